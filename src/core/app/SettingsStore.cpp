@@ -1,0 +1,97 @@
+#include "app/SettingsStore.h"
+
+#include "platform/Paths.h"
+
+namespace daybrook {
+
+namespace {
+std::unique_ptr<SettingsStore>& Slot()
+{
+    static std::unique_ptr<SettingsStore> store;
+    return store;
+}
+} // namespace
+
+SettingsStore& SettingsStore::Instance()
+{
+    auto& slot = Slot();
+    if (!slot)
+        slot.reset(new SettingsStore());
+    return *slot;
+}
+
+void SettingsStore::Destroy()
+{
+    Slot().reset();
+}
+
+bool SettingsStore::Exists()
+{
+    return Slot() != nullptr;
+}
+
+SettingsStore::SettingsStore()
+{
+    m_ini.Load(DataFolder() + "settings.ini", true);
+}
+
+SettingsStore::~SettingsStore()
+{
+    m_feeds.reset();
+    // m_ini saves itself when modified.
+}
+
+std::string SettingsStore::GetString(const std::string& section, const std::string& key,
+                                     const std::string& defaultValue) const
+{
+    return m_ini.GetString(section, key, defaultValue);
+}
+
+int SettingsStore::GetInt(const std::string& section, const std::string& key,
+                          int defaultValue) const
+{
+    return m_ini.GetInt(section, key, defaultValue);
+}
+
+bool SettingsStore::SetString(const std::string& section, const std::string& key,
+                              const std::string& value)
+{
+    return m_ini.SetString(section, key, value);
+}
+
+bool SettingsStore::SetInt(const std::string& section, const std::string& key, int value)
+{
+    return m_ini.SetString(section, key, std::to_string(value));
+}
+
+void SettingsStore::GetMRU(const std::string& section, const std::string& prefix,
+                           std::vector<std::string>& list) const
+{
+    m_ini.GetMRU(section, prefix, list);
+}
+
+bool SettingsStore::AddMRU(const std::string& section, const std::string& prefix,
+                           const std::string& item)
+{
+    return m_ini.AddMRU(section, prefix, item);
+}
+
+bool SettingsStore::Flush()
+{
+    return m_ini.SaveIfModified();
+}
+
+void SettingsStore::ReloadFrom(const std::string& name)
+{
+    m_ini.SaveIfModified(); // whatever changed in the old file is kept there
+    m_ini.Clear();
+    m_ini.SetModified(true);
+    m_ini.Load(DataFolder() + name, true);
+}
+
+void SettingsStore::SetFeeds(std::unique_ptr<HeldFeeds> feeds)
+{
+    m_feeds = std::move(feeds);
+}
+
+} // namespace daybrook

@@ -1,0 +1,68 @@
+#include "calendar/CalDateTime.h"
+
+#include "calendar/DateUtils.h"
+#include "platform/Clock.h"
+#include "platform/LocaleText.h"
+
+namespace daybrook {
+
+CalDateTime CalDateTime::Now()
+{
+    return CalDateTime(Clock::Now());
+}
+
+void CalDateTime::SetNow()
+{
+    *this = Now();
+}
+
+SystemTime CalDateTime::ToSystemTime() const
+{
+    SystemTime time = Date().ToSystemTime();
+    time.hour = hour;
+    time.minute = minute;
+    return time;
+}
+
+void CalDateTime::NextDay()
+{
+    CalDate date = Date();
+    date.NextDay();
+    year = date.Year();
+    month = date.Month();
+    day = date.Day();
+}
+
+void CalDateTime::AddHour()
+{
+    if (++hour < 24)
+        return;
+    hour = 0;
+    NextDay();
+}
+
+void CalDateTime::AddMinutes(int n)
+{
+    minute += n;
+    if (minute < 60)
+        return;
+    minute -= 60;
+    AddHour();
+}
+
+bool CalDateTime::IsEarlierThan(const CalDateTime& other) const
+{
+    return ToFileTime(ToSystemTime()) < ToFileTime(other.ToSystemTime());
+}
+
+std::int64_t CalDateTime::SecondsBetween(const CalDateTime& other) const
+{
+    return daybrook::SecondsBetween(ToSystemTime(), other.ToSystemTime());
+}
+
+std::string CalDateTime::TimeText() const
+{
+    return daybrook::TimeText(hour, minute);
+}
+
+} // namespace daybrook

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/SystemTime.h"
+
+#include <ctime>
+
+namespace daybrook {
+
+// The only reader of the system clock. Tests fix it at a local date-time and walk it forward;
+// everything that asks for "today" or "now" goes through here.
+class Clock {
+public:
+    // The local wall-clock time now.
+    static SystemTime Now();
+    // Seconds since 1970 (UTC) now; under a fixed clock, the fixed local time read as local.
+    static std::time_t UnixNow();
+
+    // Fixes the clock at a local time; it stays there until advanced or released.
+    static void SetFixed(const SystemTime& local);
+    static void Advance(long long seconds);
+    static void UseSystem();
+    static bool IsFixed();
+};
+
+} // namespace daybrook
