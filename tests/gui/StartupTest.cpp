@@ -3,8 +3,8 @@
 
 #include <QProcess>
 #include <QTest>
-#include <gtest/gtest.h>
 #include <csignal>
+#include <gtest/gtest.h>
 
 namespace daybrook {
 namespace {

@@ -13,7 +13,8 @@ namespace daybrook::test {
 
 TempFolder::TempFolder()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "daybrook-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "daybrook-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("cannot make a temporary folder");
     m_path = pattern;

@@ -82,10 +82,10 @@ int PositiveMod(int value, int divisor)
 int MonthFromName(std::string_view text)
 {
     static constexpr std::string_view kNames[][3] = {
-        {"Jan", "January", ""},   {"Feb", "February", ""}, {"Mar", "March", ""},
-        {"Apr", "April", ""},     {"May", "", ""},         {"Jun", "June", ""},
-        {"Jul", "July", ""},      {"Aug", "August", ""},   {"Sept", "Sep", "September"},
-        {"Oct", "October", ""},   {"Nov", "November", ""}, {"Dec", "December", ""}};
+        {"Jan", "January", ""}, {"Feb", "February", ""}, {"Mar", "March", ""},
+        {"Apr", "April", ""},   {"May", "", ""},         {"Jun", "June", ""},
+        {"Jul", "July", ""},    {"Aug", "August", ""},   {"Sept", "Sep", "September"},
+        {"Oct", "October", ""}, {"Nov", "November", ""}, {"Dec", "December", ""}};
     for (int month = 0; month < 12; ++month) {
         for (std::string_view name : kNames[month]) {
             if (!name.empty() && EqualsIgnoreCase(text, name))

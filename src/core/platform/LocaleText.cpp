@@ -47,7 +47,8 @@ std::string ShortTimeFormat()
         format.replace(at, 2, "%H:%M:%S");
     for (std::size_t at; (at = format.find("%S")) != std::string::npos;) {
         std::size_t from = at;
-        if (from > 0 && format[from - 1] != '%' && !std::isalnum(static_cast<unsigned char>(format[from - 1])))
+        if (from > 0 && format[from - 1] != '%' &&
+            !std::isalnum(static_cast<unsigned char>(format[from - 1])))
             --from;
         format.erase(from, at + 2 - from);
     }

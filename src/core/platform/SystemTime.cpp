@@ -55,7 +55,8 @@ SystemTime FromFileTime(FileTime fileTime)
 
     SystemTime time;
     CivilFromDays(days - kDays1601To1970, time.year, time.month, time.day);
-    time.dayOfWeek = static_cast<int>(((days - kDays1601To1970) % 7 + 7 + 4) % 7); // 1970-01-01 was a Thursday
+    time.dayOfWeek =
+        static_cast<int>(((days - kDays1601To1970) % 7 + 7 + 4) % 7); // 1970-01-01 was a Thursday
     time.hour = static_cast<int>(secondOfDay / 3600);
     time.minute = static_cast<int>(secondOfDay % 3600 / 60);
     time.second = static_cast<int>(secondOfDay % 60);

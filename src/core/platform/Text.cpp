@@ -1,8 +1,8 @@
 #include "platform/Text.h"
 
 #include <climits>
-#include <cstdint>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 namespace daybrook {

@@ -1,11 +1,12 @@
 #include "app/IniFile.h"
+
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"
 
-#include <gtest/gtest.h>
-#include <random>
 #include <csignal>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <random>
 #include <sys/resource.h>
 
 namespace daybrook {
@@ -25,7 +26,7 @@ TEST(IniFileTest, ReadingRules)
               "Theme = replaced\r\n"
               "[ Spaced Name ]\r\n"
               "k=v\r\n"
-              "[Weather]\n"              // a bare LF line end is accepted too
+              "[Weather]\n" // a bare LF line end is accepted too
               "Tip = line one \\\r\n"
               "line two\\\r\n"
               "   line three  \r\n"
@@ -206,7 +207,8 @@ TEST(IniFileTest, GarbageNeverCrashesOrHangs)
         std::string bytes(random() % 4000, '\0');
         for (char& c : bytes) {
             const unsigned pick = random() % 16;
-            c = pick < 4 ? "=[]\\"[pick] : (pick < 6 ? "\r\n"[pick - 4] : static_cast<char>(random()));
+            c = pick < 4 ? "=[]\\"[pick]
+                         : (pick < 6 ? "\r\n"[pick - 4] : static_cast<char>(random()));
         }
         IniFile ini;
         ini.Parse(bytes);

@@ -1,6 +1,7 @@
+#include "app/SettingsStore.h"
+
 #include "app/AppLog.h"
 #include "app/DataFolderFiles.h"
-#include "app/SettingsStore.h"
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,7 @@
+#include "calendar/DateUtils.h"
+
 #include "calendar/CalDate.h"
 #include "calendar/CalDateTime.h"
-#include "calendar/DateUtils.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -31,8 +32,10 @@ TEST(DateUtilsTest, WeekdaysAgreeWithTheCivilCalendar)
     for (int year = 1900; year <= 2100; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= DaysInMonth(month, year); ++day) {
-                const int expected = static_cast<int>(((DaysFromCivil(year, month, day) % 7) + 11) % 7);
-                ASSERT_EQ(DayOfWeek(month, day, year), expected) << year << "-" << month << "-" << day;
+                const int expected =
+                    static_cast<int>(((DaysFromCivil(year, month, day) % 7) + 11) % 7);
+                ASSERT_EQ(DayOfWeek(month, day, year), expected)
+                    << year << "-" << month << "-" << day;
             }
         }
     }
@@ -69,9 +72,9 @@ TEST(DateUtilsTest, PositiveModAndMonthNames)
     EXPECT_EQ(PositiveMod(-1, 7), 6);
     EXPECT_EQ(PositiveMod(-15, 7), 6);
     EXPECT_EQ(PositiveMod(15, 7), 1);
-    const std::pair<const char*, int> names[] = {{"sept", 9},    {"SEPTEMBER", 9}, {"Sep", 9},
-                                                 {"jan", 1},     {"May", 5},       {"december", 12},
-                                                 {"Septembre", 0}, {"", 0},         {"Ma", 0}};
+    const std::pair<const char*, int> names[] = {
+        {"sept", 9},      {"SEPTEMBER", 9}, {"Sep", 9}, {"jan", 1}, {"May", 5},
+        {"december", 12}, {"Septembre", 0}, {"", 0},    {"Ma", 0}};
     for (const auto& [text, month] : names)
         EXPECT_EQ(MonthFromName(text), month) << text;
 }
@@ -83,20 +86,16 @@ TEST(CalDateTest, DaysBetweenByWholeMonths)
         int days;
     };
     const Case cases[] = {
-        {{2007, 3, 5}, {2006, 3, 10}, 360},
-        {{2007, 2, 3}, {2006, 11, 5}, 90},
-        {{2007, 1, 20}, {2007, 1, 5}, 15},
-        {{2008, 3, 1}, {2008, 2, 28}, 2},
-        {{2007, 3, 1}, {2007, 2, 28}, 1},
-        {{2007, 1, 1}, {2006, 12, 31}, 1},
+        {{2007, 3, 5}, {2006, 3, 10}, 360}, {{2007, 2, 3}, {2006, 11, 5}, 90},
+        {{2007, 1, 20}, {2007, 1, 5}, 15},  {{2008, 3, 1}, {2008, 2, 28}, 2},
+        {{2007, 3, 1}, {2007, 2, 28}, 1},   {{2007, 1, 1}, {2006, 12, 31}, 1},
         {{2007, 1, 1}, {2007, 1, 1}, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.a.DaysBetween(c.b), c.days);
         EXPECT_EQ(c.b.DaysBetween(c.a), -c.days);
-        EXPECT_EQ(c.a.DaysBetween(c.b),
-                  DaysFromCivil(c.a.Year(), c.a.Month(), c.a.Day()) -
-                      DaysFromCivil(c.b.Year(), c.b.Month(), c.b.Day()));
+        EXPECT_EQ(c.a.DaysBetween(c.b), DaysFromCivil(c.a.Year(), c.a.Month(), c.a.Day()) -
+                                            DaysFromCivil(c.b.Year(), c.b.Month(), c.b.Day()));
     }
 }
 
@@ -149,7 +148,8 @@ TEST(SystemTimeFunctionsTest, NowComparisonsAndMinuteSteps)
     EXPECT_EQ(CompareWithNow(test::MakeTime(2007, 12, 31, 23, 59, 29)), -1);
     EXPECT_EQ(CompareWithNow(test::MakeTime(2007, 12, 31, 23, 59, 30)), 0);
     EXPECT_EQ(CompareWithNow(test::MakeTime(2008, 1, 1)), 1);
-    EXPECT_EQ(SecondsBetween(test::MakeTime(2008, 1, 1), test::MakeTime(2007, 12, 31, 23, 59, 30)), 30);
+    EXPECT_EQ(SecondsBetween(test::MakeTime(2008, 1, 1), test::MakeTime(2007, 12, 31, 23, 59, 30)),
+              30);
 
     SystemTime time = test::MakeTime(2007, 12, 31, 23, 59);
     const int weekday = time.dayOfWeek;

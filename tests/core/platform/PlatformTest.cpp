@@ -22,8 +22,7 @@ TEST(SystemTimeTest, FileTimeRoundTripsAndFillsTheWeekday)
         {{1601, 1, 0, 1, 0, 0, 0, 0}, 1},       // the file-time epoch, a Monday
         {{1970, 1, 0, 1, 0, 0, 0, 0}, 4},       // Thursday
         {{2000, 2, 0, 29, 23, 59, 59, 999}, 2}, // leap day, Tuesday
-        {{2007, 1, 0, 1, 12, 30, 0, 0}, 1},
-        {{2026, 12, 0, 12, 13, 35, 0, 0}, 6},
+        {{2007, 1, 0, 1, 12, 30, 0, 0}, 1},     {{2026, 12, 0, 12, 13, 35, 0, 0}, 6},
     };
     for (const Case& c : cases) {
         SystemTime back = FromFileTime(ToFileTime(c.time));
@@ -51,11 +50,12 @@ TEST(TextTest, Utf8ValidationAndWindows1252Fallback)
 {
     EXPECT_TRUE(IsValidUtf8("plain"));
     EXPECT_TRUE(IsValidUtf8("72\xC2\xB0 F"));
-    EXPECT_FALSE(IsValidUtf8("72\xB0 F"));        // a lone Windows-1252 degree sign
-    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));        // overlong
-    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80"));    // surrogate
-    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));        // truncated
-    EXPECT_EQ(DecodeFileText("72\xB0 F \x80 \x93x\x94"), "72\xC2\xB0 F \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D");
+    EXPECT_FALSE(IsValidUtf8("72\xB0 F"));     // a lone Windows-1252 degree sign
+    EXPECT_FALSE(IsValidUtf8("\xC0\xAF"));     // overlong
+    EXPECT_FALSE(IsValidUtf8("\xED\xA0\x80")); // surrogate
+    EXPECT_FALSE(IsValidUtf8("\xE2\x82"));     // truncated
+    EXPECT_EQ(DecodeFileText("72\xB0 F \x80 \x93x\x94"),
+              "72\xC2\xB0 F \xE2\x82\xAC \xE2\x80\x9Cx\xE2\x80\x9D");
     EXPECT_EQ(DecodeFileText("\xEF\xBB\xBFok \xC3\xA9"), "ok \xC3\xA9");
     EXPECT_EQ(DecodeFileText(std::string("a\0b", 3)), std::string("a\0b", 3));
 }
@@ -121,7 +121,8 @@ TEST(LocaleTextTest, CLocaleTexts)
         int hour, minute;
         const char* text;
     };
-    const Case cases[] = {{15, 45, "3:45 PM"}, {0, 5, "12:05 AM"}, {12, 0, "12:00 PM"}, {9, 30, "9:30 AM"}};
+    const Case cases[] = {
+        {15, 45, "3:45 PM"}, {0, 5, "12:05 AM"}, {12, 0, "12:00 PM"}, {9, 30, "9:30 AM"}};
     for (const Case& c : cases)
         EXPECT_EQ(TimeText(c.hour, c.minute), c.text);
     EXPECT_EQ(LongDateFormText(2007, 1, 5), "Friday, January 05, 2007");
