@@ -1,0 +1,72 @@
+#pragma once
+
+#include "calendar/CalDate.h"
+#include "calendar/SpecialEvent.h"
+
+#include <string>
+#include <vector>
+
+namespace daybrook {
+
+// Where the events file is written: beside the program in the portable layout, else the user's
+// own copy in the data folder (an installed program folder is not writable).
+std::string EventsFilePath();
+// Where the events file is read from: the user's copy once it exists, else the shipped one.
+std::string EventsReadPath();
+// The same for a given layout (dataFolder ends with "/").
+std::string EventsFilePath(bool portable, const std::string& programFolder,
+                           const std::string& dataFolder);
+std::string EventsReadPath(bool portable, const std::string& programFolder,
+                           const std::string& dataFolder);
+
+// The special events in file order with a modified flag. One process-wide list serves the
+// views; the Event Editor works on a copy and saves it.
+class SpecialEventList {
+public:
+    // The process-wide list, loaded from EventsReadPath() on first use.
+    static SpecialEventList& Instance();
+    static void Destroy();
+    static bool Exists();
+
+    // Empties the list and reads the file; a missing file gives an empty list and true.
+    // Malformed lines are skipped. False only when the file exists but cannot be read.
+    bool Load(const std::string& path);
+    // Load(EventsReadPath()).
+    bool Reload();
+
+    // The description of the first event in list order that falls on the date, else "".
+    std::string EventTextFor(const CalDate& date) const;
+
+    // Writes the whole list to EventsFilePath() when modified (atomically, making its folder
+    // when missing) and clears the flag. False when the file cannot be written; the flag then
+    // stays set and the old file is untouched.
+    bool Save() { return Save(EventsFilePath()); }
+    bool Save(const std::string& path);
+    // The file contents: one line per event, each ending with CR LF.
+    std::string FileText() const;
+
+    bool IsModified() const { return m_modified; }
+    void SetModified(bool modified) { m_modified = modified; }
+    // Non-blank lines the last Load could not read.
+    int SkippedLines() const { return m_skipped; }
+
+    const std::vector<SpecialEvent>& Events() const { return m_events; }
+    int Count() const { return static_cast<int>(m_events.size()); }
+
+    // The record at index, or nullptr when there is none.
+    const SpecialEvent* At(int index) const;
+    // Replaces the record at index, or appends it when index is not a list index (a new
+    // event); returns the record's index. Marks the list modified.
+    int Store(int index, const SpecialEvent& event);
+    // Deletes the records at the given indexes (any order, duplicates and strays ignored).
+    void Delete(std::vector<int> indexes);
+    // The descriptions in list order, as the editor's list shows them.
+    std::vector<std::string> Descriptions() const;
+
+private:
+    std::vector<SpecialEvent> m_events;
+    bool m_modified = false;
+    int m_skipped = 0;
+};
+
+} // namespace daybrook
