@@ -3,10 +3,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace daybrook {
 
 class SqlConnection;
+class SqlTransaction;
 
 // Base of the table classes. A table object holds no data: it is a handle on the one
 // connection the whole program shares. Constructing one opens that connection on the current
@@ -30,9 +33,38 @@ public:
     using Connector = std::function<std::unique_ptr<SqlConnection>(const std::string& connect)>;
     static void SetConnector(Connector connector);
 
+    // Groups several table operations into one transaction: each joins it instead of
+    // committing on its own. Not committed by the end of its scope, all of it is rolled back.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+        // False when the connection is closed or the transaction could not begin.
+        bool Ok() const { return m_sql != nullptr; }
+        // 1 when everything is on disk, else 0 (and nothing is).
+        int Commit();
+
+    private:
+        std::unique_ptr<SqlTransaction> m_sql;
+    };
+
+    // Stored free texts carry every apostrophe as the three characters "~`~".
+    static std::string EscapeApostrophes(std::string_view text);
+    static std::string RestoreApostrophes(std::string_view stored);
+
 protected:
     // The open connection; only valid after IsOpen() returned true.
     static SqlConnection& Connection();
+
+    // Runs a CREATE TABLE statement: 1 / 0, a failure logged under place ("DbNotes::CreateTable()"
+    // for a database error, the same with " 2" for any other error).
+    static int CreateTableWith(std::string_view sql, const std::string& place);
+    // Deletes the rows of table whose _id is listed, in one transaction, the filter naming the
+    // ids in ascending order ("Todo.[_id]=3 OR Todo.[_id]=7"). 1, or throws SqlError.
+    static int DeleteIdList(const char* table, std::vector<int> ids);
 };
 
 } // namespace daybrook

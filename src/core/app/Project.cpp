@@ -1,0 +1,80 @@
+#include "app/Project.h"
+
+#include "app/AppLog.h"
+#include "app/DataFolderFiles.h"
+#include "db/DbNotes.h"
+#include "db/DbReminders.h"
+#include "db/DbTodo.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+namespace daybrook {
+
+namespace {
+
+constexpr const char* kPlace = "Project::New()";
+
+void Log(const std::string& text)
+{
+    AppLog::Instance().Add(kPlace, text);
+}
+
+bool CreateTables()
+{
+    // Constructing the table objects opens the connection already opened on our path; the last
+    // of them to go closes it again.
+    DbNotes dbNotes;
+    const int notes = dbNotes.CreateTable();
+    Log(Format("dbNotes.CreateTable(): %d", notes));
+    if (!notes)
+        return false;
+    DbReminders dbReminders;
+    const int reminders = dbReminders.CreateTable();
+    Log(Format("dbReminders.CreateTable(): %d", reminders));
+    if (!reminders)
+        return false;
+    DbTodo dbTodo;
+    const int todo = dbTodo.CreateTable();
+    Log(Format("dbTodo.CreateTable(): %d", todo));
+    return todo != 0;
+}
+
+} // namespace
+
+bool Project::New(const std::string& databasePath)
+{
+    Log("Before CreateDir");
+    if (!CreateFolderPath(DataFolder()))
+        return false;
+    Log("After CreateDir");
+
+    // The copy must not land under a connection that is open, and the logs of an earlier file
+    // of this name must not be replayed into the new one.
+    DbBase::Close();
+    for (const char* suffix : {"-wal", "-shm", "-journal"})
+        RemoveFile(databasePath + suffix);
+
+    const std::string blank = ProgramFolder() + "/bldc.wcd";
+    int error = 0;
+    const bool copied = CopyFileReplacing(blank, databasePath, &error);
+    Log(Format("CopyFile (%d) (%d): '%s' ==> '%s'", copied ? 1 : 0, error, blank.c_str(),
+               databasePath.c_str()));
+    if (!copied)
+        return false;
+
+    if (!DbBase::Open(databasePath))
+        return false;
+    const bool created = CreateTables();
+    DbBase::Close();
+    return created;
+}
+
+bool Project::EnsureDatabase(const std::string& databasePath, bool create)
+{
+    if (FileExists(databasePath))
+        return true;
+    return create && New(databasePath);
+}
+
+} // namespace daybrook

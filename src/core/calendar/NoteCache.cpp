@@ -1,0 +1,117 @@
+#include "calendar/NoteCache.h"
+
+#include "calendar/DateUtils.h"
+
+#include <memory>
+
+namespace daybrook {
+
+namespace {
+
+std::unique_ptr<NoteCache>& Holder()
+{
+    static std::unique_ptr<NoteCache> cache;
+    return cache;
+}
+
+CalDate FirstOfMonth(int index)
+{
+    return CalDate(index / 12, index % 12 + 1, 1);
+}
+
+CalDate LastOfMonth(int index)
+{
+    const int year = index / 12;
+    const int month = index % 12 + 1;
+    return CalDate(year, month, DaysInMonth(month, year));
+}
+
+} // namespace
+
+NoteCache& NoteCache::Instance()
+{
+    std::unique_ptr<NoteCache>& cache = Holder();
+    if (!cache)
+        cache = std::make_unique<NoteCache>();
+    return *cache;
+}
+
+void NoteCache::Destroy()
+{
+    Holder().reset();
+}
+
+void NoteCache::LoadMonths(int year, int month)
+{
+    m_year = year;
+    m_month = month;
+    m_notes.clear();
+    m_extra.clear();
+    m_extraIndex = -1;
+    const int shown = MonthIndex(year, month);
+    m_db.ReadRange(FirstOfMonth(shown - 1), LastOfMonth(shown + 1), m_notes);
+}
+
+void NoteCache::Reload()
+{
+    if (m_month != 0)
+        LoadMonths(m_year, m_month);
+}
+
+bool NoteCache::InShownMonths(const CalDate& day) const
+{
+    if (m_month == 0)
+        return false;
+    const int offset = MonthIndex(day.Year(), day.Month()) - MonthIndex(m_year, m_month);
+    return offset >= -1 && offset <= 1;
+}
+
+bool NoteCache::InExtraMonth(const CalDate& day) const
+{
+    return m_extraIndex >= 0 && MonthIndex(day.Year(), day.Month()) == m_extraIndex;
+}
+
+NoteMap* NoteCache::MapFor(const CalDate& day)
+{
+    if (InShownMonths(day))
+        return &m_notes;
+    if (!InExtraMonth(day)) {
+        m_extra.clear();
+        m_extraIndex = MonthIndex(day.Year(), day.Month());
+        m_db.ReadRange(FirstOfMonth(m_extraIndex), LastOfMonth(m_extraIndex), m_extra);
+    }
+    return &m_extra;
+}
+
+std::string NoteCache::Note(const CalDate& day)
+{
+    if (day.Year() <= 0 || day.Month() < 1 || day.Month() > 12)
+        return {};
+    const NoteMap& map = *MapFor(day);
+    const auto found = map.find(DbNotes::DayKey(day.Year(), day.Month(), day.Day()));
+    return found == map.end() ? std::string() : found->second;
+}
+
+int NoteCache::SetNote(const CalDate& day, const std::string& text)
+{
+    if (day.Year() <= 0 || day.Month() < 1 || day.Month() > 12)
+        return 0;
+    NoteMap& map = *MapFor(day);
+    const std::string key = DbNotes::DayKey(day.Year(), day.Month(), day.Day());
+    if (text.empty())
+        map.erase(key);
+    else
+        map[key] = text;
+    return m_db.WriteDay(day, text);
+}
+
+int NoteCache::DeleteRange(const CalDate& first, const CalDate& last)
+{
+    const int result = m_db.DeleteRange(first, last);
+    m_extra.clear();
+    m_extraIndex = -1;
+    Reload();
+    return result;
+}
+
+} // namespace daybrook

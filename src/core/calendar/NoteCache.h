@@ -1,0 +1,50 @@
+#pragma once
+
+#include "calendar/CalDate.h"
+#include "db/DbNotes.h"
+
+#include <string>
+
+namespace daybrook {
+
+// The note texts the month view shows: the month before the shown month, the shown month and
+// the month after, plus one further month read when a day outside those three is asked for.
+// Writes go through to the Notes table.
+class NoteCache {
+public:
+    static NoteCache& Instance();
+    static void Destroy();
+
+    // Reads the three months around the given one afresh.
+    void LoadMonths(int year, int month);
+    // Reads the same months again (after notes changed behind the cache).
+    void Reload();
+
+    // The day's note, or the empty text.
+    std::string Note(const CalDate& day);
+    bool HasNote(const CalDate& day) { return !Note(day).empty(); }
+    // Stores the day's note; an empty text deletes it. The cache shows the text even when the
+    // table refused it (the result is then 0), so nothing typed disappears from the screen.
+    int SetNote(const CalDate& day, const std::string& text);
+    // Deletes notes by DbNotes::DeleteRange and reads the months again.
+    int DeleteRange(const CalDate& first, const CalDate& last);
+
+    int ShownYear() const { return m_year; }
+    int ShownMonth() const { return m_month; }
+
+private:
+    // Index of the month counted from year 0: months compare as plain numbers.
+    static int MonthIndex(int year, int month) { return year * 12 + month - 1; }
+    bool InShownMonths(const CalDate& day) const;
+    bool InExtraMonth(const CalDate& day) const;
+    NoteMap* MapFor(const CalDate& day);
+
+    DbNotes m_db;
+    int m_year = 0;
+    int m_month = 0;
+    NoteMap m_notes;
+    int m_extraIndex = -1; // the further month, -1: none read
+    NoteMap m_extra;
+};
+
+} // namespace daybrook

@@ -1,0 +1,87 @@
+#include "db/DbCompact.h"
+
+#include "app/AppLog.h"
+#include "app/DataFolderFiles.h"
+#include "db/DbBase.h"
+#include "platform/FileSystem.h"
+#include "platform/SqlConnection.h"
+#include "platform/SqlError.h"
+#include "platform/Text.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace daybrook {
+
+namespace {
+
+constexpr const char* kPlace = "DbCompact::Compact()";
+constexpr const char* kTempName = "temp.xxx";
+
+bool SyncPath(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+int DbCompact::Compact(std::string folder, const std::string& name, const std::string& destination)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const std::string source = folder + name;
+    const std::string target = folder + (destination.empty() ? kTempName : destination);
+    RemoveFile(target); // a leftover of an earlier run that failed
+
+    try {
+        {
+            std::unique_ptr<SqlConnection> db = SqlConnection::OpenFile(source, 3000);
+            db->Prepare("VACUUM INTO ?").Bind(1, target).Execute();
+        }
+        // Opening the copy checks it before it may replace anything.
+        SqlConnection::OpenFile(target, 3000).reset();
+    } catch (const std::exception& error) {
+        AppLog::Instance().Add(kPlace, error.what());
+        return 0;
+    }
+    if (!SyncPath(target, O_RDONLY)) {
+        AppLog::Instance().Add(kPlace, Format("cannot flush '%s'", target.c_str()));
+        return 0;
+    }
+    if (target.find(kTempName) == std::string::npos)
+        return 1;
+
+    // A write-ahead log still beside the database belongs to a connection that is open on it:
+    // replacing the file under that connection would lose what it writes next.
+    if (PathExists(source + "-wal")) {
+        AppLog::Instance().Add(kPlace, Format("'%s' is in use; not replaced", source.c_str()));
+        return 0;
+    }
+    if (std::rename(target.c_str(), source.c_str()) != 0) {
+        AppLog::Instance().Add(kPlace, Format("rename '%s' ==> '%s': %s", target.c_str(),
+                                              source.c_str(), std::strerror(errno)));
+        return 0;
+    }
+    SyncPath(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
+    return 1;
+}
+
+int DbCompact::CompactCommand()
+{
+    DbBase::Close();
+    std::string folder;
+    const std::string name = DatabasePath(&folder);
+    const int result = name.empty() ? 0 : Compact(folder, name, {});
+    DbBase::Open(folder + name);
+    return result;
+}
+
+} // namespace daybrook

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+namespace daybrook {
+
+// Rewrites the database file compactly.
+class DbCompact {
+public:
+    // Copies folder/name compactly into folder/destination, or, when destination is empty, into
+    // folder/"temp.xxx" and then renames that copy over the database file (atomic: the
+    // database is never deleted first, so a failure at any step leaves it as it was). folder
+    // may end with "/" or not. 1 done / 0 failed.
+    static int Compact(std::string folder, const std::string& name, const std::string& destination);
+
+    // The "Compact Database" command: closes the shared connection, compacts the current
+    // database in place and opens the connection again. 1 / 0 for the compaction.
+    static int CompactCommand();
+};
+
+} // namespace daybrook

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/SqlStatement.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+struct sqlite3;
+
+namespace daybrook {
+
+// A connection to an existing SQLite database file. Statements are written in the Access
+// dialect of the table classes and translated on the way in (SqlDialect.h). Database errors
+// throw SqlError.
+//
+// Durability: the database runs in WAL mode with synchronous=FULL, so every committed
+// transaction has been flushed to disk (one fsync of the log) before the commit returns.
+class SqlConnection {
+public:
+    // Opens path for reading and writing. A missing file, a file that is not an SQLite
+    // database (including an empty one), a damaged database and one that another process keeps
+    // locked for longer than busyTimeoutMs all throw SqlError; the file is never created,
+    // written or repaired by a failed open.
+    static std::unique_ptr<SqlConnection> OpenFile(const std::string& path, int busyTimeoutMs);
+
+    // Opens from a connect string "BusyTimeout=<ms>;Database=<path>" (the path runs to the
+    // end of the string, so it may hold any character).
+    static std::unique_ptr<SqlConnection> Connect(const std::string& connectString);
+    static std::string ConnectString(const std::string& path, int busyTimeoutMs);
+
+    ~SqlConnection();
+    SqlConnection(const SqlConnection&) = delete;
+    SqlConnection& operator=(const SqlConnection&) = delete;
+
+    // Runs one statement that returns no rows; the number of rows it changed.
+    int Execute(std::string_view sql);
+    SqlStatement Prepare(std::string_view sql);
+
+    long long LastInsertId() const;
+    // True while a transaction begun on this connection is open.
+    bool InTransaction() const;
+    const std::string& Path() const { return m_path; }
+
+private:
+    SqlConnection(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}
+
+    sqlite3* m_db;
+    std::string m_path;
+};
+
+// Begins a write transaction, or joins the one already open on the connection (then the
+// outer owner commits). Not committed by the end of its scope, an owned transaction is rolled
+// back, so a failed operation never leaves a half-done change pending on the connection.
+class SqlTransaction {
+public:
+    explicit SqlTransaction(SqlConnection& connection);
+    ~SqlTransaction();
+    SqlTransaction(const SqlTransaction&) = delete;
+    SqlTransaction& operator=(const SqlTransaction&) = delete;
+
+    void Commit();
+
+private:
+    SqlConnection& m_connection;
+    bool m_owner;
+    bool m_done = false;
+};
+
+} // namespace daybrook

@@ -1,0 +1,128 @@
+#include "platform/SqlStatement.h"
+
+#include "platform/SqlError.h"
+#include "platform/Text.h"
+
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace daybrook {
+
+SqlStatement::SqlStatement(sqlite3* db, sqlite3_stmt* statement) : m_db(db), m_statement(statement)
+{
+    const int count = sqlite3_column_count(m_statement);
+    m_columns.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const char* name = sqlite3_column_name(m_statement, i);
+        m_columns.emplace_back(name ? name : "");
+    }
+}
+
+SqlStatement::~SqlStatement()
+{
+    sqlite3_finalize(m_statement);
+}
+
+SqlStatement::SqlStatement(SqlStatement&& other) noexcept
+    : m_db(other.m_db), m_statement(other.m_statement), m_columns(std::move(other.m_columns))
+{
+    other.m_statement = nullptr;
+}
+
+void SqlStatement::Check(int result) const
+{
+    if (result != SQLITE_OK)
+        throw SqlError(result, sqlite3_errmsg(m_db));
+}
+
+SqlStatement& SqlStatement::Bind(int index, long long value)
+{
+    Check(sqlite3_bind_int64(m_statement, index, value));
+    return *this;
+}
+
+SqlStatement& SqlStatement::Bind(int index, std::string_view text)
+{
+    Check(sqlite3_bind_text64(m_statement, index, text.data(), text.size(), SQLITE_TRANSIENT,
+                              SQLITE_UTF8));
+    return *this;
+}
+
+SqlStatement& SqlStatement::BindNull(int index)
+{
+    Check(sqlite3_bind_null(m_statement, index));
+    return *this;
+}
+
+bool SqlStatement::Step()
+{
+    const int result = sqlite3_step(m_statement);
+    if (result == SQLITE_ROW)
+        return true;
+    if (result == SQLITE_DONE)
+        return false;
+    // The statement's own code is more precise than the connection's after a failed step.
+    const std::string message = sqlite3_errmsg(m_db);
+    sqlite3_reset(m_statement);
+    throw SqlError(result, message);
+}
+
+int SqlStatement::Execute()
+{
+    while (Step()) {
+    }
+    return sqlite3_changes(m_db);
+}
+
+void SqlStatement::Reset()
+{
+    sqlite3_reset(m_statement);
+}
+
+bool SqlStatement::HasColumn(std::string_view name) const
+{
+    for (const std::string& column : m_columns) {
+        if (EqualsIgnoreCase(column, name))
+            return true;
+    }
+    return false;
+}
+
+int SqlStatement::ColumnIndex(std::string_view name) const
+{
+    for (std::size_t i = 0; i < m_columns.size(); ++i) {
+        if (EqualsIgnoreCase(m_columns[i], name))
+            return static_cast<int>(i);
+    }
+    throw SqlError(SQLITE_ERROR, "no such column: " + std::string(name));
+}
+
+bool SqlStatement::IsNull(std::string_view column) const
+{
+    return sqlite3_column_type(m_statement, ColumnIndex(column)) == SQLITE_NULL;
+}
+
+long long SqlStatement::GetInt(std::string_view column) const
+{
+    return sqlite3_column_int64(m_statement, ColumnIndex(column));
+}
+
+std::string SqlStatement::GetText(std::string_view column) const
+{
+    const int index = ColumnIndex(column);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
+    if (!text)
+        return {};
+    return std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(m_statement, index)));
+}
+
+SqlDate SqlStatement::GetDate(std::string_view column) const
+{
+    SqlDate date;
+    const std::string text = GetText(column);
+    if (std::sscanf(text.c_str(), "%d-%d-%d", &date.year, &date.month, &date.day) != 3)
+        return {};
+    return date;
+}
+
+} // namespace daybrook

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace daybrook {
+
+// A day read from a date column.
+struct SqlDate {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// One prepared statement. Parameters are numbered from 1 in the order of their "?" markers;
+// the columns of the current row are read by name. Database errors throw SqlError.
+class SqlStatement {
+public:
+    SqlStatement(sqlite3* db, sqlite3_stmt* statement);
+    ~SqlStatement();
+    SqlStatement(SqlStatement&& other) noexcept;
+    SqlStatement& operator=(SqlStatement&&) = delete;
+    SqlStatement(const SqlStatement&) = delete;
+    SqlStatement& operator=(const SqlStatement&) = delete;
+
+    SqlStatement& Bind(int index, long long value);
+    SqlStatement& Bind(int index, int value) { return Bind(index, static_cast<long long>(value)); }
+    SqlStatement& Bind(int index, std::string_view text);
+    SqlStatement& Bind(int index, const char* text) { return Bind(index, std::string_view(text)); }
+    SqlStatement& BindNull(int index);
+
+    // Moves to the next row: true when there is one, false at the end.
+    bool Step();
+    // Runs a statement that returns no rows; the number of rows it changed.
+    int Execute();
+    // Makes the statement ready to run again; the bound values stay.
+    void Reset();
+
+    bool HasColumn(std::string_view name) const;
+    bool IsNull(std::string_view column) const;
+    // A null reads as 0 / the empty text / an all-zero date.
+    long long GetInt(std::string_view column) const;
+    std::string GetText(std::string_view column) const;
+    // Reads "YYYY-MM-DD" (a time part behind it is ignored).
+    SqlDate GetDate(std::string_view column) const;
+
+private:
+    int ColumnIndex(std::string_view name) const;
+    void Check(int result) const;
+
+    sqlite3* m_db;
+    sqlite3_stmt* m_statement;
+    std::vector<std::string> m_columns;
+};
+
+} // namespace daybrook

@@ -1,0 +1,178 @@
+#include "todo/TodoStore.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace daybrook {
+
+namespace {
+std::unique_ptr<TodoStore>& Holder()
+{
+    static std::unique_ptr<TodoStore> store;
+    return store;
+}
+} // namespace
+
+TodoStore& TodoStore::Instance()
+{
+    std::unique_ptr<TodoStore>& store = Holder();
+    if (!store)
+        store = std::make_unique<TodoStore>();
+    return *store;
+}
+
+void TodoStore::Destroy()
+{
+    Holder().reset();
+}
+
+TodoStore::TodoStore()
+{
+    Reload();
+}
+
+void TodoStore::Reload()
+{
+    m_items.clear();
+    m_db.LoadAll(m_items);
+}
+
+int TodoStore::IndexOf(int id) const
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (m_items[i].id == id)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int TodoStore::GetAt(int index, TodoItem& item) const
+{
+    if (index < 0 || index >= Count())
+        return 0;
+    item = m_items[static_cast<std::size_t>(index)];
+    return 1;
+}
+
+int TodoStore::GetById(int id, TodoItem& item) const
+{
+    const int index = IndexOf(id);
+    return index < 0 ? 0 : GetAt(index, item);
+}
+
+int TodoStore::RenumberRows()
+{
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        TodoItem& item = m_items[i];
+        if (item.order != static_cast<int>(i)) {
+            item.order = static_cast<int>(i);
+            if (!m_db.SetOrder(item.id, item.order))
+                return 0;
+        }
+    }
+    return 1;
+}
+
+int TodoStore::Renumber()
+{
+    DbBase::Transaction transaction;
+    if (!transaction.Ok())
+        return 0;
+    if (!RenumberRows() || !transaction.Commit()) {
+        Reload();
+        return 0;
+    }
+    return 1;
+}
+
+int TodoStore::Insert(TodoItem& item)
+{
+    DbBase::Transaction transaction;
+    if (!transaction.Ok())
+        return 0;
+    const int oldId = item.id;
+    if (!m_db.Save(item))
+        return 0;
+    const auto at = m_items.begin() + item.order;
+    m_items.insert(at, item);
+    if (!RenumberRows() || !transaction.Commit()) {
+        // Rolled back: the table is as before, and so the list is made again from it.
+        item.id = oldId;
+        Reload();
+        return 0;
+    }
+    item = m_items[static_cast<std::size_t>(IndexOf(item.id))];
+    return 1;
+}
+
+int TodoStore::Add(TodoItem& item)
+{
+    if (item.order < 0 || item.order > Count())
+        item.order = Count();
+    return Insert(item);
+}
+
+int TodoStore::Update(TodoItem& item)
+{
+    const int index = IndexOf(item.id);
+    if (index < 0) {
+        item.id = -1;
+        return Add(item);
+    }
+    TodoItem& held = m_items[static_cast<std::size_t>(index)];
+    item.order = held.order; // an update never moves the item
+    if (!m_db.Save(item))
+        return 0;
+    held = item;
+    return 1;
+}
+
+int TodoStore::Move(int id, int target)
+{
+    const int index = IndexOf(id);
+    if (index < 0)
+        return 0;
+    TodoItem item = m_items[static_cast<std::size_t>(index)];
+    m_items.erase(m_items.begin() + index);
+    if (index < target)
+        --target;
+    item.order = std::clamp(target, 0, Count());
+    if (!Insert(item)) {
+        Reload();
+        return 0;
+    }
+    return 1;
+}
+
+void TodoStore::SetOrder(int id, int order)
+{
+    const int index = IndexOf(id);
+    if (index < 0)
+        return;
+    TodoItem& item = m_items[static_cast<std::size_t>(index)];
+    if (item.order == order)
+        return;
+    item.order = order;
+    m_db.SetOrder(id, order);
+}
+
+int TodoStore::SetNotes(int id, const std::string& text)
+{
+    if (!m_db.SetNotes(id, text))
+        return 0;
+    const int index = IndexOf(id);
+    if (index >= 0)
+        m_items[static_cast<std::size_t>(index)].notes = text;
+    return 1;
+}
+
+int TodoStore::DeleteMany(const std::vector<int>& ids)
+{
+    if (!m_db.DeleteMany(ids))
+        return 0;
+    Reload();
+    Renumber();
+    return 1;
+}
+
+} // namespace daybrook

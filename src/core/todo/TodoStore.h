@@ -1,0 +1,56 @@
+#pragma once
+
+#include "db/DbTodo.h"
+#include "todo/TodoItem.h"
+
+#include <deque>
+#include <vector>
+
+namespace daybrook {
+
+// The todo list in memory, in list order (index i is row i of the view), kept in step with the
+// Todo table: after every structural change the items hold the orders 0, 1, 2, ... A change that
+// the table refuses leaves memory as the table is.
+class TodoStore {
+public:
+    static TodoStore& Instance();
+    static void Destroy();
+
+    TodoStore();
+
+    // Replaces the items by the table's rows.
+    void Reload();
+    int Count() const { return static_cast<int>(m_items.size()); }
+    // 1 / 0 (index out of range).
+    int GetAt(int index, TodoItem& item) const;
+    int GetById(int id, TodoItem& item) const;
+
+    // Stores a new item at position item.order (-1 or beyond the end: appended) and fills in
+    // its id. 1 / 0.
+    int Add(TodoItem& item);
+    // Stores new values for the item with item.id, keeping its position; an unknown id is
+    // added as a new item.
+    int Update(TodoItem& item);
+    // Moves the item to the target row: it lands before the row it was dropped on. 0 when the
+    // id is unknown or the table refused the change.
+    int Move(int id, int target);
+    // Writes one order number (the view's own row order); the caller reloads afterwards.
+    void SetOrder(int id, int order);
+    // Gives the items the orders 0, 1, 2, ... in list order. 1 / 0.
+    int Renumber();
+    int SetNotes(int id, const std::string& text);
+    int DeleteMany(const std::vector<int>& ids);
+
+    const std::deque<TodoItem>& Items() const { return m_items; }
+
+private:
+    int IndexOf(int id) const;
+    // Saves item, inserts it at item.order and renumbers, all in one transaction.
+    int Insert(TodoItem& item);
+    int RenumberRows();
+
+    DbTodo m_db;
+    std::deque<TodoItem> m_items;
+};
+
+} // namespace daybrook
