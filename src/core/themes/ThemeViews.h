@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+namespace daybrook {
+
+class Theme;
+
+// The views that take a new theme, in the order they are told.
+enum class ThemeView { Calendar, Navigation, Weather, Reminders, Todo };
+
+// The views register here while they exist; Apply tells each registered one, in ThemeView
+// order, to take the theme. A view that does not exist yet is skipped.
+class ThemeViews {
+public:
+    using Apply = std::function<void(const Theme&)>;
+
+    static ThemeViews& Instance();
+
+    // Replaces the view's callback; an empty callback removes it.
+    void Attach(ThemeView view, Apply apply);
+    void Detach(ThemeView view) { Attach(view, nullptr); }
+    bool IsAttached(ThemeView view) const;
+
+    void ApplyToViews(const Theme& theme) const;
+
+private:
+    static constexpr std::size_t kViewCount = 5;
+    std::array<Apply, kViewCount> m_views;
+};
+
+} // namespace daybrook
