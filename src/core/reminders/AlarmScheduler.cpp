@@ -1,0 +1,81 @@
+#include "reminders/AlarmScheduler.h"
+
+#include "calendar/DateUtils.h"
+#include "platform/Clock.h"
+#include "platform/Text.h"
+#include "reminders/ReminderAnnouncer.h"
+#include "reminders/ReminderSettings.h"
+#include "reminders/ReminderStore.h"
+
+namespace daybrook {
+
+AlarmScheduler::AlarmScheduler(ReminderStore& store, ReminderAnnouncer& announcer)
+    : m_store(store), m_announcer(announcer)
+{
+}
+
+int AlarmScheduler::DelayToNextMinuteMs(const SystemTime& now)
+{
+    SystemTime wake = now;
+    AddMinute(wake);
+    wake.second = 1;
+    return static_cast<int>(SecondsBetween(wake, now) * 1000);
+}
+
+bool AlarmScheduler::IsQueuedOrShowing(int id) const
+{
+    if (m_showing && id == m_showingId)
+        return true;
+    for (const ReminderEntry& queued : m_queue) {
+        if (queued.id == id)
+            return true;
+    }
+    return false;
+}
+
+AlarmScheduler::TickResult AlarmScheduler::Tick()
+{
+    TickResult result;
+    result.nextTickMs = DelayToNextMinuteMs(Clock::Now());
+
+    ReminderEntry entry;
+    while (m_store.TakeDue(entry)) {
+        // A reminder still waiting in the queue or on screen is not stacked up a second time.
+        if (!IsQueuedOrShowing(entry.id))
+            m_queue.push_back(std::move(entry));
+    }
+    if (!m_queue.empty() && !m_running) {
+        m_running = true;
+        result.startAnnouncing = true;
+    }
+    return result;
+}
+
+int AlarmScheduler::AnnounceNext()
+{
+    if (m_showing)
+        return -1; // called again from inside an open popup: the outer call goes on
+    if (m_queue.empty()) {
+        m_running = false;
+        return -1;
+    }
+    m_running = true;
+    const ReminderEntry entry = std::move(m_queue.front());
+    m_queue.pop_front();
+    m_showing = true;
+    m_showingId = entry.id;
+
+    const bool balloons = m_announcer.BalloonsAvailable();
+    m_announcer.PlaySound(entry.soundFile);
+    if (ReminderBalloonOn(balloons))
+        m_announcer.ShowBalloon("Reminder",
+                                Utf8Left(entry.text, ReminderAnnouncer::kBalloonTextChars));
+    if (ReminderPopupOn(balloons))
+        m_announcer.ShowPopup(entry.text, "Reminder");
+    m_announcer.PostDataChanged();
+
+    m_showing = false;
+    return kAnnounceGapMs;
+}
+
+} // namespace daybrook

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/SystemTime.h"
+#include "reminders/ReminderEntry.h"
+
+#include <deque>
+
+namespace daybrook {
+
+class ReminderAnnouncer;
+class ReminderStore;
+
+// The alarm clock of the reminders. The user interface owns two single-shot timers and does
+// what the results say:
+//   minute timer:  r = Tick(); arm the minute timer with r.nextTickMs;
+//                  if r.startAnnouncing, arm the announcement timer with 0.
+//   announcement timer: ms = AnnounceNext(); if ms >= 0, arm it again with ms.
+// A tick takes every reminder due in its minute into a queue; the queue is announced one
+// reminder at a time, kAnnounceGapMs apart, without ever blocking the user-interface thread.
+class AlarmScheduler {
+public:
+    AlarmScheduler(ReminderStore& store, ReminderAnnouncer& announcer);
+
+    struct TickResult {
+        int nextTickMs = 0;           // one second after the next minute begins
+        bool startAnnouncing = false; // the queue has work and no announcement run is going on
+    };
+    TickResult Tick();
+
+    // Announces the first queued reminder: sound, balloon, popup, data changed. Returns the
+    // milliseconds to wait before the next call, or -1 when the queue is empty (the run ends).
+    int AnnounceNext();
+
+    std::size_t QueuedCount() const { return m_queue.size(); }
+    bool IsAnnouncing() const { return m_running; }
+
+    // Milliseconds from now to one second past the next minute boundary (milliseconds kept).
+    static int DelayToNextMinuteMs(const SystemTime& now);
+
+    static constexpr int kAnnounceGapMs = 1500;
+
+private:
+    bool IsQueuedOrShowing(int id) const;
+
+    ReminderStore& m_store;
+    ReminderAnnouncer& m_announcer;
+    std::deque<ReminderEntry> m_queue;
+    bool m_running = false; // an announcement run was started and has not ended
+    bool m_showing = false; // inside AnnounceNext (a modal popup may be open)
+    int m_showingId = -1;
+};
+
+} // namespace daybrook

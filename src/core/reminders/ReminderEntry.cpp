@@ -1,0 +1,244 @@
+#include "reminders/ReminderEntry.h"
+
+#include "calendar/DateUtils.h"
+#include "platform/LocaleText.h"
+#include "platform/Text.h"
+#include "reminders/WallClockGaps.h"
+
+namespace daybrook {
+
+namespace {
+
+constexpr int kWeekdayBits = 0x7F;
+
+bool AllDigits(const std::string& text)
+{
+    for (char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+int Digits(const std::string& text, std::size_t at, std::size_t count)
+{
+    return AtoI(std::string_view(text).substr(at, count));
+}
+
+// The month and year of t step on until its day exists; month steps for a day of the month
+// (31 April gives 31 May), year steps for a day of the year (29 February gives the next leap year).
+void MoveToExistingDay(CalDateTime& t, bool byYear)
+{
+    if (byYear && t.day > DaysInMonth(t.month, 2000))
+        byYear = false; // no year has that day in that month
+    while (t.day > DaysInMonth(t.month, t.year)) {
+        if (byYear) {
+            ++t.year;
+        } else if (++t.month > 12) {
+            t.month = 1;
+            ++t.year;
+        }
+    }
+}
+
+CalDateTime OnWallClock(const CalDateTime& t)
+{
+    return WallClockGaps::Instance().FirstExisting(t);
+}
+
+} // namespace
+
+bool ReminderEntry::Decode(const ReminderRecord& record, ReminderEntry& entry)
+{
+    entry = ReminderEntry();
+    entry.id = record.id;
+    entry.enabled = record.enabled;
+    entry.soundFile = record.soundFile;
+    entry.priority = record.priority;
+    entry.text = record.text;
+    entry.flags = record.flags;
+    if (record.recur > static_cast<int>(RecurKind::Yearly))
+        return false;
+    entry.kind = static_cast<RecurKind>(record.recur);
+
+    if (entry.kind == RecurKind::Weekly) {
+        const int mask = AtoI(record.date) & 0xFF;
+        if (mask > 128)
+            return false;
+        entry.weekdays = static_cast<std::uint8_t>(mask);
+    } else {
+        if (record.date.size() != 8 || !AllDigits(record.date))
+            return false;
+        const int month = Digits(record.date, 0, 2);
+        const int day = Digits(record.date, 2, 2);
+        const int year = Digits(record.date, 4, 4);
+        switch (entry.kind) {
+        case RecurKind::Once:
+            // A 0 stands for the present month, day or year; a fixed date must exist.
+            if (month > 12 || day > 31)
+                return false;
+            if (month != 0 && day != 0 && year != 0 && day > DaysInMonth(month, year))
+                return false;
+            entry.month = static_cast<std::uint8_t>(month);
+            entry.day = static_cast<std::uint8_t>(day);
+            entry.year = static_cast<std::uint16_t>(year);
+            break;
+        case RecurKind::Daily:
+            break; // the date is not used
+        case RecurKind::Monthly:
+            if (day < 1 || day > 31)
+                return false;
+            entry.day = static_cast<std::uint8_t>(day);
+            break;
+        case RecurKind::Yearly:
+            if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(month, 2000))
+                return false;
+            entry.month = static_cast<std::uint8_t>(month);
+            entry.day = static_cast<std::uint8_t>(day);
+            break;
+        case RecurKind::Weekly:
+            break;
+        }
+    }
+
+    if (record.time.size() != 4 || !AllDigits(record.time))
+        return false;
+    const int hour = Digits(record.time, 0, 2);
+    const int minute = Digits(record.time, 2, 2);
+    if (hour > 23 || minute > 59)
+        return false;
+    entry.hour = static_cast<std::uint8_t>(hour);
+    entry.minute = static_cast<std::uint8_t>(minute);
+    return true;
+}
+
+void ReminderEntry::ComputeNext(const CalDateTime& now)
+{
+    int y = year;
+    int m = month;
+    int d = day;
+    if (kind == RecurKind::Weekly)
+        y = m = d = 0;
+    if (y == 0 || kind == RecurKind::Yearly)
+        y = now.year;
+    if (m == 0 || kind == RecurKind::Monthly)
+        m = now.month;
+    if (d == 0 || kind == RecurKind::Daily)
+        d = now.day;
+    CalDateTime at(y, m, d, hour, minute);
+
+    switch (kind) {
+    case RecurKind::Once:
+        // Only a date with a floating month or year can name a missing day.
+        MoveToExistingDay(at, month != 0);
+        next = OnWallClock(at);
+        break;
+    case RecurKind::Daily:
+        next = OnWallClock(at);
+        if (next.IsEarlierThan(now)) {
+            at.NextDay();
+            next = OnWallClock(at);
+        }
+        break;
+    case RecurKind::Weekly: {
+        next = OnWallClock(at);
+        CalDateTime candidate = at;
+        for (int i = 0; i < 8; ++i) {
+            const CalDateTime onClock = OnWallClock(candidate);
+            if ((weekdays & (1 << candidate.Date().DayOfWeek())) && !onClock.IsEarlierThan(now)) {
+                next = onClock;
+                break;
+            }
+            candidate.NextDay();
+        }
+        break;
+    }
+    case RecurKind::Monthly:
+        MoveToExistingDay(at, false);
+        next = OnWallClock(at);
+        if (next.IsEarlierThan(now)) {
+            if (++at.month > 12) {
+                at.month = 1;
+                ++at.year;
+            }
+            MoveToExistingDay(at, false);
+            next = OnWallClock(at);
+        }
+        break;
+    case RecurKind::Yearly:
+        MoveToExistingDay(at, true);
+        next = OnWallClock(at);
+        if (next.IsEarlierThan(now)) {
+            ++at.year;
+            MoveToExistingDay(at, true);
+            next = OnWallClock(at);
+        }
+        break;
+    }
+}
+
+bool ReminderEntry::CanOccur() const
+{
+    return kind != RecurKind::Weekly || (weekdays & kWeekdayBits) != 0;
+}
+
+bool ReminderEntry::FallsOn(const CalDate& d) const
+{
+    if (!enabled)
+        return false;
+    switch (kind) {
+    case RecurKind::Once:
+        return d.Day() == day && d.Month() == month && d.Year() == year;
+    case RecurKind::Daily:
+        return true;
+    case RecurKind::Weekly:
+        return (weekdays & (1 << d.DayOfWeek())) != 0;
+    case RecurKind::Monthly:
+        return d.Day() == day;
+    case RecurKind::Yearly:
+        return d.Day() == day && d.Month() == month;
+    }
+    return false;
+}
+
+std::string ReminderEntry::RecurrenceText() const
+{
+    static const char* const kAbbreviations[7] = {"Su", "M", "Tu", "W", "Th", "F", "Sa"};
+    switch (kind) {
+    case RecurKind::Once:
+        return "Once";
+    case RecurKind::Daily:
+        return "Daily";
+    case RecurKind::Weekly: {
+        const int days = weekdays & kWeekdayBits;
+        if (days != 0 && (days & (days - 1)) == 0)
+            return "Weekly" + FormatDateText(" (%A)", next.year, next.month, next.day);
+        std::string text = "Weekly (";
+        for (int bit = 0; bit < 7; ++bit) {
+            if (days & (1 << bit))
+                text += kAbbreviations[bit];
+        }
+        return text + ")";
+    }
+    case RecurKind::Monthly:
+        return "Monthly" + FormatDateText(" (%d)", next.year, next.month, next.day);
+    case RecurKind::Yearly:
+        return "Yearly" + FormatDateText(" (%b %d)", next.year, next.month, next.day);
+    }
+    return {};
+}
+
+std::string ReminderEntry::NextActiveText(const CalDateTime& now) const
+{
+    const std::string time = next.TimeText();
+    const int days = next.Date().DaysBetween(now.Date());
+    if (days == 0)
+        return "today " + time;
+    if (days == 1)
+        return "tomorrow " + time;
+    const char* format =
+        next.IsEarlierThan(CalDateTime(now.year + 1, 1, 1, 0, 0)) ? "%b %d " : "%b %d %Y ";
+    return FormatDateText(format, next.year, next.month, next.day) + time;
+}
+
+} // namespace daybrook

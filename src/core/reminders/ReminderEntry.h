@@ -1,0 +1,52 @@
+#pragma once
+
+#include "calendar/CalDate.h"
+#include "calendar/CalDateTime.h"
+#include "db/ReminderRecord.h"
+#include "reminders/RecurKind.h"
+
+#include <cstdint>
+#include <string>
+
+namespace daybrook {
+
+// A decoded reminder with its next active time. The date fields a kind does not use are 0.
+struct ReminderEntry {
+    std::int32_t id = -1;
+    std::int32_t enabled = 1;
+    std::string soundFile;
+    std::uint8_t month = 0;    // 1-12, 0 = not fixed
+    std::uint8_t day = 0;      // 1-31, 0 = not fixed
+    std::uint16_t year = 0;    // 0 = not fixed
+    std::uint8_t weekdays = 0; // Weekly: bit 0 Sunday .. bit 6 Saturday
+    std::uint8_t hour = 0;
+    std::uint8_t minute = 0;
+    RecurKind kind = RecurKind::Once;
+    std::uint8_t priority = 0;
+    std::string text;
+    std::int32_t flags = 0; // bit 0: show on the calendar days
+    CalDateTime next;
+
+    static constexpr std::int32_t kShowOnCalendar = 1;
+
+    // Fills entry from a stored row; false when the row is not a reminder Daybrook can keep.
+    static bool Decode(const ReminderRecord& record, ReminderEntry& entry);
+
+    // Sets next to the first occurrence that is not earlier than now (a one-time reminder keeps
+    // its own time, even a past one). Days a month or year lacks move on to the next month or
+    // year that has them; wall-clock times skipped by a daylight-saving jump move to the first
+    // minute after the jump.
+    void ComputeNext(const CalDateTime& now);
+
+    // False for a weekly reminder without any weekday: it has nothing to go off on.
+    bool CanOccur() const;
+    // Whether the reminder is shown on calendar day d (the stored fields, not next).
+    bool FallsOn(const CalDate& d) const;
+    // The Recur column: "Once", "Weekly (MWF)", "Monthly (05)", "Yearly (Dec 25)", ...
+    std::string RecurrenceText() const;
+    // "today 9:00 AM", "tomorrow ...", "Dec 25 ..." or "Dec 25 2008 ..." as seen from now.
+    std::string NextActiveText(const CalDateTime& now) const;
+    std::string TimeText() const { return next.TimeText(); }
+};
+
+} // namespace daybrook

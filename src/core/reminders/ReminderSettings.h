@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace daybrook {
+
+// The [Reminder] settings read when an alarm goes off and when an editor opens.
+
+// ProgramFolder() + "/Sounds/chimes.wav": the sound shipped for reminders.
+std::string ShippedReminderSound();
+// "DefaultSound": the sound a new reminder starts with.
+std::string DefaultReminderSound();
+// "Balloon" (default 1 when balloons are available) and "Popup" (default 1 when they are not);
+// any value other than 0 is on, a text that is not a number is off.
+bool ReminderBalloonOn(bool balloonsAvailable);
+bool ReminderPopupOn(bool balloonsAvailable);
+
+} // namespace daybrook

@@ -1,0 +1,283 @@
+#include "reminders/ReminderStore.h"
+
+#include "db/DbReminders.h"
+#include "platform/LocaleText.h"
+#include "platform/SystemTime.h"
+#include "platform/Text.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace daybrook {
+
+namespace {
+
+std::unique_ptr<ReminderStore> g_store;
+
+// Minutes since 1970 of a wall-clock time: the sort key of the pending list.
+std::int64_t MinuteKey(const CalDateTime& t)
+{
+    return DaysFromCivil(t.year, t.month, t.day) * 1440 + t.hour * 60 + t.minute;
+}
+
+} // namespace
+
+ReminderStore& ReminderStore::Instance()
+{
+    if (!g_store)
+        g_store = std::make_unique<ReminderStore>();
+    return *g_store;
+}
+
+void ReminderStore::Destroy()
+{
+    g_store.reset();
+}
+
+bool ReminderStore::Exists()
+{
+    return g_store != nullptr;
+}
+
+ReminderStore::ReminderStore() : m_table(std::make_unique<DbReminders>()) {}
+
+ReminderStore::~ReminderStore() = default;
+
+void ReminderStore::Load()
+{
+    m_entries.clear();
+    m_pending.clear();
+    m_taken.clear();
+
+    std::vector<ReminderRecord> records;
+    m_table->LoadAll(records);
+    for (const ReminderRecord& record : records) {
+        ReminderEntry entry;
+        if (ReminderEntry::Decode(record, entry))
+            m_entries[entry.id] = std::move(entry);
+    }
+
+    std::vector<int> expired;
+    BuildPending(m_pending, true, true, &expired);
+    if (!expired.empty() && m_table->DeleteMany(expired)) {
+        for (int id : expired)
+            m_entries.erase(id);
+    }
+}
+
+int ReminderStore::Add(ReminderRecord& record)
+{
+    record.enabled = 1;
+    ReminderEntry entry;
+    if (!ReminderEntry::Decode(record, entry))
+        return 0;
+    ReminderRecord stored = record;
+    stored.id = -1;
+    if (!m_table->Save(stored) || stored.id < 0)
+        return 0;
+    record.id = stored.id;
+    entry.id = stored.id;
+    m_taken.erase(entry.id);
+    m_entries[entry.id] = std::move(entry);
+    RebuildPending();
+    return 1;
+}
+
+int ReminderStore::Update(const ReminderRecord& record)
+{
+    auto found = m_entries.find(record.id);
+    if (found == m_entries.end())
+        return 0;
+    ReminderEntry entry;
+    if (!ReminderEntry::Decode(record, entry))
+        return 0;
+    ReminderRecord stored = record;
+    if (!m_table->Save(stored))
+        return 0;
+    found->second = std::move(entry);
+    RebuildPending();
+    return 1;
+}
+
+int ReminderStore::Get(int id, ReminderEntry& out) const
+{
+    auto found = m_entries.find(id);
+    if (found == m_entries.end()) {
+        out = ReminderEntry();
+        out.id = -1;
+        return 0;
+    }
+    out = found->second;
+    return 1;
+}
+
+int ReminderStore::SetEnabled(int id, int enabled)
+{
+    auto found = m_entries.find(id);
+    if (found == m_entries.end())
+        return 0;
+    enabled = enabled ? 1 : 0;
+    if ((found->second.enabled ? 1 : 0) == enabled)
+        return 1;
+    if (!m_table->SetEnabled(id, enabled))
+        return 0;
+    found->second.enabled = enabled;
+    RebuildPending();
+    return 1;
+}
+
+int ReminderStore::ToggleFlags(int id, int mask)
+{
+    auto found = m_entries.find(id);
+    if (found == m_entries.end())
+        return 0;
+    const std::int32_t flags = found->second.flags ^ mask;
+    if (!m_table->SetFlags(id, flags))
+        return 0;
+    found->second.flags = flags;
+    return 1;
+}
+
+int ReminderStore::Delete(int id)
+{
+    auto found = m_entries.find(id);
+    if (found == m_entries.end())
+        return 0;
+    if (!m_table->DeleteOne(id))
+        return 0;
+    m_entries.erase(found);
+    m_taken.erase(id);
+    RebuildPending();
+    return 1;
+}
+
+int ReminderStore::TakeDue(ReminderEntry& out)
+{
+    const CalDateTime now = CalDateTime::Now();
+    const std::int64_t age = now.SecondsBetween(m_lastBuilt);
+    if (age > kRebuildSeconds || age < -kRebuildSeconds)
+        RebuildPending();
+
+    // Both times are whole minutes: only an entry of the present minute goes off. Entries whose
+    // minute has passed (a late tick, a machine that slept) are dropped, all of them, so that
+    // they cannot hold back an entry that is due now.
+    while (!m_pending.empty()) {
+        const std::int64_t d = m_pending.front().next.SecondsBetween(now);
+        if (d >= 2)
+            return 0;
+        ReminderEntry entry = std::move(m_pending.front());
+        m_pending.erase(m_pending.begin());
+        if (d < -20)
+            continue;
+        auto taken = m_taken.find(entry.id);
+        if (taken != m_taken.end() && taken->second == entry.next)
+            continue;
+        m_taken[entry.id] = entry.next;
+        out = std::move(entry);
+        return 1;
+    }
+    return 0;
+}
+
+void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp, bool enabledOnly,
+                                 std::vector<int>* expired)
+{
+    const CalDateTime now = CalDateTime::Now();
+    std::vector<ReminderEntry> list;
+    list.reserve(m_entries.size());
+    std::vector<std::int64_t> keys;
+    keys.reserve(m_entries.size());
+    for (const auto& [id, stored] : m_entries) {
+        if (enabledOnly && (!stored.enabled || !stored.CanOccur()))
+            continue;
+        ReminderEntry entry = stored;
+        entry.ComputeNext(now);
+        if (entry.kind == RecurKind::Once && entry.next.IsEarlierThan(now)) {
+            if (expired)
+                expired->push_back(id);
+            continue;
+        }
+        keys.push_back(MinuteKey(entry.next));
+        list.push_back(std::move(entry));
+    }
+
+    // The map hands the entries over in id order; a stable sort keeps it among equal times.
+    std::vector<std::size_t> order(list.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&keys](std::size_t a, std::size_t b) { return keys[a] < keys[b]; });
+    target.clear();
+    target.reserve(list.size());
+    for (std::size_t index : order)
+        target.push_back(std::move(list[index]));
+
+    if (stamp)
+        m_lastBuilt = now;
+}
+
+void ReminderStore::RebuildPending()
+{
+    BuildPending(m_pending, true, true);
+}
+
+bool ReminderStore::HasRemindersOn(const CalDate& day) const
+{
+    for (const auto& [id, entry] : m_entries) {
+        if ((entry.flags & ReminderEntry::kShowOnCalendar) && entry.FallsOn(day))
+            return true;
+    }
+    return false;
+}
+
+void ReminderStore::RemindersOnDay(const CalDate& day, std::vector<std::string>& lines) const
+{
+    std::vector<const ReminderEntry*> shown;
+    for (const auto& [id, entry] : m_entries) {
+        if ((entry.flags & ReminderEntry::kShowOnCalendar) && entry.FallsOn(day))
+            shown.push_back(&entry);
+    }
+    std::stable_sort(shown.begin(), shown.end(),
+                     [](const ReminderEntry* a, const ReminderEntry* b) {
+                         return a->hour * 60 + a->minute < b->hour * 60 + b->minute;
+                     });
+    for (const ReminderEntry* entry : shown)
+        lines.push_back(Format("%s - %s", daybrook::TimeText(entry->hour, entry->minute).c_str(),
+                               entry->text.c_str()));
+}
+
+std::string ReminderStore::RecurrenceText(const ReminderEntry& entry)
+{
+    return entry.RecurrenceText();
+}
+
+std::string ReminderStore::NextActiveText(const ReminderEntry& entry)
+{
+    return entry.NextActiveText(CalDateTime::Now());
+}
+
+std::string ReminderStore::TimeText(const ReminderEntry& entry)
+{
+    return entry.TimeText();
+}
+
+std::string ReminderStore::TimeRemainingText(bool compact) const
+{
+    const CalDateTime now = CalDateTime::Now();
+    // A head entry whose minute has passed is waiting to be dropped by the next tick; the time
+    // remaining is that of the first one still ahead.
+    for (const ReminderEntry& entry : m_pending) {
+        const std::int64_t s = entry.next.SecondsBetween(now);
+        if (s < 0)
+            continue;
+        if (s >= 86400)
+            return {};
+        const int hours = static_cast<int>(s / 3600);
+        const int minutes = static_cast<int>(s / 60 % 60);
+        if (!compact || hours < 10)
+            return Format("%dh %dm", hours, minutes);
+        return Format("%dh+", hours);
+    }
+    return {};
+}
+
+} // namespace daybrook
