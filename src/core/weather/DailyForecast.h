@@ -1,0 +1,48 @@
+#pragma once
+
+#include "weather/WeatherFeed.h"
+#include "weather/WeatherRequest.h"
+
+#include <string>
+
+namespace daybrook {
+
+// Ten days of short forecasts. Callers name a day by its offset from today (0 today, 1
+// tomorrow); the feed maps it onto the answer's days, whose day 0 is the day of the download.
+class DailyForecast : public WeatherFeed {
+public:
+    DailyForecast();
+
+    static std::string Address(const WeatherRequest& request);
+    bool Fetch(const WeatherRequest& request, std::stop_token stop = {});
+
+    // The answer's day number for an offset from today; -1 when the answer has no usable date.
+    int DayIndex(int offset) const;
+    bool Has(int offset) const;
+    // "Friday<br>Oct 5" (html) or "Friday Oct 5".
+    std::string DayLabel(int offset, bool html) const;
+    std::string Icon(int offset) const;
+    std::string Condition(int offset, bool brief = false) const;
+    // "75° F<br>60° F" (html) or "75/60° F"; a missing value shows as "-".
+    std::string HighLow(int offset, bool html) const;
+    std::string Precipitation(int offset) const;
+    std::string Humidity(int offset) const;
+    std::string Wind(int offset, bool html) const;
+    // "7:12 AM / 6:31 PM".
+    std::string SunTimes(int offset) const;
+
+private:
+    struct Day;
+    Day Resolve(int offset) const;
+};
+
+// "N 10mph" style wind text shared by the daily and the hourly feeds: the direction, then
+// "<br>" (html) or a blank and the speed with unit appended when numeric. A direction of
+// "n/a" is returned as sent; an empty speed leaves the direction alone.
+std::string WindText(const std::string& direction, const std::string& speed,
+                     const std::string& speedUnit, bool html);
+
+// value + "%" when value is non-empty and numeric, else value.
+std::string PercentText(const std::string& value);
+
+} // namespace daybrook

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "weather/WeatherFeed.h"
+#include "weather/WeatherRequest.h"
+
+#include <string>
+
+namespace daybrook {
+
+// Ten days of long forecast texts, addressed by the offset from today like DailyForecast.
+class DetailedForecast : public WeatherFeed {
+public:
+    DetailedForecast();
+
+    static std::string Address(const WeatherRequest& request);
+    bool Fetch(const WeatherRequest& request, std::stop_token stop = {});
+
+    // The answer's day number for an offset from today; -1 when there is no usable date.
+    int DayIndex(int offset) const;
+    // The narrative of the day, "Night: " in front when the day part is over; "n/a" when the
+    // day is not in the answer.
+    std::string Detail(int offset) const;
+};
+
+} // namespace daybrook

@@ -1,0 +1,167 @@
+#include "weather/HourlyForecast.h"
+
+#include "platform/Text.h"
+#include "weather/AnswerDates.h"
+#include "weather/DailyForecast.h"
+
+namespace daybrook {
+
+struct HourlyForecast::Hour {
+    std::shared_ptr<const Data> data;
+    int number = 0;
+    std::string step; // "hour//h=<number>"
+
+    std::string Value(std::string_view leaf) const
+    {
+        if (number == 0)
+            return {};
+        return data->document.Query({"weather", "hbhf", step, leaf});
+    }
+    std::string Value(std::string_view branch, std::string_view leaf) const
+    {
+        if (number == 0)
+            return {};
+        return data->document.Query({"weather", "hbhf", step, branch, leaf});
+    }
+};
+
+namespace {
+// A clock hour 0..23 written as digits; -1 for anything else.
+int ClockHour(const std::string& text)
+{
+    const std::string trimmed(TrimWhiteSpace(text));
+    if (trimmed.empty() || trimmed.size() > 2 ||
+        trimmed.find_first_not_of("0123456789") != std::string::npos)
+        return -1;
+    const int hour = AtoI(trimmed);
+    return hour <= 23 ? hour : -1;
+}
+
+// The local time of the answer's first hour: lsup's date at the clock hour of hour 1, a day
+// later when that hour is before lsup's own (the first hour lies after midnight).
+bool FirstHour(const XmlDocument& doc, CalDateTime& first)
+{
+    int blanks = 0;
+    const std::string lsup = BlankOut(doc.Query({"weather", "hbhf", "lsup"}), "/:", blanks);
+    int values[5] = {};
+    std::string word;
+    if (blanks < 6 || !ScanIntegers(lsup, values, 5, &word))
+        return false;
+    const int month = values[0];
+    const int day = values[1];
+    const int year = values[2] < 2000 ? values[2] + 2000 : values[2];
+    int hour = values[3];
+    word = ToLowerAscii(word);
+    const bool morning = word.find('a') != std::string::npos;
+    if (hour == 12 && morning)
+        hour = 0;
+    else if (hour != 12 && !morning)
+        hour += 12;
+    const int firstClock = ClockHour(doc.Attribute({"weather", "hbhf", "hour//h=1"}, "c"));
+    if (!IsPlausibleDate(year, month, day) || hour < 0 || hour > 23 || firstClock < 0)
+        return false;
+    first = CalDateTime(year, month, day, firstClock, 0);
+    if (firstClock < hour)
+        first.NextDay();
+    return true;
+}
+} // namespace
+
+HourlyForecast::HourlyForecast() : WeatherFeed("Hourly", "weather") {}
+
+std::string HourlyForecast::Address(const WeatherRequest& request)
+{
+    return request.Address("/weather/local/%s?hbhf=24&prod=xoap&par=%s&key=%s", true);
+}
+
+bool HourlyForecast::Fetch(const WeatherRequest& request, std::stop_token stop)
+{
+    return Download(Address(request), nullptr, stop);
+}
+
+HourlyForecast::Hour HourlyForecast::Resolve(const CalDateTime& time) const
+{
+    Hour hour;
+    hour.data = Snapshot();
+    CalDateTime first;
+    if (!FirstHour(hour.data->document, first))
+        return hour;
+    const std::int64_t minutes = time.SecondsBetween(first) / 60;
+    if (minutes < 0 || minutes / 60 >= 100000)
+        return hour;
+    hour.number = static_cast<int>(minutes / 60) + 1;
+    hour.step = "hour//h=" + std::to_string(hour.number);
+    return hour;
+}
+
+int HourlyForecast::HourNumber(const CalDateTime& time) const
+{
+    return Resolve(time).number;
+}
+
+std::string HourlyForecast::HourLabel(const CalDateTime& time) const
+{
+    const Hour hour = Resolve(time);
+    if (hour.number == 0)
+        return {};
+    const int clock = ClockHour(hour.data->document.Attribute({"weather", "hbhf", hour.step}, "c"));
+    if (clock < 0)
+        return {};
+    const int shown = clock % 12 == 0 ? 12 : clock % 12;
+    return Format("%d %s", shown, clock < 12 ? "AM" : "PM");
+}
+
+std::string HourlyForecast::Condition(const CalDateTime& time) const
+{
+    return Resolve(time).Value("t");
+}
+
+std::string HourlyForecast::Icon(const CalDateTime& time) const
+{
+    return Resolve(time).Value("icon");
+}
+
+std::string HourlyForecast::Degrees(const CalDateTime& time, std::string_view leaf) const
+{
+    const Hour hour = Resolve(time);
+    const std::string value = hour.Value(leaf);
+    if (value.empty() || !IsNumericText(value))
+        return value;
+    return value + kDegreeSign + " " + hour.data->document.Query({"weather", "head", "ut"});
+}
+
+std::string HourlyForecast::Temperature(const CalDateTime& time) const
+{
+    return Degrees(time, "tmp");
+}
+
+std::string HourlyForecast::FeelsLike(const CalDateTime& time) const
+{
+    return Degrees(time, "flik");
+}
+
+std::string HourlyForecast::DewPoint(const CalDateTime& time) const
+{
+    return Degrees(time, "dewp");
+}
+
+std::string HourlyForecast::Precipitation(const CalDateTime& time) const
+{
+    return PercentText(Resolve(time).Value("ppcp"));
+}
+
+std::string HourlyForecast::Humidity(const CalDateTime& time) const
+{
+    return PercentText(Resolve(time).Value("hmid"));
+}
+
+std::string HourlyForecast::Wind(const CalDateTime& time, bool html) const
+{
+    const Hour hour = Resolve(time);
+    if (hour.number == 0)
+        return {};
+    return WindText(hour.Value("wind", "t"), hour.Value("wind", "s"),
+                    hour.data->document.Query({"weather", "head", "us"}), html);
+}
+
+} // namespace daybrook

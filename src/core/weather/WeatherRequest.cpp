@@ -1,0 +1,48 @@
+#include "weather/WeatherRequest.h"
+
+#include "app/SettingsStore.h"
+#include "platform/HttpClient.h"
+#include "platform/Text.h"
+
+namespace daybrook {
+
+std::string WeatherHost()
+{
+    std::string host = SettingsStore::Instance().GetString("Weather", "Host", kDefaultWeatherHost);
+    host = std::string(TrimWhiteSpace(host));
+    while (!host.empty() && host.back() == '/')
+        host.pop_back();
+    return host.empty() ? kDefaultWeatherHost : host;
+}
+
+WeatherRequest WeatherRequest::FromSettings()
+{
+    const SettingsStore& settings = SettingsStore::Instance();
+    WeatherRequest request;
+    request.host = WeatherHost();
+    request.locationId = settings.GetString("Weather", "LocId");
+    request.metric = settings.GetInt("Weather", "Metric", 0) != 0;
+    return request;
+}
+
+std::string WeatherRequest::Address(const char* pathFormat, bool withUnits) const
+{
+    // The format names the location, the partner and the key in this order.
+    std::string address = host;
+    std::string path = pathFormat;
+    const std::string values[] = {PercentEncode(locationId), kWeatherPartnerId, kWeatherAccessKey};
+    std::size_t from = 0;
+    for (const std::string& value : values) {
+        const std::size_t slot = path.find("%s", from);
+        if (slot == std::string::npos)
+            break;
+        path.replace(slot, 2, value);
+        from = slot + value.size();
+    }
+    address += path;
+    if (withUnits && metric)
+        address += "&unit=m";
+    return address;
+}
+
+} // namespace daybrook

@@ -1,0 +1,47 @@
+#include "core/weather/WeatherTestSupport.h"
+
+#include "app/DataFolderFiles.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/HttpClient.h"
+#include "platform/OnlineState.h"
+
+#include <fstream>
+
+namespace daybrook::test {
+
+WeatherTest::WeatherTest()
+{
+    HttpLimits limits;
+    limits.connectTimeoutMs = 2000;
+    limits.transferTimeoutMs = 1500;
+    limits.maxBytes = 256 * 1024;
+    SetHttpLimits(limits);
+}
+
+WeatherTest::~WeatherTest()
+{
+    SetHttpLimits({});
+    SetForcedOnline(std::nullopt);
+}
+
+std::string WeatherTest::CacheDir() const
+{
+    return CacheFolder();
+}
+
+void WeatherTest::SeedCache(const std::string& feedName, const std::string& xml,
+                            int minutesAgo) const
+{
+    const std::string folder = CacheDir();
+    CreateFolderPath(folder);
+    const std::string path = folder + feedName + ".xml";
+    {
+        // A plain write: the fuzz test seeds thousands of these.
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        file << xml;
+    }
+    SetFileWriteTime(path, Clock::UnixNow() - minutesAgo * 60L);
+}
+
+} // namespace daybrook::test
