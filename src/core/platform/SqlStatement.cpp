@@ -10,12 +10,6 @@ namespace daybrook {
 
 SqlStatement::SqlStatement(sqlite3* db, sqlite3_stmt* statement) : m_db(db), m_statement(statement)
 {
-    const int count = sqlite3_column_count(m_statement);
-    m_columns.reserve(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-        const char* name = sqlite3_column_name(m_statement, i);
-        m_columns.emplace_back(name ? name : "");
-    }
 }
 
 SqlStatement::~SqlStatement()
@@ -24,7 +18,7 @@ SqlStatement::~SqlStatement()
 }
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : m_db(other.m_db), m_statement(other.m_statement), m_columns(std::move(other.m_columns))
+    : m_db(other.m_db), m_statement(other.m_statement)
 {
     other.m_statement = nullptr;
 }
@@ -79,22 +73,30 @@ void SqlStatement::Reset()
     sqlite3_reset(m_statement);
 }
 
+// Looked up on every read: the engine prepares a statement again after the schema changed,
+// and its columns may then be others than at first.
+int SqlStatement::FindColumn(std::string_view name) const
+{
+    const int count = sqlite3_column_count(m_statement);
+    for (int i = 0; i < count; ++i) {
+        const char* column = sqlite3_column_name(m_statement, i);
+        if (column && EqualsIgnoreCase(column, name))
+            return i;
+    }
+    return -1;
+}
+
 bool SqlStatement::HasColumn(std::string_view name) const
 {
-    for (const std::string& column : m_columns) {
-        if (EqualsIgnoreCase(column, name))
-            return true;
-    }
-    return false;
+    return FindColumn(name) >= 0;
 }
 
 int SqlStatement::ColumnIndex(std::string_view name) const
 {
-    for (std::size_t i = 0; i < m_columns.size(); ++i) {
-        if (EqualsIgnoreCase(m_columns[i], name))
-            return static_cast<int>(i);
-    }
-    throw SqlError(SQLITE_ERROR, "no such column: " + std::string(name));
+    const int index = FindColumn(name);
+    if (index < 0)
+        throw SqlError(SQLITE_ERROR, "no such column: " + std::string(name));
+    return index;
 }
 
 bool SqlStatement::IsNull(std::string_view column) const

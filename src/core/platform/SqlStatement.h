@@ -2,7 +2,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -49,12 +48,12 @@ public:
     SqlDate GetDate(std::string_view column) const;
 
 private:
+    int FindColumn(std::string_view name) const;
     int ColumnIndex(std::string_view name) const;
     void Check(int result) const;
 
     sqlite3* m_db;
     sqlite3_stmt* m_statement;
-    std::vector<std::string> m_columns;
 };
 
 } // namespace daybrook

@@ -1,0 +1,183 @@
+#include "app/AppLog.h"
+#include "core/db/DbTestSupport.h"
+#include "db/DbConnection.h"
+#include "db/DbNotes.h"
+#include "db/DbReminders.h"
+#include "db/DbTodo.h"
+#include "platform/SqlConnection.h"
+#include "platform/SqlError.h"
+#include "todo/TodoStore.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace daybrook {
+namespace {
+
+std::vector<std::string> LogPlaces()
+{
+    std::vector<std::string> places;
+    for (const AppLog::Entry& entry : AppLog::Instance().Entries())
+        places.push_back(entry.place);
+    return places;
+}
+
+class DbBaseTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = test::NewTestDatabase(m_sandbox);
+        AppLog::Instance().Clear();
+    }
+    void TearDown() override
+    {
+        DbBase::SetConnector({});
+        DbBase::Close();
+    }
+
+    test::SandboxFolders m_sandbox;
+    std::string m_path;
+};
+
+TEST_F(DbBaseTest, TriesTheSecondConnectStringOnlyAfterADatabaseError)
+{
+    enum Fault { None, DbError, OtherError };
+    struct Case {
+        const char* name;
+        Fault first;
+        Fault second;
+        int result;
+        std::vector<std::string> places;
+        int attempts;
+    };
+    const std::vector<Case> cases = {
+        {"first works", None, None, 1, {}, 1},
+        {"second works", DbError, None, 1, {"DbBase::Open()"}, 2},
+        {"both fail", DbError, DbError, 0, {"DbBase::Open()", "DbBase::Open()"}, 2},
+        {"other error ends at once", OtherError, None, 0, {"DbBase::Open() 2"}, 1},
+        {"other error on the second",
+         DbError,
+         OtherError,
+         0,
+         {"DbBase::Open()", "DbBase::Open() 2"},
+         2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DbBase::Close();
+        AppLog::Instance().Clear();
+        std::vector<std::string> tried;
+        DbBase::SetConnector([&](const std::string& connect) {
+            const Fault fault = tried.empty() ? c.first : c.second;
+            tried.push_back(connect);
+            if (fault == DbError)
+                throw SqlError(SQLITE_BUSY, "database is locked");
+            if (fault == OtherError)
+                throw std::runtime_error(std::string(400, 'e'));
+            return SqlConnection::Connect(connect);
+        });
+        EXPECT_EQ(DbBase::Open(m_path), c.result);
+        EXPECT_EQ(DbBase::IsOpen(), c.result == 1);
+        EXPECT_EQ(LogPlaces(), c.places);
+        ASSERT_EQ(static_cast<int>(tried.size()), c.attempts);
+        EXPECT_EQ(tried[0], DbConnection::ConnectString(0, m_path));
+        if (c.attempts == 2) {
+            EXPECT_EQ(tried[1], DbConnection::ConnectString(1, m_path));
+        }
+    }
+    // The other error's message is cut to 255 characters, the database error's is kept.
+    const std::vector<AppLog::Entry> entries = AppLog::Instance().Entries();
+    EXPECT_EQ(entries.front().text, "database is locked");
+    EXPECT_EQ(entries.back().text, std::string(255, 'e'));
+}
+
+TEST_F(DbBaseTest, RealFailuresAreLoggedPerAttempt)
+{
+    EXPECT_EQ(DbBase::Open(m_sandbox.DataFolderPath() + "nothing.wcd"), 0);
+    EXPECT_EQ(LogPlaces(), (std::vector<std::string>{"DbBase::Open()", "DbBase::Open()"}));
+    EXPECT_FALSE(PathExists(m_sandbox.DataFolderPath() + "nothing.wcd"));
+
+    AppLog::Instance().Clear();
+    m_sandbox.Program().Write("Settings/junk.wcd", std::string(5000, 'j'));
+    EXPECT_EQ(DbBase::Open(m_sandbox.DataFolderPath() + "junk.wcd"), 0);
+    EXPECT_EQ(LogPlaces().size(), 2u);
+    EXPECT_EQ(m_sandbox.Program().Read("Settings/junk.wcd"), std::string(5000, 'j'));
+}
+
+TEST_F(DbBaseTest, OpenWhenOpenKeepsTheConnectionAndATableObjectClosesItForAll)
+{
+    ASSERT_EQ(DbBase::Open(m_path), 1);
+    int connects = 0;
+    DbBase::SetConnector([&](const std::string& connect) {
+        ++connects;
+        return SqlConnection::Connect(connect);
+    });
+    EXPECT_EQ(DbBase::Open(m_sandbox.DataFolderPath() + "other.wcd"), 1);
+    EXPECT_EQ(connects, 0);
+
+    DbNotes notes;
+    {
+        DbTodo shortLived;
+        EXPECT_TRUE(DbBase::IsOpen());
+    }
+    EXPECT_FALSE(DbBase::IsOpen());
+    EXPECT_EQ(notes.WriteDay(CalDate(2007, 12, 25), "x"), 0);
+}
+
+TEST_F(DbBaseTest, ClosedConnectionMakesEveryOperationFailWithoutTouchingTheFile)
+{
+    {
+        ASSERT_EQ(DbBase::Open(m_path), 1);
+        DbNotes notes;
+        ASSERT_EQ(notes.WriteDay(CalDate(2007, 12, 25), "kept"), 1);
+        DbReminders reminders;
+        ReminderRecord record;
+        record.text = "kept";
+        ASSERT_EQ(reminders.Save(record), 1);
+    } // closes
+    std::string before;
+    ASSERT_TRUE(ReadFile(m_path, before));
+    // Table objects made now would reopen the current database; point it somewhere empty.
+    DbBase::SetConnector([](const std::string&) { return std::unique_ptr<SqlConnection>(); });
+    DbNotes notes;
+    DbReminders reminders;
+    DbTodo todo;
+    ASSERT_FALSE(DbBase::IsOpen());
+
+    NoteMap cache;
+    EXPECT_EQ(notes.CreateTable(), 0);
+    EXPECT_EQ(notes.ReadDay(CalDate(2007, 12, 25), cache), "");
+    notes.ReadRange(CalDate(2007, 1, 1), CalDate(2007, 12, 31), cache);
+    EXPECT_TRUE(cache.empty());
+    EXPECT_EQ(notes.WriteDay(CalDate(2007, 12, 25), "new"), 0);
+    EXPECT_EQ(notes.DeleteRange({}, {}), 0);
+
+    std::vector<ReminderRecord> list;
+    reminders.LoadAll(list);
+    EXPECT_TRUE(list.empty());
+    ReminderRecord record;
+    EXPECT_EQ(reminders.CreateTable(), 0);
+    EXPECT_EQ(reminders.UpgradeSchema(), 0);
+    EXPECT_EQ(reminders.Save(record), 0);
+    EXPECT_EQ(reminders.SetEnabled(1, 0), 0);
+    EXPECT_EQ(reminders.SetFlags(1, 0), 0);
+    EXPECT_EQ(reminders.DeleteOne(1), 0);
+    EXPECT_EQ(reminders.DeleteMany({1}), 0);
+
+    std::deque<TodoItem> items;
+    todo.LoadAll(items);
+    EXPECT_TRUE(items.empty());
+    TodoItem item;
+    EXPECT_EQ(todo.Save(item), 0);
+    EXPECT_EQ(todo.SetOrder(1, 0), 0);
+    EXPECT_EQ(todo.SetNotes(1, "n"), 0);
+    EXPECT_EQ(todo.DeleteMany({1}), 0);
+
+    std::string after;
+    ASSERT_TRUE(ReadFile(m_path, after));
+    EXPECT_EQ(before, after);
+    EXPECT_FALSE(PathExists(m_path + "-wal"));
+}
+
+} // namespace
+} // namespace daybrook

@@ -1,0 +1,80 @@
+#pragma once
+
+// Helpers for tests that need a real database file. Header-only, so any test program can use
+// them: #include "core/db/DbTestSupport.h".
+
+#include "app/Project.h"
+#include "db/DbBase.h"
+#include "platform/FileSystem.h"
+#include "support/TestSupport.h"
+
+#include <sqlite3.h>
+#include <stdexcept>
+#include <string>
+
+namespace daybrook::test {
+
+// Makes a fresh database with Project::New in the sandbox's data folder, from the blank
+// bldc.wcd the build put beside the executable. Returns its full path; the shared connection
+// is left closed (open it with DbBase::Open(path)).
+inline std::string NewTestDatabase(const SandboxFolders& sandbox,
+                                   const std::string& name = "datacomp.wcd")
+{
+    const std::string blank = sandbox.Program().File("bldc.wcd");
+    if (!FileExists(blank) &&
+        !CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd", blank))
+        throw std::runtime_error("the build's bldc.wcd is missing");
+    const std::string path = sandbox.DataFolderPath() + name;
+    if (!Project::New(path))
+        throw std::runtime_error("Project::New failed for " + path);
+    return path;
+}
+
+// A second, raw connection to a database file, for looking at what is stored and for holding
+// locks the way another process would.
+class RawDb {
+public:
+    explicit RawDb(const std::string& path)
+    {
+        if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+            throw std::runtime_error("cannot open " + path);
+    }
+    ~RawDb() { sqlite3_close_v2(m_db); }
+    RawDb(const RawDb&) = delete;
+    RawDb& operator=(const RawDb&) = delete;
+
+    // Runs statements; throws with the engine's message on failure.
+    void Exec(const std::string& sql)
+    {
+        char* error = nullptr;
+        if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, &error) != SQLITE_OK) {
+            const std::string message = error ? error : "error";
+            sqlite3_free(error);
+            throw std::runtime_error(message + " in: " + sql);
+        }
+    }
+
+    // The first column of the first row as text ("" when there is no row or it is null).
+    std::string Text(const std::string& sql)
+    {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+            throw std::runtime_error(std::string(sqlite3_errmsg(m_db)) + " in: " + sql);
+        std::string text;
+        if (sqlite3_step(statement) == SQLITE_ROW && sqlite3_column_text(statement, 0))
+            text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        sqlite3_finalize(statement);
+        return text;
+    }
+
+    int Int(const std::string& sql)
+    {
+        const std::string text = Text(sql);
+        return text.empty() ? 0 : std::stoi(text);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+} // namespace daybrook::test
