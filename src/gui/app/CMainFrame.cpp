@@ -1,14 +1,607 @@
 #include "gui/app/CMainFrame.h"
 
+#include "app/CommandIds.h"
+#include "app/MainMenu.h"
+#include "app/SettingsStore.h"
+#include "calendar/CalDate.h"
+#include "gui/app/AboutDialog.h"
+#include "gui/app/AppIcon.h"
+#include "gui/app/AppMessage.h"
+#include "gui/app/AppView.h"
+#include "gui/app/LogDialog.h"
+#include "gui/app/Subsystems.h"
+#include "gui/app/ViewFactory.h"
+#include "gui/app/ViewNavigation.h"
+#include "gui/desktop/CTrayIcon.h"
+#include "gui/platform/Prompt.h"
+#include "gui/platform/ShellOpen.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSplitter>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
 
 namespace daybrook {
 
+namespace {
+SettingsStore& Settings()
+{
+    return SettingsStore::Instance();
+}
+
+QString ShortcutOf(const char* menuText)
+{
+    const QString text = QString::fromLatin1(menuText);
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    return tab < 0 ? QString() : text.mid(tab + 1);
+}
+} // namespace
+
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
 {
+    setObjectName(QStringLiteral("mainFrame"));
+    setWindowIcon(AppIcon());
+    CreateStatusBar();
+    CreateTray();
+    // The global hot keys are registered by the desktop integration when it is present.
     setWindowTitle(QStringLiteral("Daybrook"));
+    CreateMenus();
+    CreateClientArea();
     resize(900, 640);
-    statusBar()->showMessage(QStringLiteral("Ready"));
+    SetApplyToViews([this] { ApplyToViews(); });
+    // The reminders view refreshes at once instead of waiting for its first minute.
+    PostAppMessage(m_views[kRemindersView], msg::kTimer, 2);
+}
+
+CMainFrame::~CMainFrame()
+{
+    SetApplyToViews({});
+}
+
+// --- creation --------------------------------------------------------------------------------
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    const std::array<const char*, 3> sizing = {"(Weather Location xxxxxxxxxxxxxxxx)",
+                                               "(UpdateTime  xxxxxxxxxxx)", "XXh XXm"};
+    const std::array<const char*, 3> names = {"pane105", "pane106", "pane107"};
+    for (std::size_t index = 0; index < m_panes.size(); ++index) {
+        auto* pane = new QLabel(bar);
+        pane->setObjectName(QString::fromLatin1(names[index]));
+        pane->setMinimumWidth(
+            pane->fontMetrics().horizontalAdvance(QString::fromLatin1(sizing[index])) + 8);
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setFrameShape(QFrame::StyledPanel);
+        pane->setFrameShadow(QFrame::Sunken);
+        bar->addPermanentWidget(pane);
+        m_panes[index] = pane;
+    }
+    SetStatusMessage({});
+    if (Settings().GetInt("General", "StatusBar", 1) == 0)
+        bar->hide();
+
+    auto* paneTimer = new QTimer(this);
+    connect(paneTimer, &QTimer::timeout, this, &CMainFrame::UpdatePanes);
+    paneTimer->start(1000);
+}
+
+void CMainFrame::CreateTray()
+{
+    m_tray = new CTrayIcon(this, msg::kTrayNotify, QString(), TrayPicture());
+    m_tray->SetDefaultMenuItem(cmd::kTrayOpen);
+    if (Settings().GetInt("TrayIcon", "Enabled", 1) != 0)
+        m_tray->Show();
+    else
+        m_tray->Hide();
+}
+
+QAction* CMainFrame::MakeAction(int command, const QString& text)
+{
+    auto* action = new QAction(text, this);
+    action->setData(command);
+    const QString prompt = QString::fromStdString(CommandPrompt(command));
+    if (!prompt.isEmpty())
+        action->setStatusTip(prompt);
+    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
+    m_actions[command] = action;
+    return action;
+}
+
+void CMainFrame::CreateMenus()
+{
+    QMenu* menu = nullptr;
+    for (const MenuEntry& entry : MainMenuEntries()) {
+        const QString text = QString::fromLatin1(entry.text);
+        if (entry.command == MenuEntry::kMenuTitle) {
+            menu = menuBar()->addMenu(text);
+            continue;
+        }
+        if (entry.command == MenuEntry::kSeparator) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = MakeAction(entry.command, text.section(QLatin1Char('\t'), 0, 0));
+        const QString shortcut = ShortcutOf(entry.text);
+        if (!shortcut.isEmpty())
+            action->setShortcut(QKeySequence(shortcut));
+        menu->addAction(action);
+    }
+    // Accelerators without a menu item, and second keys of the ones that have one.
+    for (const AcceleratorEntry& entry : MainAccelerators()) {
+        QAction* action = Action(entry.command);
+        if (!action) {
+            action = MakeAction(entry.command, QString());
+            addAction(action);
+        }
+        const QKeySequence key(QString::fromLatin1(entry.keys));
+        if (!action->shortcuts().contains(key))
+            action->setShortcuts(action->shortcuts() << key);
+    }
+    // The edit keys belong to the focused text field; the actions only pass them on.
+    for (int command : {cmd::kEditCopy, cmd::kEditCut, cmd::kEditPaste, cmd::kEditUndo})
+        Action(command)->setShortcutContext(Qt::WidgetShortcut);
+
+    QAction* statusBarAction = Action(cmd::kToggleStatusBar);
+    statusBarAction->setCheckable(true);
+    statusBarAction->setChecked(statusBar()->isVisibleTo(this) ||
+                                Settings().GetInt("General", "StatusBar", 1) != 0);
+    Action(cmd::kShowDesklet)->setCheckable(true);
+    Action(cmd::kShowDesklet)->setChecked(DeskletShown());
+
+    // Commands whose dialogs are not part of this build stay greyed.
+    Action(cmd::kSetLocation)->setEnabled(LocationSearchAvailable());
+    Action(cmd::kQuickReminder)->setEnabled(QuickReminderAvailable());
+    Action(cmd::kOptions)->setEnabled(OptionsAvailable());
+    Action(cmd::kEditEvents)->setEnabled(EventEditorAvailable());
+    Action(cmd::kShowDesklet)->setEnabled(DeskletAvailable());
+}
+
+void CMainFrame::CreateClientArea()
+{
+    m_splitter = new QSplitter(Qt::Horizontal, this);
+    m_splitter->setObjectName(QStringLiteral("splitter"));
+    m_splitter->setChildrenCollapsible(false);
+    m_navigation = new ViewNavigation(this, m_splitter);
+    m_viewPane = new QStackedWidget(m_splitter);
+    m_viewPane->setObjectName(QStringLiteral("viewPane"));
+    m_views = CreateViews(m_viewPane);
+    for (AppView* view : m_views)
+        m_viewPane->addWidget(view);
+    m_viewPane->setCurrentIndex(kCalendarView);
+    m_splitter->addWidget(m_navigation);
+    m_splitter->addWidget(m_viewPane);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_splitter->setSizes({ViewNavigation::kInitialWidth, 770});
+    setCentralWidget(m_splitter);
+
+    m_navigation->SetCalendar(Calendar());
+    connect(m_navigation, &ViewNavigation::viewRequested, this, &CMainFrame::ShowView);
+    UpdatePanes();
+}
+
+CalendarViewBase* CMainFrame::Calendar() const
+{
+    return static_cast<CalendarViewBase*>(m_views[kCalendarView]);
+}
+
+QAction* CMainFrame::Action(int command) const
+{
+    const auto found = m_actions.find(command);
+    return found == m_actions.end() ? nullptr : found->second;
+}
+
+// --- placement -------------------------------------------------------------------------------
+
+void CMainFrame::RestorePlacement(bool startHidden)
+{
+    const std::string stored = Settings().GetString("General", "Window");
+    const std::optional<WindowPlacement> placement = ParseWindowPlacement(stored);
+    if (!placement) {
+        if (!startHidden)
+            show();
+        return;
+    }
+    QRect normal(placement->left, placement->top, placement->Width(), placement->Height());
+    // A rectangle left on a screen that is gone comes back on the primary one.
+    bool onScreen = false;
+    for (const QScreen* screen : QGuiApplication::screens())
+        onScreen = onScreen || screen->availableGeometry().intersects(normal);
+    if (!onScreen && QGuiApplication::primaryScreen())
+        normal.moveTopLeft(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    setGeometry(normal);
+    if (placement->showState == show::kMaximized)
+        setWindowState(Qt::WindowMaximized);
+    if (!startHidden)
+        show();
+    repaint();
+}
+
+void CMainFrame::SavePlacement()
+{
+    WindowPlacement placement;
+    const QRect normal =
+        (isMaximized() || isMinimized() || isFullScreen()) && normalGeometry().isValid()
+            ? normalGeometry()
+            : geometry();
+    placement.left = normal.left();
+    placement.top = normal.top();
+    placement.right = normal.left() + normal.width();
+    placement.bottom = normal.top() + normal.height();
+    const Qt::WindowStates state = windowState();
+    placement.showState = state & Qt::WindowMinimized   ? show::kMinimized
+                          : state & Qt::WindowMaximized ? show::kMaximized
+                                                        : show::kNormal;
+    const bool restoresMaximized = (state & Qt::WindowMaximized) != 0;
+    Settings().SetString("General", "Window", WindowPlacementText(placement, restoresMaximized));
+    Settings().SetInt("General", "StatusBar", statusBar()->isVisibleTo(this) ? 1 : 0);
+}
+
+// --- showing and closing ---------------------------------------------------------------------
+
+bool CMainFrame::TrayHolds() const
+{
+    // Hiding a window is only safe while its tray icon is there to bring it back.
+    return Settings().GetInt("TrayIcon", "Enabled", 1) != 0 && m_tray->IsShown();
+}
+
+void CMainFrame::ShowAndRaise()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+}
+
+void CMainFrame::Exit()
+{
+    m_exiting = true;
+    close();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (!m_exiting && TrayHolds() && Settings().GetInt("TrayIcon", "CloseToTray", 1) != 0) {
+        hide();
+        event->ignore();
+        return;
+    }
+    m_exiting = false;
+    SavePlacement();
+    event->accept();
+    emit closedForGood();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && TrayHolds() &&
+        Settings().GetInt("TrayIcon", "MinToTray", 0) != 0) {
+        QTimer::singleShot(0, this, &QWidget::hide);
+    }
+}
+
+// --- status bar ------------------------------------------------------------------------------
+
+bool CMainFrame::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        SetStatusMessage(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::SetStatusMessage(const QString& text)
+{
+    statusBar()->showMessage(text.isEmpty() ? QString::fromLatin1(IdlePrompt()) : text);
+}
+
+void CMainFrame::UpdatePanes()
+{
+    const ConditionsTexts conditions = ReadConditions();
+    const std::array<std::string, 3> texts = {conditions.locationName, conditions.lastUpdate,
+                                              WeatherAgeText(conditions.ageMinutes)};
+    for (std::size_t index = 0; index < m_panes.size(); ++index) {
+        const QString text = QString::fromStdString(texts[index]);
+        if (m_panes[index]->text() != text)
+            m_panes[index]->setText(text);
+    }
+}
+
+// --- views -----------------------------------------------------------------------------------
+
+void CMainFrame::ShowView(int view)
+{
+    if (view < 0 || view > kTodoView || view == m_shownView)
+        return;
+    AppView* previous = m_views[m_shownView];
+    AppView* next = m_views[view];
+    m_viewPane->setCurrentWidget(next);
+    // The calendar needs no activation calls; the other three views do.
+    if (m_shownView != kCalendarView)
+        previous->OnActivateView(false);
+    if (view != kCalendarView)
+        next->OnActivateView(true);
+    m_shownView = view;
+    m_navigation->SetSelectedView(view);
+}
+
+void CMainFrame::ApplyToViews()
+{
+    m_views[kCalendarView]->ApplyTheme();
+    m_navigation->ApplyTheme();
+    m_views[kWeatherView]->ApplyTheme();
+    m_views[kRemindersView]->ApplyTheme();
+    m_views[kTodoView]->ApplyTheme();
+}
+
+// --- messages --------------------------------------------------------------------------------
+
+void CMainFrame::customEvent(QEvent* event)
+{
+    if (event->type() != AppMessage::EventType())
+        return QMainWindow::customEvent(event);
+    const auto* message = static_cast<AppMessage*>(event);
+    switch (message->Message()) {
+    case msg::kCommand:
+        RunCommand(static_cast<int>(message->WParam()));
+        break;
+    case msg::kHotKey:
+        PostCommand(this, static_cast<int>(message->WParam()));
+        break;
+    case msg::kTrayNotify:
+        m_tray->OnNotify(static_cast<int>(message->WParam()));
+        break;
+    case msg::kWeatherArrived:
+        OnWeatherArrived(message->WParam());
+        break;
+    case msg::kSevereAlert:
+        AnnounceSevereAlert(this);
+        break;
+    case msg::kDataChanged:
+        OnDataChanged();
+        break;
+    case msg::kTodoChanged:
+    case msg::kTodoItemChanged:
+        OnTodoChanged(message->Message(), message->WParam());
+        break;
+    default:
+        break;
+    }
+}
+
+void CMainFrame::OnWeatherArrived(qintptr)
+{
+    m_views[kCalendarView]->RefreshWeather();
+    DeskletRefreshWeather();
+    m_tray->SetTooltip(QString()); // the tooltip format fills it once the tray texts exist
+    m_navigation->RefreshConditions();
+    m_views[kWeatherView]->RefreshWeather();
+    UpdatePanes();
+}
+
+void CMainFrame::OnDataChanged()
+{
+    PostAppMessage(m_views[kRemindersView], msg::kDataChanged);
+    PostAppMessage(m_views[kCalendarView], msg::kDataChanged);
+    DeskletReload();
+}
+
+void CMainFrame::OnTodoChanged(int message, qintptr wParam)
+{
+    DeskletTodoChanged(wParam);
+    PostAppMessage(m_views[kTodoView], message, wParam);
+}
+
+// --- commands --------------------------------------------------------------------------------
+
+void CMainFrame::RunCommand(int command)
+{
+    switch (command) {
+    case cmd::kLoadTheme:
+        OpenTheme();
+        break;
+    case cmd::kExit:
+        Exit();
+        break;
+    case cmd::kToggleStatusBar:
+        statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+        Action(cmd::kToggleStatusBar)->setChecked(statusBar()->isVisibleTo(this));
+        break;
+    case cmd::kSetLocation:
+        SetLocation();
+        break;
+    case cmd::kUpdateWeather:
+        PostCommand(m_navigation, cmd::kNavUpdateWeather);
+        break;
+    case cmd::kDeleteOldNotes:
+        DeleteNotes(false);
+        break;
+    case cmd::kDeleteAllNotes:
+        DeleteNotes(true);
+        break;
+    case cmd::kQuickReminder:
+        if (RunQuickReminder(this))
+            PostAppMessage(this, msg::kDataChanged);
+        break;
+    case cmd::kOptions:
+        if (RunOptions(this))
+            Settings().Flush();
+        break;
+    case cmd::kEditEvents:
+        if (RunEventEditor(this)) {
+            LoadSpecialEvents();
+            m_views[kCalendarView]->update();
+            DeskletReload();
+        }
+        break;
+    case cmd::kShowDesklet:
+        Action(cmd::kShowDesklet)->setChecked(ToggleDesklet());
+        break;
+    case cmd::kLockDesklet:
+        DeskletLock();
+        break;
+    case cmd::kHelp:
+        ShellOpen(QString::fromStdString(ProgramFolder()) + QStringLiteral("/help/index.html"));
+        break;
+    case cmd::kWebHome:
+    case cmd::kWebForum:
+    case cmd::kWebFaq:
+    case cmd::kWebContact:
+    case cmd::kWebThemes:
+    case cmd::kWebUpdates:
+        ShellOpen(QString::fromStdString(
+            WebPageAddress(command, Settings().GetString("General", "WebSite", DefaultWebSite()))));
+        break;
+    case cmd::kLog: {
+        LogDialog dialog(this);
+        Prompts().RunDialog(dialog);
+        break;
+    }
+    case cmd::kAbout: {
+        AboutDialog dialog(this);
+        Prompts().RunDialog(dialog);
+        break;
+    }
+    case cmd::kTrayOpen:
+        if (isVisible())
+            hide();
+        else
+            ShowAndRaise();
+        break;
+    case cmd::kShowHideWindow:
+        if (isVisible() && !isActiveWindow())
+            ShowAndRaise();
+        else if (isVisible())
+            hide();
+        else
+            ShowAndRaise();
+        break;
+    case cmd::kNavCalendar:
+        ShowView(kCalendarView);
+        break;
+    case cmd::kNavWeather:
+        ShowView(kWeatherView);
+        break;
+    case cmd::kNavReminders:
+        ShowView(kRemindersView);
+        break;
+    case cmd::kNavTodo:
+        ShowView(kTodoView);
+        break;
+    case cmd::kEditCopy:
+    case cmd::kEditCut:
+    case cmd::kEditPaste:
+    case cmd::kEditUndo:
+        ForwardEditCommand(command);
+        break;
+    case cmd::kNextPane:
+    case cmd::kPrevPane:
+        // Two panes: either key moves the focus to the other one.
+        if (m_navigation->isAncestorOf(focusWidget()) || focusWidget() == m_navigation)
+            m_views[m_shownView]->setFocus(Qt::TabFocusReason);
+        else
+            m_navigation->setFocus(Qt::TabFocusReason);
+        break;
+    default:
+        // Document commands (new, open, save, print) belong to the view shown.
+        PostAppMessage(m_views[m_shownView], msg::kCommand, command);
+        break;
+    }
+}
+
+void CMainFrame::ForwardEditCommand(int command)
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target)
+        return;
+    const char* method = command == cmd::kEditCopy    ? "copy"
+                         : command == cmd::kEditCut   ? "cut"
+                         : command == cmd::kEditPaste ? "paste"
+                                                      : "undo";
+    QMetaObject::invokeMethod(target, method);
+}
+
+void CMainFrame::OpenTheme()
+{
+    CreateThemes();
+    const QString folder = QString::fromStdString(ProgramFolder()) + QStringLiteral("/Themes/");
+    const QStringList filters = {QStringLiteral("Themes and Packs (*.wct; *.wtp)"),
+                                 QStringLiteral("Theme Packs (*.wtp)"),
+                                 QStringLiteral("Themes (*.wct)")};
+    int filter = 0;
+    const QString chosen =
+        Prompts().OpenFile(this, QStringLiteral("Open Theme"), folder, filters, filter);
+    if (chosen.isEmpty())
+        return;
+    const std::string path = chosen.toStdString();
+    const std::string name = path.substr(path.find_last_of('/') + 1);
+    const std::size_t dot = name.find_last_of('.');
+    const bool packExtension =
+        dot != std::string::npos && EqualsIgnoreCase(name.substr(dot + 1), "wtp");
+    const bool pack = filter == 1 || (filter == 0 && packExtension);
+    if (!pack) {
+        if (LoadThemeFile(path)) {
+            ApplyToViews();
+            Settings().SetString("General", "Theme", path);
+        }
+        return;
+    }
+    if (OpenThemePack(path)) {
+        Settings().SetString("General", "Theme", path);
+        OnCalendarMonthShown(Calendar()->ShownMonth());
+    }
+}
+
+void CMainFrame::SetLocation()
+{
+    const std::optional<std::string> chosen =
+        RunLocationSearch(this, Settings().GetString("Weather", "LocId"));
+    if (!chosen)
+        return;
+    Settings().SetString("Weather", "LocId", *chosen);
+    if (*chosen == "0") {
+        ClearWeatherFeeds();
+        PostAppMessage(this, msg::kWeatherArrived, 0);
+    } else {
+        PostCommand(m_navigation, cmd::kNavUpdateWeather);
+    }
+}
+
+void CMainFrame::DeleteNotes(bool allNotes)
+{
+    const CalDate today = CalDate::Today();
+    const QString question =
+        allNotes ? QStringLiteral("Are you sure you want to delete ALL notes?")
+                 : QStringLiteral("Are you sure you want to delete all notes older than "
+                                  "today?\n\nToday is: %1")
+                       .arg(QString::fromStdString(today.LongDateText()));
+    if (Prompts().Ask(this, question, QStringLiteral("Confirm"), Prompter::Buttons::OkCancel,
+                      Prompter::Icon::Question) != Prompter::kOk)
+        return;
+    const int deleted = DeleteNotesBefore(allNotes ? std::nullopt : std::optional(today));
+    if (deleted < 0) {
+        Prompts().Ask(this,
+                      QStringLiteral("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
+                                     "tells why."),
+                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+        return;
+    }
+    if (deleted > 0) {
+        m_views[kCalendarView]->update();
+        DeskletReload();
+    }
 }
 
 } // namespace daybrook

@@ -1,5 +1,8 @@
+#include "app/SettingsStore.h"
 #include "gui/app/CMainFrame.h"
+#include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"
+#include "gui/platform/SingleInstance.h"
 
 #include <QApplication>
 #include <clocale>
@@ -10,11 +13,30 @@ int main(int argc, char* argv[])
     // Qt sets the locale from the environment; make the C library's formatting follow it too.
     std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Daybrook"));
+    QApplication::setApplicationVersion(QStringLiteral(DAYBROOK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("daybrook"));
 
+    daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName());
+    switch (daybrookApp.Start(QApplication::arguments().mid(1))) {
+    case daybrook::DaybrookApp::kAnotherCopyRuns:
+        return 0;
+    case daybrook::DaybrookApp::kFailed:
+        return 1;
+    case daybrook::DaybrookApp::kStarted:
+        break;
+    }
+
+    // Logging out (SIGTERM) and Ctrl+C (SIGINT) close Daybrook exactly like its Exit command.
     daybrook::TerminationSignals termination;
-    daybrook::CMainFrame frame;
-    QObject::connect(&termination, &daybrook::TerminationSignals::terminationRequested, &frame,
-                     &QWidget::close);
-    frame.show();
-    return app.exec();
+    QObject::connect(&termination, &daybrook::TerminationSignals::terminationRequested,
+                     daybrookApp.Frame(), &daybrook::CMainFrame::Exit);
+    QObject::connect(&daybrookApp, &daybrook::DaybrookApp::finished, &app, &QApplication::quit);
+    // When the session ends, whatever changed is on disk before the desktop goes away.
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, daybrookApp.Frame(), [&] {
+        daybrookApp.Frame()->SavePlacement();
+        daybrook::SettingsStore::Instance().Flush();
+    });
+    const int result = app.exec();
+    daybrookApp.Shutdown();
+    return result;
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace daybrook {
+
+// What the command line asks for. Options start with "-" or "/"; names are compared lower-cased.
+struct CommandLine {
+    std::string lastFlag;     // the last option seen, lower-cased, without its "-" or "/"
+    bool startHidden = false; // "-min"
+    std::string settingsFile; // "-i name", "-ini name", or a bare name before any option
+};
+
+// Parses the arguments after the program name.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+} // namespace daybrook

@@ -1,0 +1,51 @@
+#include "app/ConditionsTexts.h"
+
+#include "platform/Text.h"
+
+namespace daybrook {
+
+std::string NavLineText(const std::string& keyword, const ConditionsTexts& conditions)
+{
+    // Without a value the line stays empty, so the panel closes the gap instead of showing
+    // a bare label.
+    const auto line = [](const char* label, const std::string& value, const char* suffix) {
+        return value.empty() ? std::string() : label + value + suffix;
+    };
+    const std::string word = ToLowerAscii(keyword);
+    if (word == "humidity")
+        return line("", conditions.humidity, " Humidity");
+    if (word == "uv")
+        return line("UV: ", conditions.uv, "");
+    if (word == "visibility")
+        return line("Visibility: ", conditions.visibility, "");
+    if (word == "wind")
+        return line("Wind: ", conditions.wind, "");
+    return {};
+}
+
+const char* DefaultNavLine(int line)
+{
+    switch (line) {
+    case 1:
+        return "Humidity";
+    case 2:
+        return "UV";
+    case 3:
+        return "Visibility";
+    case 4:
+        return "Wind";
+    default:
+        return "";
+    }
+}
+
+std::string WeatherAgeText(int ageMinutes)
+{
+    if (ageMinutes < 0)
+        return {};
+    if (ageMinutes < 1440)
+        return Format("%dh %dm", ageMinutes / 60, ageMinutes % 60);
+    return Format("%dh", ageMinutes / 60);
+}
+
+} // namespace daybrook

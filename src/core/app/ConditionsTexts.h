@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+namespace daybrook {
+
+// The current-conditions texts the main window and its navigation panel show, read from the
+// weather data in one go. Every text is empty when there is no data.
+struct ConditionsTexts {
+    std::string icon;        // icon number, names Images/Icons64/<icon>.gif
+    std::string condition;   // "Partly Cloudy"
+    std::string temperature; // with feels-like: "72° (68°) F"
+    std::string humidity;    // "55%"
+    std::string uv;          // "3 (Moderate)"
+    std::string visibility;  // "10.0 mi"
+    std::string wind;        // "WNW 10mph"
+    std::string alertTitle;
+    std::string alertLink;
+    std::string locationName;
+    std::string lastUpdate;
+    int ageMinutes = -1; // age of the data, -1 when there is none
+};
+
+// The text of a navigation detail line for its keyword ("Humidity", "UV", "Visibility",
+// "Wind", compared without regard to case); any other keyword gives an empty line.
+std::string NavLineText(const std::string& keyword, const ConditionsTexts& conditions);
+
+// The default keywords of [CustomUI] "NavLine1" .. "NavLine4".
+const char* DefaultNavLine(int line);
+
+// Status-bar text for the age of the weather data: empty without data, "%dh %dm" below a day,
+// "%dh" from 1440 minutes on.
+std::string WeatherAgeText(int ageMinutes);
+
+} // namespace daybrook

@@ -1,0 +1,40 @@
+#include "gui/app/AboutDialog.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace daybrook {
+
+AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("About Daybrook"));
+    setObjectName(QStringLiteral("aboutDialog"));
+
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
+    auto* name = new QLabel(
+        QStringLiteral("<b>Daybrook</b> version %1").arg(QApplication::applicationVersion()), this);
+    auto* line = new QLabel(
+        QStringLiteral("A desktop calendar with notes, reminders, a todo list and the weather."),
+        this);
+    line->setWordWrap(true);
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(name);
+    texts->addWidget(line);
+    texts->addStretch();
+    auto* top = new QHBoxLayout;
+    top->addWidget(icon, 0, Qt::AlignTop);
+    top->addLayout(texts, 1);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(buttons);
+    setMinimumWidth(360);
+}
+
+} // namespace daybrook

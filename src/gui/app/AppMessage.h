@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QEvent>
+#include <QtGlobal>
+
+class QObject;
+
+namespace daybrook {
+
+// A message between Daybrook's own windows, posted through the event loop: the message number
+// (see app/CommandIds.h) and its argument.
+class AppMessage : public QEvent {
+public:
+    AppMessage(int message, qintptr wParam);
+
+    static QEvent::Type EventType();
+
+    int Message() const { return m_message; }
+    qintptr WParam() const { return m_wParam; }
+
+private:
+    int m_message;
+    qintptr m_wParam;
+};
+
+// Posts message to target; it is handled after the current event, like a posted window message.
+void PostAppMessage(QObject* target, int message, qintptr wParam = 0);
+// Posts a command (message kCommand with the command number).
+void PostCommand(QObject* target, int command);
+
+} // namespace daybrook

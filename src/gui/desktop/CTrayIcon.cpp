@@ -1,0 +1,126 @@
+#include "gui/desktop/CTrayIcon.h"
+
+#include "app/CommandIds.h"
+#include "gui/app/AppMessage.h"
+
+#include <QMenu>
+#include <QWidget>
+
+namespace daybrook {
+
+CTrayIcon::CTrayIcon(QWidget* owner, int callbackMessage, const QString& tooltip, const QIcon& icon)
+    : QObject(owner), m_owner(owner), m_callbackMessage(callbackMessage),
+      m_icon(new QSystemTrayIcon(icon, this)), m_menu(new QMenu(owner))
+{
+    m_icon->setToolTip(tooltip);
+    BuildMenu();
+    m_icon->setContextMenu(m_menu);
+    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
+        PostAppMessage(m_owner, m_callbackMessage, static_cast<qintptr>(r));
+    });
+    connect(m_icon, &QSystemTrayIcon::messageClicked, this,
+            [this] { QMetaObject::invokeMethod(m_owner, "ShowAndRaise"); });
+}
+
+CTrayIcon::~CTrayIcon()
+{
+    m_icon->hide();
+    delete m_menu;
+}
+
+void CTrayIcon::BuildMenu()
+{
+    struct Item {
+        const char* text;
+        int command;
+    };
+    const Item items[] = {
+        {"Open", cmd::kTrayOpen},
+        {nullptr, 0},
+        {"&Update Weather", cmd::kUpdateWeather},
+        {"Show &Desklet", cmd::kShowDesklet},
+        {"&Lock Desklet", cmd::kLockDesklet},
+        {nullptr, 0},
+        {"E&xit Daybrook", cmd::kExit},
+    };
+    for (const Item& item : items) {
+        if (!item.text) {
+            m_menu->addSeparator();
+            continue;
+        }
+        QAction* action = m_menu->addAction(QString::fromLatin1(item.text));
+        action->setData(item.command);
+        connect(action, &QAction::triggered, this,
+                [this, command = item.command] { PostCommand(m_owner, command); });
+    }
+}
+
+namespace {
+std::optional<bool> g_availability;
+} // namespace
+
+bool CTrayIcon::IsCreated() const
+{
+    return g_availability.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+void CTrayIcon::SetTrayAvailability(std::optional<bool> available)
+{
+    g_availability = available;
+}
+
+bool CTrayIcon::IsShown() const
+{
+    return IsCreated() && !m_hidden;
+}
+
+void CTrayIcon::Show()
+{
+    m_hidden = false;
+    m_icon->show();
+}
+
+void CTrayIcon::Hide()
+{
+    m_hidden = true;
+    m_icon->hide();
+}
+
+void CTrayIcon::SetIcon(const QIcon& icon)
+{
+    m_icon->setIcon(icon);
+}
+
+void CTrayIcon::SetTooltip(const QString& tooltip)
+{
+    m_icon->setToolTip(tooltip);
+}
+
+void CTrayIcon::SetDefaultMenuItem(int command)
+{
+    m_defaultItem = command;
+    for (QAction* action : m_menu->actions()) {
+        QFont font = action->font();
+        font.setBold(action->data().toInt() == command && command != 0);
+        action->setFont(font);
+    }
+}
+
+void CTrayIcon::OnNotify(int reason)
+{
+    switch (static_cast<QSystemTrayIcon::ActivationReason>(reason)) {
+    case QSystemTrayIcon::DoubleClick:
+        PostCommand(m_owner, cmd::kTrayOpen); // hides a shown window, shows a hidden one
+        break;
+    case QSystemTrayIcon::Trigger:
+        if (m_owner->isVisible()) {
+            m_owner->raise();
+            m_owner->activateWindow();
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace daybrook

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QSystemTrayIcon>
+#include <optional>
+
+class QMenu;
+
+namespace daybrook {
+
+// The icon in the desktop's system tray. Its clicks reach the owner window as the tray
+// message, which hands them back to OnNotify; its menu items post commands to the owner.
+class CTrayIcon : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int kIconId = 104;
+
+    CTrayIcon(QWidget* owner, int callbackMessage, const QString& tooltip, const QIcon& icon);
+    ~CTrayIcon() override;
+
+    // True when a system tray is there to hold the icon.
+    bool IsCreated() const;
+    // Whether the icon is in the tray now (created and not hidden).
+    bool IsShown() const;
+    void Show();
+    void Hide();
+    void SetIcon(const QIcon& icon);
+    void SetTooltip(const QString& tooltip);
+    void SetDefaultMenuItem(int command);
+
+    // Tests and desktops without a tray protocol decide whether a tray counts as present;
+    // nothing means ask the desktop.
+    static void SetTrayAvailability(std::optional<bool> available);
+
+    // The tray message: reason is a QSystemTrayIcon::ActivationReason.
+    void OnNotify(int reason);
+
+private:
+    void BuildMenu();
+
+    QWidget* m_owner;
+    int m_callbackMessage;
+    QSystemTrayIcon* m_icon;
+    QMenu* m_menu;
+    int m_defaultItem = 0;
+    bool m_hidden = true;
+};
+
+} // namespace daybrook

@@ -1,0 +1,91 @@
+#include "gui/platform/Prompt.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace daybrook {
+
+namespace {
+
+class InteractivePrompter final : public Prompter {
+public:
+    int Ask(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
+            Icon icon) override
+    {
+        QMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::NoButton, parent);
+        switch (buttons) {
+        case Buttons::Ok:
+            box.setStandardButtons(QMessageBox::Ok);
+            break;
+        case Buttons::OkCancel:
+            box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+            break;
+        case Buttons::YesNo:
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            break;
+        }
+        switch (box.exec()) {
+        case QMessageBox::Ok:
+            return kOk;
+        case QMessageBox::Yes:
+            return kYes;
+        case QMessageBox::No:
+            return kNo;
+        default:
+            return kCancel;
+        }
+    }
+
+    QString OpenFile(QWidget* parent, const QString& title, const QString& folder,
+                     const QStringList& filters, int& filterIndex) override
+    {
+        QFileDialog dialog(parent, title, folder);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setNameFilters(filters);
+        if (filterIndex >= 0 && filterIndex < filters.size())
+            dialog.selectNameFilter(filters.at(filterIndex));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+        return dialog.selectedFiles().constFirst();
+    }
+
+    int RunDialog(QDialog& dialog) override { return dialog.exec(); }
+
+private:
+    static QMessageBox::Icon ToQtIcon(Icon icon)
+    {
+        switch (icon) {
+        case Icon::Information:
+            return QMessageBox::Information;
+        case Icon::Question:
+            return QMessageBox::Question;
+        case Icon::Warning:
+            return QMessageBox::Warning;
+        case Icon::Error:
+            return QMessageBox::Critical;
+        case Icon::None:
+            break;
+        }
+        return QMessageBox::NoIcon;
+    }
+};
+
+InteractivePrompter g_interactive;
+Prompter* g_prompter = nullptr;
+
+} // namespace
+
+Prompter& Prompts()
+{
+    return g_prompter ? *g_prompter : g_interactive;
+}
+
+void SetPrompter(Prompter* prompter)
+{
+    g_prompter = prompter;
+}
+
+} // namespace daybrook

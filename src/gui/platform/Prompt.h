@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QDialog;
+class QWidget;
+
+namespace daybrook {
+
+// Every modal question, file choice and dialog of Daybrook goes through one Prompter. The
+// program uses message boxes and file dialogs; tests install a Prompter with scripted answers
+// so that no test ever waits for a click.
+class Prompter {
+public:
+    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Icon { None, Information, Question, Warning, Error };
+    enum Answer { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
+
+    virtual ~Prompter() = default;
+
+    virtual int Ask(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
+                    Icon icon) = 0;
+
+    // An existing file chosen with an open-file dialog; empty when cancelled. filterIndex
+    // starts as the filter to select and receives the filter the user chose (0-based).
+    virtual QString OpenFile(QWidget* parent, const QString& title, const QString& folder,
+                             const QStringList& filters, int& filterIndex) = 0;
+
+    // Runs a modal dialog and returns its result (QDialog::Accepted or Rejected).
+    virtual int RunDialog(QDialog& dialog) = 0;
+};
+
+// The Prompter in use: the interactive one unless a test installed another.
+Prompter& Prompts();
+// Installs prompter (not owned); nullptr goes back to the interactive one.
+void SetPrompter(Prompter* prompter);
+
+} // namespace daybrook
