@@ -1,0 +1,50 @@
+// daybrook-weatherd: Daybrook's local weather service.
+#include "Gazetteer.h"
+#include "ServiceOptions.h"
+#include "WeatherServer.h"
+#include "WeatherService.h"
+
+#include <csignal>
+#include <iostream>
+
+int main(int argc, char** argv)
+{
+    using namespace daybrook::weatherd;
+    ServiceOptions options;
+    std::string error;
+    if (!ParseServiceOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
+        std::cerr << "daybrook-weatherd: " << error << "\n\n" << ServiceUsage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << ServiceUsage();
+        return 0;
+    }
+
+    // The serving threads inherit this mask, so only the main thread receives these signals.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    sigaddset(&stopSignals, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    std::signal(SIGPIPE, SIG_IGN);
+
+    const WeatherService service(options);
+    WeatherServer server(service, &std::cerr);
+    const int port = server.Bind(options.bind, options.port);
+    if (port < 0) {
+        std::cerr << "daybrook-weatherd: cannot listen on " << options.bind << " port "
+                  << options.port << "\n";
+        return 1;
+    }
+    std::cout << port << std::endl;
+    std::cerr << "daybrook-weatherd: weather for " << Cities().size() << " places on "
+              << server.BaseAddress() << "/\n";
+    server.Start();
+
+    int received = 0;
+    sigwait(&stopSignals, &received);
+    server.Stop();
+    return 0;
+}
