@@ -1,0 +1,218 @@
+#include "reminders/ReminderStore.h"
+
+#include "ReminderTestSupport.h"
+#include "db/DbBase.h"
+#include "platform/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+using test::MakeRecord;
+
+std::vector<int> PendingIds(const std::vector<ReminderEntry>& list)
+{
+    std::vector<int> ids;
+    for (const ReminderEntry& entry : list)
+        ids.push_back(entry.id);
+    return ids;
+}
+
+std::vector<int> RowIds(const test::ReminderDatabase& db)
+{
+    std::vector<int> ids;
+    for (const auto& row : db.Rows())
+        ids.push_back(row.id);
+    return ids;
+}
+
+TEST(ReminderStoreTest, LoadDeletesPastOneTimeRemindersAndLeavesInvalidRowsAlone)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    const int past = db.Insert(MakeRecord(0, "12192007", "0900", "past"));
+    const int later = db.Insert(MakeRecord(0, "12202007", "1100", "later"));
+    const int daily = db.Insert(MakeRecord(1, "00000000", "0900", "daily"));
+    const int shortDate = db.Insert(MakeRecord(0, "1219200", "0900", "short"));
+    const int badMask = db.Insert(MakeRecord(2, "129", "0900", "mask"));
+    const int weekly = db.Insert(MakeRecord(2, "42", "1800", "weekly")); // Thursday today
+
+    ReminderStore& store = db.OpenStore();
+    EXPECT_EQ(store.Entries().size(), 3u);
+    EXPECT_EQ(store.Entries().count(past), 0u);
+    EXPECT_EQ(RowIds(db), (std::vector<int>{later, daily, shortDate, badMask, weekly}));
+    // Later today, then Friday 18:00, then tomorrow 09:00 ... ordered by next time.
+    EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{later, daily, weekly}));
+    EXPECT_EQ(store.Pending()[1].next, CalDateTime(2007, 12, 21, 9, 0));
+    EXPECT_EQ(store.Pending()[2].next, CalDateTime(2007, 12, 21, 18, 0));
+    EXPECT_EQ(store.LastBuilt(), CalDateTime(2007, 12, 20, 10, 0));
+}
+
+TEST(ReminderStoreTest, ChangesAreStoredAndMoveThePendingList)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    ReminderStore& store = db.OpenStore();
+
+    ReminderRecord first = MakeRecord(1, "00000000", "1200", "it's noon", 0, 0);
+    ASSERT_EQ(store.Add(first), 1);
+    EXPECT_GT(first.id, 0);
+    ReminderRecord second = MakeRecord(0, "12202007", "1100", "eleven");
+    ASSERT_EQ(store.Add(second), 1);
+    EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{second.id, first.id}));
+
+    ReminderEntry got;
+    ASSERT_EQ(store.Get(first.id, got), 1);
+    EXPECT_EQ(got.enabled, 1); // add enables
+    EXPECT_EQ(got.text, "it's noon");
+    EXPECT_EQ(store.Get(999, got), 0);
+    EXPECT_EQ(got.id, -1);
+
+    first.time = "1030";
+    first.enabled = 1;
+    ASSERT_EQ(store.Update(first), 1);
+    EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{first.id, second.id}));
+
+    ASSERT_EQ(store.SetEnabled(first.id, 0), 1);
+    EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{second.id}));
+    ASSERT_EQ(store.ToggleFlags(second.id, 1), 1);
+    EXPECT_EQ(store.Entries().at(second.id).flags, 0);
+    ASSERT_EQ(store.ToggleFlags(second.id, 6), 1);
+
+    auto rows = db.Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].enabled, 0);
+    EXPECT_EQ(rows[0].text, "it~`~s noon");
+    EXPECT_EQ(rows[1].flags, 6);
+
+    ASSERT_EQ(store.Delete(second.id), 1);
+    EXPECT_TRUE(store.Pending().empty());
+    EXPECT_EQ(RowIds(db), (std::vector<int>{first.id}));
+
+    for (int id : {second.id, 999}) {
+        EXPECT_EQ(store.SetEnabled(id, 1), 0);
+        EXPECT_EQ(store.ToggleFlags(id, 1), 0);
+        EXPECT_EQ(store.Delete(id), 0);
+    }
+    ReminderRecord unknown = first;
+    unknown.id = 999;
+    EXPECT_EQ(store.Update(unknown), 0);
+    ReminderRecord invalid = MakeRecord(2, "200", "0900");
+    EXPECT_EQ(store.Add(invalid), 0);
+    EXPECT_EQ(RowIds(db), (std::vector<int>{first.id}));
+
+    // A fresh start reads back what was stored.
+    ReminderStore& again = db.OpenStore();
+    ASSERT_EQ(again.Entries().size(), 1u);
+    const ReminderEntry& kept = again.Entries().at(first.id);
+    EXPECT_EQ(kept.enabled, 0);
+    EXPECT_EQ(kept.hour, 10);
+    EXPECT_EQ(kept.minute, 30);
+    EXPECT_EQ(kept.text, "it's noon");
+}
+
+TEST(ReminderStoreTest, ATableThatRefusesAChangeLeavesTheModelAsItWas)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    const int id = db.Insert(MakeRecord(1, "00000000", "1200", "daily"));
+    ReminderStore& store = db.OpenStore();
+    DbBase::Close();
+
+    ReminderRecord record = MakeRecord(1, "00000000", "1300", "new");
+    EXPECT_EQ(store.Add(record), 0);
+    EXPECT_EQ(record.id, -1);
+    ReminderRecord changed = MakeRecord(1, "00000000", "1300", "changed");
+    changed.id = id;
+    EXPECT_EQ(store.Update(changed), 0);
+    EXPECT_EQ(store.SetEnabled(id, 0), 0);
+    EXPECT_EQ(store.ToggleFlags(id, 1), 0);
+    EXPECT_EQ(store.Delete(id), 0);
+
+    ASSERT_EQ(store.Entries().size(), 1u);
+    const ReminderEntry& entry = store.Entries().at(id);
+    EXPECT_EQ(entry.text, "daily");
+    EXPECT_EQ(entry.enabled, 1);
+    EXPECT_EQ(entry.flags, 1);
+    EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{id}));
+}
+
+TEST(ReminderStoreTest, ListViewBuildShowsWhatThePendingListLeavesOut)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    ReminderStore& store = db.OpenStore();
+    ReminderRecord disabled = MakeRecord(1, "00000000", "0900", "disabled");
+    ReminderRecord noDay = MakeRecord(2, "128", "1100", "no day");
+    ReminderRecord soon = MakeRecord(0, "12202007", "1001", "soon");
+    ReminderRecord same = MakeRecord(1, "00000000", "1001", "same minute");
+    for (ReminderRecord* record : {&disabled, &noDay, &soon, &same})
+        ASSERT_EQ(store.Add(*record), 1);
+    ASSERT_EQ(store.SetEnabled(disabled.id, 0), 1);
+
+    EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{soon.id, same.id}));
+    std::vector<ReminderEntry> rows;
+    store.BuildPending(rows, false, false);
+    EXPECT_EQ(PendingIds(rows), (std::vector<int>{soon.id, same.id, noDay.id, disabled.id}));
+    EXPECT_EQ(rows[3].next, CalDateTime(2007, 12, 21, 9, 0));
+
+    // Once its time has passed, the one-time reminder is expired everywhere.
+    clock.Advance(120);
+    std::vector<int> expired;
+    store.BuildPending(rows, false, false, &expired);
+    EXPECT_EQ(PendingIds(rows), (std::vector<int>{noDay.id, disabled.id, same.id}));
+    EXPECT_EQ(expired, (std::vector<int>{soon.id}));
+    EXPECT_EQ(store.LastBuilt(), CalDateTime(2007, 12, 20, 10, 0)); // no stamp
+}
+
+TEST(ReminderStoreTest, CalendarDaysShowOnlyRemindersMarkedForIt)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    db.Insert(MakeRecord(0, "12252007", "1800", "dinner"));
+    db.Insert(MakeRecord(4, "12250000", "0900", "gifts"));
+    db.Insert(MakeRecord(1, "00000000", "0900", "hidden daily", 0));
+    db.Insert(MakeRecord(3, "00250000", "0700", "rent"));
+    db.Insert(MakeRecord(2, "64", "0900", "saturday off", 1, 0));
+    ReminderStore& store = db.OpenStore();
+
+    std::vector<std::string> lines;
+    store.RemindersOnDay({2007, 12, 25}, lines);
+    EXPECT_EQ(lines,
+              (std::vector<std::string>{"7:00 AM - rent", "9:00 AM - gifts", "6:00 PM - dinner"}));
+    EXPECT_TRUE(store.HasRemindersOn({2007, 12, 25}));
+    EXPECT_TRUE(store.HasRemindersOn({2008, 1, 25}));
+    EXPECT_FALSE(store.HasRemindersOn({2007, 12, 24}));
+    EXPECT_FALSE(store.HasRemindersOn({2007, 12, 22})); // the disabled Saturday one
+}
+
+TEST(ReminderStoreTest, TimeRemainingTexts)
+{
+    struct Case {
+        int minutesAhead;
+        bool compact;
+        const char* text;
+    };
+    const Case cases[] = {
+        {9 * 60 + 59, true, "9h 59m"},  {10 * 60 + 5, true, "10h+"},
+        {10 * 60 + 5, false, "10h 5m"}, {23 * 60 + 59, false, "23h 59m"},
+        {24 * 60, false, ""},           {0, true, "0h 0m"},
+    };
+    for (const Case& c : cases) {
+        test::FixedClock clock(2007, 12, 20, 10, 0);
+        test::ReminderDatabase db;
+        ReminderStore& store = db.OpenStore();
+        EXPECT_EQ(store.TimeRemainingText(true), "");
+        CalDateTime at(2007, 12, 20, 10, 0);
+        for (int i = 0; i < c.minutesAhead; ++i)
+            at.AddMinutes(1);
+        ReminderRecord record = MakeRecord(0, Format("%02d%02d%04d", at.month, at.day, at.year),
+                                           Format("%02d%02d", at.hour, at.minute));
+        ASSERT_EQ(store.Add(record), 1);
+        EXPECT_EQ(store.TimeRemainingText(c.compact), c.text) << c.minutesAhead;
+    }
+}
+
+} // namespace
+} // namespace daybrook

@@ -1,0 +1,198 @@
+#include "ReminderTestSupport.h"
+
+#include "db/DbBase.h"
+#include "db/DbReminders.h"
+#include "platform/Clock.h"
+
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace daybrook::test {
+
+ReminderRecord MakeRecord(int recur, const std::string& date, const std::string& time,
+                          const std::string& text, int flags, int enabled)
+{
+    ReminderRecord record;
+    record.recur = static_cast<std::uint8_t>(recur);
+    record.date = date;
+    record.time = time;
+    record.text = text;
+    record.flags = flags;
+    record.enabled = enabled;
+    record.soundFile = "/sounds/" + text + ".wav";
+    return record;
+}
+
+ReminderDatabase::ReminderDatabase() : m_path(m_folders.DataFolderPath() + "reminders.wcd")
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK)
+        throw std::runtime_error("cannot make " + m_path);
+    // A blank database as the program ships it: a valid file without tables.
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    DbBase::Close();
+    if (!DbBase::Open(m_path))
+        throw std::runtime_error("cannot open " + m_path);
+    DbReminders table;
+    if (!table.CreateTable())
+        throw std::runtime_error("cannot create the Reminders table");
+}
+
+ReminderDatabase::~ReminderDatabase()
+{
+    m_store.reset();
+    DbBase::Close();
+}
+
+int ReminderDatabase::Insert(ReminderRecord record)
+{
+    if (m_store)
+        throw std::logic_error("Insert while a store is open");
+    DbBase::Open(m_path);
+    DbReminders table;
+    record.id = -1;
+    if (!table.Save(record))
+        throw std::runtime_error("cannot insert a reminder");
+    return record.id;
+}
+
+ReminderStore& ReminderDatabase::OpenStore()
+{
+    m_store.reset();
+    DbBase::Open(m_path);
+    m_store = std::make_unique<ReminderStore>();
+    m_store->Load();
+    return *m_store;
+}
+
+void ReminderDatabase::CloseStore()
+{
+    m_store.reset();
+}
+
+std::vector<ReminderDatabase::Row> ReminderDatabase::Rows() const
+{
+    std::vector<Row> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        throw std::runtime_error("cannot read " + m_path);
+    }
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT _id, _enabled, _flags, _text FROM Reminders ORDER BY _id", -1,
+                       &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 3);
+        rows.push_back(Row{sqlite3_column_int(statement, 0), sqlite3_column_int(statement, 1),
+                           sqlite3_column_int(statement, 2),
+                           text ? reinterpret_cast<const char*>(text) : ""});
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return rows;
+}
+
+void RecordingAnnouncer::PlaySound(const std::string& path)
+{
+    calls.push_back({"sound", path, {}, Clock::Now()});
+}
+
+void RecordingAnnouncer::ShowBalloon(const std::string& title, const std::string& text)
+{
+    calls.push_back({"balloon", title, text, Clock::Now()});
+}
+
+void RecordingAnnouncer::ShowPopup(const std::string& text, const std::string& caption)
+{
+    calls.push_back({"popup", text, caption, Clock::Now()});
+    if (whilePopupOpen)
+        whilePopupOpen();
+}
+
+void RecordingAnnouncer::PostDataChanged()
+{
+    calls.push_back({"changed", {}, {}, Clock::Now()});
+}
+
+std::vector<RecordingAnnouncer::Call> RecordingAnnouncer::Only(const std::string& what) const
+{
+    std::vector<Call> found;
+    for (const Call& call : calls) {
+        if (call.what == what)
+            found.push_back(call);
+    }
+    return found;
+}
+
+TimerLoop::TimerLoop(AlarmScheduler& scheduler, std::int64_t startMs)
+    : m_scheduler(scheduler), m_nowMs(startMs)
+{
+    SetClock();
+}
+
+TimerLoop::~TimerLoop()
+{
+    Clock::UseSystem();
+}
+
+std::int64_t TimerLoop::LocalToInstantMs(int year, int month, int day, int hour, int minute,
+                                         int second)
+{
+    std::tm tm{};
+    tm.tm_year = year - 1900;
+    tm.tm_mon = month - 1;
+    tm.tm_mday = day;
+    tm.tm_hour = hour;
+    tm.tm_min = minute;
+    tm.tm_sec = second;
+    tm.tm_isdst = -1;
+    return static_cast<std::int64_t>(std::mktime(&tm)) * 1000;
+}
+
+void TimerLoop::SetClock()
+{
+    const std::time_t seconds = static_cast<std::time_t>(m_nowMs / 1000);
+    std::tm tm{};
+    localtime_r(&seconds, &tm);
+    SystemTime local =
+        MakeTime(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
+    local.milliseconds = static_cast<int>(m_nowMs % 1000);
+    Clock::SetFixed(local);
+}
+
+void TimerLoop::Start()
+{
+    m_tickAt = m_nowMs;
+}
+
+void TimerLoop::RunUntil(std::int64_t untilMs)
+{
+    for (;;) {
+        const bool tickFirst = m_tickAt >= 0 && (m_announceAt < 0 || m_tickAt <= m_announceAt);
+        const std::int64_t at = tickFirst ? m_tickAt : m_announceAt;
+        if (at < 0 || at > untilMs)
+            break;
+        m_nowMs = at;
+        SetClock();
+        if (tickFirst) {
+            m_tickAt = -1;
+            const AlarmScheduler::TickResult result = m_scheduler.Tick();
+            m_tickAt = m_nowMs + result.nextTickMs;
+            if (result.startAnnouncing)
+                m_announceAt = m_nowMs;
+        } else {
+            m_announceAt = -1;
+            const int next = m_scheduler.AnnounceNext();
+            if (next >= 0)
+                m_announceAt = m_nowMs + next;
+        }
+    }
+    if (untilMs > m_nowMs) {
+        m_nowMs = untilMs;
+        SetClock();
+    }
+}
+
+} // namespace daybrook::test
