@@ -59,7 +59,7 @@ bool IsLoopbackHost(const std::string& host)
     if (!host.starts_with("127."))
         return false;
     // Four decimal parts, the first 127.
-    int parts = 1;
+    int parts = 2; // "127." and the part after it
     for (std::size_t i = 4; i < host.size(); ++i) {
         if (host[i] == '.')
             ++parts;
