@@ -4,6 +4,7 @@
 // them: #include "core/db/DbTestSupport.h".
 
 #include "app/Project.h"
+#include "app/SettingsStore.h"
 #include "db/DbBase.h"
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"
@@ -15,8 +16,9 @@
 namespace daybrook::test {
 
 // Makes a fresh database with Project::New in the sandbox's data folder, from the blank
-// bldc.wcd the build put beside the executable. Returns its full path; the shared connection
-// is left closed (open it with DbBase::Open(path)).
+// bldc.wcd the build put beside the executable, and makes it the current database ([General]
+// "Database"), so that table objects made later open it too. Returns its full path; the
+// shared connection is left closed (open it with DbBase::Open(path)).
 inline std::string NewTestDatabase(const SandboxFolders& sandbox,
                                    const std::string& name = "datacomp.wcd")
 {
@@ -24,6 +26,7 @@ inline std::string NewTestDatabase(const SandboxFolders& sandbox,
     if (!FileExists(blank) &&
         !CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd", blank))
         throw std::runtime_error("the build's bldc.wcd is missing");
+    SettingsStore::Instance().SetString("General", "Database", name);
     const std::string path = sandbox.DataFolderPath() + name;
     if (!Project::New(path))
         throw std::runtime_error("Project::New failed for " + path);

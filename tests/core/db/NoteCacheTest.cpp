@@ -1,0 +1,113 @@
+#include "calendar/NoteCache.h"
+
+#include "core/db/DbTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+class NoteCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = test::NewTestDatabase(m_sandbox);
+        ASSERT_EQ(DbBase::Open(m_path), 1);
+        DbNotes notes;
+        for (const auto& [date, text] :
+             std::vector<std::pair<CalDate, std::string>>{{CalDate(2007, 10, 31), "October"},
+                                                          {CalDate(2007, 11, 1), "November"},
+                                                          {CalDate(2007, 12, 25), "Christmas"},
+                                                          {CalDate(2008, 1, 31), "January"},
+                                                          {CalDate(2008, 2, 1), "February"},
+                                                          {CalDate(2009, 6, 15), "far away"}})
+            ASSERT_EQ(notes.WriteDay(date, text), 1);
+        // notes closed the shared connection on its way out
+        ASSERT_EQ(DbBase::Open(m_path), 1);
+    }
+    void TearDown() override
+    {
+        NoteCache::Destroy();
+        DbBase::Close();
+    }
+
+    std::string StoredText(const std::string& isoDate)
+    {
+        test::RawDb raw(m_path);
+        return raw.Text("SELECT _text FROM Notes WHERE _date = '" + isoDate + "'");
+    }
+
+    test::SandboxFolders m_sandbox;
+    std::string m_path;
+};
+
+TEST_F(NoteCacheTest, HoldsTheMonthsAroundTheShownOneAndReadsAFurtherMonthOnDemand)
+{
+    NoteCache& cache = NoteCache::Instance();
+    cache.LoadMonths(2007, 12);
+    // Change the table behind the cache: days of the three months come from memory.
+    {
+        test::RawDb raw(m_path);
+        raw.Exec("UPDATE Notes SET _text = 'changed'");
+    }
+    EXPECT_EQ(cache.Note(CalDate(2007, 11, 1)), "November");
+    EXPECT_EQ(cache.Note(CalDate(2007, 12, 25)), "Christmas");
+    EXPECT_EQ(cache.Note(CalDate(2008, 1, 31)), "January");
+    EXPECT_EQ(cache.Note(CalDate(2007, 12, 24)), "");
+    // Outside them the month is read when asked for.
+    EXPECT_EQ(cache.Note(CalDate(2007, 10, 31)), "changed");
+    EXPECT_EQ(cache.Note(CalDate(2008, 2, 1)), "changed");
+    EXPECT_EQ(cache.Note(CalDate(2009, 6, 15)), "changed");
+
+    cache.Reload();
+    EXPECT_EQ(cache.Note(CalDate(2007, 12, 25)), "changed");
+    // The year boundary: January's neighbours are December and February.
+    cache.LoadMonths(2008, 1);
+    EXPECT_TRUE(cache.HasNote(CalDate(2007, 12, 25)));
+    EXPECT_TRUE(cache.HasNote(CalDate(2008, 2, 1)));
+}
+
+TEST_F(NoteCacheTest, WritesGoThroughAndAnEmptyTextDeletesTheRow)
+{
+    NoteCache& cache = NoteCache::Instance();
+    cache.LoadMonths(2007, 12);
+    ASSERT_EQ(cache.SetNote(CalDate(2007, 12, 24), "Eve's party"), 1);
+    EXPECT_EQ(StoredText("2007-12-24"), "Eve~`~s party");
+    ASSERT_EQ(cache.SetNote(CalDate(2007, 12, 25), ""), 1);
+    EXPECT_FALSE(cache.HasNote(CalDate(2007, 12, 25)));
+    {
+        test::RawDb raw(m_path);
+        EXPECT_EQ(raw.Int("SELECT count(*) FROM Notes WHERE _date = '2007-12-25'"), 0);
+    }
+    // A day of a month not held at all.
+    ASSERT_EQ(cache.SetNote(CalDate(2010, 3, 3), "later"), 1);
+    EXPECT_EQ(cache.Note(CalDate(2010, 3, 3)), "later");
+    EXPECT_EQ(StoredText("2010-03-03"), "later");
+}
+
+TEST_F(NoteCacheTest, AWriteTheTableRefusesKeepsTheTypedTextOnScreen)
+{
+    NoteCache& cache = NoteCache::Instance();
+    cache.LoadMonths(2007, 12);
+    test::RawDb other(m_path);
+    other.Exec("PRAGMA busy_timeout=0; BEGIN IMMEDIATE");
+    EXPECT_EQ(cache.SetNote(CalDate(2007, 12, 25), "typed"), 0);
+    EXPECT_EQ(cache.Note(CalDate(2007, 12, 25)), "typed");
+    other.Exec("ROLLBACK");
+    EXPECT_EQ(StoredText("2007-12-25"), "Christmas");
+}
+
+TEST_F(NoteCacheTest, DeleteRangeReloadsTheMonths)
+{
+    NoteCache& cache = NoteCache::Instance();
+    cache.LoadMonths(2008, 1);
+    ASSERT_EQ(cache.Note(CalDate(2009, 6, 15)), "far away"); // the further month
+    ASSERT_EQ(cache.DeleteRange(CalDate(), CalDate(2008, 1, 31)), 1);
+    EXPECT_EQ(cache.Note(CalDate(2007, 12, 25)), "");
+    EXPECT_EQ(cache.Note(CalDate(2008, 1, 31)), "January"); // the last day is kept
+    EXPECT_EQ(cache.Note(CalDate(2008, 2, 1)), "February");
+    EXPECT_EQ(cache.Note(CalDate(2009, 6, 15)), "far away");
+}
+
+} // namespace
+} // namespace daybrook

@@ -1,0 +1,181 @@
+#include "todo/TodoStore.h"
+
+#include "core/db/DbTestSupport.h"
+#include "db/DbTodo.h"
+
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+class TodoStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_path = test::NewTestDatabase(m_sandbox);
+        ASSERT_EQ(DbBase::Open(m_path), 1);
+    }
+    void TearDown() override
+    {
+        TodoStore::Destroy();
+        DbBase::Close();
+    }
+
+    // Adds items with the given descriptions at the end.
+    void AddAll(TodoStore& store, std::initializer_list<const char*> descs)
+    {
+        for (const char* desc : descs) {
+            TodoItem item;
+            item.desc = desc;
+            item.completion = "0%";
+            ASSERT_EQ(store.Add(item), 1);
+        }
+    }
+
+    // "desc:order" per item, in list order: from memory, and from the table as loaded.
+    static std::string Describe(const std::deque<TodoItem>& items)
+    {
+        std::string text;
+        for (const TodoItem& item : items)
+            text += (text.empty() ? "" : " ") + item.desc + ":" + std::to_string(item.order);
+        return text;
+    }
+    std::string Stored()
+    {
+        std::deque<TodoItem> items;
+        DbTodo().LoadAll(items); // the table object shares (and then closes) the connection
+        DbBase::Open(m_path);
+        return Describe(items);
+    }
+
+    test::SandboxFolders m_sandbox;
+    std::string m_path;
+};
+
+TEST_F(TodoStoreTest, AddAppendsOrInsertsAndKeepsTheOrdersWithoutGaps)
+{
+    TodoStore store;
+    AddAll(store, {"A", "B", "C"});
+    EXPECT_EQ(Describe(store.Items()), "A:0 B:1 C:2");
+
+    TodoItem first;
+    first.desc = "first";
+    first.order = 0;
+    ASSERT_EQ(store.Add(first), 1);
+    EXPECT_GT(first.id, 0);
+    TodoItem beyond;
+    beyond.desc = "beyond";
+    beyond.order = 99;
+    ASSERT_EQ(store.Add(beyond), 1);
+    EXPECT_EQ(Describe(store.Items()), "first:0 A:1 B:2 C:3 beyond:4");
+    EXPECT_EQ(Stored(), "first:0 A:1 B:2 C:3 beyond:4");
+}
+
+TEST_F(TodoStoreTest, MoveLandsBeforeTheRowItWasDroppedOn)
+{
+    struct Case {
+        const char* name;
+        int from;
+        int target;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"A dropped on D", 0, 3, "B:0 C:1 A:2 D:3"},
+        {"D dropped on A", 3, 0, "D:0 A:1 B:2 C:3"},
+        {"B dropped past the end", 1, 4, "A:0 C:1 D:2 B:3"},
+        {"C onto itself", 2, 2, "A:0 B:1 C:2 D:3"},
+        {"C onto the row after it", 2, 3, "A:0 B:1 C:2 D:3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TodoStore store;
+        std::vector<int> all;
+        for (const TodoItem& item : store.Items())
+            all.push_back(item.id);
+        ASSERT_EQ(store.DeleteMany(all), 1);
+        AddAll(store, {"A", "B", "C", "D"});
+        ASSERT_EQ(store.Move(store.Items()[static_cast<std::size_t>(c.from)].id, c.target), 1);
+        EXPECT_EQ(Describe(store.Items()), c.result);
+        EXPECT_EQ(Stored(), c.result);
+    }
+    TodoStore store;
+    EXPECT_EQ(store.Move(12345, 0), 0);
+}
+
+TEST_F(TodoStoreTest, DeleteManyRenumbersTheRest)
+{
+    TodoStore store;
+    AddAll(store, {"A", "B", "C", "D", "E"});
+    ASSERT_EQ(store.DeleteMany({store.Items()[1].id, store.Items()[2].id}), 1);
+    EXPECT_EQ(Describe(store.Items()), "A:0 D:1 E:2");
+    EXPECT_EQ(Stored(), "A:0 D:1 E:2");
+    EXPECT_EQ(store.DeleteMany({}), 1);
+    EXPECT_EQ(store.Count(), 3);
+}
+
+TEST_F(TodoStoreTest, TextsRoundTripAndUpdateKeepsThePosition)
+{
+    TodoStore store;
+    AddAll(store, {"A", "B"});
+    TodoItem item;
+    ASSERT_EQ(store.GetAt(1, item), 1);
+    item.desc = "Bob's list";
+    item.completion = "it's 50%"; // the completion is stored as typed
+    item.notes = "line 1\r\nline 2 with 'quotes'\r\n" + std::string(5000, 'n');
+    item.order = 0; // an update never moves the item
+    ASSERT_EQ(store.Update(item), 1);
+    EXPECT_EQ(Describe(store.Items()), "A:0 Bob's list:1");
+    {
+        test::RawDb raw(m_path);
+        EXPECT_EQ(raw.Text("SELECT _desc FROM Todo WHERE _order = 1"), "Bob~`~s list");
+        EXPECT_EQ(raw.Text("SELECT _completion FROM Todo WHERE _order = 1"), "it's 50%");
+    }
+    ASSERT_EQ(store.SetNotes(item.id, "plain 'notes'"), 1);
+    item.notes = "plain 'notes'";
+
+    store.Reload();
+    TodoItem loaded;
+    ASSERT_EQ(store.GetById(item.id, loaded), 1);
+    EXPECT_EQ(loaded, item);
+    EXPECT_EQ(store.GetAt(2, loaded), 0);
+    EXPECT_EQ(store.GetById(-1, loaded), 0);
+
+    // An item the store does not hold is added as a new one.
+    TodoItem stranger;
+    stranger.id = 999;
+    stranger.desc = "new";
+    ASSERT_EQ(store.Update(stranger), 1);
+    EXPECT_NE(stranger.id, 999);
+    EXPECT_EQ(Stored(), "A:0 Bob's list:1 new:2");
+}
+
+TEST_F(TodoStoreTest, AMoveTheTableRefusesChangesNeitherTheTableNorTheList)
+{
+    TodoStore store;
+    AddAll(store, {"A", "B", "C", "D"});
+    DbBase::Close();
+    {
+        // The renumbering of C fails halfway through the move.
+        test::RawDb raw(m_path);
+        raw.Exec("CREATE TRIGGER stuck BEFORE UPDATE OF _order ON Todo WHEN OLD._desc = 'C' "
+                 "BEGIN SELECT RAISE(ABORT, 'stuck'); END;");
+    }
+    ASSERT_EQ(DbBase::Open(m_path), 1);
+    EXPECT_EQ(store.Move(store.Items()[0].id, 3), 0);
+    EXPECT_EQ(Describe(store.Items()), "A:0 B:1 C:2 D:3");
+    EXPECT_EQ(Stored(), "A:0 B:1 C:2 D:3");
+}
+
+TEST_F(TodoStoreTest, SetOrderWritesOneNumberForTheViewsOwnOrder)
+{
+    TodoStore store;
+    AddAll(store, {"A", "B"});
+    store.SetOrder(store.Items()[0].id, 5);
+    EXPECT_EQ(Stored(), "B:1 A:5");
+    store.Reload();
+    EXPECT_EQ(store.Renumber(), 1);
+    EXPECT_EQ(Stored(), "B:0 A:1");
+}
+
+} // namespace
+} // namespace daybrook
