@@ -46,6 +46,11 @@ CalDateTime OnWallClock(const CalDateTime& t)
     return WallClockGaps::Instance().FirstExisting(t);
 }
 
+std::int64_t MinuteKey(const CalDateTime& t)
+{
+    return DaysFromCivil(t.year, t.month, t.day) * 1440 + t.hour * 60 + t.minute;
+}
+
 } // namespace
 
 bool ReminderEntry::Decode(const ReminderRecord& record, ReminderEntry& entry)
@@ -114,6 +119,8 @@ bool ReminderEntry::Decode(const ReminderRecord& record, ReminderEntry& entry)
 
 void ReminderEntry::ComputeNext(const CalDateTime& now)
 {
+    const std::int64_t nowKey = MinuteKey(now);
+    const auto beforeNow = [nowKey](const CalDateTime& t) { return MinuteKey(t) < nowKey; };
     int y = year;
     int m = month;
     int d = day;
@@ -135,7 +142,7 @@ void ReminderEntry::ComputeNext(const CalDateTime& now)
         break;
     case RecurKind::Daily:
         next = OnWallClock(at);
-        if (next.IsEarlierThan(now)) {
+        if (beforeNow(next)) {
             at.NextDay();
             next = OnWallClock(at);
         }
@@ -143,20 +150,24 @@ void ReminderEntry::ComputeNext(const CalDateTime& now)
     case RecurKind::Weekly: {
         next = OnWallClock(at);
         CalDateTime candidate = at;
+        int weekday = DayOfWeek(at.month, at.day, at.year);
         for (int i = 0; i < 8; ++i) {
-            const CalDateTime onClock = OnWallClock(candidate);
-            if ((weekdays & (1 << candidate.Date().DayOfWeek())) && !onClock.IsEarlierThan(now)) {
-                next = onClock;
-                break;
+            if (weekdays & (1 << weekday)) {
+                const CalDateTime onClock = OnWallClock(candidate);
+                if (!beforeNow(onClock)) {
+                    next = onClock;
+                    break;
+                }
             }
             candidate.NextDay();
+            weekday = (weekday + 1) % 7;
         }
         break;
     }
     case RecurKind::Monthly:
         MoveToExistingDay(at, false);
         next = OnWallClock(at);
-        if (next.IsEarlierThan(now)) {
+        if (beforeNow(next)) {
             if (++at.month > 12) {
                 at.month = 1;
                 ++at.year;
@@ -168,7 +179,7 @@ void ReminderEntry::ComputeNext(const CalDateTime& now)
     case RecurKind::Yearly:
         MoveToExistingDay(at, true);
         next = OnWallClock(at);
-        if (next.IsEarlierThan(now)) {
+        if (beforeNow(next)) {
             ++at.year;
             MoveToExistingDay(at, true);
             next = OnWallClock(at);

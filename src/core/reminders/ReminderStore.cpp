@@ -45,6 +45,7 @@ ReminderStore::~ReminderStore() = default;
 
 void ReminderStore::Load()
 {
+    m_marksValid = false;
     m_entries.clear();
     m_pending.clear();
     m_taken.clear();
@@ -79,6 +80,7 @@ int ReminderStore::Add(ReminderRecord& record)
     entry.id = stored.id;
     m_taken.erase(entry.id);
     m_entries[entry.id] = std::move(entry);
+    m_marksValid = false;
     RebuildPending();
     return 1;
 }
@@ -95,6 +97,7 @@ int ReminderStore::Update(const ReminderRecord& record)
     if (!m_table->Save(stored))
         return 0;
     found->second = std::move(entry);
+    m_marksValid = false;
     RebuildPending();
     return 1;
 }
@@ -122,6 +125,7 @@ int ReminderStore::SetEnabled(int id, int enabled)
     if (!m_table->SetEnabled(id, enabled))
         return 0;
     found->second.enabled = enabled;
+    m_marksValid = false;
     RebuildPending();
     return 1;
 }
@@ -135,6 +139,7 @@ int ReminderStore::ToggleFlags(int id, int mask)
     if (!m_table->SetFlags(id, flags))
         return 0;
     found->second.flags = flags;
+    m_marksValid = false;
     return 1;
 }
 
@@ -147,6 +152,7 @@ int ReminderStore::Delete(int id)
         return 0;
     m_entries.erase(found);
     m_taken.erase(id);
+    m_marksValid = false;
     RebuildPending();
     return 1;
 }
@@ -220,13 +226,52 @@ void ReminderStore::RebuildPending()
     BuildPending(m_pending, true, true);
 }
 
+const ReminderStore::CalendarMarks& ReminderStore::Marks() const
+{
+    if (m_marksValid)
+        return m_marks;
+    m_marks = CalendarMarks();
+    for (const auto& [id, entry] : m_entries) {
+        if (!(entry.flags & ReminderEntry::kShowOnCalendar) || !entry.enabled)
+            continue;
+        switch (entry.kind) {
+        case RecurKind::Once:
+            m_marks.onceDays.push_back(entry.year * 10000 + entry.month * 100 + entry.day);
+            break;
+        case RecurKind::Daily:
+            m_marks.daily = true;
+            break;
+        case RecurKind::Weekly:
+            m_marks.weekdays |= entry.weekdays;
+            break;
+        case RecurKind::Monthly:
+            m_marks.monthDays |= 1u << entry.day;
+            break;
+        case RecurKind::Yearly:
+            m_marks.yearDays[entry.month] |= 1u << entry.day;
+            break;
+        }
+    }
+    std::sort(m_marks.onceDays.begin(), m_marks.onceDays.end());
+    m_marksValid = true;
+    return m_marks;
+}
+
 bool ReminderStore::HasRemindersOn(const CalDate& day) const
 {
-    for (const auto& [id, entry] : m_entries) {
-        if ((entry.flags & ReminderEntry::kShowOnCalendar) && entry.FallsOn(day))
-            return true;
-    }
-    return false;
+    const CalendarMarks& marks = Marks();
+    if (marks.daily)
+        return true;
+    if (day.Day() < 1 || day.Day() > 31 || day.Month() < 1 || day.Month() > 12)
+        return false;
+    if ((marks.weekdays >> day.DayOfWeek()) & 1)
+        return true;
+    if ((marks.monthDays >> day.Day()) & 1)
+        return true;
+    if ((marks.yearDays[day.Month()] >> day.Day()) & 1)
+        return true;
+    return std::binary_search(marks.onceDays.begin(), marks.onceDays.end(),
+                              day.Year() * 10000 + day.Month() * 100 + day.Day());
 }
 
 void ReminderStore::RemindersOnDay(const CalDate& day, std::vector<std::string>& lines) const

@@ -5,6 +5,7 @@
 #include "db/ReminderRecord.h"
 #include "reminders/ReminderEntry.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -77,7 +78,17 @@ public:
     static constexpr std::int64_t kRebuildSeconds = 43200;
 
 private:
+    // What the month view's day cells ask, gathered from the map after it changed.
+    struct CalendarMarks {
+        bool daily = false;
+        std::uint8_t weekdays = 0;
+        std::uint32_t monthDays = 0;        // bit n: day n
+        std::uint32_t yearDays[13] = {};    // [month], bit n: day n
+        std::vector<std::int32_t> onceDays; // sorted year * 10000 + month * 100 + day
+    };
+
     void RebuildPending();
+    const CalendarMarks& Marks() const;
 
     std::unique_ptr<DbReminders> m_table;
     std::map<int, ReminderEntry> m_entries;
@@ -86,6 +97,8 @@ private:
     // The occurrence each reminder last went off at: a rebuild within that same minute puts it
     // back into the pending list, and it must not go off twice.
     std::map<int, CalDateTime> m_taken;
+    mutable CalendarMarks m_marks;
+    mutable bool m_marksValid = false;
 };
 
 } // namespace daybrook

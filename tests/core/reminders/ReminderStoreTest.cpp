@@ -187,6 +187,44 @@ TEST(ReminderStoreTest, CalendarDaysShowOnlyRemindersMarkedForIt)
     EXPECT_FALSE(store.HasRemindersOn({2007, 12, 22})); // the disabled Saturday one
 }
 
+// The month view's marks come from an index; each day must agree with the reminders themselves,
+// also after changes.
+TEST(ReminderStoreTest, CalendarMarksAgreeWithTheRemindersAfterEveryChange)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    const char* rows[][2] = {{"0", "12252007"}, {"0", "02292008"}, {"1", "00000000"},
+                             {"2", "65"},       {"2", "128"},      {"3", "00310000"},
+                             {"3", "00010000"}, {"4", "02290000"}, {"4", "07040000"}};
+    std::vector<int> ids;
+    for (int i = 0; i < 9; ++i)
+        ids.push_back(db.Insert(
+            MakeRecord(AtoI(rows[i][0]), rows[i][1], "0900", "r", i % 3 != 1, i % 4 != 3)));
+    ReminderStore& store = db.OpenStore();
+    const auto check = [&store](const char* stage) {
+        for (CalDate d(2007, 12, 1); !d.IsLaterThan(CalDate(2008, 12, 31)); d.NextDay()) {
+            bool expected = false;
+            for (const auto& [id, entry] : store.Entries())
+                expected = expected || ((entry.flags & 1) && entry.FallsOn(d));
+            ASSERT_EQ(store.HasRemindersOn(d), expected)
+                << stage << " " << d.Year() << "-" << d.Month() << "-" << d.Day();
+        }
+    };
+    check("loaded");
+    ASSERT_EQ(store.ToggleFlags(ids[2], 1), 1); // the daily one is no longer shown
+    check("toggled");
+    ASSERT_EQ(store.SetEnabled(ids[3], 0), 1);
+    check("disabled");
+    ASSERT_EQ(store.Delete(ids[5]), 1);
+    check("deleted");
+    ReminderRecord added = MakeRecord(3, "00150000", "0900", "added");
+    ASSERT_EQ(store.Add(added), 1);
+    ReminderRecord moved = MakeRecord(4, "03010000", "0900", "moved");
+    moved.id = ids[8];
+    ASSERT_EQ(store.Update(moved), 1);
+    check("added and updated");
+}
+
 TEST(ReminderStoreTest, TimeRemainingTexts)
 {
     struct Case {
