@@ -1,0 +1,276 @@
+#include "weather/WeatherUpdater.h"
+
+#include "app/SettingsStore.h"
+#include "core/weather/WeatherTestSupport.h"
+#include "platform/FileSystem.h"
+#include "platform/HttpClient.h"
+#include "weather/WeatherFeeds.h"
+
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+using test::CannedAnswer;
+using test::Fixture;
+using test::LoopbackServer;
+using Kind = WeatherNotice::Kind;
+
+// Serves the fixture answer for each kind of request.
+CannedAnswer ServiceAnswer(const std::string& target)
+{
+    for (const auto& [key, file] : {std::pair{"cc=*", "current.xml"},
+                                    {"dayf=", "forecast.xml"},
+                                    {"dayd=", "detailed.xml"},
+                                    {"hbhf=", "hourly.xml"},
+                                    {"link=", "links.xml"}}) {
+        if (target.find(key) != std::string::npos)
+            return {200, Fixture(file)};
+    }
+    return {404, "<html>not here</html>"};
+}
+
+class WeatherUpdaterTest : public test::WeatherTest {
+protected:
+    WeatherUpdaterTest()
+    {
+        m_feeds = &WeatherFeeds::Install();
+        m_updater = std::make_unique<WeatherUpdater>(*m_feeds, [this](const WeatherNotice& n) {
+            std::lock_guard lock(m_mutex);
+            m_notices.push_back(n);
+        });
+    }
+    ~WeatherUpdaterTest() override { m_updater.reset(); }
+
+    void UseServer(const LoopbackServer& server, const std::string& locId = "USNY0996")
+    {
+        SettingsStore::Instance().SetString("Weather", "Host", server.Host());
+        SettingsStore::Instance().SetString("Weather", "LocId", locId);
+    }
+    std::vector<WeatherNotice> TakeNotices()
+    {
+        std::lock_guard lock(m_mutex);
+        return std::exchange(m_notices, {});
+    }
+    static WeatherNotice Status(const char* text) { return {Kind::StatusText, 0, 0, text}; }
+    static WeatherNotice Message(int number, int param)
+    {
+        return {Kind::Message, number, param, {}};
+    }
+    static WeatherNotice Command(int number) { return {Kind::Command, number, 0, {}}; }
+
+    WeatherFeeds* m_feeds = nullptr;
+    std::unique_ptr<WeatherUpdater> m_updater;
+    std::mutex m_mutex;
+    std::vector<WeatherNotice> m_notices;
+};
+
+TEST_F(WeatherUpdaterTest, AnUpdateFetchesEveryFeedAndReportsInOrder)
+{
+    LoopbackServer server(ServiceAnswer);
+    UseServer(server);
+    ASSERT_TRUE(m_updater->BeginUpdate(true));
+    m_updater->Wait();
+    EXPECT_FALSE(m_updater->IsRunning());
+    const std::vector<WeatherNotice> expected = {
+        Status("Updating Weather..."), Message(kMsgWeatherUpdated, 1),
+        Message(kMsgWeatherAlert, 0), // no alert before, "Flood Watch" now
+        Message(kMsgWeatherUpdated, 0), Status("")};
+    EXPECT_EQ(TakeNotices(), expected);
+    const std::vector<std::string> targets = server.Targets();
+    ASSERT_EQ(targets.size(), 5u);
+    EXPECT_NE(targets[1].find("dayf=10"), std::string::npos);
+    EXPECT_NE(targets[4].find("link=xoap"), std::string::npos);
+    EXPECT_EQ(m_feeds->Hourly().HourLabel({2007, 10, 6, 0, 0}), "12 AM");
+    // The caches follow the update.
+    for (const char* name : {"Current", "Forecast", "Detailed", "Hourly", "Links"})
+        EXPECT_TRUE(FileExists(CacheDir() + name + ".xml")) << name;
+
+    // The same alert again raises nothing; the links are fresh and not fetched again.
+    ASSERT_TRUE(m_updater->BeginUpdate(true));
+    m_updater->Wait();
+    const std::vector<WeatherNotice> again = {Status("Updating Weather..."),
+                                              Message(kMsgWeatherUpdated, 1),
+                                              Message(kMsgWeatherUpdated, 0), Status("")};
+    EXPECT_EQ(TakeNotices(), again);
+    EXPECT_EQ(server.Targets().size(), 9u);
+}
+
+TEST_F(WeatherUpdaterTest, SwitchedOffFeedsAndFailuresAreLeftOut)
+{
+    LoopbackServer server([](const std::string& target) {
+        return target.find("cc=*") != std::string::npos ? CannedAnswer{200, Fixture("error.xml")}
+                                                        : ServiceAnswer(target);
+    });
+    UseServer(server);
+    SettingsStore::Instance().SetString("Weather", "Forecast", "0");
+    SettingsStore::Instance().SetString("Weather", "Detailed", "0");
+    SettingsStore::Instance().SetString("Weather", "Hourly", "0");
+    ASSERT_TRUE(m_updater->BeginUpdate(true));
+    m_updater->Wait();
+    // Only the failing current conditions and the links were asked for: nothing new arrived.
+    EXPECT_EQ(server.Targets().size(), 2u);
+    const std::vector<WeatherNotice> expected = {Status("Updating Weather..."), Status("")};
+    EXPECT_EQ(TakeNotices(), expected);
+    EXPECT_FALSE(m_feeds->Current().HasData());
+}
+
+TEST_F(WeatherUpdaterTest, ASecondBeginUpdateWhileOneRunsDoesNothing)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    LoopbackServer server([released](const std::string& target) {
+        if (target.find("cc=*") != std::string::npos)
+            released.wait();
+        return ServiceAnswer(target);
+    });
+    UseServer(server);
+    ASSERT_TRUE(m_updater->BeginUpdate(true));
+    EXPECT_TRUE(m_updater->IsRunning());
+    EXPECT_FALSE(m_updater->BeginUpdate(false));
+    EXPECT_FALSE(m_updater->BeginUpdate(true));
+    release.set_value();
+    m_updater->Wait();
+    EXPECT_EQ(server.Targets().size(), 5u);
+    EXPECT_TRUE(m_updater->BeginUpdate(true)); // the next one starts normally
+    m_updater->Wait();
+    EXPECT_EQ(server.Targets().size(), 9u);
+}
+
+TEST_F(WeatherUpdaterTest, WithoutALocationOnlyAManualUpdateAsksForOne)
+{
+    for (const char* id : {"", "0"}) {
+        SettingsStore::Instance().SetString("Weather", "LocId", id);
+        EXPECT_FALSE(m_updater->BeginUpdate(true));
+        EXPECT_TRUE(TakeNotices().empty());
+        EXPECT_FALSE(m_updater->BeginUpdate(false));
+        EXPECT_EQ(TakeNotices(), std::vector{Command(kCmdSetLocation)});
+        EXPECT_FALSE(m_updater->IsRunning());
+    }
+}
+
+TEST_F(WeatherUpdaterTest, StartupCheck)
+{
+    struct Case {
+        const char* locId;
+        const char* startUpdate;
+        const char* updateTime;
+        int ageMinutes; // -1: no cache
+        std::vector<WeatherNotice> expected;
+    };
+    const std::vector<WeatherNotice> none;
+    const Case cases[] = {
+        {"", "1", "30", 100, {Command(kCmdSetLocation)}},
+        {"0", "1", "30", -1, none}, // weather switched off
+        {"X", "1", "30", 29, none},
+        {"X", "1", "30", 30, {Command(kCmdUpdateWeather)}},
+        {"X", "1", "30", -1, {Command(kCmdUpdateWeather)}},
+        {"X", "1", "0", 5000, none}, // manual updates only
+        {"X", "0", "30", 5000, none},
+    };
+    for (const Case& c : cases) {
+        SettingsStore::Instance().SetString("Weather", "LocId", c.locId);
+        SettingsStore::Instance().SetString("Weather", "StartUpdate", c.startUpdate);
+        SettingsStore::Instance().SetString("Weather", "UpdateTime", c.updateTime);
+        if (c.ageMinutes >= 0)
+            SeedCache("Current", Fixture("current.xml"), c.ageMinutes);
+        else
+            RemoveFile(CacheDir() + "Current.xml");
+        m_feeds = &WeatherFeeds::Install(); // as at start-up: the feeds load their caches
+        WeatherUpdater updater(*m_feeds,
+                               [this](const WeatherNotice& n) { m_notices.push_back(n); });
+        EXPECT_EQ(updater.StartupCheck(), !c.expected.empty());
+        EXPECT_EQ(TakeNotices(), c.expected)
+            << c.locId << " " << c.updateTime << " " << c.ageMinutes;
+    }
+}
+
+TEST_F(WeatherUpdaterTest, DataAgeText)
+{
+    const std::pair<int, const char*> cases[] = {{-1, ""},          {0, "0h 0m"},  {75, "1h 15m"},
+                                                 {1439, "23h 59m"}, {1440, "24h"}, {1500, "25h"}};
+    for (const auto& [age, text] : cases)
+        EXPECT_EQ(WeatherUpdater::DataAgeText(age), text) << age;
+    SeedCache("Current", Fixture("current.xml"), 75);
+    m_feeds = &WeatherFeeds::Install();
+    WeatherUpdater updater(*m_feeds, [](const WeatherNotice&) {});
+    EXPECT_EQ(updater.DataAgeText(), "1h 15m");
+}
+
+TEST_F(WeatherUpdaterTest, LocationZeroEmptiesTheFeedsAtOnce)
+{
+    for (const auto& [name, file] : {std::pair{"Current", "current.xml"},
+                                     {"Forecast", "forecast.xml"},
+                                     {"Detailed", "detailed.xml"},
+                                     {"Hourly", "hourly.xml"},
+                                     {"Links", "links.xml"}})
+        SeedCache(name, Fixture(file), 10);
+    m_feeds = &WeatherFeeds::Install();
+    WeatherUpdater updater(*m_feeds, [this](const WeatherNotice& n) { m_notices.push_back(n); });
+    updater.ApplyLocation("0");
+    EXPECT_EQ(SettingsStore::Instance().GetString("Weather", "LocId"), "0");
+    EXPECT_EQ(TakeNotices(), std::vector{Message(kMsgWeatherUpdated, 0)});
+    EXPECT_EQ(m_feeds->Current().Temperature(true), "");
+    EXPECT_FALSE(m_feeds->Daily().Has(0));
+    EXPECT_FALSE(m_feeds->Hourly().HasData());
+    EXPECT_FALSE(m_feeds->Detailed().HasData());
+    EXPECT_TRUE(m_feeds->Links().HasData()); // the links do not depend on the location
+    EXPECT_FALSE(FileExists(CacheDir() + "Current.xml"));
+    EXPECT_TRUE(FileExists(CacheDir() + "Links.xml"));
+
+    updater.ApplyLocation("UKXX0085");
+    EXPECT_EQ(SettingsStore::Instance().GetString("Weather", "LocId"), "UKXX0085");
+    EXPECT_EQ(TakeNotices(), std::vector{Command(kCmdUpdateWeatherButton)});
+}
+
+TEST_F(WeatherUpdaterTest, ANewLocationStopsTheUpdateForTheOldOne)
+{
+    LoopbackServer server([](const std::string& target) {
+        CannedAnswer answer = ServiceAnswer(target);
+        answer.hang = target.find("OLD") != std::string::npos;
+        return answer;
+    });
+    UseServer(server, "OLD");
+    SetHttpLimits({2000, 30000, 1024 * 1024});
+    ASSERT_TRUE(m_updater->BeginUpdate(true));
+    const auto started = std::chrono::steady_clock::now();
+    m_updater->ApplyLocation("NEW");
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    EXPECT_FALSE(m_updater->IsRunning());
+    EXPECT_TRUE(m_updater->BeginUpdate(true));
+    m_updater->Wait();
+    EXPECT_EQ(m_feeds->Current().LocationName(), "New York, NY");
+    EXPECT_NE(m_feeds->Current().RequestAddress().find("/local/NEW?"), std::string::npos);
+}
+
+TEST_F(WeatherUpdaterTest, FeedsReadWhileUpdatesRunStayConsistent)
+{
+    LoopbackServer server(ServiceAnswer);
+    UseServer(server);
+    SeedCache("Current", Fixture("current.xml"));
+    m_feeds = &WeatherFeeds::Install();
+    WeatherUpdater updater(*m_feeds, [](const WeatherNotice&) {});
+    int updates = 0;
+    int reads = 0;
+    while (updates < 6) {
+        if (!updater.IsRunning() && updater.BeginUpdate(true))
+            ++updates;
+        // The user-interface thread reads and formats while the worker swaps data in.
+        const std::string temperature = m_feeds->Current().Temperature(true);
+        EXPECT_TRUE(temperature.empty() || temperature == "72\xC2\xB0 (68\xC2\xB0) F");
+        EXPECT_EQ(m_feeds->Current().Expand("%L"), "New York, NY");
+        m_feeds->Daily().HighLow(1, true);
+        m_feeds->Hourly().HourLabel({2007, 10, 6, 1, 0});
+        m_feeds->Current().AgeMinutes();
+        m_feeds->Current().Save();
+        ++reads;
+    }
+    updater.Wait();
+    EXPECT_GT(reads, 6);
+    EXPECT_EQ(m_feeds->Daily().DayLabel(0, false), "Friday Oct 5");
+}
+
+} // namespace
+} // namespace daybrook
