@@ -167,12 +167,13 @@ int ReminderStore::TakeDue(ReminderEntry& out)
     // Both times are whole minutes: only an entry of the present minute goes off. Entries whose
     // minute has passed (a late tick, a machine that slept) are dropped, all of them, so that
     // they cannot hold back an entry that is due now.
-    while (!m_pending.empty()) {
-        const std::int64_t d = m_pending.front().next.SecondsBetween(now);
+    std::size_t head = 0;
+    int result = 0;
+    for (; head < m_pending.size(); ++head) {
+        ReminderEntry& entry = m_pending[head];
+        const std::int64_t d = entry.next.SecondsBetween(now);
         if (d >= 2)
-            return 0;
-        ReminderEntry entry = std::move(m_pending.front());
-        m_pending.erase(m_pending.begin());
+            break;
         if (d < -20)
             continue;
         auto taken = m_taken.find(entry.id);
@@ -180,9 +181,13 @@ int ReminderStore::TakeDue(ReminderEntry& out)
             continue;
         m_taken[entry.id] = entry.next;
         out = std::move(entry);
-        return 1;
+        result = 1;
+        ++head;
+        break;
     }
-    return 0;
+    // One erase for the taken entry and everything dropped before it.
+    m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(head));
+    return result;
 }
 
 void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp, bool enabledOnly,
