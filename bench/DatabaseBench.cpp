@@ -1,0 +1,117 @@
+// The database's hot paths on a real file with durable commits; run: build/bench/bench_Database
+#include "app/SettingsStore.h"
+#include "db/DbNotes.h"
+#include "db/DbReminders.h"
+#include "db/DbTodo.h"
+#include "support/TestSupport.h"
+#include "todo/TodoStore.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace daybrook {
+namespace {
+
+// A database with the three tables in the sandbox's data folder, made current and opened.
+std::string OpenNewDatabase(const test::SandboxFolders& sandbox)
+{
+    const std::string path = sandbox.DataFolderPath() + "datacomp.wcd";
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int made =
+        sqlite3_exec(db, "PRAGMA application_id = 1148805746", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (made != SQLITE_OK)
+        throw std::runtime_error("cannot make " + path);
+    SettingsStore::Instance().SetString("General", "Database", "datacomp.wcd");
+    DbBase::Open(path);
+    DbNotes().CreateTable();
+    DbBase::Open(path);
+    DbReminders().CreateTable();
+    DbBase::Open(path);
+    DbTodo().CreateTable();
+    DbBase::Open(path);
+    return path;
+}
+
+// Ten years of daily notes and 5,000 reminders.
+void FillYears(DbNotes& notes, DbReminders& reminders)
+{
+    DbBase::Transaction transaction;
+    CalDate day(2000, 1, 1);
+    for (int i = 0; i < 3650; ++i, day.NextDay())
+        notes.WriteDay(day, "Note for day " + std::to_string(i) + ": it's a fine day for a walk.");
+    for (int i = 0; i < 5000; ++i) {
+        ReminderRecord record;
+        record.recur = static_cast<std::uint8_t>(i % 5);
+        record.date = "12252007";
+        record.time = "0930";
+        record.text = "Reminder number " + std::to_string(i);
+        reminders.Save(record);
+    }
+    transaction.Commit();
+}
+
+void BM_ReadMonthOfTenYears(benchmark::State& state)
+{
+    test::SandboxFolders sandbox;
+    OpenNewDatabase(sandbox);
+    DbNotes notes;
+    DbReminders reminders;
+    FillYears(notes, reminders);
+    for (auto _ : state) {
+        NoteMap cache;
+        notes.ReadRange(CalDate(2005, 6, 1), CalDate(2005, 6, 30), cache);
+        if (cache.size() != 30)
+            state.SkipWithError("wrong number of notes read");
+        benchmark::DoNotOptimize(cache);
+    }
+}
+BENCHMARK(BM_ReadMonthOfTenYears)->Unit(benchmark::kMicrosecond);
+
+void BM_WriteDayDurable(benchmark::State& state)
+{
+    test::SandboxFolders sandbox;
+    OpenNewDatabase(sandbox);
+    DbNotes notes;
+    DbReminders reminders;
+    FillYears(notes, reminders);
+    int i = 0;
+    for (auto _ : state) {
+        if (!notes.WriteDay(CalDate(2005, 6, 15), "Changed note " + std::to_string(++i)))
+            state.SkipWithError("write failed");
+    }
+}
+BENCHMARK(BM_WriteDayDurable)->Unit(benchmark::kMillisecond);
+
+void BM_TodoMoveIn1000(benchmark::State& state)
+{
+    test::SandboxFolders sandbox;
+    OpenNewDatabase(sandbox);
+    TodoStore store;
+    {
+        DbBase::Transaction transaction;
+        for (int i = 0; i < 1000; ++i) {
+            TodoItem item;
+            item.completion = "0%";
+            item.desc = "Todo item " + std::to_string(i);
+            store.Add(item);
+        }
+        transaction.Commit();
+    }
+    bool down = true;
+    for (auto _ : state) {
+        // The top item to the bottom and back: every item is renumbered each time.
+        const int id = down ? store.Items().front().id : store.Items().back().id;
+        if (!store.Move(id, down ? 1000 : 0))
+            state.SkipWithError("move failed");
+        down = !down;
+    }
+}
+BENCHMARK(BM_TodoMoveIn1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace daybrook
+
+BENCHMARK_MAIN();
