@@ -59,6 +59,8 @@ constexpr int kDataChanged = kUser + 50;
 constexpr int kTodoSelection = kUser + 72;
 constexpr int kTodoChanged = kUser + 75;
 constexpr int kTodoItemChanged = kUser + 76;
+// Text for the status bar's message pane (the message carries the text).
+constexpr int kStatusText = kUser + 90;
 constexpr int kHotKey = 0x0312;
 constexpr int kCommand = 0x0111;
 constexpr int kTimer = 0x0113;

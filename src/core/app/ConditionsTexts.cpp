@@ -39,13 +39,4 @@ const char* DefaultNavLine(int line)
     }
 }
 
-std::string WeatherAgeText(int ageMinutes)
-{
-    if (ageMinutes < 0)
-        return {};
-    if (ageMinutes < 1440)
-        return Format("%dh %dm", ageMinutes / 60, ageMinutes % 60);
-    return Format("%dh", ageMinutes / 60);
-}
-
 } // namespace daybrook

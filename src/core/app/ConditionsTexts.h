@@ -28,8 +28,4 @@ std::string NavLineText(const std::string& keyword, const ConditionsTexts& condi
 // The default keywords of [CustomUI] "NavLine1" .. "NavLine4".
 const char* DefaultNavLine(int line);
 
-// Status-bar text for the age of the weather data: empty without data, "%dh %dm" below a day,
-// "%dh" from 1440 minutes on.
-std::string WeatherAgeText(int ageMinutes);
-
 } // namespace daybrook

@@ -6,8 +6,8 @@
 
 namespace daybrook {
 
-AppMessage::AppMessage(int message, qintptr wParam)
-    : QEvent(EventType()), m_message(message), m_wParam(wParam)
+AppMessage::AppMessage(int message, qintptr wParam, const QString& text)
+    : QEvent(EventType()), m_message(message), m_wParam(wParam), m_text(text)
 {
 }
 
@@ -17,10 +17,10 @@ QEvent::Type AppMessage::EventType()
     return type;
 }
 
-void PostAppMessage(QObject* target, int message, qintptr wParam)
+void PostAppMessage(QObject* target, int message, qintptr wParam, const QString& text)
 {
     if (target)
-        QCoreApplication::postEvent(target, new AppMessage(message, wParam));
+        QCoreApplication::postEvent(target, new AppMessage(message, wParam, text));
 }
 
 void PostCommand(QObject* target, int command)

@@ -15,8 +15,12 @@
 #include "gui/desktop/CTrayIcon.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/ShellOpen.h"
+#include "gui/platform/Sound.h"
 #include "platform/Paths.h"
-#include "platform/Text.h"
+#include "themes/Theme.h"
+#include "themes/ThemePack.h"
+#include "themes/ThemeViews.h"
+#include "weather/WeatherUpdater.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,6 +32,7 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace daybrook {
@@ -57,14 +62,30 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     CreateMenus();
     CreateClientArea();
     resize(900, 640);
-    SetApplyToViews([this] { ApplyToViews(); });
+
+    // The theme pack comes with the calendar, so the month's theme is in place before the
+    // first paint; from then on the views take each new theme through the call list.
+    CreateThemes();
+    ThemeViews& themeViews = ThemeViews::Instance();
+    themeViews.Attach(ThemeView::Calendar,
+                      [this](const Theme&) { m_views[kCalendarView]->ApplyTheme(); });
+    themeViews.Attach(ThemeView::Navigation, [this](const Theme&) { m_navigation->ApplyTheme(); });
+    themeViews.Attach(ThemeView::Weather,
+                      [this](const Theme&) { m_views[kWeatherView]->ApplyTheme(); });
+    themeViews.Attach(ThemeView::Reminders,
+                      [this](const Theme&) { m_views[kRemindersView]->ApplyTheme(); });
+    themeViews.Attach(ThemeView::Todo, [this](const Theme&) { m_views[kTodoView]->ApplyTheme(); });
+    ApplyToViews();
     // The reminders view refreshes at once instead of waiting for its first minute.
     PostAppMessage(m_views[kRemindersView], msg::kTimer, 2);
 }
 
 CMainFrame::~CMainFrame()
 {
-    SetApplyToViews({});
+    m_navigation->StopWeather();
+    for (ThemeView view : {ThemeView::Calendar, ThemeView::Navigation, ThemeView::Weather,
+                           ThemeView::Reminders, ThemeView::Todo})
+        ThemeViews::Instance().Detach(view);
 }
 
 // --- creation --------------------------------------------------------------------------------
@@ -311,7 +332,7 @@ void CMainFrame::UpdatePanes()
 {
     const ConditionsTexts conditions = ReadConditions();
     const std::array<std::string, 3> texts = {conditions.locationName, conditions.lastUpdate,
-                                              WeatherAgeText(conditions.ageMinutes)};
+                                              WeatherUpdater::DataAgeText(conditions.ageMinutes)};
     for (std::size_t index = 0; index < m_panes.size(); ++index) {
         const QString text = QString::fromStdString(texts[index]);
         if (m_panes[index]->text() != text)
@@ -339,11 +360,7 @@ void CMainFrame::ShowView(int view)
 
 void CMainFrame::ApplyToViews()
 {
-    m_views[kCalendarView]->ApplyTheme();
-    m_navigation->ApplyTheme();
-    m_views[kWeatherView]->ApplyTheme();
-    m_views[kRemindersView]->ApplyTheme();
-    m_views[kTodoView]->ApplyTheme();
+    ThemeViews::Instance().ApplyToViews(Theme::Instance());
 }
 
 // --- messages --------------------------------------------------------------------------------
@@ -367,7 +384,10 @@ void CMainFrame::customEvent(QEvent* event)
         OnWeatherArrived(message->WParam());
         break;
     case msg::kSevereAlert:
-        AnnounceSevereAlert(this);
+        OnSevereAlert();
+        break;
+    case msg::kStatusText:
+        SetStatusMessage(message->Text());
         break;
     case msg::kDataChanged:
         OnDataChanged();
@@ -389,6 +409,23 @@ void CMainFrame::OnWeatherArrived(qintptr)
     m_navigation->RefreshConditions();
     m_views[kWeatherView]->RefreshWeather();
     UpdatePanes();
+}
+
+void CMainFrame::OnSevereAlert()
+{
+    const bool balloons = m_tray->IsShown() && QSystemTrayIcon::supportsMessages();
+    const SevereAlertPlan plan = PlanSevereAlert(ReadConditions().alertTitle, balloons);
+    DeskletRefreshWeather();
+    if (!plan.announce)
+        return;
+    const QString title = QString::fromStdString(plan.title);
+    const QString caption = QString::fromLatin1(kSevereAlertCaption);
+    if (!plan.soundFile.empty())
+        PlaySoundFile(QString::fromStdString(plan.soundFile));
+    if (plan.balloon)
+        m_tray->ShowBalloon(caption, title);
+    if (plan.popup)
+        Prompts().Ask(this, title, caption, Prompter::Buttons::Ok, Prompter::Icon::Warning);
 }
 
 void CMainFrame::OnDataChanged()
@@ -545,23 +582,9 @@ void CMainFrame::OpenTheme()
         Prompts().OpenFile(this, QStringLiteral("Open Theme"), folder, filters, filter);
     if (chosen.isEmpty())
         return;
-    const std::string path = chosen.toStdString();
-    const std::string name = path.substr(path.find_last_of('/') + 1);
-    const std::size_t dot = name.find_last_of('.');
-    const bool packExtension =
-        dot != std::string::npos && EqualsIgnoreCase(name.substr(dot + 1), "wtp");
-    const bool pack = filter == 1 || (filter == 0 && packExtension);
-    if (!pack) {
-        if (LoadThemeFile(path)) {
-            ApplyToViews();
-            Settings().SetString("General", "Theme", path);
-        }
-        return;
-    }
-    if (OpenThemePack(path)) {
-        Settings().SetString("General", "Theme", path);
-        OnCalendarMonthShown(Calendar()->ShownMonth());
-    }
+    // A failure keeps the theme in force and says nothing.
+    ThemePack::Instance().OpenChosen(chosen.toStdString(), static_cast<ThemeFileFilter>(filter + 1),
+                                     Calendar()->ShownMonth());
 }
 
 void CMainFrame::SetLocation()
@@ -570,13 +593,7 @@ void CMainFrame::SetLocation()
         RunLocationSearch(this, Settings().GetString("Weather", "LocId"));
     if (!chosen)
         return;
-    Settings().SetString("Weather", "LocId", *chosen);
-    if (*chosen == "0") {
-        ClearWeatherFeeds();
-        PostAppMessage(this, msg::kWeatherArrived, 0);
-    } else {
-        PostCommand(m_navigation, cmd::kNavUpdateWeather);
-    }
+    m_navigation->Updater().ApplyLocation(*chosen);
 }
 
 void CMainFrame::DeleteNotes(bool allNotes)
@@ -591,7 +608,7 @@ void CMainFrame::DeleteNotes(bool allNotes)
                       Prompter::Icon::Question) != Prompter::kOk)
         return;
     const int deleted = DeleteNotesBefore(allNotes ? std::nullopt : std::optional(today));
-    if (deleted < 0) {
+    if (deleted == 0) {
         Prompts().Ask(this,
                       QStringLiteral("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
                                      "tells why."),

@@ -82,6 +82,7 @@ private:
     void SetLocation();
     void DeleteNotes(bool allNotes);
     void OnWeatherArrived(qintptr wParam);
+    void OnSevereAlert();
     void OnDataChanged();
     void OnTodoChanged(int message, qintptr wParam);
     void ForwardEditCommand(int command);

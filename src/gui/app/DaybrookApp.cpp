@@ -10,8 +10,10 @@
 #include "gui/app/CMainFrame.h"
 #include "gui/app/ProcessObjects.h"
 #include "gui/app/Subsystems.h"
+#include "gui/app/ViewNavigation.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/SingleInstance.h"
+#include "weather/WeatherUpdater.h"
 
 #include <QApplication>
 
@@ -106,19 +108,9 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 
 void DaybrookApp::WeatherAtStart()
 {
-    SettingsStore& settings = SettingsStore::Instance();
-    const std::string location = settings.GetString("Weather", "LocId");
-    if (location.empty()) {
-        PostCommand(m_frame, cmd::kSetLocation);
-        return;
-    }
-    // "0" is the user's choice of no weather at all: neither fetch nor ask for a place.
-    if (location == "0" || settings.GetInt("Weather", "StartUpdate", 1) == 0)
-        return;
-    const int period = settings.GetInt("Weather", "UpdateTime", 30);
-    const int age = ReadConditions().ageMinutes;
-    if (period != 0 && (age == -1 || age >= period))
-        PostCommand(m_frame, cmd::kUpdateWeather);
+    // The location search when none was ever chosen, else an update when the data is stale.
+    // A location of "0" (weather switched off) does neither.
+    m_frame->Navigation()->Updater().StartupCheck();
 }
 
 DaybrookApp::StartResult DaybrookApp::Fail(const char* message)

@@ -1,50 +1,57 @@
 #include "gui/app/Subsystems.h"
 
+#include "app/Project.h"
 #include "app/SettingsStore.h"
+#include "calendar/NoteCache.h"
 #include "calendar/SpecialEventList.h"
-#include "platform/FileSystem.h"
+#include "db/DbBase.h"
+#include "reminders/ReminderStore.h"
+#include "themes/Theme.h"
+#include "themes/ThemePack.h"
+#include "todo/TodoStore.h"
+#include "weather/WeatherFeeds.h"
+#include "weather/WeatherRequest.h"
 
 namespace daybrook {
-
-namespace {
-std::function<void()>& ApplyToViewsCall()
-{
-    static std::function<void()> apply;
-    return apply;
-}
-} // namespace
 
 // --- Weather ---------------------------------------------------------------------------------
 
 void CreateWeatherFeeds()
 {
-    // Seam: the five weather feeds are put into SettingsStore::SetFeeds here.
+    if (!WeatherFeeds::Held())
+        WeatherFeeds::Install();
 }
 
 ConditionsTexts ReadConditions()
 {
-    // Seam: filled from the current-conditions feed's accessors.
-    return {};
+    ConditionsTexts texts;
+    WeatherFeeds* feeds = WeatherFeeds::Held();
+    if (!feeds)
+        return texts;
+    const CurrentConditions& current = feeds->Current();
+    texts.icon = current.Icon();
+    texts.condition = current.Condition();
+    texts.temperature = current.Temperature(true);
+    texts.humidity = current.Humidity();
+    texts.uv = current.Uv();
+    texts.visibility = current.Visibility();
+    texts.wind = current.Wind();
+    texts.alertTitle = current.AlertTitle();
+    texts.alertLink = current.AlertLink();
+    texts.locationName = current.LocationName();
+    texts.lastUpdate = current.LastUpdate();
+    texts.ageMinutes = current.AgeMinutes();
+    return texts;
 }
 
 std::string WeatherServiceHost()
 {
-    return SettingsStore::Instance().GetString("Weather", "Host", "http://127.0.0.1:8642");
+    return WeatherHost();
 }
 
 QString WeatherServiceName()
 {
     return QStringLiteral("Daybrook Weather");
-}
-
-void BeginWeatherUpdate(QWidget*, bool)
-{
-    // Seam: the weather updater starts its worker here.
-}
-
-void ClearWeatherFeeds()
-{
-    // Seam: Clear() of the current, daily, detailed and hourly feeds.
 }
 
 std::optional<std::string> RunLocationSearch(QWidget*, const std::string&)
@@ -57,38 +64,42 @@ bool LocationSearchAvailable()
     return false;
 }
 
-void AnnounceSevereAlert(QWidget*)
-{
-    // Seam: the updater's alert handling.
-}
-
 // --- Database and notes ----------------------------------------------------------------------
 
-bool EnsureDatabaseFile(const std::string& path, bool)
+bool EnsureDatabaseFile(const std::string& path, bool create)
 {
-    // Seam: Project's EnsureDatabase (creates the file from the blank copy).
-    return FileExists(path);
+    return Project::EnsureDatabase(path, create);
 }
 
 bool DatabaseConnectionOpen()
 {
-    return true; // Seam: DbBase::Open of the current database.
+    return DbBase::Open({}) == 1;
 }
 
-void CloseDatabaseConnection() {}
-
-int DeleteNotesBefore(const std::optional<CalDate>&)
+void CloseDatabaseConnection()
 {
-    return -1; // Seam: the note cache's delete range.
+    DbBase::Close();
 }
 
-void DeleteNoteCache() {}
+int DeleteNotesBefore(const std::optional<CalDate>& lastDay)
+{
+    return NoteCache::Instance().DeleteRange(CalDate(), lastDay.value_or(CalDate()));
+}
+
+void DeleteNoteCache()
+{
+    NoteCache::Destroy();
+}
 
 // --- Special events, reminders, todo ---------------------------------------------------------
 
 void LoadSpecialEvents()
 {
-    SpecialEventList::Instance();
+    // The first use loads the file; later calls (after the Event Editor) read it again.
+    if (SpecialEventList::Exists())
+        SpecialEventList::Instance().Reload();
+    else
+        SpecialEventList::Instance();
 }
 
 void DeleteSpecialEvents()
@@ -96,10 +107,25 @@ void DeleteSpecialEvents()
     SpecialEventList::Destroy();
 }
 
-void LoadReminders() {}
-void DeleteReminders() {}
-void LoadTodoList() {}
-void DeleteTodoList() {}
+void LoadReminders()
+{
+    ReminderStore::Instance().Load();
+}
+
+void DeleteReminders()
+{
+    ReminderStore::Destroy();
+}
+
+void LoadTodoList()
+{
+    TodoStore::Instance();
+}
+
+void DeleteTodoList()
+{
+    TodoStore::Destroy();
+}
 
 bool QuickReminderAvailable()
 {
@@ -108,7 +134,7 @@ bool QuickReminderAvailable()
 
 bool RunQuickReminder(QWidget*)
 {
-    return false;
+    return false; // Seam: the quick reminder dialog; true when a reminder was stored.
 }
 
 bool OptionsAvailable()
@@ -118,7 +144,7 @@ bool OptionsAvailable()
 
 bool RunOptions(QWidget*)
 {
-    return false;
+    return false; // Seam: the options sheet; true when it closed with OK.
 }
 
 bool EventEditorAvailable()
@@ -128,14 +154,21 @@ bool EventEditorAvailable()
 
 bool RunEventEditor(QWidget*)
 {
-    return false;
+    return false; // Seam: the Event Editor; true when it closed with OK.
 }
 
-void DeleteReminderEditorLists() {}
+void DeleteReminderEditorLists()
+{
+    // Seam: the reminder editors' recently-used lists holder.
+}
 
 // --- Desklet ---------------------------------------------------------------------------------
 
-void CreateDeskletManager() {}
+void CreateDeskletManager()
+{
+    // Seam: the desklet manager reads [Desklet] "Enabled" and opens the desklet.
+}
+
 void DeleteDeskletManager() {}
 
 bool DeskletAvailable()
@@ -161,40 +194,54 @@ void DeskletDateChanged() {}
 
 // --- Themes ----------------------------------------------------------------------------------
 
+QColor ThemeColor(std::uint32_t color, const QColor& fallback)
+{
+    if (color == kNoColor)
+        return fallback;
+    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
 NavigationTheme ReadNavigationTheme()
 {
-    return {}; // Seam: the NAVIGATION colours of the loaded theme.
+    NavigationTheme theme;
+    const ThemeFields& fields = Theme::Instance().Fields();
+    theme.imagePath = QString::fromStdString(fields.navigationImage);
+    theme.backColor = ThemeColor(fields.navBackColor, theme.backColor);
+    theme.textColor = ThemeColor(fields.navTextColor, theme.textColor);
+    theme.severeColor = ThemeColor(fields.severeColor, theme.severeColor);
+    theme.hiliteColor = ThemeColor(fields.navHiliteColor, theme.hiliteColor);
+    theme.clockOn = ThemeColor(fields.clockColorOn, theme.clockOn);
+    theme.clockOff = ThemeColor(fields.clockColorOff, theme.clockOff);
+    return theme;
 }
 
-void CreateThemes() {}
-void DeleteThemes() {}
-
-bool LoadThemeFile(const std::string&)
+void CreateThemes()
 {
-    return false;
+    Theme::Instance();
+    ThemePack::Instance();
 }
 
-bool OpenThemePack(const std::string&)
+void DeleteThemes()
 {
-    return false;
+    Theme::Destroy();
+    ThemePack::Destroy();
 }
 
-void OnCalendarMonthShown(const CalDate&) {}
-
-void SetApplyToViews(std::function<void()> apply)
+void OnCalendarMonthShown(const CalDate& month)
 {
-    ApplyToViewsCall() = std::move(apply);
-}
-
-void ApplyThemeToViews()
-{
-    if (ApplyToViewsCall())
-        ApplyToViewsCall()();
+    ThemePack::Instance().OnMonthShown(month);
 }
 
 // --- Month view drawing objects ----------------------------------------------------------------
 
-void DeleteWeatherIconCache() {}
-void DeleteSharedDrawingObjects() {}
+void DeleteWeatherIconCache()
+{
+    // Seam: the month view's weather icon cache.
+}
+
+void DeleteSharedDrawingObjects()
+{
+    // Seam: drawing objects the custom controls share.
+}
 
 } // namespace daybrook

@@ -5,7 +5,7 @@
 
 #include <QColor>
 #include <QString>
-#include <functional>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -17,24 +17,18 @@ namespace daybrook {
 // navigation panel and the start-up sequence stay the same whichever piece answers them.
 
 // --- Weather ---------------------------------------------------------------------------------
-// Creates the weather feeds in the settings store (each loads its cache file).
+// Creates the weather feeds in the settings store (each loads its cache file); nothing when
+// they exist already.
 void CreateWeatherFeeds();
 // The current conditions as the panel and the status bar show them.
 ConditionsTexts ReadConditions();
-// [Weather] "Host", default the bundled local weather service.
+// The weather service's address, no trailing "/".
 std::string WeatherServiceHost();
 // The weather service's name for the panel's link.
 QString WeatherServiceName();
-// Starts a weather update unless one runs; quiet updates never ask for a location. frame
-// receives the updater's messages.
-void BeginWeatherUpdate(QWidget* frame, bool quiet);
-// Empties the cached data of the current, daily, detailed and hourly feeds.
-void ClearWeatherFeeds();
 // Runs the location search; the chosen location id, or nothing when cancelled or unavailable.
 std::optional<std::string> RunLocationSearch(QWidget* parent, const std::string& locationId);
 bool LocationSearchAvailable();
-// Announces a changed severe-weather alert (sound, balloon, message box).
-void AnnounceSevereAlert(QWidget* frame);
 
 // --- Database and notes ----------------------------------------------------------------------
 // Makes sure the database file exists, creating it from the blank copy when create is set.
@@ -43,7 +37,7 @@ bool EnsureDatabaseFile(const std::string& path, bool create);
 bool DatabaseConnectionOpen();
 void CloseDatabaseConnection();
 // Deletes the notes dated before lastDay (all notes when lastDay is empty) through the note
-// cache. The number deleted, or -1 when the database refused.
+// cache. 1 when done, 0 when the database refused.
 int DeleteNotesBefore(const std::optional<CalDate>& lastDay);
 void DeleteNoteCache();
 
@@ -88,19 +82,14 @@ struct NavigationTheme {
     QColor clockOff{0, 54, 0};
 };
 NavigationTheme ReadNavigationTheme();
+// A theme colour (red in the low byte) for drawing; fallback when it is "no colour".
+QColor ThemeColor(std::uint32_t color, const QColor& fallback = QColor());
 // Creates the theme (loading the one named in the settings) and the theme pack.
 void CreateThemes();
 void DeleteThemes();
-// Loads a theme file and closes the pack; false leaves the theme as it was.
-bool LoadThemeFile(const std::string& path);
-// Opens a theme pack; false leaves everything as it was.
-bool OpenThemePack(const std::string& path);
 // The calendar shows another month: when a pack is open its theme for that month is loaded
 // and applied to the views.
 void OnCalendarMonthShown(const CalDate& month);
-// The main window's "apply to views" (calendar, navigation, weather, reminders, todo).
-void SetApplyToViews(std::function<void()> apply);
-void ApplyThemeToViews();
 
 // --- Month view drawing objects ----------------------------------------------------------------
 void DeleteWeatherIconCache();

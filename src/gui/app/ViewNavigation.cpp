@@ -8,6 +8,8 @@
 #include "gui/platform/ShellOpen.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "weather/WeatherFeeds.h"
+#include "weather/WeatherUpdater.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -142,8 +144,7 @@ ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent
     m_updateButton = new QPushButton(QStringLiteral("Update Weather"), this);
     m_updateButton->setObjectName(QStringLiteral("updateWeather"));
     m_updateButton->hide();
-    connect(m_updateButton, &QPushButton::clicked, this,
-            [this] { BeginWeatherUpdate(m_frame, false); });
+    connect(m_updateButton, &QPushButton::clicked, this, [this] { BeginUpdate(false); });
 
     m_icon = MakeLabel(this, QStringLiteral("conditionIcon"));
     m_condition = MakeLabel(this, QStringLiteral("condition"), QStringLiteral("[conditions]"));
@@ -176,7 +177,26 @@ ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent
     connect(m_clockTimer, &QTimer::timeout, this, &ViewNavigation::OnClockTick);
     m_clockTimer->start();
     m_weatherTimer = new QTimer(this);
-    connect(m_weatherTimer, &QTimer::timeout, this, [this] { BeginWeatherUpdate(m_frame, true); });
+    connect(m_weatherTimer, &QTimer::timeout, this, [this] { BeginUpdate(true); });
+
+    // Called on the worker thread too: only posts.
+    CreateWeatherFeeds();
+    m_updater = std::make_unique<WeatherUpdater>(
+        *WeatherFeeds::Held(), [this, frame = m_frame](const WeatherNotice& notice) {
+            const QString text = QString::fromStdString(notice.text);
+            switch (notice.kind) {
+            case WeatherNotice::Kind::StatusText:
+                PostAppMessage(frame, msg::kStatusText, 0, text);
+                break;
+            case WeatherNotice::Kind::Message:
+                PostAppMessage(notice.number == msg::kRescheduleWeather ? this : frame,
+                               notice.number, notice.param);
+                break;
+            case WeatherNotice::Kind::Command:
+                PostCommand(notice.number == cmd::kNavUpdateWeather ? this : frame, notice.number);
+                break;
+            }
+        });
 
     m_today = CalDate::Today();
     OnClockTick();
@@ -184,6 +204,22 @@ ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent
     ApplyTheme();
     RefreshConditions();
     SetSelectedView(0);
+}
+
+ViewNavigation::~ViewNavigation()
+{
+    StopWeather();
+}
+
+void ViewNavigation::StopWeather()
+{
+    m_updater.reset(); // stops a running download and waits for the worker
+}
+
+void ViewNavigation::BeginUpdate(bool quiet)
+{
+    if (m_updater)
+        m_updater->BeginUpdate(quiet);
 }
 
 void ViewNavigation::SetSelectedView(int view)
@@ -283,7 +319,7 @@ void ViewNavigation::customEvent(QEvent* event)
     if (message->Message() == msg::kRescheduleWeather)
         ArmWeatherTimer();
     else if (message->Message() == msg::kCommand && message->WParam() == cmd::kNavUpdateWeather)
-        BeginWeatherUpdate(m_frame, false);
+        BeginUpdate(false);
 }
 
 void ViewNavigation::paintEvent(QPaintEvent*)
@@ -341,14 +377,16 @@ void ViewNavigation::Relayout()
     place(m_temperature, m_temperature->sizeHint().height());
     // Empty detail lines and an empty alert give their room to the controls below.
     for (QLabel* line : m_lines) {
-        line->setVisible(!line->text().isEmpty());
-        if (line->isVisible())
+        const bool shown = !line->text().isEmpty();
+        line->setVisible(shown);
+        if (shown)
             place(line, line->sizeHint().height());
     }
-    m_alert->setVisible(!m_alert->text().isEmpty());
-    if (m_alert->isVisible())
+    const bool alert = !m_alert->text().isEmpty();
+    m_alert->setVisible(alert);
+    if (alert)
         place(m_alert, m_alert->heightForWidth(inner));
-    if (m_updateButton->isVisible())
+    if (!m_updateButton->isHidden())
         place(m_updateButton, m_updateButton->sizeHint().height());
     place(m_separator, 1);
     place(m_logo, 32);

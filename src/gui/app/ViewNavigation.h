@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -17,6 +18,7 @@ namespace daybrook {
 class CalendarViewBase;
 class NavButton;
 class SegmentClock;
+class WeatherUpdater;
 
 // The left column of the main window: the four view buttons, the clock, the current weather,
 // the alert line, "Update Weather" and the weather service's logo and link.
@@ -28,6 +30,7 @@ public:
 
     // frame receives the weather updater's messages.
     explicit ViewNavigation(QWidget* frame, QWidget* parent = nullptr);
+    ~ViewNavigation() override;
 
     void SetCalendar(CalendarViewBase* calendar) { m_calendar = calendar; }
 
@@ -43,6 +46,13 @@ public:
     void OnClockTick();
     // Reads [Weather] "UpdateTime" and (re)starts or stops the weather update timer.
     void ArmWeatherTimer();
+
+    // The weather updates run here; their notices go to the main window.
+    WeatherUpdater& Updater() { return *m_updater; }
+    // Starts a weather update unless one runs; quiet ones never ask for a location.
+    void BeginUpdate(bool quiet);
+    // Stops a running update and waits for it (before the main window goes away).
+    void StopWeather();
 
     // Detail line n (1..4), as shown; empty lines are hidden.
     QString LineText(int line) const;
@@ -82,6 +92,7 @@ private:
     ConditionsTexts m_conditions;
     NavigationTheme m_theme;
     QPixmap m_background;
+    std::unique_ptr<WeatherUpdater> m_updater;
 };
 
 } // namespace daybrook

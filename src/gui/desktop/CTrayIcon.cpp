@@ -96,6 +96,14 @@ void CTrayIcon::SetTooltip(const QString& tooltip)
     m_icon->setToolTip(tooltip);
 }
 
+bool CTrayIcon::ShowBalloon(const QString& title, const QString& text)
+{
+    if (!IsShown() || !QSystemTrayIcon::supportsMessages())
+        return false;
+    m_icon->showMessage(title.left(63), text.left(255), QSystemTrayIcon::Information, 3000);
+    return true;
+}
+
 void CTrayIcon::SetDefaultMenuItem(int command)
 {
     m_defaultItem = command;

@@ -29,6 +29,8 @@ public:
     void SetIcon(const QIcon& icon);
     void SetTooltip(const QString& tooltip);
     void SetDefaultMenuItem(int command);
+    // A balloon message beside the icon; false when the tray cannot show one.
+    bool ShowBalloon(const QString& title, const QString& text);
 
     // Tests and desktops without a tray protocol decide whether a tray counts as present;
     // nothing means ask the desktop.

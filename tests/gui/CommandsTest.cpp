@@ -1,0 +1,145 @@
+#include "GuiFixture.h"
+#include "app/AppLog.h"
+#include "app/CommandIds.h"
+#include "app/SettingsStore.h"
+#include "calendar/NoteCache.h"
+#include "gui/app/CMainFrame.h"
+#include "gui/app/DaybrookApp.h"
+#include "gui/app/Subsystems.h"
+#include "platform/Paths.h"
+#include "themes/Theme.h"
+#include "themes/ThemePack.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+class CommandsTest : public test::GuiTest {
+protected:
+    CommandsTest() : m_clock(2025, 3, 15, 10, 0) {}
+
+    CMainFrame& StartFrame()
+    {
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
+        return *m_app->Frame();
+    }
+
+    // The days that still have a note, read again from the table.
+    std::vector<int> DaysWithNotes()
+    {
+        NoteCache& notes = NoteCache::Instance();
+        notes.Reload();
+        std::vector<int> days;
+        for (int day = 1; day <= 31; ++day) {
+            if (notes.HasNote(CalDate(2025, 3, day)))
+                days.push_back(day);
+        }
+        return days;
+    }
+
+    test::FixedClock m_clock;
+    std::unique_ptr<DaybrookApp> m_app;
+};
+
+TEST_F(CommandsTest, DeleteNotesAsksFirstAndKeepsWhatTheChoiceSpares)
+{
+    struct Case {
+        int command;
+        int answer;
+        std::vector<int> left;
+    };
+    const std::vector<Case> cases = {
+        {cmd::kDeleteOldNotes, Prompter::kCancel, {14, 15, 16}},
+        {cmd::kDeleteAllNotes, Prompter::kCancel, {14, 15, 16}},
+        {cmd::kDeleteOldNotes, Prompter::kOk, {15, 16}},
+        {cmd::kDeleteAllNotes, Prompter::kOk, {}},
+    };
+    CMainFrame& frame = StartFrame();
+    for (const Case& c : cases) {
+        for (int day : {14, 15, 16})
+            ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2025, 3, day), "note"), 1);
+        m_prompter.asked.clear();
+        m_prompter.answers = {c.answer};
+        frame.RunCommand(c.command);
+        ASSERT_EQ(m_prompter.asked.size(), 1u);
+        EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Confirm"));
+        EXPECT_EQ(DaysWithNotes(), c.left) << c.command << " answered " << c.answer;
+    }
+    m_prompter.answers = {Prompter::kOk};
+    m_prompter.asked.clear();
+    frame.RunCommand(cmd::kDeleteOldNotes);
+    EXPECT_EQ(m_prompter.asked[0].text,
+              QStringLiteral("Are you sure you want to delete all notes older than today?\n\n"
+                             "Today is: March 15, 2025"));
+}
+
+TEST_F(CommandsTest, HelpAndWebPagesOpenWithTheDesktop)
+{
+    CMainFrame& frame = StartFrame();
+    SettingsStore::Instance().SetString("General", "WebSite", "https://example.test/");
+    frame.RunCommand(cmd::kHelp);
+    for (int command : {cmd::kWebHome, cmd::kWebForum, cmd::kWebFaq, cmd::kWebContact,
+                        cmd::kWebThemes, cmd::kWebUpdates})
+        frame.RunCommand(command);
+    EXPECT_EQ(m_opened,
+              QStringList({QString::fromStdString(ProgramFolder()) + "/help/index.html",
+                           "https://example.test/", "https://example.test/forum/",
+                           "https://example.test/faq/", "https://example.test/contact/",
+                           "https://example.test/themes/", "https://example.test/download/"}));
+}
+
+TEST_F(CommandsTest, LogShowsEveryEntryAndClearEmptiesIt)
+{
+    CMainFrame& frame = StartFrame();
+    AppLog::Instance().Add("Test::Place()", "something to see");
+    QString shown;
+    m_prompter.dialogScript = [&](QDialog& dialog) {
+        auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("log"));
+        shown = text->toPlainText();
+        dialog.findChild<QPushButton*>(QStringLiteral("clear"))->click();
+        EXPECT_TRUE(text->toPlainText().isEmpty());
+        dialog.findChild<QPushButton*>(QStringLiteral("close"))->click();
+        return dialog.result();
+    };
+    QAction* log = frame.Action(cmd::kLog);
+    ASSERT_TRUE(log->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F11)));
+    log->trigger();
+    EXPECT_TRUE(shown.contains(QStringLiteral("]  Test::Place()\tsomething to see\n")));
+    EXPECT_TRUE(AppLog::Instance().Entries().empty());
+}
+
+TEST_F(CommandsTest, ThemePackChosenWithTheFirstFilterIsAPackAgainAtTheNextStart)
+{
+    test::FixedClock january(2025, 1, 10);
+    CopyTestData("themes/SKY.WTP", "Themes/SKY.WTP");
+    CopyTestData("themes/GridOnly.wct", "Themes/GridOnly.wct");
+    CopyTestData("themes/Full/Full.wct", "Themes/Full/Full.wct");
+    CMainFrame& frame = StartFrame();
+    const QString pack = QString::fromStdString(m_sandbox.Program().File("Themes/SKY.WTP"));
+    m_prompter.chosenFile = pack;
+    m_prompter.chosenFilter = 0;
+    frame.RunCommand(cmd::kLoadTheme);
+
+    EXPECT_EQ(m_prompter.fileTitle, QStringLiteral("Open Theme"));
+    EXPECT_EQ(m_prompter.fileFolder, QString::fromStdString(ProgramFolder()) + "/Themes/");
+    EXPECT_EQ(m_prompter.fileFilters, QStringList({"Themes and Packs (*.wct; *.wtp)",
+                                                   "Theme Packs (*.wtp)", "Themes (*.wct)"}));
+    EXPECT_TRUE(ThemePack::Instance().IsLoaded());
+    EXPECT_EQ(SettingsStore::Instance().GetString("General", "Theme"), pack.toStdString());
+    EXPECT_TRUE(Theme::Instance().Path().ends_with("Full.wct"));
+
+    // Next start: the themes are made anew from the setting.
+    DeleteThemes();
+    CreateThemes();
+    EXPECT_TRUE(ThemePack::Instance().IsLoaded());
+    EXPECT_TRUE(Theme::Instance().Path().ends_with("Full.wct"));
+}
+
+} // namespace
+} // namespace daybrook

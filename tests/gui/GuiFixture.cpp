@@ -1,0 +1,78 @@
+#include "GuiFixture.h"
+
+#include "app/DataFolderFiles.h"
+#include "gui/app/ProcessObjects.h"
+#include "gui/desktop/CTrayIcon.h"
+#include "gui/platform/ShellOpen.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
+#include <QUuid>
+#include <filesystem>
+
+namespace daybrook::test {
+
+int ScriptedPrompter::Ask(QWidget*, const QString& text, const QString& caption, Buttons, Icon)
+{
+    asked.push_back({text, caption});
+    if (answers.empty())
+        return kCancel;
+    const int answer = answers.front();
+    answers.pop_front();
+    return answer;
+}
+
+QString ScriptedPrompter::OpenFile(QWidget*, const QString& title, const QString& folder,
+                                   const QStringList& filters, int& filterIndex)
+{
+    fileTitle = title;
+    fileFolder = folder;
+    fileFilters = filters;
+    filterIndex = chosenFilter;
+    return chosenFile;
+}
+
+int ScriptedPrompter::RunDialog(QDialog& dialog)
+{
+    return dialogScript ? dialogScript(dialog) : static_cast<int>(QDialog::Rejected);
+}
+
+GuiTest::GuiTest()
+{
+    CopyTestData(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd", "bldc.wcd");
+    SetPrompter(&m_prompter);
+    SetShellOpenHandler([this](const QString& address) {
+        m_opened << address;
+        return true;
+    });
+    CTrayIcon::SetTrayAvailability(true);
+}
+
+GuiTest::~GuiTest()
+{
+    DeleteProcessObjects();
+    CTrayIcon::SetTrayAvailability(std::nullopt);
+    SetShellOpenHandler({});
+    SetPrompter(nullptr);
+}
+
+void GuiTest::CopyTestData(const std::string& from, const std::string& to)
+{
+    const std::string source =
+        from.starts_with('/') ? from : std::string(DAYBROOK_TEST_DATA) + "/" + from;
+    const std::string target = to.starts_with('/') ? to : m_sandbox.Program().File(to);
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path());
+    ASSERT_TRUE(CopyFileReplacing(source, target)) << source << " -> " << target;
+}
+
+void GuiTest::InstallCurrentConditions()
+{
+    CopyTestData("weather/current.xml", CacheFolder() + "Current.xml");
+}
+
+QString GuiTest::UniqueInstanceName()
+{
+    return QStringLiteral("daybrook-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+} // namespace daybrook::test

@@ -1,0 +1,79 @@
+#include "GuiFixture.h"
+#include "app/SettingsStore.h"
+#include "gui/app/AppView.h"
+#include "gui/app/CMainFrame.h"
+#include "gui/app/PlaceholderViews.h"
+#include "gui/app/SegmentClock.h"
+#include "gui/app/ViewNavigation.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+class NavigationTest : public test::GuiTest {};
+
+TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
+{
+    InstallCurrentConditions();
+    SettingsStore::Instance().SetString("CustomUI", "NavLine2", "uv");
+    CMainFrame frame;
+    frame.show();
+    ViewNavigation* panel = frame.Navigation();
+    EXPECT_EQ(panel->LineText(1), QStringLiteral("58% Humidity"));
+    EXPECT_EQ(panel->LineText(2), QStringLiteral("UV: 0 (Low)"));
+    EXPECT_EQ(panel->LineText(3), QStringLiteral("Visibility: 10.0 mi"));
+    EXPECT_EQ(panel->LineText(4), QStringLiteral("Wind: WNW 10mph"));
+    EXPECT_EQ(panel->findChild<QLabel*>("temperature")->text(), QString::fromUtf8("72° (68°) F"));
+    auto* line3 = panel->findChild<QLabel*>("navLine3");
+    const int line3Top = line3->y();
+
+    SettingsStore::Instance().SetString("CustomUI", "NavLine2", "Pressure");
+    panel->RefreshConditions();
+    EXPECT_TRUE(panel->LineText(2).isEmpty());
+    EXPECT_FALSE(panel->findChild<QLabel*>("navLine2")->isVisible());
+    EXPECT_LT(line3->y(), line3Top); // the lines below moved up into the gap
+    EXPECT_TRUE(panel->findChild<QLabel*>("alert")->isVisible());
+}
+
+TEST_F(NavigationTest, ChoosingTheShownViewAgainChangesNothing)
+{
+    CMainFrame frame;
+    frame.show();
+    auto* weather = static_cast<TitledView*>(frame.ViewAt(CMainFrame::kWeatherView));
+    auto* button = frame.Navigation()->findChild<QAbstractButton*>("weatherButton");
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(frame.ShownView(), CMainFrame::kWeatherView);
+    ASSERT_TRUE(weather->IsActive());
+    weather->OnActivateView(false); // any further activation call would set it again
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(weather->IsActive());
+    EXPECT_TRUE(weather->isVisible());
+    EXPECT_EQ(frame.Navigation()->SelectedView(), CMainFrame::kWeatherView);
+
+    QTest::mouseClick(frame.Navigation()->findChild<QAbstractButton*>("todoButton"),
+                      Qt::LeftButton);
+    EXPECT_FALSE(weather->isVisible());
+    EXPECT_TRUE(frame.ViewAt(CMainFrame::kTodoView)->isVisible());
+}
+
+TEST_F(NavigationTest, PassingMidnightMovesTheTodayFrameAndTheEndedMonth)
+{
+    test::FixedClock clock(2025, 1, 31, 23, 59, 58);
+    CMainFrame frame;
+    frame.show();
+    CalendarViewBase* calendar = frame.Calendar();
+    ASSERT_EQ(calendar->Today(), CalDate(2025, 1, 31));
+    clock.Advance(3);
+    frame.Navigation()->OnClockTick();
+    EXPECT_EQ(calendar->Today(), CalDate(2025, 2, 1));
+    EXPECT_EQ(calendar->ShownMonth(), CalDate(2025, 2, 1));
+    EXPECT_EQ(frame.Navigation()->findChild<SegmentClock*>("clock")->Text(),
+              QStringLiteral("00:00"));
+}
+
+} // namespace
+} // namespace daybrook
