@@ -40,15 +40,20 @@ public:
     QString OpenFile(QWidget* parent, const QString& title, const QString& folder,
                      const QStringList& filters, int& filterIndex) override
     {
+        // Qt reads the patterns in brackets separated by blanks; "(*.wct; *.wtp)" would look
+        // for names ending in ";".
+        QStringList qtFilters;
+        for (const QString& filter : filters)
+            qtFilters << QString(filter).replace(QStringLiteral("; "), QStringLiteral(" "));
         QFileDialog dialog(parent, title, folder);
         dialog.setFileMode(QFileDialog::ExistingFile);
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setNameFilters(filters);
-        if (filterIndex >= 0 && filterIndex < filters.size())
-            dialog.selectNameFilter(filters.at(filterIndex));
+        dialog.setNameFilters(qtFilters);
+        if (filterIndex >= 0 && filterIndex < qtFilters.size())
+            dialog.selectNameFilter(qtFilters.at(filterIndex));
         if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
             return {};
-        filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter()));
+        filterIndex = static_cast<int>(qtFilters.indexOf(dialog.selectedNameFilter()));
         return dialog.selectedFiles().constFirst();
     }
 
