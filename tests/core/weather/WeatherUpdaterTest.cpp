@@ -4,6 +4,7 @@
 #include "core/weather/WeatherTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"
+#include "platform/Paths.h"
 #include "weather/WeatherFeeds.h"
 
 #include <chrono>
@@ -270,6 +271,37 @@ TEST_F(WeatherUpdaterTest, FeedsReadWhileUpdatesRunStayConsistent)
     updater.Wait();
     EXPECT_GT(reads, 6);
     EXPECT_EQ(m_feeds->Daily().DayLabel(0, false), "Friday Oct 5");
+}
+
+} // namespace
+} // namespace daybrook
+
+namespace daybrook {
+namespace {
+
+class SevereAlertTest : public test::WeatherTest {};
+
+TEST_F(SevereAlertTest, SettingsDecideHowAnAlertIsAnnounced)
+{
+    SevereAlertPlan plan = PlanSevereAlert("Tornado Warning", true);
+    EXPECT_TRUE(plan.announce);
+    EXPECT_EQ(plan.soundFile, ProgramFolder() + "/Sounds/siren.wav");
+    EXPECT_TRUE(plan.balloon);
+    EXPECT_FALSE(plan.popup);
+    // Without tray balloons the message box takes over.
+    plan = PlanSevereAlert("Tornado Warning", false);
+    EXPECT_FALSE(plan.balloon);
+    EXPECT_TRUE(plan.popup);
+
+    SettingsStore::Instance().SetString("Severe", "Sound", "0");
+    SettingsStore::Instance().SetString("Severe", "Balloon", "0");
+    SettingsStore::Instance().SetString("Severe", "Popup", "0");
+    plan = PlanSevereAlert("Tornado Warning", true);
+    EXPECT_EQ(plan.soundFile, "");
+    EXPECT_FALSE(plan.balloon);
+    EXPECT_FALSE(plan.popup);
+    // The end of an alert only refreshes the desklet.
+    EXPECT_FALSE(PlanSevereAlert("", true).announce);
 }
 
 } // namespace
