@@ -13,7 +13,7 @@ DAYBROOK_TEST_PACKAGES=(
     xvfb xauth
 )
 DAYBROOK_RUN_PACKAGES=(
-    xvfb xauth
+    xvfb xauth curl
 )
 
 # daybrook_install PACKAGE...: apt-get install of the packages not installed yet.

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Daybrook and starts it. Without a display it runs inside
-# xvfb-run. Extra arguments go to daybrook (for example -min).
+# Installs what is missing, builds Daybrook and its weather service, and starts Daybrook. When
+# nothing answers on 127.0.0.1:8642, daybrook-weatherd is started in the background first and
+# stopped again when Daybrook exits. Without a display Daybrook runs inside xvfb-run. Extra
+# arguments go to daybrook (for example -min).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -8,9 +10,44 @@ daybrook_install "${DAYBROOK_BUILD_PACKAGES[@]}" "${DAYBROOK_RUN_PACKAGES[@]}"
 
 build=${DAYBROOK_BUILD_DIR:-build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build" -j "$(nproc)" --target daybrook
+cmake --build "$build" -j "$(nproc)" --target daybrook daybrook-weatherd daybrook_data
 
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/daybrook" "$@"
+# Something answers on the weather port (an earlier service, or another one): use it.
+weather_answers() {
+    curl -s -o /dev/null --max-time 2 http://127.0.0.1:8642/
+}
+
+service_pid=""
+stop_service() {
+    if [ -n "$service_pid" ]; then
+        kill "$service_pid" 2>/dev/null || true
+        wait "$service_pid" 2>/dev/null || true
+        service_pid=""
+    fi
+}
+trap stop_service EXIT
+trap 'stop_service; exit 130' INT TERM
+
+if ! weather_answers; then
+    mkdir -p "$build/log"
+    "$build/bin/daybrook-weatherd" --port 8642 >/dev/null 2>>"$build/log/daybrook-weatherd.log" &
+    service_pid=$!
+    for _ in $(seq 1 50); do
+        weather_answers && break
+        if ! kill -0 "$service_pid" 2>/dev/null; then
+            echo "daybrook-weatherd did not start; see $build/log/daybrook-weatherd.log" >&2
+            service_pid=""
+            break
+        fi
+        sleep 0.1
+    done
 fi
-exec "$build/bin/daybrook" "$@"
+
+status=0
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    xvfb-run -a -s "-screen 0 1280x800x24" "$build/bin/daybrook" "$@" || status=$?
+else
+    "$build/bin/daybrook" "$@" || status=$?
+fi
+stop_service
+exit "$status"

@@ -43,6 +43,12 @@ WeatherServer::WeatherServer(const WeatherService& service, std::ostream* log)
     : m_service(service), m_log(log)
 {
     m_server.new_task_queue = [] { return new httplib::ThreadPool(kServerThreads); };
+    // The library's default adds SO_REUSEPORT, which would let a second copy share a port that
+    // is already served; only the address is reused here, so a taken port is refused.
+    m_server.set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         if (const int delay = m_service.Options().delayMs; delay > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(delay));
