@@ -40,6 +40,7 @@ void Requests(benchmark::State& state, const std::string& path)
     const int port = Server().port;
     httplib::Client client("127.0.0.1", port);
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     client.set_read_timeout(10);
     std::int64_t bytes = 0;
     for (auto _ : state) {

@@ -49,6 +49,9 @@ WeatherServer::WeatherServer(const WeatherService& service, std::ostream* log)
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     });
+    // Answers are small and written at once: send them without waiting for more to coalesce.
+    m_server.set_tcp_nodelay(true);
+    m_server.set_keep_alive_max_count(1000);
     m_server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         if (const int delay = m_service.Options().delayMs; delay > 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(delay));

@@ -99,6 +99,7 @@ httplib::Client ClientFor(int port)
     client.set_connection_timeout(5);
     client.set_read_timeout(5);
     client.set_keep_alive(true);
+    client.set_tcp_nodelay(true);
     return client;
 }
 
