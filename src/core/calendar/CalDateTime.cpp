@@ -60,6 +60,11 @@ std::int64_t CalDateTime::SecondsBetween(const CalDateTime& other) const
     return daybrook::SecondsBetween(ToSystemTime(), other.ToSystemTime());
 }
 
+std::int64_t CalDateTime::MinuteNumber() const
+{
+    return DaysFromCivil(year, month, day) * 1440 + hour * 60 + minute;
+}
+
 std::string CalDateTime::TimeText() const
 {
     return daybrook::TimeText(hour, minute);

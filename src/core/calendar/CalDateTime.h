@@ -37,6 +37,8 @@ public:
     bool IsEarlierThan(const CalDateTime& other) const;
     // (this - other) in seconds, by calendar arithmetic.
     std::int64_t SecondsBetween(const CalDateTime& other) const;
+    // Minutes since 1 January 1970 of this wall-clock time: a key that orders date-times.
+    std::int64_t MinuteNumber() const;
     bool operator==(const CalDateTime& other) const = default;
 
     // The locale's short time: "3:45 PM".

@@ -11,8 +11,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace daybrook {
 
@@ -20,16 +18,6 @@ namespace {
 
 constexpr const char* kPlace = "DbCompact::Compact()";
 constexpr const char* kTempName = "temp.xxx";
-
-bool SyncPath(const std::string& path, int flags)
-{
-    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
 
 } // namespace
 
@@ -52,7 +40,7 @@ int DbCompact::Compact(std::string folder, const std::string& name, const std::s
         AppLog::Instance().Add(kPlace, error.what());
         return 0;
     }
-    if (!SyncPath(target, O_RDONLY)) {
+    if (!SyncToDisk(target)) {
         AppLog::Instance().Add(kPlace, Format("cannot flush '%s'", target.c_str()));
         return 0;
     }
@@ -70,7 +58,7 @@ int DbCompact::Compact(std::string folder, const std::string& name, const std::s
                                               source.c_str(), std::strerror(errno)));
         return 0;
     }
-    SyncPath(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
+    SyncToDisk(folder.empty() ? std::string(".") : folder);
     return 1;
 }
 

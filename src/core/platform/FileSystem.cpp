@@ -27,14 +27,6 @@ bool WriteAll(int fd, std::string_view bytes)
     }
     return true;
 }
-
-std::string FolderOf(const std::string& path)
-{
-    const auto slash = path.find_last_of('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
 } // namespace
 
 bool PathExists(const std::string& path)
@@ -108,12 +100,7 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes)
         errno = saved;
         return false;
     }
-    // Make the rename itself durable.
-    const int dir = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncToDisk(ParentFolder(path)); // makes the rename itself durable
     return true;
 }
 
@@ -137,6 +124,24 @@ bool CopyFileReplacing(const std::string& from, const std::string& to, int* erro
 bool RemoveFile(const std::string& path)
 {
     return ::unlink(path.c_str()) == 0;
+}
+
+std::string ParentFolder(const std::string& path)
+{
+    const auto slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool SyncToDisk(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
 }
 
 std::optional<std::time_t> FileWriteTime(const std::string& path)

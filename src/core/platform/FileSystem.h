@@ -28,6 +28,11 @@ bool CopyFileReplacing(const std::string& from, const std::string& to, int* erro
 
 bool RemoveFile(const std::string& path);
 
+// The folder part of a path without its trailing "/": "." for a bare name, "/" for the root.
+std::string ParentFolder(const std::string& path);
+// Flushes a file or folder to disk; for a folder this makes renames inside it durable.
+bool SyncToDisk(const std::string& path);
+
 // The last-write time in seconds since 1970 (UTC); nothing when the file does not exist.
 std::optional<std::time_t> FileWriteTime(const std::string& path);
 bool SetFileWriteTime(const std::string& path, std::time_t time);

@@ -46,11 +46,6 @@ CalDateTime OnWallClock(const CalDateTime& t)
     return WallClockGaps::Instance().FirstExisting(t);
 }
 
-std::int64_t MinuteKey(const CalDateTime& t)
-{
-    return DaysFromCivil(t.year, t.month, t.day) * 1440 + t.hour * 60 + t.minute;
-}
-
 } // namespace
 
 bool ReminderEntry::Decode(const ReminderRecord& record, ReminderEntry& entry)
@@ -119,8 +114,8 @@ bool ReminderEntry::Decode(const ReminderRecord& record, ReminderEntry& entry)
 
 void ReminderEntry::ComputeNext(const CalDateTime& now)
 {
-    const std::int64_t nowKey = MinuteKey(now);
-    const auto beforeNow = [nowKey](const CalDateTime& t) { return MinuteKey(t) < nowKey; };
+    const std::int64_t nowKey = now.MinuteNumber();
+    const auto beforeNow = [nowKey](const CalDateTime& t) { return t.MinuteNumber() < nowKey; };
     int y = year;
     int m = month;
     int d = day;

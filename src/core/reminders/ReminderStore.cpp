@@ -2,7 +2,6 @@
 
 #include "db/DbReminders.h"
 #include "platform/LocaleText.h"
-#include "platform/SystemTime.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -13,12 +12,6 @@ namespace daybrook {
 namespace {
 
 std::unique_ptr<ReminderStore> g_store;
-
-// Minutes since 1970 of a wall-clock time: the sort key of the pending list.
-std::int64_t MinuteKey(const CalDateTime& t)
-{
-    return DaysFromCivil(t.year, t.month, t.day) * 1440 + t.hour * 60 + t.minute;
-}
 
 } // namespace
 
@@ -208,7 +201,7 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
                 expired->push_back(id);
             continue;
         }
-        keys.push_back(MinuteKey(entry.next));
+        keys.push_back(entry.next.MinuteNumber());
         list.push_back(std::move(entry));
     }
 

@@ -19,11 +19,6 @@ std::shared_ptr<const WeatherFeed::Data> MakeData(std::string xml, std::time_t t
     return data;
 }
 
-std::string FolderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash);
-}
 } // namespace
 
 bool IsNumericText(std::string_view text)
@@ -114,7 +109,7 @@ bool WeatherFeed::Save()
         data = m_data;
         generation = m_generation;
     }
-    if (!CreateFolderPath(FolderOf(m_cachePath)))
+    if (!CreateFolderPath(ParentFolder(m_cachePath)))
         return false;
     if (data->xml.empty()) {
         if (FileExists(m_cachePath) && !RemoveFile(m_cachePath))
