@@ -1,5 +1,5 @@
 // The database's hot paths on a real file with durable commits; run: build/bench/bench_Database
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"

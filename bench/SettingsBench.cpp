@@ -1,5 +1,5 @@
 // Loading and saving a settings file of 10,000 keys; run: build/bench/bench_Settings
-#include "app/IniFile.h"
+#include "base/IniFile.h"
 #include "support/TestSupport.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // Parsing an hourly answer and filling the 24-row hourly page; run: build/bench/bench_Weather
-#include "app/DataFolderFiles.h"
+#include "base/DataFolderFiles.h"
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"
-#include "themes/WeatherTemplate.h"
+#include "weather/WeatherTemplate.h"
 #include "weather/HourlyForecast.h"
 
 #include <benchmark/benchmark.h>

@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "app/DataFolderFiles.h"
+#include "base/DataFolderFiles.h"
 #include "gui/app/ProcessObjects.h"
 #include "gui/desktop/CTrayIcon.h"
 #include "gui/platform/ShellOpen.h"

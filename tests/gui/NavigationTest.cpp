@@ -1,5 +1,5 @@
 #include "GuiFixture.h"
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "gui/app/AppView.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/app/PlaceholderViews.h"

@@ -1,6 +1,6 @@
 #include "app/MainMenu.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 
 #include <map>
 

@@ -1,7 +1,7 @@
 #include "calendar/SpecialEventList.h"
 
-#include "app/AppLog.h"
-#include "app/DataFolderFiles.h"
+#include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"

@@ -1,7 +1,7 @@
 #include "db/DbBase.h"
 
-#include "app/AppLog.h"
-#include "app/DataFolderFiles.h"
+#include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "db/DbConnection.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"

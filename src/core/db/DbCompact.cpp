@@ -1,7 +1,7 @@
 #include "db/DbCompact.h"
 
-#include "app/AppLog.h"
-#include "app/DataFolderFiles.h"
+#include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "db/DbBase.h"
 #include "platform/FileSystem.h"
 #include "platform/SqlConnection.h"

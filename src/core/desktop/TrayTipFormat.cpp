@@ -1,6 +1,6 @@
 #include "desktop/TrayTipFormat.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "platform/Text.h"
 #include "weather/CurrentConditions.h"
 

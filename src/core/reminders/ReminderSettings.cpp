@@ -1,6 +1,6 @@
 #include "reminders/ReminderSettings.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "platform/Paths.h"
 
 namespace daybrook {

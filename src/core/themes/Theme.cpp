@@ -1,6 +1,6 @@
 #include "themes/Theme.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "db/DbTodo.h"
-#include "todo/TodoItem.h"
+#include "db/TodoItem.h"
 
 #include <deque>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "weather/CurrentConditions.h"
 
 #include "platform/Text.h"
-#include "themes/TextReplace.h"
+#include "base/TextReplace.h"
 
 namespace daybrook {
 

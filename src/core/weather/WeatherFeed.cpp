@@ -1,7 +1,7 @@
 #include "weather/WeatherFeed.h"
 
-#include "app/AppLog.h"
-#include "app/DataFolderFiles.h"
+#include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"

@@ -1,6 +1,6 @@
 #include "weather/WeatherFeeds.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 
 namespace daybrook {
 

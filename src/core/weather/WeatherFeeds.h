@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HeldFeeds.h"
+#include "base/HeldFeeds.h"
 #include "weather/CurrentConditions.h"
 #include "weather/DailyForecast.h"
 #include "weather/DetailedForecast.h"

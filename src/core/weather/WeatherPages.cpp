@@ -1,7 +1,7 @@
 #include "weather/WeatherPages.h"
 
-#include "app/AppLog.h"
-#include "app/DataFolderFiles.h"
+#include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "platform/Paths.h"
 #include "weather/WeatherFeeds.h"
 

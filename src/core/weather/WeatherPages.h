@@ -1,6 +1,6 @@
 #pragma once
 
-#include "themes/WeatherTemplate.h"
+#include "weather/WeatherTemplate.h"
 
 #include <string>
 

@@ -1,6 +1,6 @@
 #include "weather/WeatherRequest.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "platform/HttpClient.h"
 #include "platform/Text.h"
 

@@ -1,6 +1,6 @@
 #include "weather/WeatherUpdater.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "weather/WeatherFeeds.h"

@@ -1,6 +1,6 @@
 #include "gui/app/AppMessage.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 
 #include <QCoreApplication>
 

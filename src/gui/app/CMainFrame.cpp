@@ -1,8 +1,8 @@
 #include "gui/app/CMainFrame.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "app/MainMenu.h"
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
 #include "gui/app/AboutDialog.h"
 #include "gui/app/AppIcon.h"

@@ -1,6 +1,6 @@
 #include "gui/app/LogDialog.h"
 
-#include "app/AppLog.h"
+#include "base/AppLog.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>

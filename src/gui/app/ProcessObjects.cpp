@@ -1,6 +1,6 @@
 #include "gui/app/ProcessObjects.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "gui/app/Subsystems.h"
 
 namespace daybrook {

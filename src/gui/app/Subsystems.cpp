@@ -1,8 +1,8 @@
 #include "gui/app/Subsystems.h"
 
-#include "app/Project.h"
-#include "app/SettingsStore.h"
-#include "calendar/NoteCache.h"
+#include "db/Project.h"
+#include "base/SettingsStore.h"
+#include "notes/NoteCache.h"
 #include "calendar/SpecialEventList.h"
 #include "db/DbBase.h"
 #include "reminders/ReminderStore.h"

@@ -1,7 +1,7 @@
 #include "gui/app/ViewNavigation.h"
 
-#include "app/CommandIds.h"
-#include "app/SettingsStore.h"
+#include "base/CommandIds.h"
+#include "base/SettingsStore.h"
 #include "gui/app/AppMessage.h"
 #include "gui/app/AppView.h"
 #include "gui/app/SegmentClock.h"

@@ -1,4 +1,4 @@
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "gui/app/CMainFrame.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"

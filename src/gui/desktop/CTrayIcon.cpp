@@ -1,6 +1,6 @@
 #include "gui/desktop/CTrayIcon.h"
 
-#include "app/CommandIds.h"
+#include "base/CommandIds.h"
 #include "gui/app/AppMessage.h"
 
 #include <QMenu>

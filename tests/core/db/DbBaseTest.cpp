@@ -1,4 +1,4 @@
-#include "app/AppLog.h"
+#include "base/AppLog.h"
 #include "core/db/DbTestSupport.h"
 #include "db/DbConnection.h"
 #include "db/DbNotes.h"

@@ -1,6 +1,6 @@
 #include "db/DbCompact.h"
 
-#include "app/AppLog.h"
+#include "base/AppLog.h"
 #include "core/db/DbTestSupport.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"

@@ -1,6 +1,6 @@
 #include "db/DbReminders.h"
 
-#include "app/AppLog.h"
+#include "base/AppLog.h"
 #include "core/db/DbTestSupport.h"
 
 #include <algorithm>

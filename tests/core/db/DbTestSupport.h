@@ -3,8 +3,8 @@
 // Helpers for tests that need a real database file. Header-only, so any test program can use
 // them: #include "core/db/DbTestSupport.h".
 
-#include "app/Project.h"
-#include "app/SettingsStore.h"
+#include "db/Project.h"
+#include "base/SettingsStore.h"
 #include "db/DbBase.h"
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"

@@ -1,6 +1,6 @@
-#include "app/Project.h"
+#include "db/Project.h"
 
-#include "app/AppLog.h"
+#include "base/AppLog.h"
 #include "core/db/DbTestSupport.h"
 #include "platform/Text.h"
 

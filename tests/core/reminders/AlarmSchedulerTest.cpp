@@ -1,5 +1,5 @@
 #include "ReminderTestSupport.h"
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "calendar/DateUtils.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"

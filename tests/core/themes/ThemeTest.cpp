@@ -1,6 +1,6 @@
 #include "themes/Theme.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "weather/CurrentConditions.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "core/weather/WeatherTestSupport.h"
 #include "desktop/TrayTipFormat.h"
 

@@ -3,7 +3,7 @@
 // tests/data/weather as a fixture of its own.
 #include "core/weather/WeatherTestSupport.h"
 #include "desktop/TrayTipFormat.h"
-#include "themes/WeatherTemplate.h"
+#include "weather/WeatherTemplate.h"
 #include "weather/LocationSearch.h"
 #include "weather/WeatherFeeds.h"
 

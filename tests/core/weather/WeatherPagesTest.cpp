@@ -1,10 +1,10 @@
 #include "weather/WeatherPages.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "core/weather/WeatherTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "themes/TextReplace.h"
+#include "base/TextReplace.h"
 #include "weather/WeatherFeeds.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "core/weather/WeatherTestSupport.h"
 
-#include "app/DataFolderFiles.h"
+#include "base/DataFolderFiles.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"

@@ -1,6 +1,6 @@
 #include "weather/WeatherUpdater.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "core/weather/WeatherTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"

@@ -1,7 +1,7 @@
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 
-#include "app/AppLog.h"
-#include "app/DataFolderFiles.h"
+#include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "themes/WeatherTemplate.h"
+#include "weather/WeatherTemplate.h"
 
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
-#include "themes/TextReplace.h"
+#include "base/TextReplace.h"
 #include "weather/CurrentConditions.h"
 #include "weather/DailyForecast.h"
 #include "weather/DetailedForecast.h"

@@ -1,6 +1,6 @@
-#include "app/DataFolderFiles.h"
+#include "base/DataFolderFiles.h"
 
-#include "app/SettingsStore.h"
+#include "base/SettingsStore.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"

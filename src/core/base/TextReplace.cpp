@@ -1,4 +1,4 @@
-#include "themes/TextReplace.h"
+#include "base/TextReplace.h"
 
 namespace daybrook {
 

@@ -1,4 +1,4 @@
-#include "calendar/NoteCache.h"
+#include "notes/NoteCache.h"
 
 #include "calendar/DateUtils.h"
 

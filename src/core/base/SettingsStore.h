@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/HeldFeeds.h"
-#include "app/IniFile.h"
+#include "base/HeldFeeds.h"
+#include "base/IniFile.h"
 
 #include <memory>
 #include <string>

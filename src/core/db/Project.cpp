@@ -1,7 +1,7 @@
-#include "app/Project.h"
+#include "db/Project.h"
 
-#include "app/AppLog.h"
-#include "app/DataFolderFiles.h"
+#include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
