@@ -3,7 +3,7 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "notes/NoteCache.h"
-#include "gui/app/CMainFrame.h"
+#include "gui/mainwindow/CMainFrame.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/Subsystems.h"
 #include "platform/Paths.h"

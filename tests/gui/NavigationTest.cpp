@@ -1,10 +1,10 @@
 #include "GuiFixture.h"
 #include "base/SettingsStore.h"
-#include "gui/app/AppView.h"
-#include "gui/app/CMainFrame.h"
+#include "gui/mainwindow/AppView.h"
+#include "gui/mainwindow/CMainFrame.h"
 #include "gui/app/PlaceholderViews.h"
-#include "gui/app/SegmentClock.h"
-#include "gui/app/ViewNavigation.h"
+#include "gui/mainwindow/SegmentClock.h"
+#include "gui/mainwindow/ViewNavigation.h"
 
 #include <QAbstractButton>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
-#include "gui/app/CMainFrame.h"
+#include "gui/mainwindow/CMainFrame.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/platform/SingleInstance.h"
 #include "platform/FileSystem.h"

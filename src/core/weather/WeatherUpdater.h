@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/CommandIds.h"
 #include "weather/WeatherRequest.h"
 
 #include <atomic>
@@ -12,19 +13,20 @@ namespace daybrook {
 
 class WeatherFeeds;
 
-// Message and command numbers the weather code sends; the user interface keeps them.
-inline constexpr int kMsgReArmWeatherTimer = 1024 + 10;
-inline constexpr int kMsgWeatherUpdated = 1024 + 40; // param 1: current conditions, 0: finished
-inline constexpr int kMsgWeatherAlert = 1024 + 42;
-inline constexpr int kCmdSetLocation = 32771;
-inline constexpr int kCmdUpdateWeather = 32786;
-inline constexpr int kCmdUpdateWeatherButton = 1013; // the navigation panel's button
+// What a notice of kind Message reports; the user interface turns each into its own window
+// message. Commands carry the command numbers of base/CommandIds.h.
+inline constexpr int kMsgReArmWeatherTimer = 1; // the update period changed
+inline constexpr int kMsgWeatherUpdated = 2;    // param 1: current conditions, 0: finished
+inline constexpr int kMsgWeatherAlert = 3;      // the severe-weather alert changed
+inline constexpr int kCmdSetLocation = cmd::kSetLocation;
+inline constexpr int kCmdUpdateWeather = cmd::kUpdateWeather;
+inline constexpr int kCmdUpdateWeatherButton = cmd::kNavUpdateWeather;
 
 // One notice from the weather code to the user interface, which posts it as an event.
 struct WeatherNotice {
     enum class Kind {
         StatusText, // show text in the status bar's message pane
-        Message,    // a message to the main window: number and param
+        Message,    // one of the kMsg codes above, and param
         Command,    // a command: number (1013 goes to the navigation panel)
     };
     Kind kind = Kind::Message;

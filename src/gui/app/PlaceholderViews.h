@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/AppView.h"
+#include "gui/mainwindow/AppView.h"
 
 namespace daybrook {
 

@@ -1,5 +1,5 @@
 #include "base/SettingsStore.h"
-#include "gui/app/CMainFrame.h"
+#include "gui/mainwindow/CMainFrame.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"
 #include "gui/platform/SingleInstance.h"

@@ -1,7 +1,7 @@
 #include "gui/desktop/CTrayIcon.h"
 
 #include "base/CommandIds.h"
-#include "gui/app/AppMessage.h"
+#include "gui/mainwindow/AppMessage.h"
 
 #include <QMenu>
 #include <QWidget>

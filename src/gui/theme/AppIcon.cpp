@@ -1,4 +1,4 @@
-#include "gui/app/AppIcon.h"
+#include "gui/theme/AppIcon.h"
 
 // The pictures are built into the gui library; a static library's resources are registered
 // explicitly, or the linker drops them.

@@ -1,4 +1,4 @@
-#include "gui/app/SegmentClock.h"
+#include "gui/mainwindow/SegmentClock.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "gui/app/LogDialog.h"
+#include "gui/dialogs/LogDialog.h"
 
 #include "base/AppLog.h"
 

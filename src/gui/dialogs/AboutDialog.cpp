@@ -1,4 +1,4 @@
-#include "gui/app/AboutDialog.h"
+#include "gui/dialogs/AboutDialog.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

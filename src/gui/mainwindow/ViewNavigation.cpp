@@ -1,10 +1,10 @@
-#include "gui/app/ViewNavigation.h"
+#include "gui/mainwindow/ViewNavigation.h"
 
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
-#include "gui/app/AppMessage.h"
-#include "gui/app/AppView.h"
-#include "gui/app/SegmentClock.h"
+#include "gui/mainwindow/AppMessage.h"
+#include "gui/mainwindow/AppView.h"
+#include "gui/mainwindow/SegmentClock.h"
 #include "gui/platform/ShellOpen.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -189,8 +189,13 @@ ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent
                 PostAppMessage(frame, msg::kStatusText, 0, text);
                 break;
             case WeatherNotice::Kind::Message:
-                PostAppMessage(notice.number == msg::kRescheduleWeather ? this : frame,
-                               notice.number, notice.param);
+                if (notice.number == kMsgReArmWeatherTimer)
+                    PostAppMessage(this, msg::kRescheduleWeather, notice.param);
+                else
+                    PostAppMessage(frame,
+                                   notice.number == kMsgWeatherAlert ? msg::kSevereAlert
+                                                                     : msg::kWeatherArrived,
+                                   notice.param);
                 break;
             case WeatherNotice::Kind::Command:
                 PostCommand(notice.number == cmd::kNavUpdateWeather ? this : frame, notice.number);

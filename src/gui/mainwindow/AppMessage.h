@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gui/mainwindow/AppMessages.h"
+
 #include <QEvent>
 #include <QString>
 #include <QtGlobal>
@@ -9,7 +11,7 @@ class QObject;
 namespace daybrook {
 
 // A message between Daybrook's own windows, posted through the event loop: the message number
-// (see app/CommandIds.h) and its argument.
+// (see AppMessages.h) and its argument.
 class AppMessage : public QEvent {
 public:
     AppMessage(int message, qintptr wParam, const QString& text = {});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/CalDate.h"
-#include "gui/app/AppMessage.h"
+#include "gui/mainwindow/AppMessage.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "gui/app/AppMessage.h"
+#include "gui/mainwindow/AppMessage.h"
 
 #include "base/CommandIds.h"
 
