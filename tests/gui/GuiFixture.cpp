@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "base/DataFolderFiles.h"
+#include "gui/app/FeatureList.h"
 #include "gui/app/ProcessObjects.h"
 #include "gui/desktop/CTrayIcon.h"
 #include "gui/platform/ShellOpen.h"
@@ -37,6 +38,24 @@ int ScriptedPrompter::RunDialog(QDialog& dialog)
     return dialogScript ? dialogScript(dialog) : static_cast<int>(QDialog::Rejected);
 }
 
+TestFrame::TestFrame()
+{
+    m_objects.CreateSettings({});
+    m_objects.CreateThemes();
+    m_features = MakeFeatures();
+    for (const auto& feature : m_features)
+        feature->Start(m_objects);
+    std::vector<Feature*> features;
+    for (const auto& feature : m_features)
+        features.push_back(feature.get());
+    m_frame = std::make_unique<CMainFrame>(features);
+}
+
+TestFrame::~TestFrame()
+{
+    m_frame.reset(); // before the features it was attached to
+}
+
 GuiTest::GuiTest()
 {
     CopyTestData(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd", "bldc.wcd");
@@ -50,7 +69,7 @@ GuiTest::GuiTest()
 
 GuiTest::~GuiTest()
 {
-    DeleteProcessObjects();
+    ProcessObjects().Shutdown();
     CTrayIcon::SetTrayAvailability(std::nullopt);
     SetShellOpenHandler({});
     SetPrompter(nullptr);

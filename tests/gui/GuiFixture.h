@@ -1,5 +1,8 @@
 #pragma once
 
+#include "gui/app/ProcessObjects.h"
+#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/Feature.h"
 #include "gui/platform/Prompt.h"
 #include "support/TestSupport.h"
 
@@ -36,6 +39,22 @@ public:
     QString OpenFile(QWidget*, const QString& title, const QString& folder,
                      const QStringList& filters, int& filterIndex) override;
     int RunDialog(QDialog& dialog) override;
+};
+
+// A main window over the program's features with the settings, weather feeds and themes made
+// as DaybrookApp makes them, without the rest of the start-up; all deleted with it.
+class TestFrame {
+public:
+    TestFrame();
+    ~TestFrame();
+
+    CMainFrame& operator*() { return *m_frame; }
+    CMainFrame* operator->() { return m_frame.get(); }
+
+private:
+    ProcessObjects m_objects;
+    std::vector<std::unique_ptr<Feature>> m_features;
+    std::unique_ptr<CMainFrame> m_frame;
 };
 
 // A fresh program folder (with the blank database) and data folder for each test, scripted

@@ -1,19 +1,16 @@
 #include "gui/app/DaybrookApp.h"
 
+#include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "base/CommandIds.h"
-#include "app/CommandLine.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
-#include "gui/theme/AppIcon.h"
+#include "gui/app/FeatureList.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/CMainFrame.h"
-#include "gui/app/ProcessObjects.h"
-#include "gui/app/Subsystems.h"
-#include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/SingleInstance.h"
-#include "weather/WeatherUpdater.h"
+#include "gui/theme/AppIcon.h"
 
 #include <QApplication>
 
@@ -44,7 +41,9 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     m_instance = new SingleInstance(m_instanceName, this);
     if (m_instance->AnotherCopyRuns())
         return kAnotherCopyRuns;
-    m_instance->Listen();
+    if (!m_instance->Listen())
+        AppLog::Instance().Add(kPlace, "The single-copy socket could not be opened: a second "
+                                       "copy will not find this one.");
 
     // 2. The main window decides itself when the program ends (it may live in the tray).
     QApplication::setQuitOnLastWindowClosed(false);
@@ -55,39 +54,38 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     for (const QString& argument : arguments)
         words.push_back(argument.toStdString());
     const CommandLine commandLine = ParseCommandLine(words);
-    if (!commandLine.settingsFile.empty())
-        SettingsStore::Instance().ReloadFrom(commandLine.settingsFile);
 
     // 4. Settings and the weather feeds.
-    SettingsStore::Instance();
+    m_objects.CreateSettings(commandLine.settingsFile);
     Step("Settings");
-    CreateWeatherFeeds();
 
     // 5. The database file.
-    std::string folder;
-    const std::string name = DatabasePath(&folder);
     Step("Database");
-    if (!EnsureDatabaseFile(folder + name, true)) {
+    if (!m_objects.CreateDatabaseFile()) {
         return Fail("There was an error initializing the database.\n\nReinstall and try "
                     "again.\n\nIf the problem persists, contact tech support.");
     }
 
-    // 6-9. The desklet, special events, reminders and the todo list.
+    // 6-9. The features' own objects (the desklet), special events, reminders and the todo list.
     Step("Desklet");
-    CreateDeskletManager();
+    m_features = MakeFeatures();
+    for (const auto& feature : m_features)
+        feature->Start(m_objects);
     Step("Special events");
-    LoadSpecialEvents();
+    m_objects.LoadSpecialEvents();
     Step("Reminders");
-    LoadReminders();
+    m_objects.LoadReminders();
     Step("Todo");
-    LoadTodoList();
-    // 10. The desklet fills itself from the todo list and the reminders.
-    DeskletTodoChanged(-1);
-    DeskletReload();
+    m_objects.LoadTodoList();
 
-    // 11. The main window.
+    // 10-11. The theme and the month's theme pack are in place before the first paint; then
+    // the main window and the features' views.
+    m_objects.CreateThemes();
     Step("Main window");
-    m_frame = new CMainFrame;
+    std::vector<Feature*> features;
+    for (const auto& feature : m_features)
+        features.push_back(feature.get());
+    m_frame = new CMainFrame(features);
     connect(m_frame, &CMainFrame::closedForGood, this, &DaybrookApp::finished);
     connect(m_instance, &SingleInstance::showRequested, m_frame, &CMainFrame::ShowAndRaise);
 
@@ -96,21 +94,15 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 
     // 14. The connection.
     Step("Connection");
-    if (!DatabaseConnectionOpen()) {
+    if (!m_objects.OpenDatabase()) {
         return Fail("There was an error opening the database.\n\nExit and try again.  "
                     "Reinstall if the error persists.");
     }
 
-    // 15. Weather at start.
-    WeatherAtStart();
+    // 15. Weather at start, and whatever else waits for a complete start.
+    for (const auto& feature : m_features)
+        feature->Started();
     return kStarted;
-}
-
-void DaybrookApp::WeatherAtStart()
-{
-    // The location search when none was ever chosen, else an update when the data is stale.
-    // A location of "0" (weather switched off) does neither.
-    m_frame->Navigation()->Updater().StartupCheck();
 }
 
 DaybrookApp::StartResult DaybrookApp::Fail(const char* message)
@@ -130,7 +122,8 @@ void DaybrookApp::Shutdown()
     }
     if (SettingsStore::Exists())
         SettingsStore::Instance().Flush();
-    DeleteProcessObjects();
+    m_objects.Shutdown();
+    m_features.clear();
     delete m_instance;
     m_instance = nullptr;
 }

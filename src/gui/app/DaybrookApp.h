@@ -1,12 +1,16 @@
 #pragma once
 
+#include "gui/app/ProcessObjects.h"
+
 #include <QObject>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 namespace daybrook {
 
 class CMainFrame;
+class Feature;
 class SingleInstance;
 
 // Daybrook's start-up and shutdown around the main window.
@@ -24,8 +28,8 @@ public:
     // program name. kFailed: a message told the user why; Shutdown has already run.
     StartResult Start(const QStringList& arguments);
 
-    // Saves the settings and deletes the main window and the process-wide objects, in order.
-    // Safe to call more than once.
+    // Saves the settings and deletes the main window, then the process-wide objects in their
+    // shutdown order, then the features. Safe to call more than once.
     void Shutdown();
 
     CMainFrame* Frame() const { return m_frame; }
@@ -36,10 +40,11 @@ signals:
 
 private:
     StartResult Fail(const char* message);
-    void WeatherAtStart();
 
     QString m_instanceName;
     SingleInstance* m_instance = nullptr;
+    ProcessObjects m_objects;
+    std::vector<std::unique_ptr<Feature>> m_features;
     CMainFrame* m_frame = nullptr;
 };
 

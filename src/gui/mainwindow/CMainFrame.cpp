@@ -1,22 +1,21 @@
 #include "gui/mainwindow/CMainFrame.h"
 
-#include "base/CommandIds.h"
-#include "gui/mainwindow/AppMessages.h"
 #include "app/MainMenu.h"
+#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
-#include "gui/dialogs/AboutDialog.h"
-#include "gui/theme/AppIcon.h"
-#include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/AppView.h"
-#include "gui/dialogs/LogDialog.h"
-#include "gui/app/Subsystems.h"
-#include "gui/app/ViewFactory.h"
-#include "gui/mainwindow/ViewNavigation.h"
 #include "gui/desktop/CTrayIcon.h"
+#include "gui/dialogs/AboutDialog.h"
+#include "gui/dialogs/LogDialog.h"
+#include "gui/mainwindow/AppMessage.h"
+#include "gui/mainwindow/AppMessages.h"
+#include "gui/mainwindow/AppView.h"
+#include "gui/mainwindow/Feature.h"
+#include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/ShellOpen.h"
-#include "gui/platform/Sound.h"
+#include "gui/theme/AppIcon.h"
+#include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
@@ -52,8 +51,15 @@ QString ShortcutOf(const char* menuText)
 }
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+CMainFrame::CMainFrame(std::vector<Feature*> features, QWidget* parent)
+    : QMainWindow(parent), m_features(std::move(features))
 {
+    for (Feature* feature : m_features) {
+        for (int command : feature->Commands())
+            m_commandOwners.emplace(command, feature);
+        for (int message : feature->Messages())
+            m_messageTakers[message].push_back(feature);
+    }
     setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(AppIcon());
     CreateStatusBar();
@@ -64,26 +70,25 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     CreateClientArea();
     resize(900, 640);
 
-    // The theme pack comes with the calendar, so the month's theme is in place before the
-    // first paint; from then on the views take each new theme through the call list.
-    CreateThemes();
+    // The views take each new theme through the call list.
     ThemeViews& themeViews = ThemeViews::Instance();
-    themeViews.Attach(ThemeView::Calendar,
-                      [this](const Theme&) { m_views[kCalendarView]->ApplyTheme(); });
+    const auto attach = [&](ThemeView themeView, ViewId view) {
+        themeViews.Attach(themeView, [this, view](const Theme&) { View(view)->ApplyTheme(); });
+    };
+    attach(ThemeView::Calendar, ViewId::Calendar);
     themeViews.Attach(ThemeView::Navigation, [this](const Theme&) { m_navigation->ApplyTheme(); });
-    themeViews.Attach(ThemeView::Weather,
-                      [this](const Theme&) { m_views[kWeatherView]->ApplyTheme(); });
-    themeViews.Attach(ThemeView::Reminders,
-                      [this](const Theme&) { m_views[kRemindersView]->ApplyTheme(); });
-    themeViews.Attach(ThemeView::Todo, [this](const Theme&) { m_views[kTodoView]->ApplyTheme(); });
+    attach(ThemeView::Weather, ViewId::Weather);
+    attach(ThemeView::Reminders, ViewId::Reminders);
+    attach(ThemeView::Todo, ViewId::Todo);
     ApplyToViews();
-    // The reminders view refreshes at once instead of waiting for its first minute.
-    PostAppMessage(m_views[kRemindersView], msg::kTimer, 2);
+    for (Feature* feature : m_features)
+        feature->Attach(*this);
 }
 
 CMainFrame::~CMainFrame()
 {
-    m_navigation->StopWeather();
+    for (Feature* feature : m_features)
+        feature->Detach();
     for (ThemeView view : {ThemeView::Calendar, ThemeView::Navigation, ThemeView::Weather,
                            ThemeView::Reminders, ThemeView::Todo})
         ThemeViews::Instance().Detach(view);
@@ -178,14 +183,18 @@ void CMainFrame::CreateMenus()
     statusBarAction->setChecked(statusBar()->isVisibleTo(this) ||
                                 Settings().GetInt("General", "StatusBar", 1) != 0);
     Action(cmd::kShowDesklet)->setCheckable(true);
-    Action(cmd::kShowDesklet)->setChecked(DeskletShown());
 
-    // Commands whose dialogs are not part of this build stay greyed.
-    Action(cmd::kSetLocation)->setEnabled(LocationSearchAvailable());
-    Action(cmd::kQuickReminder)->setEnabled(QuickReminderAvailable());
-    Action(cmd::kOptions)->setEnabled(OptionsAvailable());
-    Action(cmd::kEditEvents)->setEnabled(EventEditorAvailable());
-    Action(cmd::kShowDesklet)->setEnabled(DeskletAvailable());
+    // Commands that belong to a feature stay greyed until one claims them.
+    for (int command : {cmd::kSetLocation, cmd::kQuickReminder, cmd::kOptions, cmd::kEditEvents,
+                        cmd::kShowDesklet}) {
+        Action(command)->setEnabled(CommandOwner(command) != nullptr);
+    }
+}
+
+Feature* CMainFrame::CommandOwner(int command) const
+{
+    const auto found = m_commandOwners.find(command);
+    return found == m_commandOwners.end() ? nullptr : found->second;
 }
 
 void CMainFrame::CreateClientArea()
@@ -196,10 +205,15 @@ void CMainFrame::CreateClientArea()
     m_navigation = new ViewNavigation(this, m_splitter);
     m_viewPane = new QStackedWidget(m_splitter);
     m_viewPane->setObjectName(QStringLiteral("viewPane"));
-    m_views = CreateViews(m_viewPane);
-    for (AppView* view : m_views)
+    for (Feature* feature : m_features) {
+        if (const std::optional<ViewId> view = feature->View())
+            m_views[ViewIndex(*view)] = feature->CreateView(m_viewPane);
+    }
+    for (AppView* view : m_views) {
+        Q_ASSERT(view); // every view has a feature that makes it
         m_viewPane->addWidget(view);
-    m_viewPane->setCurrentIndex(kCalendarView);
+    }
+    m_viewPane->setCurrentIndex(ViewIndex(ViewId::Calendar));
     m_splitter->addWidget(m_navigation);
     m_splitter->addWidget(m_viewPane);
     m_splitter->setStretchFactor(0, 0);
@@ -214,7 +228,7 @@ void CMainFrame::CreateClientArea()
 
 CalendarViewBase* CMainFrame::Calendar() const
 {
-    return static_cast<CalendarViewBase*>(m_views[kCalendarView]);
+    return static_cast<CalendarViewBase*>(View(ViewId::Calendar));
 }
 
 QAction* CMainFrame::Action(int command) const
@@ -331,7 +345,7 @@ void CMainFrame::SetStatusMessage(const QString& text)
 
 void CMainFrame::UpdatePanes()
 {
-    const ConditionsTexts conditions = ReadConditions();
+    const ConditionsTexts conditions = ViewNavigation::ReadConditions();
     const std::array<std::string, 3> texts = {conditions.locationName, conditions.lastUpdate,
                                               WeatherUpdater::DataAgeText(conditions.ageMinutes)};
     for (std::size_t index = 0; index < m_panes.size(); ++index) {
@@ -343,17 +357,17 @@ void CMainFrame::UpdatePanes()
 
 // --- views -----------------------------------------------------------------------------------
 
-void CMainFrame::ShowView(int view)
+void CMainFrame::ShowView(ViewId view)
 {
-    if (view < 0 || view > kTodoView || view == m_shownView)
+    if (view == m_shownView)
         return;
-    AppView* previous = m_views[m_shownView];
-    AppView* next = m_views[view];
+    AppView* previous = View(m_shownView);
+    AppView* next = View(view);
     m_viewPane->setCurrentWidget(next);
     // The calendar needs no activation calls; the other three views do.
-    if (m_shownView != kCalendarView)
+    if (m_shownView != ViewId::Calendar)
         previous->OnActivateView(false);
-    if (view != kCalendarView)
+    if (view != ViewId::Calendar)
         next->OnActivateView(true);
     m_shownView = view;
     m_navigation->SetSelectedView(view);
@@ -381,65 +395,26 @@ void CMainFrame::customEvent(QEvent* event)
     case msg::kTrayNotify:
         m_tray->OnNotify(static_cast<int>(message->WParam()));
         break;
-    case msg::kWeatherArrived:
-        OnWeatherArrived(message->WParam());
-        break;
-    case msg::kSevereAlert:
-        OnSevereAlert();
-        break;
     case msg::kStatusText:
         SetStatusMessage(message->Text());
         break;
-    case msg::kDataChanged:
-        OnDataChanged();
-        break;
-    case msg::kTodoChanged:
-    case msg::kTodoItemChanged:
-        OnTodoChanged(message->Message(), message->WParam());
+    case msg::kWeatherArrived:
+        OnWeatherArrived();
         break;
     default:
         break;
     }
-}
-
-void CMainFrame::OnWeatherArrived(qintptr)
-{
-    m_views[kCalendarView]->RefreshWeather();
-    DeskletRefreshWeather();
-    m_tray->SetTooltip(QString()); // the tooltip format fills it once the tray texts exist
-    m_navigation->RefreshConditions();
-    m_views[kWeatherView]->RefreshWeather();
-    UpdatePanes();
-}
-
-void CMainFrame::OnSevereAlert()
-{
-    const bool balloons = m_tray->IsShown() && QSystemTrayIcon::supportsMessages();
-    const SevereAlertPlan plan = PlanSevereAlert(ReadConditions().alertTitle, balloons);
-    DeskletRefreshWeather();
-    if (!plan.announce)
+    const auto takers = m_messageTakers.find(message->Message());
+    if (takers == m_messageTakers.end())
         return;
-    const QString title = QString::fromStdString(plan.title);
-    const QString caption = QString::fromLatin1(kSevereAlertCaption);
-    if (!plan.soundFile.empty())
-        PlaySoundFile(QString::fromStdString(plan.soundFile));
-    if (plan.balloon)
-        m_tray->ShowBalloon(caption, title);
-    if (plan.popup)
-        Prompts().Ask(this, title, caption, Prompter::Buttons::Ok, Prompter::Icon::Warning);
+    for (Feature* feature : takers->second)
+        feature->OnMessage(message->Message(), message->WParam(), message->Text());
 }
 
-void CMainFrame::OnDataChanged()
+void CMainFrame::OnWeatherArrived()
 {
-    PostAppMessage(m_views[kRemindersView], msg::kDataChanged);
-    PostAppMessage(m_views[kCalendarView], msg::kDataChanged);
-    DeskletReload();
-}
-
-void CMainFrame::OnTodoChanged(int message, qintptr wParam)
-{
-    DeskletTodoChanged(wParam);
-    PostAppMessage(m_views[kTodoView], message, wParam);
+    m_navigation->RefreshConditions();
+    UpdatePanes();
 }
 
 // --- commands --------------------------------------------------------------------------------
@@ -457,38 +432,11 @@ void CMainFrame::RunCommand(int command)
         statusBar()->setVisible(!statusBar()->isVisibleTo(this));
         Action(cmd::kToggleStatusBar)->setChecked(statusBar()->isVisibleTo(this));
         break;
-    case cmd::kSetLocation:
-        SetLocation();
-        break;
-    case cmd::kUpdateWeather:
-        PostCommand(m_navigation, cmd::kNavUpdateWeather);
-        break;
     case cmd::kDeleteOldNotes:
         DeleteNotes(false);
         break;
     case cmd::kDeleteAllNotes:
         DeleteNotes(true);
-        break;
-    case cmd::kQuickReminder:
-        if (RunQuickReminder(this))
-            PostAppMessage(this, msg::kDataChanged);
-        break;
-    case cmd::kOptions:
-        if (RunOptions(this))
-            Settings().Flush();
-        break;
-    case cmd::kEditEvents:
-        if (RunEventEditor(this)) {
-            LoadSpecialEvents();
-            m_views[kCalendarView]->update();
-            DeskletReload();
-        }
-        break;
-    case cmd::kShowDesklet:
-        Action(cmd::kShowDesklet)->setChecked(ToggleDesklet());
-        break;
-    case cmd::kLockDesklet:
-        DeskletLock();
         break;
     case cmd::kHelp:
         ShellOpen(QString::fromStdString(ProgramFolder()) + QStringLiteral("/help/index.html"));
@@ -527,16 +475,16 @@ void CMainFrame::RunCommand(int command)
             ShowAndRaise();
         break;
     case cmd::kNavCalendar:
-        ShowView(kCalendarView);
+        ShowView(ViewId::Calendar);
         break;
     case cmd::kNavWeather:
-        ShowView(kWeatherView);
+        ShowView(ViewId::Weather);
         break;
     case cmd::kNavReminders:
-        ShowView(kRemindersView);
+        ShowView(ViewId::Reminders);
         break;
     case cmd::kNavTodo:
-        ShowView(kTodoView);
+        ShowView(ViewId::Todo);
         break;
     case cmd::kEditCopy:
     case cmd::kEditCut:
@@ -548,13 +496,17 @@ void CMainFrame::RunCommand(int command)
     case cmd::kPrevPane:
         // Two panes: either key moves the focus to the other one.
         if (m_navigation->isAncestorOf(focusWidget()) || focusWidget() == m_navigation)
-            m_views[m_shownView]->setFocus(Qt::TabFocusReason);
+            View(m_shownView)->setFocus(Qt::TabFocusReason);
         else
             m_navigation->setFocus(Qt::TabFocusReason);
         break;
     default:
+        if (Feature* owner = CommandOwner(command)) {
+            owner->RunCommand(command);
+            break;
+        }
         // Document commands (new, open, save, print) belong to the view shown.
-        PostAppMessage(m_views[m_shownView], msg::kCommand, command);
+        PostAppMessage(View(m_shownView), msg::kCommand, command);
         break;
     }
 }
@@ -573,7 +525,6 @@ void CMainFrame::ForwardEditCommand(int command)
 
 void CMainFrame::OpenTheme()
 {
-    CreateThemes();
     const QString folder = QString::fromStdString(ProgramFolder()) + QStringLiteral("/Themes/");
     const QStringList filters = {QStringLiteral("Themes and Packs (*.wct; *.wtp)"),
                                  QStringLiteral("Theme Packs (*.wtp)"),
@@ -588,15 +539,6 @@ void CMainFrame::OpenTheme()
                                      Calendar()->ShownMonth());
 }
 
-void CMainFrame::SetLocation()
-{
-    const std::optional<std::string> chosen =
-        RunLocationSearch(this, Settings().GetString("Weather", "LocId"));
-    if (!chosen)
-        return;
-    m_navigation->Updater().ApplyLocation(*chosen);
-}
-
 void CMainFrame::DeleteNotes(bool allNotes)
 {
     const CalDate today = CalDate::Today();
@@ -608,7 +550,7 @@ void CMainFrame::DeleteNotes(bool allNotes)
     if (Prompts().Ask(this, question, QStringLiteral("Confirm"), Prompter::Buttons::OkCancel,
                       Prompter::Icon::Question) != Prompter::kOk)
         return;
-    const int deleted = DeleteNotesBefore(allNotes ? std::nullopt : std::optional(today));
+    const int deleted = NoteCache::Instance().DeleteRange(CalDate(), allNotes ? CalDate() : today);
     if (deleted == 0) {
         Prompts().Ask(this,
                       QStringLiteral("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
@@ -616,10 +558,8 @@ void CMainFrame::DeleteNotes(bool allNotes)
                       QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
-    if (deleted > 0) {
-        m_views[kCalendarView]->update();
-        DeskletReload();
-    }
+    if (deleted > 0)
+        PostAppMessage(this, msg::kDataChanged); // the calendar and the desklet show it
 }
 
 } // namespace daybrook

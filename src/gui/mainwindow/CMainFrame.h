@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/WindowPlacement.h"
+#include "gui/mainwindow/ViewId.h"
 
 #include <QMainWindow>
 #include <array>
 #include <map>
+#include <vector>
 
 class QAction;
 class QLabel;
@@ -16,17 +18,18 @@ namespace daybrook {
 class AppView;
 class CalendarViewBase;
 class CTrayIcon;
+class Feature;
 class ViewNavigation;
 
 // The main window: menu and accelerators, the status bar, the tray icon, and the navigation
-// panel beside the pane of the four views (calendar, weather, reminders, todo).
+// panel beside the pane of the four views (calendar, weather, reminders, todo). The views,
+// most commands and a share of the window messages belong to the features (Feature.h).
 class CMainFrame : public QMainWindow {
     Q_OBJECT
 
 public:
-    enum View { kCalendarView = 0, kWeatherView = 1, kRemindersView = 2, kTodoView = 3 };
-
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // The features stay alive longer than the window; each is attached once it is complete.
+    explicit CMainFrame(std::vector<Feature*> features, QWidget* parent = nullptr);
     ~CMainFrame() override;
 
     // Shows the window from [General] "Window"; hidden keeps it off screen (but remembers a
@@ -39,10 +42,9 @@ public:
     void RunCommand(int command);
     QAction* Action(int command) const;
 
-    // Shows view n (0..3) in the right pane.
-    void ShowView(int view);
-    int ShownView() const { return m_shownView; }
-    AppView* ViewAt(int view) const { return m_views[view]; }
+    void ShowView(ViewId view);
+    ViewId ShownView() const { return m_shownView; }
+    AppView* View(ViewId view) const { return m_views[ViewIndex(view)]; }
     CalendarViewBase* Calendar() const;
     ViewNavigation* Navigation() const { return m_navigation; }
     CTrayIcon* TrayIcon() const { return m_tray; }
@@ -79,14 +81,15 @@ private:
 
     bool TrayHolds() const;
     void OpenTheme();
-    void SetLocation();
     void DeleteNotes(bool allNotes);
-    void OnWeatherArrived(qintptr wParam);
-    void OnSevereAlert();
-    void OnDataChanged();
-    void OnTodoChanged(int message, qintptr wParam);
+    void OnWeatherArrived();
     void ForwardEditCommand(int command);
+    // The feature that claimed command, or nullptr.
+    Feature* CommandOwner(int command) const;
 
+    std::vector<Feature*> m_features;
+    std::map<int, Feature*> m_commandOwners;
+    std::map<int, std::vector<Feature*>> m_messageTakers;
     std::map<int, QAction*> m_actions;
     QLabel* m_messagePane = nullptr;
     std::array<QLabel*, 3> m_panes{};
@@ -94,8 +97,8 @@ private:
     QSplitter* m_splitter = nullptr;
     ViewNavigation* m_navigation = nullptr;
     QStackedWidget* m_viewPane = nullptr;
-    std::array<AppView*, 4> m_views{};
-    int m_shownView = kCalendarView;
+    std::array<AppView*, kViewCount> m_views{};
+    ViewId m_shownView = ViewId::Calendar;
     bool m_exiting = false;
 };
 

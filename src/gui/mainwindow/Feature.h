@@ -37,6 +37,8 @@ public:
 
     // The main window is complete (views, menus, tray): connect to it.
     virtual void Attach(CMainFrame& frame) { Q_UNUSED(frame); }
+    // Start-up is complete: the database is open and the main window placed.
+    virtual void Started() {}
     // The main window is about to be deleted: stop whatever still talks to it.
     virtual void Detach() {}
 

@@ -4,14 +4,14 @@
 #include "base/SettingsStore.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/AppView.h"
+#include "gui/mainwindow/NavButton.h"
 #include "gui/mainwindow/SegmentClock.h"
 #include "gui/platform/ShellOpen.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "weather/WeatherFeeds.h"
-#include "weather/WeatherUpdater.h"
+#include "weather/WeatherRequest.h"
 
-#include <QAbstractButton>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -19,94 +19,6 @@
 #include <QTimer>
 
 namespace daybrook {
-
-// An owner-drawn view button: a small picture and the view's name, in the highlight colour
-// when its view is shown.
-class NavButton : public QAbstractButton {
-public:
-    NavButton(int kind, const QString& text, QWidget* parent)
-        : QAbstractButton(parent), m_kind(kind)
-    {
-        setText(text);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::NoFocus);
-    }
-
-    void SetSelected(bool selected)
-    {
-        m_selected = selected;
-        update();
-    }
-    bool IsSelected() const { return m_selected; }
-    void SetColors(const QColor& text, const QColor& hilite)
-    {
-        m_text = text;
-        m_hilite = hilite;
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QColor color = m_selected ? m_hilite : m_text;
-        if (m_selected || underMouse()) {
-            QColor fill = color;
-            fill.setAlpha(m_selected ? 48 : 24);
-            painter.setPen(QPen(color, 1));
-            painter.setBrush(fill);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        }
-        DrawPicture(painter, QRectF(6, (height() - 16) / 2.0, 16, 16), color);
-        QFont font = this->font();
-        font.setBold(m_selected);
-        painter.setFont(font);
-        painter.setPen(color);
-        painter.drawText(rect().adjusted(28, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
-    }
-
-private:
-    void DrawPicture(QPainter& painter, const QRectF& box, const QColor& color) const
-    {
-        painter.setPen(QPen(color, 1.4));
-        painter.setBrush(Qt::NoBrush);
-        switch (m_kind) {
-        case 0: // calendar page
-            painter.drawRect(box.adjusted(1, 2, -1, -1));
-            painter.fillRect(QRectF(box.left() + 1, box.top() + 2, box.width() - 2, 4), color);
-            for (int i = 0; i < 3; ++i)
-                painter.drawPoint(QPointF(box.left() + 4 + i * 4, box.top() + 10));
-            break;
-        case 1: // sun
-            painter.drawEllipse(box.center(), 4, 4);
-            for (int i = 0; i < 8; ++i) {
-                painter.save();
-                painter.translate(box.center());
-                painter.rotate(i * 45);
-                painter.drawLine(QPointF(0, 6), QPointF(0, 8));
-                painter.restore();
-            }
-            break;
-        case 2: // alarm clock
-            painter.drawEllipse(box.center() + QPointF(0, 1), 6, 6);
-            painter.drawLine(box.center() + QPointF(0, 1), box.center() + QPointF(0, -3));
-            painter.drawLine(box.center() + QPointF(0, 1), box.center() + QPointF(3, 2));
-            break;
-        default: // check list
-            painter.drawRect(box.adjusted(1, 1, -1, -1));
-            painter.drawPolyline(
-                QPolygonF({box.topLeft() + QPointF(4, 8), box.topLeft() + QPointF(7, 11),
-                           box.topLeft() + QPointF(12, 4)}));
-            break;
-        }
-    }
-
-    int m_kind;
-    bool m_selected = false;
-    QColor m_text{255, 255, 255};
-    QColor m_hilite{255, 255, 0};
-};
 
 namespace {
 constexpr int kGap = 6;
@@ -131,20 +43,22 @@ ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent
     const std::array<const char*, 4> texts = {"Calendar", "Weather", "Reminders", "Todo"};
     const std::array<const char*, 4> tips = {"Switch to Calendar View", "Switch to Weather View",
                                              "Switch to Reminders View", "Switch to Todo View"};
-    for (int view = 0; view < 4; ++view) {
-        auto* button = new NavButton(view, QString::fromLatin1(texts[view]), this);
-        button->setObjectName(QString::fromLatin1(names[view]));
-        button->setToolTip(QString::fromLatin1(tips[view]));
+    for (int index = 0; index < kViewCount; ++index) {
+        const auto view = static_cast<ViewId>(index);
+        auto* button = new NavButton(view, QString::fromLatin1(texts[index]), this);
+        button->setObjectName(QString::fromLatin1(names[index]));
+        button->setToolTip(QString::fromLatin1(tips[index]));
         connect(button, &QAbstractButton::clicked, this,
                 [this, view] { emit viewRequested(view); });
-        m_buttons[view] = button;
+        m_buttons[index] = button;
     }
 
     m_clock = new SegmentClock(this);
     m_updateButton = new QPushButton(QStringLiteral("Update Weather"), this);
     m_updateButton->setObjectName(QStringLiteral("updateWeather"));
     m_updateButton->hide();
-    connect(m_updateButton, &QPushButton::clicked, this, [this] { BeginUpdate(false); });
+    connect(m_updateButton, &QPushButton::clicked, this,
+            [this] { PostCommand(m_frame, cmd::kNavUpdateWeather); });
 
     m_icon = MakeLabel(this, QStringLiteral("conditionIcon"));
     m_condition = MakeLabel(this, QStringLiteral("condition"), QStringLiteral("[conditions]"));
@@ -163,7 +77,8 @@ ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent
     m_providedBy =
         MakeLabel(this, QStringLiteral("providedBy"), QStringLiteral("Weather data provided by"));
     m_providedBy->setWordWrap(true);
-    m_serviceName = MakeLabel(this, QStringLiteral("serviceName"), WeatherServiceName());
+    m_serviceName =
+        MakeLabel(this, QStringLiteral("serviceName"), QStringLiteral("Daybrook Weather"));
     m_serviceName->setCursor(Qt::PointingHandCursor);
     QFont linkFont = m_serviceName->font();
     linkFont.setItalic(true);
@@ -176,62 +91,42 @@ ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent
     m_clockTimer->setInterval(1000);
     connect(m_clockTimer, &QTimer::timeout, this, &ViewNavigation::OnClockTick);
     m_clockTimer->start();
-    m_weatherTimer = new QTimer(this);
-    connect(m_weatherTimer, &QTimer::timeout, this, [this] { BeginUpdate(true); });
-
-    // Called on the worker thread too: only posts.
-    CreateWeatherFeeds();
-    m_updater = std::make_unique<WeatherUpdater>(
-        *WeatherFeeds::Held(), [this, frame = m_frame](const WeatherNotice& notice) {
-            const QString text = QString::fromStdString(notice.text);
-            switch (notice.kind) {
-            case WeatherNotice::Kind::StatusText:
-                PostAppMessage(frame, msg::kStatusText, 0, text);
-                break;
-            case WeatherNotice::Kind::Message:
-                if (notice.number == kMsgReArmWeatherTimer)
-                    PostAppMessage(this, msg::kRescheduleWeather, notice.param);
-                else
-                    PostAppMessage(frame,
-                                   notice.number == kMsgWeatherAlert ? msg::kSevereAlert
-                                                                     : msg::kWeatherArrived,
-                                   notice.param);
-                break;
-            case WeatherNotice::Kind::Command:
-                PostCommand(notice.number == cmd::kNavUpdateWeather ? this : frame, notice.number);
-                break;
-            }
-        });
-
     m_today = CalDate::Today();
     OnClockTick();
-    ArmWeatherTimer();
     ApplyTheme();
     RefreshConditions();
-    SetSelectedView(0);
+    SetSelectedView(ViewId::Calendar);
 }
 
-ViewNavigation::~ViewNavigation()
-{
-    StopWeather();
-}
+ViewNavigation::~ViewNavigation() = default;
 
-void ViewNavigation::StopWeather()
-{
-    m_updater.reset(); // stops a running download and waits for the worker
-}
-
-void ViewNavigation::BeginUpdate(bool quiet)
-{
-    if (m_updater)
-        m_updater->BeginUpdate(quiet);
-}
-
-void ViewNavigation::SetSelectedView(int view)
+void ViewNavigation::SetSelectedView(ViewId view)
 {
     m_selected = view;
-    for (int index = 0; index < 4; ++index)
-        m_buttons[index]->SetSelected(index == view);
+    for (int index = 0; index < kViewCount; ++index)
+        m_buttons[index]->SetSelected(index == ViewIndex(view));
+}
+
+ConditionsTexts ViewNavigation::ReadConditions()
+{
+    ConditionsTexts texts;
+    WeatherFeeds* feeds = WeatherFeeds::Held();
+    if (!feeds)
+        return texts;
+    const CurrentConditions& current = feeds->Current();
+    texts.icon = current.Icon();
+    texts.condition = current.Condition();
+    texts.temperature = current.Temperature(true);
+    texts.humidity = current.Humidity();
+    texts.uv = current.Uv();
+    texts.visibility = current.Visibility();
+    texts.wind = current.Wind();
+    texts.alertTitle = current.AlertTitle();
+    texts.alertLink = current.AlertLink();
+    texts.locationName = current.LocationName();
+    texts.lastUpdate = current.LastUpdate();
+    texts.ageMinutes = current.AgeMinutes();
+    return texts;
 }
 
 QString ViewNavigation::LineText(int line) const
@@ -271,7 +166,7 @@ void ViewNavigation::RefreshConditions()
 
 void ViewNavigation::ApplyTheme()
 {
-    m_theme = ReadNavigationTheme();
+    m_theme = NavigationTheme::FromCurrentTheme();
     m_clock->SetColors(m_theme.clockOn, m_theme.clockOff);
     for (NavButton* button : m_buttons)
         button->SetColors(m_theme.textColor, m_theme.hiliteColor);
@@ -296,7 +191,7 @@ void ViewNavigation::OnClockTick()
         return;
     const CalDate ended = m_today;
     m_today = today;
-    DeskletDateChanged();
+    emit dateChanged(today);
     if (!m_calendar)
         return;
     const CalDate shown = m_calendar->ShownMonth();
@@ -305,26 +200,6 @@ void ViewNavigation::OnClockTick()
         m_calendar->ShowMonth(CalDate(today.Year(), today.Month(), 1));
     }
     m_calendar->OnDateChanged(today);
-}
-
-void ViewNavigation::ArmWeatherTimer()
-{
-    const int minutes = SettingsStore::Instance().GetInt("Weather", "UpdateTime", 30);
-    if (minutes > 0)
-        m_weatherTimer->start(minutes * 60000);
-    else
-        m_weatherTimer->stop();
-}
-
-void ViewNavigation::customEvent(QEvent* event)
-{
-    if (event->type() != AppMessage::EventType())
-        return QWidget::customEvent(event);
-    const auto* message = static_cast<AppMessage*>(event);
-    if (message->Message() == msg::kRescheduleWeather)
-        ArmWeatherTimer();
-    else if (message->Message() == msg::kCommand && message->WParam() == cmd::kNavUpdateWeather)
-        BeginUpdate(false);
 }
 
 void ViewNavigation::paintEvent(QPaintEvent*)
@@ -359,7 +234,7 @@ bool ViewNavigation::eventFilter(QObject* watched, QEvent* event)
 
 void ViewNavigation::OpenServicePage()
 {
-    std::string host = WeatherServiceHost();
+    std::string host = WeatherHost();
     while (!host.empty() && host.back() == '/')
         host.pop_back();
     ShellOpen(QString::fromStdString(host + "/?prod=xoap&par=" + kPartnerId));

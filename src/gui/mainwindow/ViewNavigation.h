@@ -2,7 +2,8 @@
 
 #include "app/ConditionsTexts.h"
 #include "calendar/CalDate.h"
-#include "gui/app/Subsystems.h"
+#include "gui/mainwindow/ViewId.h"
+#include "gui/theme/NavigationTheme.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -18,7 +19,6 @@ namespace daybrook {
 class CalendarViewBase;
 class NavButton;
 class SegmentClock;
-class WeatherUpdater;
 
 // The left column of the main window: the four view buttons, the clock, the current weather,
 // the alert line, "Update Weather" and the weather service's logo and link.
@@ -28,15 +28,18 @@ class ViewNavigation : public QWidget {
 public:
     static constexpr int kInitialWidth = 130;
 
-    // frame receives the weather updater's messages.
+    // frame receives the panel's commands ("Update Weather").
     explicit ViewNavigation(QWidget* frame, QWidget* parent = nullptr);
     ~ViewNavigation() override;
 
     void SetCalendar(CalendarViewBase* calendar) { m_calendar = calendar; }
 
-    // Draws view n's button selected and the others normal.
-    void SetSelectedView(int view);
-    int SelectedView() const { return m_selected; }
+    // Draws the view's button selected and the others normal.
+    void SetSelectedView(ViewId view);
+    ViewId SelectedView() const { return m_selected; }
+
+    // The current conditions as the panel and the status bar show them, read from one answer.
+    static ConditionsTexts ReadConditions();
 
     // Re-reads the current conditions into the panel.
     void RefreshConditions();
@@ -44,24 +47,16 @@ public:
     void ApplyTheme();
     // Timer 1: the clock text and the date change at midnight.
     void OnClockTick();
-    // Reads [Weather] "UpdateTime" and (re)starts or stops the weather update timer.
-    void ArmWeatherTimer();
-
-    // The weather updates run here; their notices go to the main window.
-    WeatherUpdater& Updater() { return *m_updater; }
-    // Starts a weather update unless one runs; quiet ones never ask for a location.
-    void BeginUpdate(bool quiet);
-    // Stops a running update and waits for it (before the main window goes away).
-    void StopWeather();
 
     // Detail line n (1..4), as shown; empty lines are hidden.
     QString LineText(int line) const;
 
 signals:
-    void viewRequested(int view);
+    void viewRequested(ViewId view);
+    // The local date changed (at midnight or after a suspend).
+    void dateChanged(const CalDate& today);
 
 protected:
-    void customEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -85,14 +80,12 @@ private:
     QLabel* m_providedBy;
     QLabel* m_serviceName;
     QTimer* m_clockTimer;
-    QTimer* m_weatherTimer;
 
-    int m_selected = 0;
+    ViewId m_selected = ViewId::Calendar;
     CalDate m_today;
     ConditionsTexts m_conditions;
     NavigationTheme m_theme;
     QPixmap m_background;
-    std::unique_ptr<WeatherUpdater> m_updater;
 };
 
 } // namespace daybrook

@@ -1,9 +1,9 @@
-#include "GuiFixture.h"
 #include "base/SettingsStore.h"
+#include "gui/GuiFixture.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/CMainFrame.h"
-#include "gui/app/PlaceholderViews.h"
 #include "gui/mainwindow/SegmentClock.h"
+#include "gui/mainwindow/TitledView.h"
 #include "gui/mainwindow/ViewNavigation.h"
 
 #include <QAbstractButton>
@@ -20,7 +20,8 @@ TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
 {
     InstallCurrentConditions();
     SettingsStore::Instance().SetString("CustomUI", "NavLine2", "uv");
-    CMainFrame frame;
+    test::TestFrame window;
+    CMainFrame& frame = *window;
     frame.show();
     ViewNavigation* panel = frame.Navigation();
     EXPECT_EQ(panel->LineText(1), QStringLiteral("58% Humidity"));
@@ -41,29 +42,31 @@ TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
 
 TEST_F(NavigationTest, ChoosingTheShownViewAgainChangesNothing)
 {
-    CMainFrame frame;
+    test::TestFrame window;
+    CMainFrame& frame = *window;
     frame.show();
-    auto* weather = static_cast<TitledView*>(frame.ViewAt(CMainFrame::kWeatherView));
+    auto* weather = static_cast<TitledView*>(frame.View(ViewId::Weather));
     auto* button = frame.Navigation()->findChild<QAbstractButton*>("weatherButton");
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_EQ(frame.ShownView(), CMainFrame::kWeatherView);
+    ASSERT_EQ(frame.ShownView(), ViewId::Weather);
     ASSERT_TRUE(weather->IsActive());
     weather->OnActivateView(false); // any further activation call would set it again
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_FALSE(weather->IsActive());
     EXPECT_TRUE(weather->isVisible());
-    EXPECT_EQ(frame.Navigation()->SelectedView(), CMainFrame::kWeatherView);
+    EXPECT_EQ(frame.Navigation()->SelectedView(), ViewId::Weather);
 
     QTest::mouseClick(frame.Navigation()->findChild<QAbstractButton*>("todoButton"),
                       Qt::LeftButton);
     EXPECT_FALSE(weather->isVisible());
-    EXPECT_TRUE(frame.ViewAt(CMainFrame::kTodoView)->isVisible());
+    EXPECT_TRUE(frame.View(ViewId::Todo)->isVisible());
 }
 
 TEST_F(NavigationTest, PassingMidnightMovesTheTodayFrameAndTheEndedMonth)
 {
     test::FixedClock clock(2025, 1, 31, 23, 59, 58);
-    CMainFrame frame;
+    test::TestFrame window;
+    CMainFrame& frame = *window;
     frame.show();
     CalendarViewBase* calendar = frame.Calendar();
     ASSERT_EQ(calendar->Today(), CalDate(2025, 1, 31));

@@ -1,7 +1,7 @@
-#include "gui/app/PlaceholderViews.h"
+#include "gui/calendar/MonthGridView.h"
 
 #include "calendar/DateUtils.h"
-#include "gui/app/Subsystems.h"
+#include "themes/ThemePack.h"
 #include "platform/LocaleText.h"
 
 #include <QPainter>
@@ -21,7 +21,8 @@ void MonthGridView::ShowMonth(const CalDate& date)
     if (first == m_shown)
         return;
     m_shown = first;
-    OnCalendarMonthShown(m_shown);
+    // The theme pack loads the month's theme, which the views then take.
+    ThemePack::Instance().OnMonthShown(m_shown);
     update();
 }
 
@@ -78,24 +79,6 @@ void MonthGridView::paintEvent(QPaintEvent*)
             painter.drawRect(box.adjusted(2, 2, -2, -2));
         }
     }
-}
-
-TitledView::TitledView(const QString& title, const QString& text, QWidget* parent)
-    : AppView(parent), m_title(title), m_text(text)
-{
-}
-
-void TitledView::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(250, 250, 252));
-    QFont titleFont(QStringLiteral("Arial"), 18, QFont::Bold);
-    painter.setFont(titleFont);
-    painter.setPen(QColor(40, 60, 110));
-    painter.drawText(QRect(16, 12, width() - 32, 40), Qt::AlignLeft | Qt::AlignVCenter, m_title);
-    painter.setFont(QFont(QStringLiteral("Arial"), 10));
-    painter.setPen(QColor(90, 90, 90));
-    painter.drawText(QRect(16, 56, width() - 32, height() - 72), Qt::TextWordWrap, m_text);
 }
 
 } // namespace daybrook

@@ -1,11 +1,11 @@
-#include "GuiFixture.h"
 #include "base/AppLog.h"
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
-#include "notes/NoteCache.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/app/Subsystems.h"
+#include "gui/app/ProcessObjects.h"
+#include "gui/mainwindow/CMainFrame.h"
+#include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
@@ -135,8 +135,9 @@ TEST_F(CommandsTest, ThemePackChosenWithTheFirstFilterIsAPackAgainAtTheNextStart
     EXPECT_TRUE(Theme::Instance().Path().ends_with("Full.wct"));
 
     // Next start: the themes are made anew from the setting.
-    DeleteThemes();
-    CreateThemes();
+    Theme::Destroy();
+    ThemePack::Destroy();
+    ProcessObjects().CreateThemes();
     EXPECT_TRUE(ThemePack::Instance().IsLoaded());
     EXPECT_TRUE(Theme::Instance().Path().ends_with("Full.wct"));
 }

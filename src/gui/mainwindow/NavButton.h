@@ -1,0 +1,34 @@
+#pragma once
+
+#include "gui/mainwindow/ViewId.h"
+
+#include <QAbstractButton>
+#include <QColor>
+
+class QPainter;
+
+namespace daybrook {
+
+// An owner-drawn view button: a small picture and the view's name, in the highlight colour
+// when its view is shown.
+class NavButton : public QAbstractButton {
+public:
+    NavButton(ViewId view, const QString& text, QWidget* parent);
+
+    void SetSelected(bool selected);
+    bool IsSelected() const { return m_selected; }
+    void SetColors(const QColor& text, const QColor& hilite);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void DrawPicture(QPainter& painter, const QRectF& box, const QColor& color) const;
+
+    ViewId m_view;
+    bool m_selected = false;
+    QColor m_text{255, 255, 255};
+    QColor m_hilite{255, 255, 0};
+};
+
+} // namespace daybrook

@@ -1,0 +1,161 @@
+#include "gui/weather/WeatherFeature.h"
+
+#include "base/CommandIds.h"
+#include "base/SettingsStore.h"
+#include "gui/desktop/CTrayIcon.h"
+#include "gui/mainwindow/AppMessage.h"
+#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/TitledView.h"
+#include "gui/mainwindow/ViewNavigation.h"
+#include "gui/platform/Prompt.h"
+#include "gui/platform/Sound.h"
+#include "weather/WeatherFeeds.h"
+#include "weather/WeatherUpdater.h"
+
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+namespace daybrook {
+
+namespace {
+// The window message a notice of the weather code becomes.
+int WindowMessageOf(int notice)
+{
+    switch (notice) {
+    case kMsgReArmWeatherTimer:
+        return msg::kRescheduleWeather;
+    case kMsgWeatherAlert:
+        return msg::kSevereAlert;
+    default:
+        return msg::kWeatherArrived;
+    }
+}
+} // namespace
+
+WeatherFeature::WeatherFeature() = default;
+
+WeatherFeature::~WeatherFeature()
+{
+    Detach();
+}
+
+AppView* WeatherFeature::CreateView(QWidget* parent)
+{
+    m_view = new TitledView(
+        QStringLiteral("Weather"),
+        QStringLiteral("Current conditions, the ten-day forecast and the next hours."), parent);
+    m_view->setObjectName(QStringLiteral("weatherView"));
+    return m_view;
+}
+
+void WeatherFeature::Attach(CMainFrame& frame)
+{
+    m_frame = &frame;
+    if (!WeatherFeeds::Held())
+        WeatherFeeds::Install();
+    // Called on the worker thread too: only posts.
+    m_updater = std::make_unique<WeatherUpdater>(
+        *WeatherFeeds::Held(), [target = &frame](const WeatherNotice& notice) {
+            switch (notice.kind) {
+            case WeatherNotice::Kind::StatusText:
+                PostAppMessage(target, msg::kStatusText, 0, QString::fromStdString(notice.text));
+                break;
+            case WeatherNotice::Kind::Message:
+                PostAppMessage(target, WindowMessageOf(notice.number), notice.param);
+                break;
+            case WeatherNotice::Kind::Command:
+                PostCommand(target, notice.number);
+                break;
+            }
+        });
+    m_updateTimer = std::make_unique<QTimer>();
+    QObject::connect(m_updateTimer.get(), &QTimer::timeout, [this] { BeginUpdate(true); });
+    ArmUpdateTimer();
+}
+
+void WeatherFeature::Started()
+{
+    // The location search when none was ever chosen, else an update when the data is stale.
+    // A location of "0" (weather switched off) does neither.
+    if (m_updater)
+        m_updater->StartupCheck();
+}
+
+void WeatherFeature::Detach()
+{
+    m_updateTimer.reset();
+    m_updater.reset(); // stops a running download and waits for the worker
+    m_frame = nullptr;
+}
+
+std::vector<int> WeatherFeature::Commands() const
+{
+    return {cmd::kUpdateWeather, cmd::kNavUpdateWeather};
+}
+
+void WeatherFeature::RunCommand(int)
+{
+    BeginUpdate(false);
+}
+
+std::vector<int> WeatherFeature::Messages() const
+{
+    return {msg::kRescheduleWeather, msg::kSevereAlert, msg::kWeatherArrived};
+}
+
+void WeatherFeature::OnMessage(int message, qintptr, const QString&)
+{
+    switch (message) {
+    case msg::kRescheduleWeather:
+        ArmUpdateTimer();
+        break;
+    case msg::kSevereAlert:
+        AnnounceSevereAlert();
+        break;
+    case msg::kWeatherArrived:
+        if (m_view)
+            m_view->RefreshWeather();
+        break;
+    default:
+        break;
+    }
+}
+
+void WeatherFeature::BeginUpdate(bool quiet)
+{
+    if (m_updater)
+        m_updater->BeginUpdate(quiet);
+}
+
+void WeatherFeature::ArmUpdateTimer()
+{
+    if (!m_updateTimer)
+        return;
+    const int minutes = SettingsStore::Instance().GetInt("Weather", "UpdateTime", 30);
+    if (minutes > 0)
+        m_updateTimer->start(minutes * 60000);
+    else
+        m_updateTimer->stop();
+}
+
+void WeatherFeature::AnnounceSevereAlert()
+{
+    if (!m_frame)
+        return;
+    CTrayIcon* tray = m_frame->TrayIcon();
+    const bool balloons = tray->IsShown() && QSystemTrayIcon::supportsMessages();
+    const SevereAlertPlan plan =
+        PlanSevereAlert(ViewNavigation::ReadConditions().alertTitle, balloons);
+    if (!plan.announce)
+        return;
+    const QString title = QString::fromStdString(plan.title);
+    const QString caption = QString::fromLatin1(kSevereAlertCaption);
+    if (!plan.soundFile.empty())
+        PlaySoundFile(QString::fromStdString(plan.soundFile));
+    if (plan.balloon)
+        tray->ShowBalloon(caption, title);
+    if (plan.popup)
+        Prompts().Ask(m_frame, title, caption, Prompter::Buttons::Ok, Prompter::Icon::Warning);
+}
+
+} // namespace daybrook

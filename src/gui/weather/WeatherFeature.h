@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gui/mainwindow/Feature.h"
+
+#include <memory>
+
+class QTimer;
+
+namespace daybrook {
+
+class CMainFrame;
+class WeatherUpdater;
+
+// The weather: updates on the worker thread and on the update timer, the severe-weather
+// announcements, and the weather view in the right pane.
+class WeatherFeature : public Feature {
+public:
+    WeatherFeature();
+    ~WeatherFeature() override;
+
+    std::optional<ViewId> View() const override { return ViewId::Weather; }
+    AppView* CreateView(QWidget* parent) override;
+    void Attach(CMainFrame& frame) override;
+    void Started() override;
+    void Detach() override;
+
+    std::vector<int> Commands() const override;
+    void RunCommand(int command) override;
+
+    std::vector<int> Messages() const override;
+    void OnMessage(int message, qintptr wParam, const QString& text) override;
+
+private:
+    // Starts an update unless one runs; quiet ones never ask for a location.
+    void BeginUpdate(bool quiet);
+    // Reads [Weather] "UpdateTime" and (re)starts or stops the update timer.
+    void ArmUpdateTimer();
+    void AnnounceSevereAlert();
+
+    CMainFrame* m_frame = nullptr;
+    AppView* m_view = nullptr;
+    std::unique_ptr<QTimer> m_updateTimer;
+    std::unique_ptr<WeatherUpdater> m_updater;
+};
+
+} // namespace daybrook
