@@ -1,7 +1,7 @@
 #include "base/SettingsStore.h"
-#include "gui/mainwindow/CMainFrame.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"
+#include "gui/mainwindow/CMainFrame.h"
 #include "gui/platform/SingleInstance.h"
 
 #include <QApplication>

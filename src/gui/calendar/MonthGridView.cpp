@@ -1,8 +1,8 @@
 #include "gui/calendar/MonthGridView.h"
 
 #include "calendar/DateUtils.h"
-#include "themes/ThemePack.h"
 #include "platform/LocaleText.h"
+#include "themes/ThemePack.h"
 
 #include <QPainter>
 
