@@ -24,6 +24,12 @@ constexpr int kWebContact = 32813;
 constexpr int kWebThemes = 32815;
 constexpr int kWebUpdates = 32816;
 constexpr int kEditEvents = 32817;
+// The todo list's commands (its context menu, buttons and keys).
+constexpr int kAddTodo = 32788;
+constexpr int kEditTodo = 32789;
+constexpr int kDeleteTodo = 32790;
+constexpr int kDeleteCompletedTodos = 32791;
+constexpr int kMoveCompletedTodos = 32792;
 constexpr int kShowHideWindow = 1029;
 
 constexpr int kFileNew = 57600;

@@ -156,6 +156,34 @@ void TodoStore::SetOrder(int id, int order)
     m_db.SetOrder(id, order);
 }
 
+int TodoStore::ApplyOrder(const std::vector<int>& ids)
+{
+    std::deque<TodoItem> arranged;
+    std::vector<bool> taken(m_items.size(), false);
+    for (int id : ids) {
+        const int index = IndexOf(id);
+        if (index < 0 || taken[static_cast<std::size_t>(index)])
+            continue;
+        taken[static_cast<std::size_t>(index)] = true;
+        arranged.push_back(m_items[static_cast<std::size_t>(index)]);
+    }
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (!taken[i])
+            arranged.push_back(m_items[i]);
+    }
+    int stored = 0;
+    {
+        DbBase::Transaction transaction;
+        if (!transaction.Ok())
+            return 0;
+        m_items = std::move(arranged);
+        stored = RenumberRows() && transaction.Commit();
+    }
+    // The table decides: after a refused change it still holds the old order.
+    Reload();
+    return stored;
+}
+
 int TodoStore::SetNotes(int id, const std::string& text)
 {
     if (!m_db.SetNotes(id, text))

@@ -36,6 +36,9 @@ public:
     int Move(int id, int target);
     // Writes one order number (the view's own row order); the caller reloads afterwards.
     void SetOrder(int id, int order);
+    // Gives the items the order of ids (the view's rows after sorting) in one transaction and
+    // reloads; items missing from ids follow in their present order. 1 / 0 (nothing changed).
+    int ApplyOrder(const std::vector<int>& ids);
     // Gives the items the orders 0, 1, 2, ... in list order. 1 / 0.
     int Renumber();
     int SetNotes(int id, const std::string& text);

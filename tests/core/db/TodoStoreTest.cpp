@@ -177,5 +177,27 @@ TEST_F(TodoStoreTest, SetOrderWritesOneNumberForTheViewsOwnOrder)
     EXPECT_EQ(Stored(), "B:0 A:1");
 }
 
+TEST_F(TodoStoreTest, ApplyOrderStoresTheViewsRowsInOneGo)
+{
+    TodoStore store;
+    AddAll(store, {"A", "B", "C", "D"});
+    const auto id = [&](std::size_t i) { return store.Items()[i].id; };
+    // Unknown and repeated ids are skipped; items left out follow in their order.
+    ASSERT_EQ(store.ApplyOrder({id(3), 999, id(1), id(3)}), 1);
+    EXPECT_EQ(Describe(store.Items()), "D:0 B:1 A:2 C:3");
+    EXPECT_EQ(Stored(), "D:0 B:1 A:2 C:3");
+
+    DbBase::Close();
+    {
+        test::RawDb raw(m_path);
+        raw.Exec("CREATE TRIGGER stuck BEFORE UPDATE OF _order ON Todo WHEN OLD._desc = 'C' "
+                 "BEGIN SELECT RAISE(ABORT, 'stuck'); END;");
+    }
+    ASSERT_EQ(DbBase::Open(m_path), 1);
+    EXPECT_EQ(store.ApplyOrder({id(3), id(2), id(1), id(0)}), 0);
+    EXPECT_EQ(Describe(store.Items()), "D:0 B:1 A:2 C:3");
+    EXPECT_EQ(Stored(), "D:0 B:1 A:2 C:3");
+}
+
 } // namespace
 } // namespace daybrook

@@ -1,0 +1,95 @@
+// The todo list filling its rows from the store; run: build/bench/bench_GuiTodoList
+#include "base/SettingsStore.h"
+#include "db/DbTodo.h"
+#include "gui/todo/TodoListCtrl.h"
+#include "support/TestSupport.h"
+#include "todo/TodoStore.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdexcept>
+
+namespace daybrook {
+namespace {
+
+// A database holding 1,000 todo items, made current and opened.
+void OpenThousandItems(const test::SandboxFolders& sandbox)
+{
+    const std::string path = sandbox.DataFolderPath() + "datacomp.wcd";
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int made =
+        sqlite3_exec(db, "PRAGMA application_id = 1148805746", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    if (made != SQLITE_OK)
+        throw std::runtime_error("cannot make " + path);
+    SettingsStore::Instance().SetString("General", "Database", "datacomp.wcd");
+    DbBase::Open(path);
+    DbTodo table;
+    table.CreateTable();
+    DbBase::Open(path);
+    DbBase::Transaction transaction;
+    for (int i = 0; i < 1000; ++i) {
+        TodoItem item;
+        item.order = i;
+        item.completion = i % 4 == 0 ? "100%" : std::to_string(i % 100) + "%";
+        item.desc = "Todo item number " + std::to_string(i) + " with a longer description";
+        item.notes = "Some notes for item " + std::to_string(i);
+        table.Save(item);
+    }
+    transaction.Commit();
+}
+
+void BM_ReloadListOf1000(benchmark::State& state)
+{
+    test::SandboxFolders sandbox;
+    OpenThousandItems(sandbox);
+    TodoListCtrl list;
+    list.resize(600, 400);
+    list.show();
+    list.Reload(-2);
+    list.setCurrentItem(list.topLevelItem(500));
+    for (auto _ : state) {
+        list.Reload(-1);
+        QCoreApplication::processEvents();
+    }
+    if (list.topLevelItemCount() != 1000 || list.RowOf(list.SelectedId()) != 500)
+        state.SkipWithError("the list was not filled");
+    TodoStore::Destroy();
+    SettingsStore::Destroy();
+    DbBase::Close();
+}
+BENCHMARK(BM_ReloadListOf1000)->Unit(benchmark::kMillisecond);
+
+void BM_ReloadStoreAndListOf1000(benchmark::State& state)
+{
+    test::SandboxFolders sandbox;
+    OpenThousandItems(sandbox);
+    TodoListCtrl list;
+    list.resize(600, 400);
+    list.show();
+    for (auto _ : state) {
+        TodoStore::Instance().Reload();
+        list.Reload(-1);
+        QCoreApplication::processEvents();
+    }
+    TodoStore::Destroy();
+    SettingsStore::Destroy();
+    DbBase::Close();
+}
+BENCHMARK(BM_ReloadStoreAndListOf1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace daybrook
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,207 @@
+#include "gui/todo/ViewTodo.h"
+
+#include "base/CommandIds.h"
+#include "gui/app/Subsystems.h"
+#include "gui/platform/Prompt.h"
+#include "gui/todo/LimitedTextEdit.h"
+#include "gui/todo/TodoListCtrl.h"
+#include "todo/TodoStore.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace daybrook {
+
+namespace {
+
+// Button sizes and the left inset of the button rows, as the view has always had them.
+constexpr int kWideButton = 137;
+constexpr int kNarrowButton = 75;
+constexpr int kButtonInset = 10;
+constexpr int kNotesHeight = 80;
+
+// Text the pane shows and text the table holds compare equal when only line ends differ.
+std::string PlainLineEnds(std::string text)
+{
+    std::string plain;
+    plain.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            continue;
+        plain += text[i];
+    }
+    return plain;
+}
+
+} // namespace
+
+ViewTodo::ViewTodo(QWidget* parent)
+    : AppView(parent), m_list(new TodoListCtrl(this)), m_notes(new LimitedTextEdit(kNotesChars)),
+      m_notesLabel(new QLabel(QStringLiteral("Notes:")))
+{
+    setObjectName(QStringLiteral("todoView"));
+    setAutoFillBackground(true);
+
+    m_deleteCompleted = AddButton(QStringLiteral("Delete Completed..."),
+                                  QStringLiteral("Delete all Todo items that are 100% completed"),
+                                  "deleteCompleted", cmd::kDeleteCompletedTodos);
+    m_moveCompleted = AddButton(
+        QStringLiteral("Move Completed"),
+        QStringLiteral("Move Todo items to the bottom of the list if they are 100% completed"),
+        "moveCompleted", cmd::kMoveCompletedTodos);
+    m_add =
+        AddButton(QStringLiteral("Add..."), QStringLiteral("Add a new Todo"), "add", cmd::kAddTodo);
+    m_edit = AddButton(QStringLiteral("Edit..."), QStringLiteral("Edit the selected Todo"), "edit",
+                       cmd::kEditTodo);
+    m_delete = AddButton(QStringLiteral("Delete..."), QStringLiteral("Delete the selected Todo(s)"),
+                         "delete", cmd::kDeleteTodo);
+    for (QPushButton* button : {m_deleteCompleted, m_moveCompleted})
+        button->setFixedWidth(kWideButton);
+    for (QPushButton* button : {m_add, m_edit, m_delete})
+        button->setFixedWidth(kNarrowButton);
+
+    auto* completedRow = new QHBoxLayout;
+    completedRow->setContentsMargins(kButtonInset, 0, 0, 0);
+    completedRow->addWidget(m_deleteCompleted);
+    completedRow->addWidget(m_moveCompleted);
+    completedRow->addStretch();
+    auto* itemRow = new QHBoxLayout;
+    itemRow->setContentsMargins(kButtonInset, 0, 0, 0);
+    itemRow->addWidget(m_add);
+    itemRow->addWidget(m_edit);
+    itemRow->addWidget(m_delete);
+    itemRow->addStretch();
+
+    m_notes->setObjectName(QStringLiteral("notes"));
+    m_notes->setFixedHeight(kNotesHeight);
+    m_notes->installEventFilter(this);
+    m_notesLabel->setObjectName(QStringLiteral("notesLabel"));
+    m_notesLabel->setBuddy(m_notes);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 20, 0, 4);
+    layout->setSpacing(8);
+    layout->addLayout(completedRow);
+    layout->addLayout(itemRow);
+    layout->addWidget(m_list, 1);
+    auto* notesArea = new QVBoxLayout;
+    notesArea->setSpacing(2);
+    notesArea->addWidget(m_notesLabel);
+    notesArea->addWidget(m_notes);
+    layout->addLayout(notesArea);
+
+    m_list->SetSelectionTarget(this);
+    connect(m_list, &TodoListCtrl::RowsChanged, this, &ViewTodo::UpdateButtons);
+    connect(m_list, &TodoListCtrl::ItemUpdated, this, [this](int id) {
+        if (id == m_list->SelectedId())
+            ShowNotes();
+    });
+
+    ApplyTheme();
+    m_list->Reload(-2);
+    ShowNotes();
+    UpdateButtons();
+}
+
+QPushButton* ViewTodo::AddButton(const QString& text, const QString& tip, const char* name,
+                                 int command)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(tip);
+    connect(button, &QPushButton::clicked, this, [this, command] { PostCommand(m_list, command); });
+    return button;
+}
+
+void ViewTodo::ApplyTheme()
+{
+    const NavigationTheme theme = ReadNavigationTheme();
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, theme.backColor);
+    colours.setColor(QPalette::WindowText, theme.textColor);
+    setPalette(colours);
+    // The list, the notes and the buttons keep the desktop's own colours.
+    for (QWidget* child : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_notes)})
+        child->setPalette(QPalette());
+    for (QPushButton* button : {m_deleteCompleted, m_moveCompleted, m_add, m_edit, m_delete})
+        button->setPalette(QPalette());
+    update();
+}
+
+void ViewTodo::OnAppMessage(int message, qintptr wParam)
+{
+    switch (message) {
+    case msg::kTodoChanged:
+        m_list->Reload(static_cast<int>(wParam));
+        break;
+    case msg::kTodoItemChanged:
+        m_list->UpdateItem(static_cast<int>(wParam));
+        break;
+    case msg::kTodoSelection:
+        ShowNotes();
+        UpdateButtons();
+        break;
+    default:
+        break;
+    }
+}
+
+void ViewTodo::UpdateButtons()
+{
+    const bool selected = m_list->SelectedId() >= 0;
+    const bool checked = m_list->HasChecked();
+    m_edit->setEnabled(selected);
+    m_delete->setEnabled(selected);
+    m_moveCompleted->setEnabled(checked);
+    m_deleteCompleted->setEnabled(checked);
+}
+
+void ViewTodo::ShowNotes()
+{
+    const int selected = m_list->SelectedId();
+    if (selected >= 0 && selected == m_notesId && m_notes->document()->isModified())
+        return; // still the item being typed into
+    if (!KeepNotes() && m_list->RowOf(m_notesId) >= 0) {
+        // Stay with the item whose notes could not be saved, so the text is not lost.
+        m_list->setCurrentItem(m_list->topLevelItem(m_list->RowOf(m_notesId)));
+        return;
+    }
+    TodoItem item;
+    if (TodoStore::Instance().GetById(m_list->SelectedId(), item)) {
+        m_notesId = item.id;
+        m_notes->SetText(QString::fromStdString(item.notes));
+    } else {
+        m_notesId = -1;
+        m_notes->SetText({});
+    }
+}
+
+bool ViewTodo::KeepNotes()
+{
+    if (m_notesId < 0 || !m_notes->document()->isModified())
+        return true;
+    TodoItem item;
+    if (!TodoStore::Instance().GetById(m_notesId, item))
+        return true; // the item is gone
+    const std::string text = m_notes->toPlainText().toStdString();
+    if (PlainLineEnds(item.notes) == text || TodoStore::Instance().SetNotes(m_notesId, text)) {
+        m_notes->document()->setModified(false);
+        return true;
+    }
+    // The pane keeps the text, so that the user can try again.
+    Prompts().Ask(this, QStringLiteral("The notes could not be saved."), QStringLiteral("Error"),
+                  Prompter::Buttons::Ok, Prompter::Icon::Error);
+    return false;
+}
+
+bool ViewTodo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_notes && event->type() == QEvent::FocusOut)
+        KeepNotes();
+    return AppView::eventFilter(watched, event);
+}
+
+} // namespace daybrook

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "gui/mainwindow/AppView.h"
+
+class QLabel;
+class QPushButton;
+
+namespace daybrook {
+
+class LimitedTextEdit;
+class TodoListCtrl;
+
+// The todo view of the main window: buttons over the todo list, and under it a pane with the
+// selected item's notes, which are written back when the pane loses the focus. The buttons
+// only post their commands to the list, which does the work.
+class ViewTodo : public AppView {
+    Q_OBJECT
+
+public:
+    static constexpr int kNotesChars = 2048;
+
+    explicit ViewTodo(QWidget* parent = nullptr);
+
+    TodoListCtrl* List() const { return m_list; }
+    LimitedTextEdit* Notes() const { return m_notes; }
+
+    void ApplyTheme() override;
+    // kTodoChanged / kTodoItemChanged (the list reloads) and kTodoSelection.
+    void OnAppMessage(int message, qintptr wParam) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPushButton* AddButton(const QString& text, const QString& tip, const char* name, int command);
+    void UpdateButtons();
+    // Shows the selected item's notes, after keeping what was typed for the item shown before.
+    void ShowNotes();
+    // Writes the pane's text to the item it shows when the user changed it; false when the
+    // store refused it (the user has been told).
+    bool KeepNotes();
+
+    TodoListCtrl* m_list;
+    LimitedTextEdit* m_notes;
+    QLabel* m_notesLabel;
+    QPushButton* m_deleteCompleted;
+    QPushButton* m_moveCompleted;
+    QPushButton* m_add;
+    QPushButton* m_edit;
+    QPushButton* m_delete;
+    int m_notesId = -1; // the item whose notes the pane shows
+};
+
+} // namespace daybrook
