@@ -79,6 +79,7 @@ ViewTodo::ViewTodo(QWidget* parent)
     m_notes->setFixedHeight(kNotesHeight);
     m_notes->installEventFilter(this);
     m_notesLabel->setObjectName(QStringLiteral("notesLabel"));
+    m_notesLabel->setContentsMargins(4, 0, 0, 0);
     m_notesLabel->setBuddy(m_notes);
 
     auto* layout = new QVBoxLayout(this);
