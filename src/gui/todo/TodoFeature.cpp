@@ -1,16 +1,34 @@
 #include "gui/todo/TodoFeature.h"
 
+#include "base/CommandIds.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/TitledView.h"
+#include "gui/mainwindow/CMainFrame.h"
+#include "gui/todo/TodoListCtrl.h"
+#include "gui/todo/ViewTodo.h"
 
 namespace daybrook {
 
 AppView* TodoFeature::CreateView(QWidget* parent)
 {
-    m_view = new TitledView(QStringLiteral("Todo"),
-                            QStringLiteral("Your todo list in your own order."), parent);
-    m_view->setObjectName(QStringLiteral("todoView"));
+    m_view = new ViewTodo(parent);
     return m_view;
+}
+
+void TodoFeature::Attach(CMainFrame& frame)
+{
+    m_view->List()->SetChangeTarget(&frame);
+}
+
+std::vector<int> TodoFeature::Commands() const
+{
+    return {cmd::kAddTodo, cmd::kEditTodo, cmd::kDeleteTodo, cmd::kDeleteCompletedTodos,
+            cmd::kMoveCompletedTodos};
+}
+
+void TodoFeature::RunCommand(int command)
+{
+    // The list does the work, as for its buttons.
+    PostCommand(m_view->List(), command);
 }
 
 std::vector<int> TodoFeature::Messages() const

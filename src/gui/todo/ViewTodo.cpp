@@ -1,8 +1,8 @@
 #include "gui/todo/ViewTodo.h"
 
 #include "base/CommandIds.h"
-#include "gui/app/Subsystems.h"
 #include "gui/platform/Prompt.h"
+#include "gui/theme/NavigationTheme.h"
 #include "gui/todo/LimitedTextEdit.h"
 #include "gui/todo/TodoListCtrl.h"
 #include "todo/TodoStore.h"
@@ -119,7 +119,7 @@ QPushButton* ViewTodo::AddButton(const QString& text, const QString& tip, const 
 
 void ViewTodo::ApplyTheme()
 {
-    const NavigationTheme theme = ReadNavigationTheme();
+    const NavigationTheme theme = NavigationTheme::FromCurrentTheme();
     QPalette colours = palette();
     colours.setColor(QPalette::Window, theme.backColor);
     colours.setColor(QPalette::WindowText, theme.textColor);
