@@ -19,6 +19,13 @@ void TodoFeature::Attach(CMainFrame& frame)
     m_view->List()->SetChangeTarget(&frame);
 }
 
+void TodoFeature::Detach()
+{
+    if (m_view)
+        m_view->KeepNotes();
+    m_view = nullptr;
+}
+
 std::vector<int> TodoFeature::Commands() const
 {
     return {cmd::kAddTodo, cmd::kEditTodo, cmd::kDeleteTodo, cmd::kDeleteCompletedTodos,
@@ -28,7 +35,8 @@ std::vector<int> TodoFeature::Commands() const
 void TodoFeature::RunCommand(int command)
 {
     // The list does the work, as for its buttons.
-    PostCommand(m_view->List(), command);
+    if (m_view)
+        PostCommand(m_view->List(), command);
 }
 
 std::vector<int> TodoFeature::Messages() const
@@ -38,7 +46,8 @@ std::vector<int> TodoFeature::Messages() const
 
 void TodoFeature::OnMessage(int message, qintptr wParam, const QString&)
 {
-    PostAppMessage(m_view, message, wParam);
+    if (m_view)
+        PostAppMessage(m_view, message, wParam);
 }
 
 } // namespace daybrook

@@ -14,6 +14,8 @@ public:
     std::optional<ViewId> View() const override { return ViewId::Todo; }
     AppView* CreateView(QWidget* parent) override;
     void Attach(CMainFrame& frame) override;
+    // Keeps notes still being typed when the window closes without the pane losing the focus.
+    void Detach() override;
 
     std::vector<int> Commands() const override;
     void RunCommand(int command) override;

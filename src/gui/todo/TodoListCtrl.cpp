@@ -524,7 +524,7 @@ void TodoListCtrl::BeginDrag(const QPoint& position)
     m_dragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_dragImage->setAttribute(Qt::WA_ShowWithoutActivating);
     m_dragImage->setPixmap(viewport()->grab(rowRect));
-    m_dragImage->setWindowOpacity(0.7);
+    m_dragImage->setWindowOpacity(0.6);
     m_dragImage->resize(rowRect.size());
     m_dragImage->show();
     MoveDrag(position);
@@ -540,6 +540,13 @@ int TodoListCtrl::DropTargetAt(const QPoint& position) const
 
 void TodoListCtrl::MoveDrag(const QPoint& position)
 {
+    // Near the top or bottom edge the list scrolls, so that any row can be reached.
+    QScrollBar* scroll = verticalScrollBar();
+    const int edge = viewport()->height() / 10;
+    if (position.y() < edge)
+        scroll->setValue(scroll->value() - scroll->singleStep());
+    else if (position.y() > viewport()->height() - edge)
+        scroll->setValue(scroll->value() + scroll->singleStep());
     if (m_dragImage)
         m_dragImage->move(viewport()->mapToGlobal(position - m_dragOffset));
     const int target = DropTargetAt(position);

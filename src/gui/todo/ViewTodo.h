@@ -24,6 +24,10 @@ public:
     TodoListCtrl* List() const { return m_list; }
     LimitedTextEdit* Notes() const { return m_notes; }
 
+    // Writes the pane's text to the item it shows when the user changed it; false when the
+    // store refused it (the user has been told).
+    bool KeepNotes();
+
     void ApplyTheme() override;
     // kTodoChanged / kTodoItemChanged (the list reloads) and kTodoSelection.
     void OnAppMessage(int message, qintptr wParam) override;
@@ -36,9 +40,6 @@ private:
     void UpdateButtons();
     // Shows the selected item's notes, after keeping what was typed for the item shown before.
     void ShowNotes();
-    // Writes the pane's text to the item it shows when the user changed it; false when the
-    // store refused it (the user has been told).
-    bool KeepNotes();
 
     TodoListCtrl* m_list;
     LimitedTextEdit* m_notes;

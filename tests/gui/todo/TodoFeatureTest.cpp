@@ -3,6 +3,7 @@
 #include "gui/app/DaybrookApp.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/CMainFrame.h"
+#include "gui/todo/LimitedTextEdit.h"
 #include "gui/todo/TodoListCtrl.h"
 #include "gui/todo/ViewTodo.h"
 #include "todo/TodoStore.h"
@@ -95,6 +96,25 @@ TEST_F(TodoFeatureTest, TheMainWindowRunsTheListsCommandsAndPassesItsChangesOn)
                                                               {msg::kTodoChanged, second},
                                                               {msg::kTodoItemChanged, first},
                                                               {msg::kTodoChanged, -1}}));
+}
+
+TEST_F(TodoFeatureTest, NotesStillBeingTypedAreKeptWhenTheWindowCloses)
+{
+    CMainFrame& frame = StartFrame();
+    auto* view = dynamic_cast<ViewTodo*>(frame.View(ViewId::Todo));
+    ASSERT_NE(view, nullptr);
+    TodoItem item;
+    item.desc = "Pack for the trip";
+    ASSERT_EQ(TodoStore::Instance().Add(item), 1);
+    PostAppMessage(&frame, msg::kTodoChanged, item.id);
+    Settle();
+    ASSERT_EQ(view->List()->SelectedId(), item.id);
+    view->Notes()->insertPlainText(QStringLiteral("passport, charger"));
+    m_app.reset();
+
+    TodoStore::Destroy();
+    ASSERT_EQ(TodoStore::Instance().Count(), 1);
+    EXPECT_EQ(TodoStore::Instance().Items().front().notes, "passport, charger");
 }
 
 } // namespace

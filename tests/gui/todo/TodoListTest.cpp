@@ -286,6 +286,12 @@ TEST_F(TodoListTest, ATypedCompletionIsStoredAsTypedAndOfferedFirstNextTime)
     Settle();
     EXPECT_EQ(offered.join(' '), QStringLiteral("40% 0% 10% 25% 33% 50% 66% 75% 100%"));
     EXPECT_EQ(Stored(), "Paint the fence:40%");
+
+    // A double click on the description edits too.
+    offered.clear();
+    QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, RowCenter(list, 0));
+    Settle();
+    EXPECT_EQ(offered.size(), 9);
 }
 
 TEST_F(TodoListTest, AnAddTheTableRefusesKeepsWhatWasTyped)
