@@ -516,6 +516,7 @@ void TodoListCtrl::BeginDrag(const QPoint& position)
     if (!row)
         return;
     setCurrentItem(row);
+    m_dragId = IdAt(m_pressRow);
     // The drag image: a picture of the row that follows the cursor.
     const QRect rowRect(0, visualItemRect(row).top(), viewport()->width(),
                         visualItemRect(row).height());
@@ -560,16 +561,18 @@ void TodoListCtrl::EndDrag(const QPoint& position, bool drop)
 {
     delete m_dragImage;
     m_dragImage = nullptr;
-    const int source = m_pressRow;
+    // The dragged item is found by its id: the rows may have been filled again meanwhile.
+    const int id = m_dragId;
+    const int source = RowOf(id);
+    m_dragId = -1;
     m_pressRow = -1;
     m_dropRow = -1;
     viewport()->update();
     if (!drop)
         return;
     const int target = DropTargetAt(position);
-    if (target < 0 || !DropMoves(source, target))
+    if (source < 0 || target < 0 || !DropMoves(source, target))
         return;
-    const int id = IdAt(source);
     if (TodoStore::Instance().Move(id, target))
         Notify(msg::kTodoChanged, id);
     else

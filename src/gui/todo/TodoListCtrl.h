@@ -108,6 +108,7 @@ private:
     int m_pressRow = -1;
     QPoint m_pressPosition;
     QPoint m_dragOffset;
+    int m_dragId = -1;
     QLabel* m_dragImage = nullptr;
     int m_dropRow = -1;
 };
