@@ -94,6 +94,8 @@ ViewTodo::ViewTodo(QWidget* parent)
     notesArea->addWidget(m_notes);
     layout->addLayout(notesArea);
 
+    // The keyboard lands in the list when the view takes the focus (F6 from the navigation).
+    setFocusProxy(m_list);
     m_list->SetSelectionTarget(this);
     connect(m_list, &TodoListCtrl::RowsChanged, this, &ViewTodo::UpdateButtons);
     connect(m_list, &TodoListCtrl::ItemUpdated, this, [this](int id) {
@@ -130,6 +132,12 @@ void ViewTodo::ApplyTheme()
     for (QPushButton* button : {m_deleteCompleted, m_moveCompleted, m_add, m_edit, m_delete})
         button->setPalette(QPalette());
     update();
+}
+
+void ViewTodo::OnActivateView(bool active)
+{
+    if (!active)
+        KeepNotes();
 }
 
 void ViewTodo::OnAppMessage(int message, qintptr wParam)

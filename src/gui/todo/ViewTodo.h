@@ -28,6 +28,8 @@ public:
     // store refused it (the user has been told).
     bool KeepNotes();
 
+    // Leaving the view keeps the notes typed so far.
+    void OnActivateView(bool active) override;
     void ApplyTheme() override;
     // kTodoChanged / kTodoItemChanged (the list reloads) and kTodoSelection.
     void OnAppMessage(int message, qintptr wParam) override;
