@@ -10,6 +10,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -43,7 +44,6 @@ ViewTodo::ViewTodo(QWidget* parent)
       m_notesLabel(new QLabel(QStringLiteral("Notes:")))
 {
     setObjectName(QStringLiteral("todoView"));
-    setAutoFillBackground(true);
 
     m_deleteCompleted = AddButton(QStringLiteral("Delete Completed..."),
                                   QStringLiteral("Delete all Todo items that are 100% completed"),
@@ -121,16 +121,13 @@ QPushButton* ViewTodo::AddButton(const QString& text, const QString& tip, const 
 
 void ViewTodo::ApplyTheme()
 {
+    // Only the view's own background and label take the theme; the list, the notes and the
+    // buttons keep the desktop's colours.
     const NavigationTheme theme = NavigationTheme::FromCurrentTheme();
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, theme.backColor);
-    colours.setColor(QPalette::WindowText, theme.textColor);
-    setPalette(colours);
-    // The list, the notes and the buttons keep the desktop's own colours.
-    for (QWidget* child : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_notes)})
-        child->setPalette(QPalette());
-    for (QPushButton* button : {m_deleteCompleted, m_moveCompleted, m_add, m_edit, m_delete})
-        button->setPalette(QPalette());
+    m_backColor = theme.backColor;
+    QPalette label = m_notesLabel->palette();
+    label.setColor(QPalette::WindowText, theme.textColor);
+    m_notesLabel->setPalette(label);
     update();
 }
 
@@ -204,6 +201,11 @@ bool ViewTodo::KeepNotes()
     Prompts().Ask(this, QStringLiteral("The notes could not be saved."), QStringLiteral("Error"),
                   Prompter::Buttons::Ok, Prompter::Icon::Error);
     return false;
+}
+
+void ViewTodo::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), m_backColor);
 }
 
 bool ViewTodo::eventFilter(QObject* watched, QEvent* event)

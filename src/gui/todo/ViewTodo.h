@@ -36,6 +36,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QPushButton* AddButton(const QString& text, const QString& tip, const char* name, int command);
@@ -51,6 +52,7 @@ private:
     QPushButton* m_add;
     QPushButton* m_edit;
     QPushButton* m_delete;
+    QColor m_backColor;
     int m_notesId = -1; // the item whose notes the pane shows
 };
 
