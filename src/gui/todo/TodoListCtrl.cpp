@@ -278,8 +278,14 @@ void TodoListCtrl::EditTodo()
     TodoItem item;
     if (!TodoStore::Instance().GetById(SelectedId(), item))
         return;
-    if (StoreFromDialog(item, false))
-        Notify(msg::kTodoItemChanged, item.id);
+    const int id = item.id;
+    if (!StoreFromDialog(item, false))
+        return;
+    // An item deleted while its dialog was open comes back as a new one, in a new row.
+    if (item.id == id)
+        Notify(msg::kTodoItemChanged, id);
+    else
+        Notify(msg::kTodoChanged, item.id);
 }
 
 void TodoListCtrl::DeleteTodo()
