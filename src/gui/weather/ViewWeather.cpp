@@ -1,6 +1,7 @@
 #include "gui/weather/ViewWeather.h"
 
 #include "gui/platform/ShellOpen.h"
+#include "gui/weather/WeatherBrowser.h"
 #include "platform/Paths.h"
 #include "themes/Theme.h"
 
@@ -27,7 +28,7 @@ constexpr std::array<PageButton, 3> kPageButtons = {{
 } // namespace
 
 ViewWeather::ViewWeather(WeatherFeeds& feeds, QWidget* parent)
-    : AppView(parent), m_pages(feeds), m_browser(new QTextBrowser(this))
+    : AppView(parent), m_pages(feeds), m_browser(new WeatherBrowser(this))
 {
     setObjectName(QStringLiteral("weatherView"));
     m_pages.CreateTemplates();

@@ -22,6 +22,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QTimer>
 #include <filesystem>
 #include <fstream>
@@ -275,6 +276,10 @@ TEST_F(WeatherServiceTest, SwitchingWeatherOffEmptiesEveryDisplayWithoutARequest
     EXPECT_TRUE(Frame().findChild<QLabel*>("pane107")->text().isEmpty());
     EXPECT_EQ(ReadFile(PageFile("current.html")).find(name), std::string::npos);
     EXPECT_FALSE(Weather().Browser()->toPlainText().contains(QString::fromStdString(name)));
+    // The page names no icon; its place stays empty rather than showing a broken picture.
+    const QUrl noIcon = QUrl::fromLocalFile(QString::fromStdString(ProgramFolder()) +
+                                            QStringLiteral("/Images/Icons64/.gif"));
+    EXPECT_TRUE(Weather().Browser()->loadResource(QTextDocument::ImageResource, noIcon).isValid());
     for (int line = 1; line <= 4; ++line)
         EXPECT_TRUE(Frame().Navigation()->LineText(line).isEmpty()) << line;
 }
