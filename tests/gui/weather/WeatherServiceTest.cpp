@@ -185,6 +185,24 @@ TEST_F(WeatherServiceTest, FirstStartWithoutALocationOpensFindLocation)
     EXPECT_NE(app.Frame()->statusBar()->currentMessage(), QStringLiteral("Updating Weather..."));
 }
 
+TEST_F(WeatherServiceTest, OnlyAManualUpdateWithoutALocationAsksForOne)
+{
+    SettingsStore::Instance().SetString("Weather", "LocId", "0");
+    int asked = 0;
+    m_prompter.dialogScript = [&](QDialog& dialog) {
+        asked += dialog.windowTitle() == QStringLiteral("Find Location");
+        return static_cast<int>(QDialog::Rejected);
+    };
+    emit Frame().Navigation()->findChild<QTimer*>("weatherUpdateTimer")->timeout({});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 0);
+    Frame().Action(cmd::kUpdateWeather)->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(Log().UpdatesStarted(), 0);
+    EXPECT_EQ(LocId(), "0");
+}
+
 TEST_F(WeatherServiceTest, SearchListsMatchesAndSelectStoresTheIdAndFetchesAtOnce)
 {
     ASSERT_TRUE(Frame().Action(cmd::kSetLocation)->isEnabled());
