@@ -94,6 +94,7 @@ void WeatherFeature::Detach()
 {
     delete m_updateTimer;
     m_updater.reset(); // stops a running download and waits for the worker
+    m_view = nullptr;  // deleted with the frame
     m_frame = nullptr;
 }
 
