@@ -98,6 +98,7 @@ void CTrayIcon::SetTooltip(const QString& tooltip)
 
 bool CTrayIcon::ShowBalloon(const QString& title, const QString& text)
 {
+    emit balloonRequested(title, text);
     if (!IsShown() || !QSystemTrayIcon::supportsMessages())
         return false;
     m_icon->showMessage(title.left(63), text.left(255), QSystemTrayIcon::Information, 3000);

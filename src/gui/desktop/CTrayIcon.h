@@ -39,6 +39,10 @@ public:
     // The tray message: reason is a QSystemTrayIcon::ActivationReason.
     void OnNotify(int reason);
 
+signals:
+    // Daybrook asked for a balloon, whether or not the desktop could show it.
+    void balloonRequested(const QString& title, const QString& text);
+
 private:
     void BuildMenu();
 

@@ -7,8 +7,20 @@
 
 namespace daybrook {
 
+namespace {
+std::function<void(const QString&)>& Handler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+} // namespace
+
 void PlaySoundFile(const QString& path)
 {
+    if (Handler()) {
+        Handler()(path);
+        return;
+    }
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isFile() || file.size() == 0) {
         QApplication::beep();
@@ -21,6 +33,11 @@ void PlaySoundFile(const QString& path)
     effect->stop();
     effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     effect->play();
+}
+
+void SetSoundHandler(std::function<void(const QString&)> handler)
+{
+    Handler() = std::move(handler);
 }
 
 } // namespace daybrook

@@ -2,13 +2,16 @@
 
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
+#include "gui/app/ProcessObjects.h"
 #include "gui/desktop/CTrayIcon.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/CMainFrame.h"
-#include "gui/mainwindow/TitledView.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
+#include "gui/weather/LocationDialog.h"
+#include "gui/weather/ViewWeather.h"
+#include "gui/weather/WeatherIconCache.h"
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherUpdater.h"
 
@@ -39,12 +42,17 @@ WeatherFeature::~WeatherFeature()
     Detach();
 }
 
+void WeatherFeature::Start(ProcessObjects& objects)
+{
+    WeatherIconCache::Instance();
+    objects.Keep(ProcessObjects::Slot::WeatherIconCache, [] { WeatherIconCache::Destroy(); });
+}
+
 AppView* WeatherFeature::CreateView(QWidget* parent)
 {
-    m_view = new TitledView(
-        QStringLiteral("Weather"),
-        QStringLiteral("Current conditions, the ten-day forecast and the next hours."), parent);
-    m_view->setObjectName(QStringLiteral("weatherView"));
+    if (!WeatherFeeds::Held())
+        WeatherFeeds::Install();
+    m_view = new ViewWeather(*WeatherFeeds::Held(), parent);
     return m_view;
 }
 
@@ -68,8 +76,9 @@ void WeatherFeature::Attach(CMainFrame& frame)
                 break;
             }
         });
-    m_updateTimer = std::make_unique<QTimer>();
-    QObject::connect(m_updateTimer.get(), &QTimer::timeout, [this] { BeginUpdate(true); });
+    m_updateTimer = new QTimer(frame.Navigation());
+    m_updateTimer->setObjectName(QStringLiteral("weatherUpdateTimer"));
+    QObject::connect(m_updateTimer, &QTimer::timeout, [this] { BeginUpdate(true); });
     ArmUpdateTimer();
 }
 
@@ -83,19 +92,23 @@ void WeatherFeature::Started()
 
 void WeatherFeature::Detach()
 {
-    m_updateTimer.reset();
+    delete m_updateTimer;
     m_updater.reset(); // stops a running download and waits for the worker
+    m_view = nullptr;  // deleted with the frame
     m_frame = nullptr;
 }
 
 std::vector<int> WeatherFeature::Commands() const
 {
-    return {cmd::kUpdateWeather, cmd::kNavUpdateWeather};
+    return {cmd::kSetLocation, cmd::kUpdateWeather, cmd::kNavUpdateWeather};
 }
 
-void WeatherFeature::RunCommand(int)
+void WeatherFeature::RunCommand(int command)
 {
-    BeginUpdate(false);
+    if (command == cmd::kSetLocation)
+        SetLocation();
+    else
+        BeginUpdate(false);
 }
 
 std::vector<int> WeatherFeature::Messages() const
@@ -138,14 +151,28 @@ void WeatherFeature::ArmUpdateTimer()
         m_updateTimer->stop();
 }
 
+void WeatherFeature::SetLocation()
+{
+    // A second request while the dialog is open (a manual update without a location) is
+    // dropped: the dialog already asks.
+    if (!m_frame || !m_updater || m_choosingLocation)
+        return;
+    m_choosingLocation = true;
+    LocationDialog dialog(SettingsStore::Instance().GetString("Weather", "LocId"), m_frame);
+    const bool chosen = Prompts().RunDialog(dialog) == QDialog::Accepted;
+    m_choosingLocation = false;
+    if (chosen && !dialog.ChosenId().empty())
+        m_updater->ApplyLocation(dialog.ChosenId());
+}
+
 void WeatherFeature::AnnounceSevereAlert()
 {
-    if (!m_frame)
+    if (!m_frame || !WeatherFeeds::Held())
         return;
     CTrayIcon* tray = m_frame->TrayIcon();
     const bool balloons = tray->IsShown() && QSystemTrayIcon::supportsMessages();
     const SevereAlertPlan plan =
-        PlanSevereAlert(ViewNavigation::ReadConditions().alertTitle, balloons);
+        PlanSevereAlert(WeatherFeeds::Held()->Current().AlertTitle(), balloons);
     if (!plan.announce)
         return;
     const QString title = QString::fromStdString(plan.title);

@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/Feature.h"
 
+#include <QPointer>
 #include <memory>
 
 class QTimer;
@@ -9,15 +10,17 @@ class QTimer;
 namespace daybrook {
 
 class CMainFrame;
+class ViewWeather;
 class WeatherUpdater;
 
-// The weather: updates on the worker thread and on the update timer, the severe-weather
-// announcements, and the weather view in the right pane.
+// The weather: the location search, updates on the worker thread and on the update timer, the
+// severe-weather announcements, and the weather view in the right pane.
 class WeatherFeature : public Feature {
 public:
     WeatherFeature();
     ~WeatherFeature() override;
 
+    void Start(ProcessObjects& objects) override;
     std::optional<ViewId> View() const override { return ViewId::Weather; }
     AppView* CreateView(QWidget* parent) override;
     void Attach(CMainFrame& frame) override;
@@ -35,11 +38,15 @@ private:
     void BeginUpdate(bool quiet);
     // Reads [Weather] "UpdateTime" and (re)starts or stops the update timer.
     void ArmUpdateTimer();
+    // "Find Location" with the current location; the choice is stored and takes effect at once.
+    void SetLocation();
     void AnnounceSevereAlert();
 
     CMainFrame* m_frame = nullptr;
-    AppView* m_view = nullptr;
-    std::unique_ptr<QTimer> m_updateTimer;
+    ViewWeather* m_view = nullptr;
+    // On the navigation panel, which shows the data it keeps fresh.
+    QPointer<QTimer> m_updateTimer;
+    bool m_choosingLocation = false;
     std::unique_ptr<WeatherUpdater> m_updater;
 };
 

@@ -3,8 +3,8 @@
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/CMainFrame.h"
 #include "gui/mainwindow/SegmentClock.h"
-#include "gui/mainwindow/TitledView.h"
 #include "gui/mainwindow/ViewNavigation.h"
+#include "gui/weather/ViewWeather.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -45,7 +45,7 @@ TEST_F(NavigationTest, ChoosingTheShownViewAgainChangesNothing)
     test::TestFrame window;
     CMainFrame& frame = *window;
     frame.show();
-    auto* weather = static_cast<TitledView*>(frame.View(ViewId::Weather));
+    auto* weather = static_cast<ViewWeather*>(frame.View(ViewId::Weather));
     auto* button = frame.Navigation()->findChild<QAbstractButton*>("weatherButton");
     QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_EQ(frame.ShownView(), ViewId::Weather);

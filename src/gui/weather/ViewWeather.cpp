@@ -1,0 +1,121 @@
+#include "gui/weather/ViewWeather.h"
+
+#include "gui/platform/ShellOpen.h"
+#include "gui/weather/WeatherBrowser.h"
+#include "platform/Paths.h"
+#include "themes/Theme.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace daybrook {
+
+namespace {
+struct PageButton {
+    const char* name;
+    const char* text;
+    const char* tip;
+    const char* icon; // a condition picture that stands for the page
+};
+constexpr std::array<PageButton, 3> kPageButtons = {{
+    {"currentPage", "Current Conditions", "View current weather conditions", "30"},
+    {"forecastPage", "Forecast", "View 10-day forecast", "39"},
+    {"hourlyPage", "Hourly Forecast", "View hourly forecast", "27"},
+}};
+} // namespace
+
+ViewWeather::ViewWeather(WeatherFeeds& feeds, QWidget* parent)
+    : AppView(parent), m_pages(feeds), m_browser(new WeatherBrowser(this))
+{
+    setObjectName(QStringLiteral("weatherView"));
+    m_pages.CreateTemplates();
+
+    auto* buttonRow = new QHBoxLayout;
+    for (std::size_t index = 0; index < m_buttons.size(); ++index) {
+        const PageButton& spec = kPageButtons[index];
+        auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
+        button->setObjectName(QString::fromLatin1(spec.name));
+        button->setToolTip(QString::fromLatin1(spec.tip));
+        button->setCheckable(true);
+        button->setIcon(QIcon(
+            QString::fromStdString(ProgramFolder() + "/Images/Icons32/" + spec.icon + ".gif")));
+        const int page = static_cast<int>(index);
+        // A click on the pushed button leaves it pushed: the page stays.
+        connect(button, &QPushButton::clicked, this, [this, page] { ShowPage(page); });
+        buttonRow->addWidget(button);
+        m_buttons[index] = button;
+    }
+    buttonRow->addStretch(1);
+
+    m_browser->setObjectName(QStringLiteral("weatherBrowser"));
+    m_browser->setOpenLinks(false);
+    m_browser->setFrameShape(QFrame::NoFrame);
+    connect(m_browser, &QTextBrowser::anchorClicked, this, &ViewWeather::OpenLink);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 4, 0, 0);
+    layout->setSpacing(5);
+    layout->addLayout(buttonRow);
+    layout->addWidget(m_browser, 1);
+    m_buttons[static_cast<std::size_t>(m_page)]->setChecked(true);
+}
+
+void ViewWeather::ShowPage(int page)
+{
+    if (page < WeatherPages::kCurrent || page > WeatherPages::kHourly)
+        return;
+    m_page = page;
+    for (std::size_t index = 0; index < m_buttons.size(); ++index)
+        m_buttons[index]->setChecked(static_cast<int>(index) == page);
+    Display();
+}
+
+void ViewWeather::OnActivateView(bool active)
+{
+    m_active = active;
+    if (active)
+        Display();
+}
+
+void ViewWeather::RefreshWeather()
+{
+    m_pages.Reset();
+    // A hidden view builds its page when it is next shown, from the data of then.
+    if (m_active)
+        Display();
+    update();
+}
+
+void ViewWeather::ApplyTheme()
+{
+    RefreshWeather();
+}
+
+void ViewWeather::Display()
+{
+    const ThemeFields& theme = Theme::Instance().Fields();
+    const WeatherPageStyles styles{theme.styleCommon, theme.styleCurrent, theme.styleForecast,
+                                   theme.styleHourly};
+    const std::string path = m_pages.ShowPage(m_page, styles);
+    if (path.empty())
+        return;
+    const QUrl url = QUrl::fromLocalFile(QString::fromStdString(path));
+    // The file keeps its name from one build to the next: the same address must load again.
+    if (m_browser->source() == url)
+        m_browser->reload();
+    else
+        m_browser->setSource(url);
+}
+
+void ViewWeather::OpenLink(const QUrl& url)
+{
+    if (url.isLocalFile())
+        ShellOpen(url.toLocalFile());
+    else
+        ShellOpen(url.toString());
+}
+
+} // namespace daybrook

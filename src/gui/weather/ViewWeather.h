@@ -1,0 +1,48 @@
+#pragma once
+
+#include "gui/mainwindow/AppView.h"
+#include "weather/WeatherPages.h"
+
+#include <array>
+
+class QPushButton;
+class QTextBrowser;
+class QUrl;
+
+namespace daybrook {
+
+class WeatherFeeds;
+
+// The weather view: three buttons choose the page (current conditions, ten-day forecast, hourly
+// forecast), which is built from its template into the cache folder and shown in a browser
+// below them. Links in a page open in the desktop's web browser.
+class ViewWeather : public AppView {
+    Q_OBJECT
+
+public:
+    explicit ViewWeather(WeatherFeeds& feeds, QWidget* parent = nullptr);
+
+    // Shows page (WeatherPages::kCurrent, kForecast, kHourly) as its button does.
+    void ShowPage(int page);
+    int Page() const { return m_page; }
+    bool IsActive() const { return m_active; }
+    QTextBrowser* Browser() const { return m_browser; }
+
+    void OnActivateView(bool active) override;
+    // New data or a new theme: the page on screen is built again at once.
+    void RefreshWeather() override;
+    void ApplyTheme() override;
+
+private:
+    // Builds the page unless it is on screen already and points the browser at its file.
+    void Display();
+    void OpenLink(const QUrl& url);
+
+    WeatherPages m_pages;
+    int m_page = WeatherPages::kCurrent;
+    bool m_active = false;
+    std::array<QPushButton*, 3> m_buttons{};
+    QTextBrowser* m_browser;
+};
+
+} // namespace daybrook
