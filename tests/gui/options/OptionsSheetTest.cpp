@@ -13,6 +13,7 @@
 #include "platform/FileSystem.h"
 #include "reminders/ReminderSettings.h"
 #include "weather/WeatherFeeds.h"
+#include "weather/WeatherUpdater.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -119,9 +120,15 @@ TEST_F(OptionsSheetTest, TheTreeHoldsTheNinePagesInOrderAndCtrlTabWraps)
 {
     const auto sheet = Sheet();
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Options"));
-    const QStringList captions = {
-        "General",   "Weather",   "Severe Weather", "Reminder",           "Hot Keys",
-        "Desklet",   "Tray Icon", "Tray Icon::Tray Info", "Tray Icon::Tray Tips"};
+    const QStringList captions = {"General",
+                                  "Weather",
+                                  "Severe Weather",
+                                  "Reminder",
+                                  "Hot Keys",
+                                  "Desklet",
+                                  "Tray Icon",
+                                  "Tray Icon::Tray Info",
+                                  "Tray Icon::Tray Tips"};
     ASSERT_EQ(sheet->PageCount(), captions.size());
     for (int i = 0; i < sheet->PageCount(); ++i)
         EXPECT_EQ(sheet->Page(i)->Caption(), captions[i]);
@@ -216,8 +223,11 @@ TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherTheTrayCanShowThem)
             EXPECT_EQ(Find<QCheckBox>(page, "popup")->isChecked(), !balloons) << caption;
         }
     }
-    // what the Reminder page stores is what the alarms read
+    // what the Reminder and Severe pages store is what the alarms and alerts read
     const auto sheet = Sheet(true);
+    OptionsPage& severe = Show(*sheet, "Severe Weather");
+    Find<QCheckBox>(severe, "sound")->setChecked(false);
+    Find<QCheckBox>(severe, "popup")->setChecked(true);
     OptionsPage& reminder = Show(*sheet, "Reminder");
     Find<QCheckBox>(reminder, "balloon")->setChecked(false);
     Find<QCheckBox>(reminder, "popup")->setChecked(true);
@@ -232,6 +242,10 @@ TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherTheTrayCanShowThem)
     std::vector<std::string> recent;
     SettingsStore::Instance().GetMRU("Reminder", "Sound", recent);
     EXPECT_EQ(recent, std::vector<std::string>{"/sounds/bell.wav"});
+    const SevereAlertPlan plan = PlanSevereAlert("Flood Watch", false);
+    EXPECT_EQ(plan.soundFile, "");
+    EXPECT_TRUE(plan.balloon);
+    EXPECT_TRUE(plan.popup);
 }
 
 TEST_F(OptionsSheetTest, TheDeskletSliderPreviewsAndApplyRecreatesTheDesklet)
@@ -359,8 +373,8 @@ TEST_F(OptionsSheetTest, WithoutTheDesktopLinkThePagesStillStoreTheirSettings)
     const auto sheet = Sheet();
     EXPECT_FALSE(Find<QCheckBox>(Show(*sheet, "General"), "runAtLogin")->isEnabled());
     Find<QSlider>(Show(*sheet, "Desklet"), "translucency")->setValue(55);
-    QTest::keyClick(static_cast<PageOptionsHotKeys&>(Show(*sheet, "Hot Keys")).Edit(0),
-                    Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(static_cast<PageOptionsHotKeys&>(Show(*sheet, "Hot Keys")).Edit(0), Qt::Key_O,
+                    Qt::ControlModifier);
     sheet->accept();
     EXPECT_EQ(Setting("Desklet", "Translucency"), "55");
     EXPECT_EQ(Setting("System_HotKeys", "Open"), "c 79");
