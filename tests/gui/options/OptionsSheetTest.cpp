@@ -401,3 +401,76 @@ TEST_F(OptionsSheetTest, TrayPagesShowOrHideTheIconAndStoreTheLines)
 
 } // namespace
 } // namespace daybrook
+
+namespace daybrook {
+namespace {
+
+class PlainPage : public OptionsPage {
+public:
+    explicit PlainPage(const QString& caption, std::vector<QString>* applied = nullptr)
+        : OptionsPage(caption), m_applied(applied)
+    {
+    }
+    void Apply() override
+    {
+        if (m_applied)
+            m_applied->push_back(Caption());
+    }
+
+private:
+    std::vector<QString>* m_applied;
+};
+
+TEST(TreePropSheetTest, CaptionPathsBuildTheTreeAndAnItemWithoutPageShowsItsFirstChild)
+{
+    std::vector<QString> applied;
+    CTreePropSheet sheet(QStringLiteral("Test"));
+    sheet.AddPage(new PlainPage(QStringLiteral("Group::First"), &applied));
+    sheet.AddPage(new PlainPage(QStringLiteral("Ratio 1\\::2"), &applied));
+    sheet.AddPage(new PlainPage(QStringLiteral("Group::Second"), &applied));
+    QTreeWidget* tree = sheet.Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* group = tree->topLevelItem(0);
+    EXPECT_EQ(group->text(0), QStringLiteral("Group"));
+    ASSERT_EQ(group->childCount(), 2);
+    EXPECT_EQ(group->child(1)->text(0), QStringLiteral("Second"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Ratio 1::2"));
+
+    tree->setCurrentItem(group->child(1));
+    EXPECT_EQ(sheet.ActiveIndex(), 2);
+    tree->setCurrentItem(group);
+    EXPECT_EQ(sheet.ActiveIndex(), 0);
+    // the page in the middle was never shown, so it has nothing to apply
+    sheet.ApplyPages();
+    EXPECT_EQ(applied, (std::vector<QString>{"Group::First", "Group::Second"}));
+}
+
+TEST(HotKeyEditTest, KeysBecomeVirtualKeyCodes)
+{
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    } cases[] = {
+        {Qt::Key_Q, Qt::NoModifier, 81},         {Qt::Key_7, Qt::NoModifier, 55},
+        {Qt::Key_F5, Qt::NoModifier, 116},       {Qt::Key_F12, Qt::NoModifier, 123},
+        {Qt::Key_3, Qt::KeypadModifier, 99},     {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 49}, {Qt::Key_Space, Qt::NoModifier, 32},
+        {Qt::Key_Home, Qt::NoModifier, 36},      {Qt::Key_Comma, Qt::NoModifier, 188},
+        {Qt::Key_unknown, Qt::NoModifier, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HotKeyEdit::VirtualKey(c.key, c.modifiers), c.code) << c.key;
+
+    HotKeyEdit edit;
+    QTest::keyClick(&edit, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(HotKeyText::Store(edit.Value()), "cs 116");
+    QTest::keyClick(&edit, Qt::Key_Shift, Qt::ShiftModifier); // a modifier alone changes nothing
+    EXPECT_EQ(HotKeyText::Store(edit.Value()), "cs 116");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), QStringLiteral("None"));
+    EXPECT_EQ(HotKeyText::Store(edit.Value()), "");
+}
+
+} // namespace
+} // namespace daybrook
