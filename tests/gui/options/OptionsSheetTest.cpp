@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -258,11 +259,28 @@ TEST_F(OptionsSheetTest, TheDeskletSliderPreviewsAndApplyRecreatesTheDesklet)
     slider->setValue(slider->minimum());
     EXPECT_EQ(Find<QLabel>(page, "percent")->text(), QStringLiteral("10%"));
     EXPECT_EQ(m_link.calls, std::vector<std::string>{"preview 16769728 10"});
+    // a colour chosen in the chooser previews too; red is the low byte
+    m_prompter.dialogScript = [](QDialog& dialog) {
+        auto& chooser = dynamic_cast<QColorDialog&>(dialog);
+        chooser.setCurrentColor(QColor(1, 2, 3));
+        chooser.accept();
+        return chooser.result();
+    };
+    QTest::mouseClick(Find<QWidget>(page, "rgbBack"), Qt::LeftButton);
+    EXPECT_EQ(m_link.calls.back(), "preview 197121 10");
     sheet->accept();
     EXPECT_EQ(Setting("Desklet", "Translucency"), "10");
-    EXPECT_EQ(Setting("Desklet", "rgbBack"), "16769728");
+    EXPECT_EQ(Setting("Desklet", "rgbBack"), "197121");
     EXPECT_EQ(Setting("Desklet", "Enabled"), "1");
     EXPECT_EQ(m_link.calls.back(), "recreate");
+
+    // Cancel takes a preview back: the desklet is made again from the stored settings
+    m_link.calls.clear();
+    const auto cancelled = Sheet();
+    Find<QSlider>(Show(*cancelled, "Desklet"), "translucency")->setValue(60);
+    cancelled->reject();
+    EXPECT_EQ(m_link.calls, (std::vector<std::string>{"preview 197121 60", "recreate"}));
+    EXPECT_EQ(Setting("Desklet", "Translucency"), "10");
 }
 
 TEST_F(OptionsSheetTest, TrayTipBoxesBuildTheFormatAndTheCountUsesTheLimit)
