@@ -2,6 +2,7 @@
 
 #include "gui/calendar/CalendarFeature.h"
 #include "gui/desktop/DesktopFeature.h"
+#include "gui/options/OptionsFeature.h"
 #include "gui/reminders/RemindersFeature.h"
 #include "gui/todo/TodoFeature.h"
 #include "gui/weather/WeatherFeature.h"
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures()
     features.push_back(std::make_unique<RemindersFeature>());
     features.push_back(std::make_unique<TodoFeature>());
     features.push_back(std::make_unique<DesktopFeature>());
+    features.push_back(std::make_unique<OptionsFeature>());
     return features;
 }
 

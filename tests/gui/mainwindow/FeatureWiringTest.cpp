@@ -12,10 +12,10 @@
 namespace daybrook {
 namespace {
 
-// A feature that claims the options command and listens for changed data.
+// A feature that claims the special-events command and listens for changed data.
 class RecordingFeature : public Feature {
 public:
-    std::vector<int> Commands() const override { return {cmd::kOptions}; }
+    std::vector<int> Commands() const override { return {cmd::kEditEvents}; }
     void RunCommand(int command) override { commands.push_back(command); }
     std::vector<int> Messages() const override { return {msg::kDataChanged}; }
     void OnMessage(int message, qintptr wParam, const QString&) override
@@ -42,20 +42,20 @@ TEST_F(FeatureWiringTest, AFeatureGetsItsCommandsAndMessagesAndUnclaimedCommands
         pointers.push_back(feature.get());
     {
         CMainFrame plain(pointers);
-        EXPECT_FALSE(plain.Action(cmd::kOptions)->isEnabled());
+        EXPECT_FALSE(plain.Action(cmd::kEditEvents)->isEnabled());
         EXPECT_TRUE(plain.Action(cmd::kUpdateWeather)->isEnabled());
     }
     pointers.push_back(&recorder);
     {
         CMainFrame frame(pointers);
         EXPECT_EQ(recorder.attached, 1);
-        ASSERT_TRUE(frame.Action(cmd::kOptions)->isEnabled());
-        frame.Action(cmd::kOptions)->trigger();
-        PostCommand(&frame, cmd::kOptions);
+        ASSERT_TRUE(frame.Action(cmd::kEditEvents)->isEnabled());
+        frame.Action(cmd::kEditEvents)->trigger();
+        PostCommand(&frame, cmd::kEditEvents);
         PostAppMessage(&frame, msg::kDataChanged, 7);
         PostAppMessage(&frame, msg::kTodoChanged, -1); // not asked for
         QCoreApplication::processEvents();
-        EXPECT_EQ(recorder.commands, (std::vector{cmd::kOptions, cmd::kOptions}));
+        EXPECT_EQ(recorder.commands, (std::vector{cmd::kEditEvents, cmd::kEditEvents}));
         EXPECT_EQ(recorder.messages,
                   (std::vector<std::pair<int, qintptr>>{{msg::kDataChanged, 7}}));
     }

@@ -1,0 +1,152 @@
+#include "desktop/HotKeyText.h"
+
+#include "base/CommandIds.h"
+#include "platform/Text.h"
+
+#include <cctype>
+
+namespace daybrook {
+
+namespace {
+
+struct Letter {
+    char letter;
+    int entry;
+    int registration;
+};
+
+// In the order the letters are written.
+constexpr Letter kLetters[] = {
+    {'c', HotKeyText::kEntryControl, HotKeyText::kRegControl},
+    {'a', HotKeyText::kEntryAlt, HotKeyText::kRegAlt},
+    {'s', HotKeyText::kEntryShift, HotKeyText::kRegShift},
+    {'w', HotKeyText::kEntrySuper, HotKeyText::kRegSuper},
+};
+
+// Reads the text as the C format "%s %d": a word, then a decimal number (0 when missing).
+std::optional<HotKey> Parse(const std::string& text, bool forEntry)
+{
+    std::string_view rest = TrimLeft(text);
+    if (rest.empty())
+        return std::nullopt;
+    std::size_t end = 0;
+    while (end < rest.size() && !IsWhiteSpace(rest[end]))
+        ++end;
+    HotKey hotKey;
+    for (const char c : rest.substr(0, end)) {
+        for (const Letter& letter : kLetters) {
+            if (c == letter.letter)
+                hotKey.modifiers |= forEntry ? letter.entry : letter.registration;
+        }
+    }
+    hotKey.key = AtoI(rest.substr(end));
+    return hotKey;
+}
+
+struct KeyNameEntry {
+    int key;
+    const char* name;
+};
+
+constexpr KeyNameEntry kKeyNames[] = {
+    {8, "Backspace"},     {9, "Tab"},     {13, "Enter"},   {19, "Pause"},     {20, "Caps Lock"},
+    {27, "Esc"},          {32, "Space"},  {33, "Page Up"}, {34, "Page Down"}, {35, "End"},
+    {36, "Home"},         {37, "Left"},   {38, "Up"},      {39, "Right"},     {40, "Down"},
+    {44, "Print Screen"}, {45, "Insert"}, {46, "Delete"},  {106, "Num *"},    {107, "Num +"},
+    {109, "Num -"},       {110, "Num ."}, {111, "Num /"},  {144, "Num Lock"}, {145, "Scroll Lock"},
+    {186, ";"},           {187, "="},     {188, ","},      {189, "-"},        {190, "."},
+    {191, "/"},           {192, "`"},     {219, "["},      {220, "\\"},       {221, "]"},
+    {222, "'"},
+};
+
+} // namespace
+
+const std::array<HotKeyAction, HotKeyText::kActionCount>& HotKeyText::Actions()
+{
+    static const std::array<HotKeyAction, kActionCount> actions = {{
+        {"Open", cmd::kShowHideWindow},
+        {"Reminder", cmd::kQuickReminder},
+        {"LockDesklet", cmd::kLockDesklet},
+        {"UpdateWeather", cmd::kUpdateWeather},
+    }};
+    return actions;
+}
+
+std::optional<HotKey> HotKeyText::ParseForEntry(const std::string& text)
+{
+    return Parse(text, true);
+}
+
+std::optional<HotKey> HotKeyText::ParseForRegistration(const std::string& text)
+{
+    return Parse(text, false);
+}
+
+std::string HotKeyText::Store(const HotKey& entry)
+{
+    if (entry.key == 0 || entry.modifiers == 0)
+        return {};
+    std::string letters;
+    for (const Letter& letter : kLetters) {
+        if (entry.modifiers & letter.entry)
+            letters += letter.letter;
+    }
+    if (letters.empty())
+        return {};
+    return Format("%s %d", letters.c_str(), entry.key);
+}
+
+HotKey HotKeyText::WithRequiredModifier(HotKey entry)
+{
+    if (entry.key != 0 && entry.modifiers == 0)
+        entry.modifiers = kEntryControl | kEntryShift;
+    return entry;
+}
+
+void HotKeyText::DropDuplicates(std::array<std::string, kActionCount>& texts)
+{
+    for (std::size_t i = 1; i < texts.size(); ++i) {
+        for (std::size_t before = 0; before < i; ++before) {
+            if (!texts[i].empty() && texts[i] == texts[before]) {
+                texts[i].clear();
+                break;
+            }
+        }
+    }
+}
+
+std::string HotKeyText::DisplayText(const HotKey& entry)
+{
+    if (entry.key == 0)
+        return "None";
+    std::string text;
+    const struct {
+        int flag;
+        const char* name;
+    } names[] = {{kEntrySuper, "Super"},
+                 {kEntryControl, "Ctrl"},
+                 {kEntryShift, "Shift"},
+                 {kEntryAlt, "Alt"}};
+    for (const auto& name : names) {
+        if (entry.modifiers & name.flag)
+            text += std::string(name.name) + " + ";
+    }
+    return text + KeyName(entry.key);
+}
+
+std::string HotKeyText::KeyName(int key)
+{
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        return std::string(1, static_cast<char>(key));
+    if (key >= 96 && key <= 105)
+        return Format("Num %d", key - 96);
+    if (key >= 112 && key <= 135)
+        return Format("F%d", key - 111);
+    for (const KeyNameEntry& entry : kKeyNames) {
+        if (entry.key == key)
+            return entry.name;
+    }
+    return Format("#%d", key);
+}
+
+} // namespace daybrook

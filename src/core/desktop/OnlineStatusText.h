@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace daybrook {
+
+struct ConnectionState;
+
+// The online-status line of the General options page.
+class OnlineStatusText {
+public:
+    // "Online Status: On (LAN)", "Online Status: Off" when no connection kind is known.
+    static std::string For(const ConnectionState& state);
+};
+
+} // namespace daybrook

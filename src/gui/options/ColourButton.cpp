@@ -1,0 +1,59 @@
+#include "gui/options/ColourButton.h"
+
+#include "gui/platform/Prompt.h"
+
+#include <QColorDialog>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+namespace daybrook {
+
+ColourButton::ColourButton(std::uint32_t colour, QWidget* parent)
+    : QPushButton(parent), m_colour(colour)
+{
+    setFixedSize(48, 22);
+    connect(this, &QPushButton::clicked, this, &ColourButton::Choose);
+}
+
+void ColourButton::SetColour(std::uint32_t colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    update();
+    emit colourChanged(colour);
+}
+
+QColor ColourButton::ToQColor(std::uint32_t colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+std::uint32_t ColourButton::FromQColor(const QColor& colour)
+{
+    return static_cast<std::uint32_t>(colour.red()) |
+           (static_cast<std::uint32_t>(colour.green()) << 8) |
+           (static_cast<std::uint32_t>(colour.blue()) << 16);
+}
+
+void ColourButton::Choose()
+{
+    QColorDialog dialog(ToQColor(m_colour), this);
+    dialog.setObjectName(QStringLiteral("colourChooser"));
+    if (Prompts().RunDialog(dialog) == QDialog::Accepted && dialog.selectedColor().isValid())
+        SetColour(FromQColor(dialog.selectedColor()));
+}
+
+void ColourButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    QPainter painter(this);
+    const QRect swatch = rect().adjusted(6, 5, -6, -5);
+    painter.fillRect(swatch, ToQColor(m_colour));
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(swatch.adjusted(0, 0, -1, -1));
+}
+
+} // namespace daybrook

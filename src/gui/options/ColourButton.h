@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QPushButton>
+#include <cstdint>
+
+namespace daybrook {
+
+// A button showing a colour that opens a colour chooser when clicked. Colours are 32-bit values
+// with red in the low byte, as the settings keep them.
+class ColourButton : public QPushButton {
+    Q_OBJECT
+
+public:
+    explicit ColourButton(std::uint32_t colour, QWidget* parent = nullptr);
+
+    std::uint32_t Colour() const { return m_colour; }
+    void SetColour(std::uint32_t colour);
+
+    static QColor ToQColor(std::uint32_t colour);
+    static std::uint32_t FromQColor(const QColor& colour);
+
+signals:
+    void colourChanged(std::uint32_t colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void Choose();
+
+    std::uint32_t m_colour;
+};
+
+} // namespace daybrook

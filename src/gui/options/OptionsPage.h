@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <string>
+
+class QCheckBox;
+
+namespace daybrook {
+
+// One page of the options sheet. A page reads its settings when it is constructed and writes
+// them in Apply; the sheet calls Apply only for pages that were shown at least once.
+class OptionsPage : public QWidget {
+    Q_OBJECT
+
+public:
+    // caption is the page's place in the tree, parts separated by "::".
+    explicit OptionsPage(const QString& caption, QWidget* parent = nullptr);
+
+    const QString& Caption() const { return m_caption; }
+
+    virtual void Apply() = 0;
+    // The sheet was cancelled.
+    virtual void Cancel() {}
+    // The page is shown for the first time.
+    virtual void FirstShown() {}
+
+protected:
+    // A check box with its role as object name and its tool tip.
+    static QCheckBox* MakeCheck(const QString& text, const char* name, const QString& tip,
+                                bool checked);
+    // A flag setting: any value other than 0 is on.
+    static bool ReadFlag(const char* section, const char* key, bool defaultValue);
+    static void WriteFlag(const char* section, const char* key, bool on);
+    // A colour setting: the decimal value of a 32-bit colour, red in the low byte.
+    static std::uint32_t ReadColour(const char* section, const char* key,
+                                    std::uint32_t defaultValue);
+    static void WriteColour(const char* section, const char* key, std::uint32_t colour);
+
+private:
+    QString m_caption;
+};
+
+} // namespace daybrook

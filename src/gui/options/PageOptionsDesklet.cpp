@@ -1,0 +1,96 @@
+#include "gui/options/PageOptionsDesklet.h"
+
+#include "base/SettingsStore.h"
+#include "gui/options/ColourButton.h"
+#include "gui/options/DesktopLink.h"
+#include "gui/options/TickSlider.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace daybrook {
+
+namespace {
+
+const char* const kDesklet = "Desklet";
+constexpr std::uint32_t kBackColour = 16769728; // red 192, green 226, blue 255
+
+} // namespace
+
+PageOptionsDesklet::PageOptionsDesklet(QWidget* parent)
+    : OptionsPage(QStringLiteral("Desklet"), parent),
+      m_colour(new ColourButton(ReadColour(kDesklet, "rgbBack", kBackColour))),
+      m_translucency(new TickSlider({25, 50, 75})), m_percent(new QLabel)
+{
+    m_enabled =
+        MakeCheck(QStringLiteral("Enable Desklet"), "enabled",
+                  QStringLiteral("Show or Hide the desklet"), ReadFlag(kDesklet, "Enabled", true));
+    m_lock = MakeCheck(QStringLiteral("Lock Desklet"), "lock",
+                       QStringLiteral("Embeds the desklet into your desktop; mouse clicks will "
+                                      "have no effect"),
+                       ReadFlag(kDesklet, "Lock", false));
+    m_colour->setObjectName(QStringLiteral("rgbBack"));
+    m_colour->setToolTip(QStringLiteral("Set the background color of the desklet"));
+    m_translucency->setObjectName(QStringLiteral("translucency"));
+    m_translucency->setToolTip(QStringLiteral("Set the translucency level of the desklet"));
+    m_translucency->setRange(10, 100);
+    m_translucency->setValue(
+        std::clamp(SettingsStore::Instance().GetInt(kDesklet, "Translucency", 90), 10, 100));
+    m_percent->setObjectName(QStringLiteral("percent"));
+    m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
+    m_percent->setText(QString::number(m_translucency->value()) + QLatin1Char('%'));
+
+    connect(m_translucency, &QSlider::valueChanged, this, [this](int value) {
+        m_percent->setText(QString::number(value) + QLatin1Char('%'));
+        Preview();
+    });
+    connect(m_colour, &ColourButton::colourChanged, this, &PageOptionsDesklet::Preview);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Background Color:")), 0, 0);
+    grid->addWidget(m_colour, 0, 1, 1, 2, Qt::AlignLeft);
+    grid->addWidget(new QLabel(QStringLiteral("Translucency:")), 1, 0);
+    grid->addWidget(m_translucency, 1, 1);
+    grid->addWidget(m_percent, 1, 2);
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_enabled);
+    layout->addWidget(m_lock);
+    layout->addSpacing(8);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}
+
+void PageOptionsDesklet::Preview()
+{
+    if (DesktopLink* link = TheDesktopLink()) {
+        link->PreviewDesklet(m_colour->Colour(), m_translucency->value());
+        m_previewed = true;
+    }
+}
+
+void PageOptionsDesklet::Apply()
+{
+    WriteFlag(kDesklet, "Enabled", m_enabled->isChecked());
+    WriteFlag(kDesklet, "Lock", m_lock->isChecked());
+    WriteColour(kDesklet, "rgbBack", m_colour->Colour());
+    SettingsStore::Instance().SetInt(kDesklet, "Translucency", m_translucency->value());
+    m_previewed = false;
+    if (DesktopLink* link = TheDesktopLink())
+        link->RecreateDesklet();
+}
+
+void PageOptionsDesklet::Cancel()
+{
+    // The stored colour and translucency were never changed: the desklet takes them back.
+    if (m_previewed) {
+        if (DesktopLink* link = TheDesktopLink())
+            link->RecreateDesklet();
+    }
+}
+
+} // namespace daybrook

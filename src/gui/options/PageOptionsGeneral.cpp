@@ -1,0 +1,74 @@
+#include "gui/options/PageOptionsGeneral.h"
+
+#include "db/DbCompact.h"
+#include "desktop/OnlineStatusText.h"
+#include "gui/options/DesktopLink.h"
+#include "platform/OnlineState.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace daybrook {
+
+PageOptionsGeneral::PageOptionsGeneral(QWidget* parent)
+    : OptionsPage(QStringLiteral("General"), parent), m_compact(new QPushButton),
+      m_status(new QLabel), m_timer(new QTimer(this))
+{
+    DesktopLink* link = TheDesktopLink();
+    m_runAtLogin = MakeCheck(QStringLiteral("Run at login"), "runAtLogin",
+                             QStringLiteral("Run Daybrook minimized when you log in"),
+                             link && link->RunsAtLogin());
+    // Without the desktop integration there is no login entry to read or write.
+    m_runAtLogin->setEnabled(link != nullptr);
+
+    m_compact->setText(QStringLiteral("Compact Database"));
+    m_compact->setObjectName(QStringLiteral("compactDatabase"));
+    m_compact->setToolTip(QStringLiteral("Compact the database for size and efficiency"));
+    auto* explanation = new QLabel(QStringLiteral(
+        "Compacting the database periodically can improve efficiency and decrease the file size"));
+    explanation->setWordWrap(true);
+    m_status->setObjectName(QStringLiteral("onlineStatus"));
+
+    auto* compactRow = new QHBoxLayout;
+    compactRow->addWidget(m_compact, 0, Qt::AlignTop);
+    compactRow->addWidget(explanation, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_runAtLogin);
+    layout->addSpacing(12);
+    layout->addLayout(compactRow);
+    layout->addStretch(1);
+    layout->addWidget(m_status);
+
+    connect(m_compact, &QPushButton::clicked, this, &PageOptionsGeneral::CompactDatabase);
+    connect(m_timer, &QTimer::timeout, this, &PageOptionsGeneral::RefreshStatus);
+    RefreshStatus();
+    m_timer->start(kStatusInterval);
+}
+
+void PageOptionsGeneral::Apply()
+{
+    if (DesktopLink* link = TheDesktopLink())
+        link->SetRunAtLogin(m_runAtLogin->isChecked());
+}
+
+void PageOptionsGeneral::RefreshStatus()
+{
+    const QString text = QString::fromStdString(OnlineStatusText::For(QueryConnectionState()));
+    if (m_status->text() != text)
+        m_status->setText(text);
+}
+
+void PageOptionsGeneral::CompactDatabase()
+{
+    // Nothing is said either way; a failure leaves the database as it was and is in the log.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    DbCompact::CompactCommand();
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace daybrook

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "gui/options/OptionsPage.h"
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace daybrook {
+
+// "General": start at login, database compaction and the online status.
+class PageOptionsGeneral : public OptionsPage {
+    Q_OBJECT
+
+public:
+    static constexpr int kStatusInterval = 5000; // ms between looks at the connection
+
+    explicit PageOptionsGeneral(QWidget* parent = nullptr);
+
+    void Apply() override;
+
+    // Re-reads the connection state; the label changes only when its text does.
+    void RefreshStatus();
+
+private:
+    void CompactDatabase();
+
+    QCheckBox* m_runAtLogin;
+    QPushButton* m_compact;
+    QLabel* m_status;
+    QTimer* m_timer;
+};
+
+} // namespace daybrook

@@ -1,0 +1,128 @@
+#include "gui/options/PageOptionsHotKeys.h"
+
+#include "base/SettingsStore.h"
+#include "gui/options/DesktopLink.h"
+#include "gui/options/HotKeyEdit.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace daybrook {
+
+namespace {
+
+const char* const kHotKeys = "System_HotKeys";
+
+struct Row {
+    const char* label;
+    const char* tip;
+};
+
+// In the order of HotKeyText::Actions().
+constexpr Row kRows[HotKeyText::kActionCount] = {
+    {"Open &Interface", "Global Hotkey to Open/Minimize the main application window"},
+    {"Add &Reminder", "Global Hotkey to add a quick reminder"},
+    {"Lock &Desklet", "Global Hotkey to lock/unlock the desklet window"},
+    {"Update &Weather", "Global Hotkey to update weather data"},
+};
+
+constexpr int kLockDeskletRow = 2;
+
+} // namespace
+
+PageOptionsHotKeys::PageOptionsHotKeys(QWidget* parent)
+    : OptionsPage(QStringLiteral("Hot Keys"), parent)
+{
+    auto* explanation = new QLabel(QStringLiteral(
+        "System-wide HotKeys can be used when the application is running, even if minimized"));
+    explanation->setWordWrap(true);
+
+    const DesktopLink* link = TheDesktopLink();
+    const bool layered = !link || link->LayeredWindowsAvailable();
+
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < HotKeyText::kActionCount; ++i) {
+        const HotKeyAction& action = HotKeyText::Actions()[static_cast<std::size_t>(i)];
+        auto* edit = new HotKeyEdit;
+        edit->setObjectName(QString::fromLatin1(action.settingsKey));
+        edit->setToolTip(QString::fromLatin1(kRows[i].tip));
+        auto* label = new QLabel(QString::fromLatin1(kRows[i].label));
+        label->setBuddy(edit);
+        label->setToolTip(edit->toolTip());
+        auto* reset = new QPushButton(QStringLiteral("Reset"));
+        reset->setObjectName(QStringLiteral("reset") + action.settingsKey);
+        reset->setToolTip(QStringLiteral("Reset this hotkey to the last saved value"));
+        auto* clear = new QPushButton(QStringLiteral("Clear"));
+        clear->setObjectName(QStringLiteral("clear") + action.settingsKey);
+        clear->setToolTip(QStringLiteral(
+            "Clears the hotkey so that no global hotkey is available for this action"));
+        connect(reset, &QPushButton::clicked, this, [this, i] { Reset(i); });
+        connect(clear, &QPushButton::clicked, edit, [edit] { edit->SetValue({}); });
+
+        grid->addWidget(label, i, 0);
+        grid->addWidget(edit, i, 1);
+        grid->addWidget(reset, i, 2);
+        grid->addWidget(clear, i, 3);
+        m_edits[static_cast<std::size_t>(i)] = edit;
+        Reset(i);
+        if (i == kLockDeskletRow && !layered) {
+            // No desklet can be shown, so there is nothing to lock.
+            for (QWidget* widget : {static_cast<QWidget*>(edit), static_cast<QWidget*>(reset),
+                                    static_cast<QWidget*>(clear)})
+                widget->setEnabled(false);
+        }
+    }
+    grid->setColumnStretch(1, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(explanation);
+    layout->addSpacing(8);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}
+
+void PageOptionsHotKeys::Reset(int action)
+{
+    const HotKeyAction& entry = HotKeyText::Actions()[static_cast<std::size_t>(action)];
+    const std::optional<HotKey> stored =
+        HotKeyText::ParseForEntry(SettingsStore::Instance().GetString(kHotKeys, entry.settingsKey));
+    Edit(action)->SetValue(stored.value_or(HotKey{}));
+}
+
+void PageOptionsHotKeys::FirstShown()
+{
+    if (DesktopLink* link = TheDesktopLink()) {
+        link->UnregisterHotKeys();
+        m_released = true;
+    }
+}
+
+void PageOptionsHotKeys::Apply()
+{
+    std::array<std::string, HotKeyText::kActionCount> texts;
+    for (int i = 0; i < HotKeyText::kActionCount; ++i)
+        texts[static_cast<std::size_t>(i)] = HotKeyText::Store(Edit(i)->Value());
+    HotKeyText::DropDuplicates(texts);
+    SettingsStore& settings = SettingsStore::Instance();
+    for (int i = 0; i < HotKeyText::kActionCount; ++i) {
+        const std::size_t index = static_cast<std::size_t>(i);
+        settings.SetString(kHotKeys, HotKeyText::Actions()[index].settingsKey, texts[index]);
+        if (texts[index].empty())
+            Edit(i)->SetValue({}); // show what was dropped as a duplicate
+    }
+    if (DesktopLink* link = TheDesktopLink())
+        link->RegisterHotKeys();
+}
+
+void PageOptionsHotKeys::Cancel()
+{
+    // The stored combinations are unchanged; they come back.
+    if (m_released) {
+        if (DesktopLink* link = TheDesktopLink())
+            link->RegisterHotKeys();
+    }
+}
+
+} // namespace daybrook

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "desktop/HotKeyText.h"
+#include "gui/options/OptionsPage.h"
+
+#include <array>
+
+namespace daybrook {
+
+class HotKeyEdit;
+
+// "Hot Keys": the four system-wide key combinations. While the page is open the hot keys are
+// released, so pressing one only enters it here; Apply and Cancel register them again.
+class PageOptionsHotKeys : public OptionsPage {
+    Q_OBJECT
+
+public:
+    explicit PageOptionsHotKeys(QWidget* parent = nullptr);
+
+    void Apply() override;
+    void Cancel() override;
+    void FirstShown() override;
+
+    HotKeyEdit* Edit(int action) const { return m_edits[static_cast<std::size_t>(action)]; }
+
+private:
+    void Reset(int action);
+
+    std::array<HotKeyEdit*, HotKeyText::kActionCount> m_edits{};
+    bool m_released = false;
+};
+
+} // namespace daybrook

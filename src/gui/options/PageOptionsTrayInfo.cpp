@@ -1,0 +1,78 @@
+#include "gui/options/PageOptionsTrayInfo.h"
+
+#include "base/SettingsStore.h"
+#include "gui/options/ColourButton.h"
+#include "gui/options/DesktopLink.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace daybrook {
+
+namespace {
+
+const char* const kTrayIcon = "TrayIcon";
+
+QComboBox* MakeList(const char* name, int index)
+{
+    auto* list = new QComboBox;
+    list->setObjectName(QString::fromLatin1(name));
+    list->setToolTip(QStringLiteral("The information to display in the tray icon"));
+    list->addItems(PageOptionsTrayInfo::ValueNames());
+    // A value out of range shows as "None", which is also how the tray draws it.
+    list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
+    return list;
+}
+
+} // namespace
+
+QStringList PageOptionsTrayInfo::ValueNames()
+{
+    return {QStringLiteral("None"),           QStringLiteral("Temperature"),
+            QStringLiteral("Feels Like"),     QStringLiteral("Humidity"),
+            QStringLiteral("Barometer"),      QStringLiteral("Visibility"),
+            QStringLiteral("UV Index"),       QStringLiteral("Dew Point"),
+            QStringLiteral("Wind Direction"), QStringLiteral("Wind Speed")};
+}
+
+PageOptionsTrayInfo::PageOptionsTrayInfo(QWidget* parent)
+    : OptionsPage(QStringLiteral("Tray Icon::Tray Info"), parent),
+      m_colour1(new ColourButton(ReadColour(kTrayIcon, "rgbInfo1", 0))),
+      m_colour2(new ColourButton(ReadColour(kTrayIcon, "rgbInfo2", 0)))
+{
+    const SettingsStore& settings = SettingsStore::Instance();
+    m_info1 = MakeList("info1", settings.GetInt(kTrayIcon, "Info1", 1));
+    m_info2 = MakeList("info2", settings.GetInt(kTrayIcon, "Info2", 0));
+    m_colour1->setObjectName(QStringLiteral("rgbInfo1"));
+    m_colour1->setToolTip(QStringLiteral("The color of the first line of information"));
+    m_colour2->setObjectName(QStringLiteral("rgbInfo2"));
+    m_colour2->setToolTip(QStringLiteral("The color of the second line of information"));
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(QStringLiteral("Line 1:")), 0, 0);
+    grid->addWidget(m_info1, 0, 1);
+    grid->addWidget(m_colour1, 0, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Line 2:")), 1, 0);
+    grid->addWidget(m_info2, 1, 1);
+    grid->addWidget(m_colour2, 1, 2);
+    grid->setColumnStretch(3, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+}
+
+void PageOptionsTrayInfo::Apply()
+{
+    SettingsStore& settings = SettingsStore::Instance();
+    settings.SetInt(kTrayIcon, "Info1", m_info1->currentIndex());
+    WriteColour(kTrayIcon, "rgbInfo1", m_colour1->Colour());
+    settings.SetInt(kTrayIcon, "Info2", m_info2->currentIndex());
+    WriteColour(kTrayIcon, "rgbInfo2", m_colour2->Colour());
+    if (DesktopLink* link = TheDesktopLink())
+        link->RefreshTray();
+}
+
+} // namespace daybrook

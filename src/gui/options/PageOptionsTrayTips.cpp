@@ -1,0 +1,131 @@
+#include "gui/options/PageOptionsTrayTips.h"
+
+#include "base/SettingsStore.h"
+#include "gui/options/DesktopLink.h"
+#include "weather/WeatherFeeds.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace daybrook {
+
+namespace {
+
+struct Box {
+    const char* text;
+    const char* name;
+    bool TrayTipChoices::*choice;
+};
+
+// The order of the boxes on the page.
+constexpr Box kBoxes[] = {
+    {"Temperature", "temperature", &TrayTipChoices::temperature},
+    {"Feels Like", "feelsLike", &TrayTipChoices::feelsLike},
+    {"Conditions", "conditions", &TrayTipChoices::conditions},
+    {"Humidity", "humidity", &TrayTipChoices::humidity},
+    {"Barometer", "barometer", &TrayTipChoices::barometer},
+    {"Location", "location", &TrayTipChoices::location},
+    {"Visibility", "visibility", &TrayTipChoices::visibility},
+    {"UV Index", "uvIndex", &TrayTipChoices::uvIndex},
+    {"Dew Point", "dewPoint", &TrayTipChoices::dewPoint},
+    {"Wind", "wind", &TrayTipChoices::wind},
+    {"Sun Rise/Set", "sunTimes", &TrayTipChoices::sunTimes},
+};
+
+// The edit box is one line: line breaks are written as backslash-n, as the format allows.
+QString OneLine(QString format)
+{
+    format.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+    format.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return format;
+}
+
+} // namespace
+
+PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget* parent)
+    : OptionsPage(QStringLiteral("Tray Icon::Tray Tips"), parent), m_context(context),
+      m_format(new QLineEdit), m_example(new QLabel(QStringLiteral("[Example]"))),
+      m_count(new QLabel(QStringLiteral("[est]")))
+{
+    const std::string stored = TrayTipFormat::StoredFormat();
+    const TrayTipChoices choices = TrayTipFormat::ChoicesFor(stored);
+
+    auto* grid = new QGridLayout;
+    for (int i = 0; i < kBoxCount; ++i) {
+        const Box& box = kBoxes[i];
+        QCheckBox* check = MakeCheck(
+            QString::fromLatin1(box.text), box.name,
+            QStringLiteral("The information to display when you hover your mouse over the tray "
+                           "icon."),
+            choices.*box.choice);
+        connect(check, &QCheckBox::toggled, this, &PageOptionsTrayTips::OnBoxToggled);
+        grid->addWidget(check, i / 3, i % 3);
+        m_boxes[static_cast<std::size_t>(i)] = check;
+    }
+
+    m_format->setObjectName(QStringLiteral("tipFormat"));
+    m_format->setToolTip(
+        QStringLiteral("Allows you to fine-tune the text and format of the tooltip text"));
+    m_format->setText(OneLine(QString::fromStdString(stored)));
+    m_example->setObjectName(QStringLiteral("tipExample"));
+    m_example->setToolTip(
+        QStringLiteral("Uses current weather data to display what the tooltip would display"));
+    m_example->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_example->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_example->setMinimumHeight(m_example->fontMetrics().lineSpacing() * 4 + 6);
+    m_example->setWordWrap(true);
+    m_example->setTextFormat(Qt::PlainText);
+    m_count->setObjectName(QStringLiteral("tipCount"));
+    m_count->setToolTip(QStringLiteral(
+        "Estimated/Max number of characters; actual number depends on weather data"));
+    connect(m_format, &QLineEdit::textChanged, this, &PageOptionsTrayTips::UpdateExample);
+
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(new QLabel(QStringLiteral("Estimated Characters:")));
+    countRow->addWidget(m_count);
+    countRow->addStretch(1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addWidget(m_format);
+    layout->addWidget(m_example, 1);
+    layout->addLayout(countRow);
+    UpdateExample();
+}
+
+TrayTipChoices PageOptionsTrayTips::Choices() const
+{
+    TrayTipChoices choices;
+    for (int i = 0; i < kBoxCount; ++i)
+        choices.*kBoxes[i].choice = m_boxes[static_cast<std::size_t>(i)]->isChecked();
+    return choices;
+}
+
+void PageOptionsTrayTips::OnBoxToggled()
+{
+    // The boxes write the whole format, replacing hand edits.
+    m_format->setText(QString::fromStdString(TrayTipFormat::Build(Choices())));
+}
+
+void PageOptionsTrayTips::UpdateExample()
+{
+    std::string example;
+    if (WeatherFeeds* feeds = WeatherFeeds::Held())
+        example = TrayTipFormat::Format(m_format->text().toStdString(), feeds->Current());
+    QString shown = QString::fromStdString(example);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    m_example->setText(shown);
+    m_count->setText(QString::fromStdString(TrayTipFormat::CountText(example, m_context.tipLimit)));
+}
+
+void PageOptionsTrayTips::Apply()
+{
+    SettingsStore::Instance().SetString("TrayIcon", "TipFormat", m_format->text().toStdString());
+    if (DesktopLink* link = TheDesktopLink())
+        link->RefreshTray();
+}
+
+} // namespace daybrook

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QComboBox;
+class QToolButton;
+
+namespace daybrook {
+
+// A list of sound files with "..." to find another one and ">" to play the chosen one.
+class SoundChooser : public QWidget {
+    Q_OBJECT
+
+public:
+    // listTip is the list's tool tip; the buttons have their own.
+    explicit SoundChooser(const QString& listTip, QWidget* parent = nullptr);
+
+    // Fills the list with files (empty and repeated names left out), current selected and
+    // added at the top when it is not among them.
+    void SetFiles(const QStringList& files, const QString& current);
+    QString File() const;
+    QComboBox* List() const { return m_list; }
+
+    // The sounds shipped in the program's Sounds folder, by name.
+    static QStringList ShippedSounds();
+
+private:
+    void Browse();
+    void Select(const QString& file);
+
+    QComboBox* m_list;
+    QToolButton* m_browse;
+    QToolButton* m_play;
+};
+
+} // namespace daybrook

@@ -1,0 +1,96 @@
+#include "base/CommandIds.h"
+#include "base/DataFolderFiles.h"
+#include "gui/GuiFixture.h"
+#include "gui/app/DaybrookApp.h"
+#include "gui/options/CTreePropSheet.h"
+#include "notes/NoteCache.h"
+#include "platform/FileSystem.h"
+#include "reminders/ReminderEntry.h"
+#include "reminders/ReminderStore.h"
+#include "todo/TodoStore.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+class CompactDatabaseTest : public test::GuiTest {
+protected:
+    CompactDatabaseTest() : m_clock(2025, 3, 15, 10, 0) {}
+
+    // Opens the options sheet from the main window and presses "Compact Database".
+    void PressCompact(CMainFrame& frame)
+    {
+        m_prompter.dialogScript = [](QDialog& dialog) {
+            auto& sheet = dynamic_cast<CTreePropSheet&>(dialog);
+            auto* button = sheet.findChild<QPushButton*>("compactDatabase");
+            EXPECT_NE(button, nullptr);
+            if (button) {
+                EXPECT_EQ(button->text(), QStringLiteral("Compact Database"));
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+            sheet.reject();
+            return sheet.result();
+        };
+        frame.RunCommand(cmd::kOptions);
+    }
+
+    test::FixedClock m_clock;
+};
+
+TEST_F(CompactDatabaseTest, CompactsTheOpenDatabaseAndEverythingIsStillThere)
+{
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    NoteCache& notes = NoteCache::Instance();
+
+    // Room to win back: a year of long notes, deleted again.
+    const std::string filler(2000, 'x');
+    for (int day = 1; day <= 28; ++day) {
+        for (int month = 1; month <= 12; ++month)
+            ASSERT_EQ(notes.SetNote(CalDate(2024, month, day), filler), 1);
+    }
+    for (int day = 1; day <= 28; ++day) {
+        for (int month = 1; month <= 12; ++month)
+            ASSERT_EQ(notes.SetNote(CalDate(2024, month, day), ""), 1);
+    }
+    ASSERT_EQ(notes.SetNote(CalDate(2025, 3, 15), "Dentist at 3"), 1);
+    ReminderRecord reminder;
+    reminder.recur = 1; // daily
+    reminder.date = "03152025";
+    reminder.time = "0900";
+    reminder.text = "Stand-up";
+    ASSERT_EQ(ReminderStore::Instance().Add(reminder), 1);
+    TodoItem todo;
+    todo.desc = "Buy milk";
+    todo.completion = "0%";
+    ASSERT_EQ(TodoStore::Instance().Add(todo), 1);
+
+    const std::string path = DatabaseFullPath();
+    const auto sizeBefore = std::filesystem::file_size(path);
+    PressCompact(*app.Frame());
+    EXPECT_LT(std::filesystem::file_size(path), sizeBefore);
+    EXPECT_FALSE(PathExists(std::filesystem::path(path).parent_path().string() + "/temp.xxx"));
+
+    notes.Reload();
+    EXPECT_EQ(notes.Note(CalDate(2025, 3, 15)), "Dentist at 3");
+    ReminderEntry entry;
+    ASSERT_EQ(ReminderStore::Instance().Get(reminder.id, entry), 1);
+    TodoStore::Instance().Reload();
+    ASSERT_EQ(TodoStore::Instance().Count(), 1);
+    TodoItem read;
+    ASSERT_EQ(TodoStore::Instance().GetById(todo.id, read), 1);
+    EXPECT_EQ(read.desc, "Buy milk");
+
+    // The tables keep working on the reopened connection, and what they write stays.
+    ASSERT_EQ(notes.SetNote(CalDate(2025, 3, 16), "After compacting"), 1);
+    notes.Reload();
+    EXPECT_EQ(notes.Note(CalDate(2025, 3, 16)), "After compacting");
+    EXPECT_EQ(notes.Note(CalDate(2025, 3, 15)), "Dentist at 3");
+}
+
+} // namespace
+} // namespace daybrook

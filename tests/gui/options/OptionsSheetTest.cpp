@@ -1,0 +1,494 @@
+#include "base/CommandIds.h"
+#include "base/SettingsStore.h"
+#include "gui/GuiFixture.h"
+#include "gui/desktop/CTrayIcon.h"
+#include "gui/mainwindow/AppMessage.h"
+#include "gui/options/CTreePropSheet.h"
+#include "gui/options/DesktopLink.h"
+#include "gui/options/HotKeyEdit.h"
+#include "gui/options/OptionsFeature.h"
+#include "gui/options/OptionsPage.h"
+#include "gui/options/PageOptionsHotKeys.h"
+#include "gui/options/PageOptionsTrayTips.h"
+#include "platform/FileSystem.h"
+#include "reminders/ReminderSettings.h"
+#include "weather/WeatherFeeds.h"
+#include "weather/WeatherUpdater.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+// The desktop integration as the pages see it, recording what they ask for.
+class RecordingLink : public DesktopLink {
+public:
+    bool runsAtLogin = false;
+    bool layered = true;
+    std::vector<std::string> calls;
+
+    bool RunsAtLogin() const override { return runsAtLogin; }
+    void SetRunAtLogin(bool on) override
+    {
+        runsAtLogin = on;
+        calls.push_back(on ? "login on" : "login off");
+    }
+    void UnregisterHotKeys() override { calls.push_back("unregister"); }
+    void RegisterHotKeys() override
+    {
+        const SettingsStore& settings = SettingsStore::Instance();
+        calls.push_back("register " + settings.GetString("System_HotKeys", "Open") + "|" +
+                        settings.GetString("System_HotKeys", "Reminder"));
+    }
+    bool LayeredWindowsAvailable() const override { return layered; }
+    void PreviewDesklet(std::uint32_t colour, int translucency) override
+    {
+        calls.push_back("preview " + std::to_string(colour) + " " + std::to_string(translucency));
+    }
+    void RecreateDesklet() override { calls.push_back("recreate"); }
+    void RefreshTray() override { calls.push_back("tray"); }
+};
+
+// Keeps the window messages posted to it.
+class MessageSink : public QObject {
+public:
+    std::vector<int> messages;
+
+protected:
+    void customEvent(QEvent* event) override
+    {
+        if (event->type() == AppMessage::EventType())
+            messages.push_back(static_cast<AppMessage*>(event)->Message());
+    }
+};
+
+class OptionsSheetTest : public test::GuiTest {
+protected:
+    OptionsSheetTest() { SetDesktopLink(&m_link); }
+    ~OptionsSheetTest() override { SetDesktopLink(nullptr); }
+
+    // A sheet as the Options command makes it, without running it.
+    std::unique_ptr<CTreePropSheet> Sheet(bool balloons = false)
+    {
+        OptionsContext context;
+        context.frame = &m_sink;
+        context.balloonsAvailable = balloons;
+        context.tipLimit = balloons ? 128 : 64;
+        return OptionsFeature::MakeSheet(context, nullptr);
+    }
+
+    // The page captioned caption, made the active one.
+    static OptionsPage& Show(CTreePropSheet& sheet, const QString& caption)
+    {
+        for (int i = 0; i < sheet.PageCount(); ++i) {
+            if (sheet.Page(i)->Caption() == caption) {
+                sheet.SetActivePage(i);
+                return *sheet.Page(i);
+            }
+        }
+        ADD_FAILURE() << caption.toStdString();
+        return *sheet.Page(0);
+    }
+
+    template <typename T>
+    static T* Find(QWidget& page, const char* name)
+    {
+        T* widget = page.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+
+    static std::string Setting(const char* section, const char* key)
+    {
+        return SettingsStore::Instance().GetString(section, key, "(none)");
+    }
+
+    RecordingLink m_link;
+    MessageSink m_sink;
+};
+
+TEST_F(OptionsSheetTest, TheTreeHoldsTheNinePagesInOrderAndCtrlTabWraps)
+{
+    const auto sheet = Sheet();
+    EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Options"));
+    const QStringList captions = {"General",
+                                  "Weather",
+                                  "Severe Weather",
+                                  "Reminder",
+                                  "Hot Keys",
+                                  "Desklet",
+                                  "Tray Icon",
+                                  "Tray Icon::Tray Info",
+                                  "Tray Icon::Tray Tips"};
+    ASSERT_EQ(sheet->PageCount(), captions.size());
+    for (int i = 0; i < sheet->PageCount(); ++i)
+        EXPECT_EQ(sheet->Page(i)->Caption(), captions[i]);
+
+    QTreeWidget* tree = sheet->Tree();
+    EXPECT_EQ(tree->objectName(), QStringLiteral("PageTree"));
+    EXPECT_EQ(tree->width(), 150);
+    ASSERT_EQ(tree->topLevelItemCount(), 7);
+    QTreeWidgetItem* trayIcon = tree->topLevelItem(6);
+    EXPECT_EQ(trayIcon->text(0), QStringLiteral("Tray Icon"));
+    ASSERT_EQ(trayIcon->childCount(), 2);
+    EXPECT_EQ(trayIcon->child(0)->text(0), QStringLiteral("Tray Info"));
+    EXPECT_EQ(trayIcon->child(1)->text(0), QStringLiteral("Tray Tips"));
+
+    // the first page is active; choosing an item shows its page
+    EXPECT_EQ(sheet->ActiveIndex(), 0);
+    tree->setCurrentItem(trayIcon->child(1));
+    EXPECT_EQ(sheet->ActiveIndex(), 8);
+
+    sheet->show();
+    QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("General"));
+    EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("General"));
+    QTest::keyClick(sheet->Tree(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("Tray Icon::Tray Tips"));
+    QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("Weather"));
+}
+
+TEST_F(OptionsSheetTest, OkAppliesOnlyThePagesShownAndCancelTakesNothing)
+{
+    SettingsStore::Instance().SetString("Weather", "UpdateTime", "45");
+    {
+        const auto sheet = Sheet();
+        OptionsPage& weather = Show(*sheet, "Weather");
+        Find<QComboBox>(weather, "updateTime")->setCurrentText("Manual");
+        sheet->reject();
+    }
+    EXPECT_EQ(Setting("Weather", "UpdateTime"), "45");
+    EXPECT_EQ(Setting("Desklet", "Enabled"), "(none)");
+
+    const auto sheet = Sheet();
+    OptionsPage& weather = Show(*sheet, "Weather");
+    Find<QComboBox>(weather, "updateTime")->setCurrentText("Manual");
+    sheet->accept();
+    EXPECT_EQ(Setting("Weather", "UpdateTime"), "0");
+    EXPECT_EQ(Setting("Weather", "Metric"), "0");
+    // pages never shown write nothing
+    EXPECT_EQ(Setting("Desklet", "Enabled"), "(none)");
+    EXPECT_EQ(Setting("TrayIcon", "TipFormat"), "(none)");
+    QCoreApplication::sendPostedEvents(&m_sink);
+    EXPECT_EQ(m_sink.messages, std::vector<int>{msg::kRescheduleWeather});
+
+    const auto again = Sheet();
+    EXPECT_EQ(Find<QComboBox>(Show(*again, "Weather"), "updateTime")->currentText(),
+              QStringLiteral("Manual"));
+}
+
+TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
+{
+    test::TestFrame frame;
+    ASSERT_TRUE(frame->Action(cmd::kOptions)->isEnabled());
+    for (const bool ok : {false, true}) {
+        m_prompter.dialogScript = [ok](QDialog& dialog) {
+            auto& sheet = dynamic_cast<CTreePropSheet&>(dialog);
+            EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
+            sheet.SetActivePage(6); // Tray Icon
+            sheet.findChild<QCheckBox*>("minToTray")->setChecked(true);
+            if (ok)
+                sheet.accept();
+            else
+                sheet.reject();
+            return sheet.result();
+        };
+        frame->RunCommand(cmd::kOptions);
+        std::string text;
+        const bool saved = ReadFile(m_sandbox.DataFolderPath() + "settings.ini", text);
+        EXPECT_EQ(saved && text.find("MinToTray = 1") != std::string::npos, ok) << text;
+    }
+    // the main window reads it at the next minimise
+    EXPECT_EQ(SettingsStore::Instance().GetInt("TrayIcon", "MinToTray", 0), 1);
+}
+
+TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherTheTrayCanShowThem)
+{
+    for (const bool balloons : {false, true}) {
+        const auto sheet = Sheet(balloons);
+        for (const char* caption : {"Severe Weather", "Reminder"}) {
+            OptionsPage& page = Show(*sheet, caption);
+            EXPECT_EQ(Find<QCheckBox>(page, "balloon")->isChecked(), balloons) << caption;
+            EXPECT_EQ(Find<QCheckBox>(page, "popup")->isChecked(), !balloons) << caption;
+        }
+    }
+    // what the Reminder and Severe pages store is what the alarms and alerts read
+    const auto sheet = Sheet(true);
+    OptionsPage& severe = Show(*sheet, "Severe Weather");
+    Find<QCheckBox>(severe, "sound")->setChecked(false);
+    Find<QCheckBox>(severe, "popup")->setChecked(true);
+    OptionsPage& reminder = Show(*sheet, "Reminder");
+    Find<QCheckBox>(reminder, "balloon")->setChecked(false);
+    Find<QCheckBox>(reminder, "popup")->setChecked(true);
+    m_prompter.chosenFile = "/sounds/bell.wav";
+    QTest::mouseClick(Find<QWidget>(reminder, "findSound"), Qt::LeftButton);
+    EXPECT_EQ(m_prompter.fileTitle, QStringLiteral("Find Sound"));
+    EXPECT_EQ(m_prompter.fileFilters, QStringList{"Sound files (*.wav)"});
+    sheet->accept();
+    EXPECT_FALSE(ReminderBalloonOn(true));
+    EXPECT_TRUE(ReminderPopupOn(true));
+    EXPECT_EQ(DefaultReminderSound(), "/sounds/bell.wav");
+    std::vector<std::string> recent;
+    SettingsStore::Instance().GetMRU("Reminder", "Sound", recent);
+    EXPECT_EQ(recent, std::vector<std::string>{"/sounds/bell.wav"});
+    const SevereAlertPlan plan = PlanSevereAlert("Flood Watch", false);
+    EXPECT_EQ(plan.soundFile, "");
+    EXPECT_TRUE(plan.balloon);
+    EXPECT_TRUE(plan.popup);
+}
+
+TEST_F(OptionsSheetTest, TheDeskletSliderPreviewsAndApplyRecreatesTheDesklet)
+{
+    const auto sheet = Sheet();
+    OptionsPage& page = Show(*sheet, "Desklet");
+    auto* slider = Find<QSlider>(page, "translucency");
+    EXPECT_EQ(slider->value(), 90);
+    EXPECT_EQ(Find<QLabel>(page, "percent")->text(), QStringLiteral("90%"));
+    slider->setValue(slider->minimum());
+    EXPECT_EQ(Find<QLabel>(page, "percent")->text(), QStringLiteral("10%"));
+    EXPECT_EQ(m_link.calls, std::vector<std::string>{"preview 16769728 10"});
+    // a colour chosen in the chooser previews too; red is the low byte
+    m_prompter.dialogScript = [](QDialog& dialog) {
+        auto& chooser = dynamic_cast<QColorDialog&>(dialog);
+        chooser.setCurrentColor(QColor(1, 2, 3));
+        chooser.accept();
+        return chooser.result();
+    };
+    QTest::mouseClick(Find<QWidget>(page, "rgbBack"), Qt::LeftButton);
+    EXPECT_EQ(m_link.calls.back(), "preview 197121 10");
+    sheet->accept();
+    EXPECT_EQ(Setting("Desklet", "Translucency"), "10");
+    EXPECT_EQ(Setting("Desklet", "rgbBack"), "197121");
+    EXPECT_EQ(Setting("Desklet", "Enabled"), "1");
+    EXPECT_EQ(m_link.calls.back(), "recreate");
+
+    // Cancel takes a preview back: the desklet is made again from the stored settings
+    m_link.calls.clear();
+    const auto cancelled = Sheet();
+    Find<QSlider>(Show(*cancelled, "Desklet"), "translucency")->setValue(60);
+    cancelled->reject();
+    EXPECT_EQ(m_link.calls, (std::vector<std::string>{"preview 197121 60", "recreate"}));
+    EXPECT_EQ(Setting("Desklet", "Translucency"), "10");
+}
+
+TEST_F(OptionsSheetTest, TrayTipBoxesBuildTheFormatAndTheCountUsesTheLimit)
+{
+    {
+        const auto sheet = Sheet();
+        auto& page = static_cast<PageOptionsTrayTips&>(Show(*sheet, "Tray Icon::Tray Tips"));
+        // the default format checks Temperature, Feels Like and Conditions
+        for (const char* name : {"temperature", "feelsLike", "conditions"})
+            EXPECT_TRUE(Find<QCheckBox>(page, name)->isChecked()) << name;
+        EXPECT_EQ(Find<QLabel>(page, "tipExample")->text(), QString());
+        EXPECT_EQ(Find<QLabel>(page, "tipCount")->text(), QStringLiteral("0 / 64"));
+        for (const char* name : {"temperature", "feelsLike", "conditions"})
+            Find<QCheckBox>(page, name)->setChecked(false);
+        Find<QCheckBox>(page, "location")->setChecked(true);
+        EXPECT_EQ(page.FormatEdit()->text(), QStringLiteral("%L"));
+        // a hand edit with only "%W" is kept and checks Wind next time
+        page.FormatEdit()->setText(QStringLiteral("%W"));
+        sheet->accept();
+        EXPECT_EQ(Setting("TrayIcon", "TipFormat"), "%W");
+        EXPECT_EQ(m_link.calls.back(), "tray");
+    }
+    const auto sheet = Sheet(true);
+    OptionsPage& page = Show(*sheet, "Tray Icon::Tray Tips");
+    EXPECT_TRUE(Find<QCheckBox>(page, "wind")->isChecked());
+    EXPECT_FALSE(Find<QCheckBox>(page, "location")->isChecked());
+    EXPECT_EQ(Find<QLabel>(page, "tipCount")->text(), QStringLiteral("0 / 128"));
+}
+
+TEST_F(OptionsSheetTest, TheTrayTipExampleUsesTheCurrentWeather)
+{
+    InstallCurrentConditions();
+    WeatherFeeds::Install();
+    SettingsStore::Instance().SetString("TrayIcon", "TipFormat", "%T\\n%%");
+    const auto sheet = Sheet();
+    auto& page = static_cast<PageOptionsTrayTips&>(Show(*sheet, "Tray Icon::Tray Tips"));
+    const QString example = Find<QLabel>(page, "tipExample")->text();
+    ASSERT_FALSE(example.isEmpty());
+    EXPECT_TRUE(example.endsWith(QStringLiteral("\n%"))) << example.toStdString();
+    // the count is of the tooltip itself, whose line break is CR LF
+    EXPECT_EQ(Find<QLabel>(page, "tipCount")->text(),
+              QString::number(example.size() + 1) + QStringLiteral(" / 64"));
+}
+
+TEST_F(OptionsSheetTest, HotKeysAreEnteredWithAModifierAndDuplicatesDropped)
+{
+    SettingsStore::Instance().SetString("System_HotKeys", "UpdateWeather", "cs 116");
+    const auto sheet = Sheet();
+    auto& page = static_cast<PageOptionsHotKeys&>(Show(*sheet, "Hot Keys"));
+    EXPECT_EQ(m_link.calls, std::vector<std::string>{"unregister"});
+    EXPECT_EQ(page.Edit(3)->text(), QStringLiteral("Ctrl + Shift + F5"));
+
+    QTest::keyClick(page.Edit(0), Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(page.Edit(0)->text(), QStringLiteral("Alt + Q"));
+    QTest::keyClick(page.Edit(1), Qt::Key_Q);
+    EXPECT_EQ(page.Edit(1)->text(), QStringLiteral("Ctrl + Shift + Q"));
+    // the same combination for a later action
+    QTest::keyClick(page.Edit(2), Qt::Key_Q, Qt::AltModifier);
+    QTest::mouseClick(Find<QPushButton>(page, "clearUpdateWeather"), Qt::LeftButton);
+    EXPECT_EQ(page.Edit(3)->text(), QStringLiteral("None"));
+    sheet->ApplyPages();
+
+    EXPECT_EQ(Setting("System_HotKeys", "Open"), "a 81");
+    EXPECT_EQ(Setting("System_HotKeys", "Reminder"), "cs 81");
+    EXPECT_EQ(Setting("System_HotKeys", "LockDesklet"), "");
+    EXPECT_EQ(Setting("System_HotKeys", "UpdateWeather"), "");
+    EXPECT_EQ(page.Edit(2)->text(), QStringLiteral("None"));
+    EXPECT_EQ(m_link.calls.back(), "register a 81|cs 81");
+
+    // Reset goes back to the stored value; Cancel registers the stored keys again
+    QTest::keyClick(page.Edit(0), Qt::Key_F2, Qt::ControlModifier);
+    QTest::mouseClick(Find<QPushButton>(page, "resetOpen"), Qt::LeftButton);
+    EXPECT_EQ(page.Edit(0)->text(), QStringLiteral("Alt + Q"));
+    QTest::keyClick(page.Edit(1), Qt::Key_F2, Qt::ControlModifier);
+    m_link.calls.clear();
+    sheet->reject();
+    EXPECT_EQ(m_link.calls, std::vector<std::string>{"register a 81|cs 81"});
+}
+
+TEST_F(OptionsSheetTest, WithoutTranslucentWindowsTheDeskletHotKeyIsDisabled)
+{
+    m_link.layered = false;
+    const auto sheet = Sheet();
+    OptionsPage& page = Show(*sheet, "Hot Keys");
+    EXPECT_FALSE(Find<QWidget>(page, "LockDesklet")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>(page, "resetLockDesklet")->isEnabled());
+    EXPECT_FALSE(Find<QWidget>(page, "clearLockDesklet")->isEnabled());
+    EXPECT_TRUE(Find<QWidget>(page, "Open")->isEnabled());
+}
+
+TEST_F(OptionsSheetTest, GeneralPageSetsTheLoginEntryAndShowsTheOnlineStatus)
+{
+    m_link.runsAtLogin = true;
+    const auto sheet = Sheet();
+    OptionsPage& page = Show(*sheet, "General");
+    auto* login = Find<QCheckBox>(page, "runAtLogin");
+    EXPECT_TRUE(login->isChecked());
+    EXPECT_EQ(login->toolTip(), QStringLiteral("Run Daybrook minimized when you log in"));
+    EXPECT_TRUE(Find<QLabel>(page, "onlineStatus")->text().startsWith("Online Status: O"));
+    login->setChecked(false);
+    sheet->accept();
+    EXPECT_EQ(m_link.calls, std::vector<std::string>{"login off"});
+}
+
+TEST_F(OptionsSheetTest, WithoutTheDesktopLinkThePagesStillStoreTheirSettings)
+{
+    SetDesktopLink(nullptr);
+    const auto sheet = Sheet();
+    EXPECT_FALSE(Find<QCheckBox>(Show(*sheet, "General"), "runAtLogin")->isEnabled());
+    Find<QSlider>(Show(*sheet, "Desklet"), "translucency")->setValue(55);
+    QTest::keyClick(static_cast<PageOptionsHotKeys&>(Show(*sheet, "Hot Keys")).Edit(0), Qt::Key_O,
+                    Qt::ControlModifier);
+    sheet->accept();
+    EXPECT_EQ(Setting("Desklet", "Translucency"), "55");
+    EXPECT_EQ(Setting("System_HotKeys", "Open"), "c 79");
+}
+
+TEST_F(OptionsSheetTest, TrayPagesShowOrHideTheIconAndStoreTheLines)
+{
+    test::TestFrame frame;
+    OptionsContext context = OptionsFeature::ContextFor(*frame);
+    ASSERT_TRUE(frame->TrayIcon()->IsShown());
+    const auto sheet = OptionsFeature::MakeSheet(context, nullptr);
+    OptionsPage& icon = Show(*sheet, "Tray Icon");
+    Find<QCheckBox>(icon, "enabled")->setChecked(false);
+    OptionsPage& info = Show(*sheet, "Tray Icon::Tray Info");
+    EXPECT_EQ(Find<QComboBox>(info, "info1")->currentText(), QStringLiteral("Temperature"));
+    EXPECT_EQ(Find<QComboBox>(info, "info2")->currentText(), QStringLiteral("None"));
+    Find<QComboBox>(info, "info2")->setCurrentText("Wind Speed");
+    sheet->accept();
+    EXPECT_FALSE(frame->TrayIcon()->IsShown());
+    EXPECT_EQ(Setting("TrayIcon", "Enabled"), "0");
+    EXPECT_EQ(Setting("TrayIcon", "Info2"), "9");
+    EXPECT_EQ(Setting("TrayIcon", "rgbInfo1"), "0");
+}
+
+} // namespace
+} // namespace daybrook
+
+namespace daybrook {
+namespace {
+
+class PlainPage : public OptionsPage {
+public:
+    explicit PlainPage(const QString& caption, std::vector<QString>* applied = nullptr)
+        : OptionsPage(caption), m_applied(applied)
+    {
+    }
+    void Apply() override
+    {
+        if (m_applied)
+            m_applied->push_back(Caption());
+    }
+
+private:
+    std::vector<QString>* m_applied;
+};
+
+TEST(TreePropSheetTest, CaptionPathsBuildTheTreeAndAnItemWithoutPageShowsItsFirstChild)
+{
+    std::vector<QString> applied;
+    CTreePropSheet sheet(QStringLiteral("Test"));
+    sheet.AddPage(new PlainPage(QStringLiteral("Group::First"), &applied));
+    sheet.AddPage(new PlainPage(QStringLiteral("Ratio 1\\::2"), &applied));
+    sheet.AddPage(new PlainPage(QStringLiteral("Group::Second"), &applied));
+    QTreeWidget* tree = sheet.Tree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    QTreeWidgetItem* group = tree->topLevelItem(0);
+    EXPECT_EQ(group->text(0), QStringLiteral("Group"));
+    ASSERT_EQ(group->childCount(), 2);
+    EXPECT_EQ(group->child(1)->text(0), QStringLiteral("Second"));
+    EXPECT_EQ(tree->topLevelItem(1)->text(0), QStringLiteral("Ratio 1::2"));
+
+    tree->setCurrentItem(group->child(1));
+    EXPECT_EQ(sheet.ActiveIndex(), 2);
+    tree->setCurrentItem(group);
+    EXPECT_EQ(sheet.ActiveIndex(), 0);
+    // the page in the middle was never shown, so it has nothing to apply
+    sheet.ApplyPages();
+    EXPECT_EQ(applied, (std::vector<QString>{"Group::First", "Group::Second"}));
+}
+
+TEST(HotKeyEditTest, KeysBecomeVirtualKeyCodes)
+{
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        int code;
+    } cases[] = {
+        {Qt::Key_Q, Qt::NoModifier, 81},         {Qt::Key_7, Qt::NoModifier, 55},
+        {Qt::Key_F5, Qt::NoModifier, 116},       {Qt::Key_F12, Qt::NoModifier, 123},
+        {Qt::Key_3, Qt::KeypadModifier, 99},     {Qt::Key_Plus, Qt::KeypadModifier, 107},
+        {Qt::Key_Exclam, Qt::ShiftModifier, 49}, {Qt::Key_Space, Qt::NoModifier, 32},
+        {Qt::Key_Home, Qt::NoModifier, 36},      {Qt::Key_Comma, Qt::NoModifier, 188},
+        {Qt::Key_unknown, Qt::NoModifier, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(HotKeyEdit::VirtualKey(c.key, c.modifiers), c.code) << c.key;
+
+    HotKeyEdit edit;
+    QTest::keyClick(&edit, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(HotKeyText::Store(edit.Value()), "cs 116");
+    QTest::keyClick(&edit, Qt::Key_Shift, Qt::ShiftModifier); // a modifier alone changes nothing
+    EXPECT_EQ(HotKeyText::Store(edit.Value()), "cs 116");
+    QTest::keyClick(&edit, Qt::Key_Backspace);
+    EXPECT_EQ(edit.text(), QStringLiteral("None"));
+    EXPECT_EQ(HotKeyText::Store(edit.Value()), "");
+}
+
+} // namespace
+} // namespace daybrook
