@@ -72,10 +72,15 @@ UpstreamCache::Entry UpstreamCache::Get(const std::string& key, std::int64_t max
         flight->done.wait(lock, [&] { return flight->generation != generation; });
         return flight->last;
     }
+    // A stamp in the future (a clock set back) does not count as fresh.
+    const auto fresh = [&](std::int64_t fetched) {
+        return fetched <= now && now - fetched <= maxAgeSeconds;
+    };
+    if (flight->held && fresh(flight->fetched))
+        return Entry{true, flight->body, {}};
     std::int64_t fetched = 0;
     Entry stored;
-    // A stamp in the future (a clock set back) does not count as fresh.
-    if (Read(key, fetched, stored.body) && fetched <= now && now - fetched <= maxAgeSeconds) {
+    if (Read(key, fetched, stored.body) && fresh(fetched)) {
         stored.ok = true;
         return stored;
     }
@@ -91,6 +96,11 @@ UpstreamCache::Entry UpstreamCache::Get(const std::string& key, std::int64_t max
     if (entry.ok)
         Store(key, now, entry.body);
     lock.lock();
+    if (entry.ok) {
+        flight->body = entry.body;
+        flight->fetched = now;
+        flight->held = true;
+    }
     flight->last = entry;
     ++flight->generation;
     flight->busy = false;

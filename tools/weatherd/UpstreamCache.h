@@ -46,6 +46,10 @@ private:
         bool busy = false;
         std::uint64_t generation = 0;
         Entry last;
+        // The last good answer, so that an unwritable cache folder still spares the upstream.
+        std::string body;
+        std::int64_t fetched = 0;
+        bool held = false;
     };
 
     std::shared_ptr<Flight> FlightFor(const std::string& key);

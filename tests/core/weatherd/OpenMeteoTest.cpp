@@ -365,6 +365,15 @@ TEST(OpenMeteoSourceTest, CacheServesEachFeedForItsTimeAcrossRestarts)
     EXPECT_EQ(restarted.AnswerAt("/weather/local/US0003", forecast, "", t0 + 72 * 60).status, 200);
     EXPECT_EQ(forecasts(), 3);
     EXPECT_TRUE(FileExists(cache.File("forecast-US0003-us.json")));
+
+    // A cache folder that cannot be made still spares the upstream while the service runs.
+    options.cacheFolder = cache.File("forecast-US0003-us.json") + "/below-a-file";
+    const WeatherService unwritable(options);
+    for (int minute = 0; minute < 5; ++minute)
+        EXPECT_EQ(
+            unwritable.AnswerAt("/weather/local/US0003", current, "", t0 + minute * 60).status,
+            200);
+    EXPECT_EQ(forecasts(), 4);
 }
 
 TEST(OpenMeteoProcessTest, EightClientsShareOneUpstreamRequestPerPlace)
