@@ -61,7 +61,7 @@ struct DayBlock {
     AnswerDate date;
     std::string hi, low, sunr, suns;
     PartBlock day;
-    PartBlock night; // night = true
+    PartBlock night; // with its night flag set
 };
 
 struct DetailBlock {

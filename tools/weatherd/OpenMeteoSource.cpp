@@ -12,6 +12,7 @@
 #include <cctype>
 #include <cmath>
 #include <ctime>
+#include <tuple>
 
 namespace daybrook::weatherd {
 
