@@ -194,12 +194,15 @@ public:
     std::string Hourly(int count) const
     {
         std::vector<HourBlock> hours;
-        const std::int64_t start =
-            LocalSecondsOf({m_local.year, m_local.month, m_local.day, m_local.hour, 0});
-        for (int h = 1; h <= count; ++h) {
-            const ForecastHour* hour = HourAt(WallTimeAt(start + h * 3600LL));
-            if (!hour)
-                break;
+        // The hours after the present one, as the answer lists them: on the days the clocks
+        // change an hour is left out or comes twice, and the list follows the clock.
+        const WallTime thisHour{m_local.year, m_local.month, m_local.day, m_local.hour, 0};
+        const auto first =
+            std::find_if(m_f.hours.begin(), m_f.hours.end(),
+                         [&](const ForecastHour& hour) { return hour.time > thisHour; });
+        const std::size_t available = static_cast<std::size_t>(m_f.hours.end() - first);
+        for (std::size_t h = 0; h < std::min<std::size_t>(count, available); ++h) {
+            const ForecastHour* hour = &*(first + static_cast<std::ptrdiff_t>(h));
             HourBlock block;
             block.clockHour = hour->time.hour;
             block.tmp = Rounded(hour->temperature);
@@ -354,7 +357,9 @@ private:
     {
         if (!hour || !hour->pressure)
             return kNotAvailable;
-        const ForecastHour* before = HourAt(WallTimeAt(LocalSecondsOf(hour->time) - 3 * 3600));
+        // Three entries back is three hours back, whatever the clock did meanwhile.
+        const std::size_t index = static_cast<std::size_t>(hour - m_f.hours.data());
+        const ForecastHour* before = index >= 3 ? hour - 3 : nullptr;
         if (!before || !before->pressure)
             return kNotAvailable;
         return PressureTrendText(*hour->pressure - *before->pressure);

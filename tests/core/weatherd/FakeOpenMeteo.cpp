@@ -77,7 +77,14 @@ FakeOpenMeteo::FakeOpenMeteo() : m_server(std::make_unique<httplib::Server>())
                 return Refuse(response, "Missing variables");
             if (request.get_param_value("temperature_unit") != place->temperatureUnit)
                 return Refuse(response, "Cannot initialize TemperatureUnit from this value");
-            response.set_content(Stored(place->file), "application/json");
+            std::string file = place->file;
+            {
+                std::lock_guard lock(m_mutex);
+                if (const auto other = m_forecastFiles.find(place->name);
+                    other != m_forecastFiles.end())
+                    file = other->second;
+            }
+            response.set_content(Stored(file), "application/json");
         });
     server.Get("/v1/search", [this, hold](const httplib::Request& request,
                                           httplib::Response& response) {
@@ -111,6 +118,12 @@ FakeOpenMeteo::~FakeOpenMeteo()
 std::string FakeOpenMeteo::Url() const
 {
     return "http://127.0.0.1:" + std::to_string(m_port);
+}
+
+void FakeOpenMeteo::ServeForecast(const std::string& place, const std::string& file)
+{
+    std::lock_guard lock(m_mutex);
+    m_forecastFiles[place] = file;
 }
 
 void FakeOpenMeteo::Count(const std::string& key)

@@ -34,6 +34,8 @@ public:
     void SetMode(Mode mode) { m_mode = mode; }
     // Milliseconds every answer is held back, so that requests overlap.
     void SetDelay(int milliseconds) { m_delayMs = milliseconds; }
+    // Serves another stored forecast for the place from now on.
+    void ServeForecast(const std::string& place, const std::string& file);
 
     // Requests for path ("/v1/forecast", "/v1/search", "/v1/get"); for forecasts also by place
     // ("chicago", "sydney", "delhi").
@@ -50,6 +52,7 @@ private:
     std::atomic<int> m_delayMs{0};
     mutable std::mutex m_mutex;
     std::map<std::string, int> m_counts;
+    std::map<std::string, std::string> m_forecastFiles; // by place, instead of the usual one
 };
 
 } // namespace daybrook::weatherd

@@ -334,6 +334,28 @@ TEST(OpenMeteoSourceTest, BadUpstreamAnswersBecomeErrorAnswersNeverWeather)
     EXPECT_EQ(fake.Requests("/v1/get"), 1);
 }
 
+TEST(OpenMeteoSourceTest, HoursFollowTheClockOnTheNightItGoesForward)
+{
+    FakeOpenMeteo fake;
+    fake.ServeForecast("sydney", "forecast-sydney-dst-metric.json");
+    test::TempFolder cache;
+    ServiceOptions options;
+    std::string error;
+    ASSERT_TRUE(ParseServiceOptions(OpenMeteoArgs(fake, cache.Path()), options, error));
+    const WeatherService service(options);
+    // 0:35 in Sydney on Sunday 4 October 2026; at 2:00 the clocks go forward to 3:00.
+    const ServiceAnswer answer = service.AnswerAt("/weather/local/OM2147714",
+                                                  Ask({{"cc", "*"}, {"hbhf", "24"}, {"unit", "m"}}),
+                                                  "", Utc("2026-10-03 14:35"));
+    ASSERT_EQ(answer.status, 200) << answer.body;
+    EXPECT_EQ(Value(answer.body, {"<cc>", "<lsup>"}), "10/4/26 12:30 AM Local Time");
+    EXPECT_NE(answer.body.find("<hour h=\"1\" c=\"1\">"), std::string::npos);
+    EXPECT_NE(answer.body.find("<hour h=\"2\" c=\"3\">"), std::string::npos);
+    EXPECT_NE(answer.body.find("<hour h=\"24\" c=\"1\">"), std::string::npos);
+    EXPECT_EQ(answer.body.find("<hour h=\"25\""), std::string::npos);
+    EXPECT_EQ(answer.body.find("c=\"2\">"), std::string::npos);
+}
+
 TEST(OpenMeteoSourceTest, CacheServesEachFeedForItsTimeAcrossRestarts)
 {
     FakeOpenMeteo fake;
