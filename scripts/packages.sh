@@ -4,7 +4,7 @@
 DAYBROOK_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev
-    libsqlite3-dev sqlite3 libcurl4-openssl-dev libcpp-httplib-dev libssl-dev
+    libsqlite3-dev sqlite3 libcurl4-openssl-dev libcpp-httplib-dev libssl-dev nlohmann-json3-dev
     libx11-dev libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev
     fonts-liberation
 )

@@ -5,6 +5,7 @@
 #include "platform/Text.h"
 
 #include <cctype>
+#include <cstdlib>
 
 namespace daybrook::weatherd {
 
@@ -109,6 +110,42 @@ bool ParseServiceOptions(const std::vector<std::string>& args, ServiceOptions& o
             for (char& c : id)
                 c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             options.alerts[id] = std::string(TrimWhiteSpace(value.substr(equals + 1)));
+        } else if (name == "--source") {
+            if (!takeValue())
+                return false;
+            if (value == "demo") {
+                options.source = WeatherSource::Demo;
+            } else if (value == "open-meteo") {
+                options.source = WeatherSource::OpenMeteo;
+            } else {
+                error = "--source wants demo or open-meteo, not \"" + value + "\"";
+                return false;
+            }
+        } else if (name == "--forecast-url" || name == "--geocoding-url") {
+            if (!takeValue())
+                return false;
+            if (!value.starts_with("http://") && !value.starts_with("https://")) {
+                error = name + " wants an http or https address, not \"" + value + "\"";
+                return false;
+            }
+            while (value.ends_with('/'))
+                value.pop_back();
+            (name == "--forecast-url" ? options.forecastUrl : options.geocodingUrl) = value;
+        } else if (name == "--cache") {
+            if (!takeValue())
+                return false;
+            if (value.empty()) {
+                error = "--cache wants a folder";
+                return false;
+            }
+            options.cacheFolder = value;
+        } else if (name == "--timeout") {
+            if (!takeValue())
+                return false;
+            if (!ParseNumber(value, 100, kMaxDelayMs, options.upstreamTimeoutMs)) {
+                error = "--timeout wants milliseconds from 100 to 60000, not \"" + value + "\"";
+                return false;
+            }
         } else if (name == "--delay") {
             if (!takeValue())
                 return false;
@@ -127,17 +164,36 @@ bool ParseServiceOptions(const std::vector<std::string>& args, ServiceOptions& o
 const char* ServiceUsage()
 {
     return "Usage: daybrook-weatherd [options]\n"
-           "Daybrook's local weather service: made-up but consistent weather over HTTP.\n"
+           "Daybrook's local weather service: the weather for Daybrook over HTTP.\n"
            "\n"
+           "  --source demo        made-up but consistent weather, marked as demo (default)\n"
+           "  --source open-meteo  the real weather from Open-Meteo (needs the internet)\n"
+           "  --cache FOLDER       where open-meteo answers are kept (default\n"
+           "                       $XDG_CACHE_HOME/daybrook/weatherd)\n"
+           "  --timeout MS         time allowed for one open-meteo request (default 10000)\n"
+           "  --forecast-url URL   Open-Meteo forecast API (default https://api.open-meteo.com)\n"
+           "  --geocoding-url URL  its geocoding API (default\n"
+           "                       https://geocoding-api.open-meteo.com)\n"
            "  --port N             port to listen on (default 8642; 0 picks a free port and\n"
            "                       prints it on the first line)\n"
            "  --bind ADDRESS       address to listen on (default 127.0.0.1)\n"
            "  --now \"YYYY-MM-DD HH:MM\"  stop the clock at this UTC time\n"
-           "  --alert ID=TITLE     always report this alert for the location; an empty title\n"
-           "                       means never any alert there (may be repeated)\n"
+           "  --alert ID=TITLE     demo: always report this alert for the location; an empty\n"
+           "                       title means never any alert there (may be repeated)\n"
            "  --delay MS           wait this many milliseconds before every answer\n"
            "  --garbage            answer with broken bytes instead of the weather\n"
            "  --help               show this text\n";
+}
+
+std::string DefaultCacheFolder()
+{
+    const char* cache = std::getenv("XDG_CACHE_HOME");
+    if (cache && *cache == '/')
+        return std::string(cache) + "/daybrook/weatherd";
+    const char* home = std::getenv("HOME");
+    if (home && *home == '/')
+        return std::string(home) + "/.cache/daybrook/weatherd";
+    return {};
 }
 
 } // namespace daybrook::weatherd

@@ -7,8 +7,19 @@
 
 namespace daybrook::weatherd {
 
+// Where the weather comes from.
+enum class WeatherSource {
+    Demo,      // made up by the service's own model, for tests and machines without internet
+    OpenMeteo, // the forecast and geocoding APIs of Open-Meteo
+};
+
 // The service's command line.
 struct ServiceOptions {
+    WeatherSource source = WeatherSource::Demo;
+    std::string forecastUrl = "https://api.open-meteo.com";            // Open-Meteo forecast API
+    std::string geocodingUrl = "https://geocoding-api.open-meteo.com"; // and its geocoding API
+    std::string cacheFolder;                   // upstream answers; empty: the user's cache folder
+    int upstreamTimeoutMs = 10000;             // whole time allowed for one upstream request
     int port = 8642;                           // 0 picks a free port
     std::string bind = "127.0.0.1";            // address to listen on
     bool fixedClock = false;                   // --now given: the clock stands still at fixedNow
@@ -27,5 +38,8 @@ bool ParseServiceOptions(const std::vector<std::string>& args, ServiceOptions& o
 bool ParseUtcTime(const std::string& text, std::int64_t& unixSeconds);
 
 const char* ServiceUsage();
+
+// $XDG_CACHE_HOME/daybrook/weatherd, else ~/.cache/daybrook/weatherd; empty without a home.
+std::string DefaultCacheFolder();
 
 } // namespace daybrook::weatherd

@@ -438,25 +438,4 @@ std::string AlertFor(const Weather& w)
     return "";
 }
 
-const char* CompassText(int degrees)
-{
-    static const char* const kPoints[] = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                          "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
-    const int normalised = ((degrees % 360) + 360) % 360;
-    return kPoints[static_cast<int>((normalised + 11.25) / 22.5) % 16];
-}
-
-const char* UvText(int index)
-{
-    if (index <= 2)
-        return "Low";
-    if (index <= 5)
-        return "Moderate";
-    if (index <= 7)
-        return "High";
-    if (index <= 10)
-        return "Very High";
-    return "Extreme";
-}
-
 } // namespace daybrook::weatherd

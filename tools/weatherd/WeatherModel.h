@@ -103,9 +103,4 @@ DayForecast ForecastFor(const City& city, int year, int month, int day);
 // A severe-weather alert title for the weather, or the empty text when nothing is severe.
 std::string AlertFor(const Weather& weather);
 
-// "N", "NNE", ... for a direction in degrees.
-const char* CompassText(int degrees);
-// "Low", "Moderate", "High", "Very High", "Extreme".
-const char* UvText(int index);
-
 } // namespace daybrook::weatherd

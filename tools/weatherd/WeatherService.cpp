@@ -1,6 +1,7 @@
 #include "WeatherService.h"
 
 #include "LocalClock.h"
+#include "OpenMeteoSource.h"
 #include "WeatherModel.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <tuple>
 
 namespace daybrook::weatherd {
 
@@ -15,16 +17,8 @@ namespace {
 
 constexpr int kMaxForecastDays = 10;
 constexpr int kMaxForecastHours = 48;
-constexpr const char* kXmlType = "text/xml; charset=utf-8";
-constexpr const char* kHtmlType = "text/html; charset=utf-8";
-constexpr const char* kNotAvailable = "N/A";
 
-const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-const char* const kWeekdays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                 "Thursday", "Friday", "Saturday"};
-
-// Unit texts and conversions of one answer.
+// Unit conversions of one answer: the demo model works in metric units.
 struct Units {
     bool metric = false;
 
@@ -41,36 +35,22 @@ struct Units {
         return metric ? Format("%.1f", hPa) : Format("%.2f", hPa * 0.0295300);
     }
     const char* TemperatureUnit() const { return metric ? "C" : "F"; }
-    const char* SpeedUnit() const { return metric ? "km/h" : "mph"; }
 };
 
-const char* Trend(int trend)
-{
-    return trend > 0 ? "rising" : (trend < 0 ? "falling" : "steady");
-}
-
-std::string ClockText(int hour, int minute)
-{
-    const int shown = hour % 12 == 0 ? 12 : hour % 12;
-    return Format("%d:%02d %s", shown, minute, hour < 12 ? "AM" : "PM");
-}
-
-std::string ClockText(const City& city, std::int64_t unixSeconds)
+std::string CityClockText(const City& city, std::int64_t unixSeconds)
 {
     const LocalTime t = ToLocal(city, unixSeconds);
     return ClockText(t.hour, t.minute);
 }
 
-// "12/12/26 1:35 PM Local Time"
-std::string UpdateText(const LocalTime& t)
+std::string UpdateTextOf(const LocalTime& t)
 {
-    return Format("%d/%d/%02d %s Local Time", t.month, t.day, t.year % 100,
-                  ClockText(t.hour, t.minute).c_str());
+    return UpdateText(t.year, t.month, t.day, t.hour, t.minute);
 }
 
-std::string DateText(const LocalTime& t)
+AnswerDate DateOf(const LocalTime& t)
 {
-    return Format("%s %d", kMonths[t.month - 1], t.day);
+    return {t.year, t.month, t.day, t.dayOfWeek};
 }
 
 // The first value of a query key, or nothing.
@@ -92,14 +72,9 @@ int CountValue(const std::string& text, int limit)
     return value < 1 ? -1 : std::min(value, limit);
 }
 
-std::string Element(const char* name, const std::string& text)
-{
-    return Format("<%s>%s</%s>", name, text.c_str(), name);
-}
-
 ServiceAnswer XmlAnswer(int status, const std::string& body)
 {
-    return {status, kXmlType, "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + body};
+    return {status, kXmlType, XmlDocumentText(body)};
 }
 
 ServiceAnswer Error(int status, std::string_view message)
@@ -107,92 +82,62 @@ ServiceAnswer Error(int status, std::string_view message)
     return {status, kXmlType, ErrorXml(message)};
 }
 
-std::string WindXml(const Units& units, double kmh, int direction, const std::string& indent)
+// Wind speed and direction texts: "calm" and "CALM" when the speed rounds to nothing.
+std::pair<std::string, std::string> WindTexts(const Units& units, double kmh, int direction)
 {
-    const bool calm = units.SpeedValue(kmh) == 0;
-    return indent + "<wind>\n" + indent + "  " +
-           Element("s", calm ? std::string("calm") : units.Speed(kmh)) + "\n" + indent + "  " +
-           Element("t", calm ? std::string("CALM") : std::string(CompassText(direction))) + "\n" +
-           indent + "</wind>\n";
-}
-
-std::string HeadXml(const Units& units)
-{
-    return std::string("  <head>\n") + "    " + Element("ut", units.TemperatureUnit()) + "\n" +
-           "    " + Element("ud", units.metric ? "km" : "mi") + "\n" + "    " +
-           Element("us", units.SpeedUnit()) + "\n" + "    " +
-           Element("up", units.metric ? "mm" : "in") + "\n" + "    " +
-           Element("ur", units.metric ? "mb" : "in") + "\n" + "  </head>\n";
+    if (units.SpeedValue(kmh) == 0)
+        return {"calm", "CALM"};
+    return {units.Speed(kmh), CompassText(direction)};
 }
 
 std::string SunText(const City& city, const SunDay& sun, bool rise)
 {
     if (!sun.rises)
         return kNotAvailable;
-    return ClockText(city, rise ? sun.sunrise : sun.sunset);
+    return CityClockText(city, rise ? sun.sunrise : sun.sunset);
 }
 
-std::string LocXml(const City& city, std::int64_t now)
+std::string DemoLocXml(const City& city, std::int64_t now)
 {
     const LocalTime today = ToLocal(city, now);
     const SunDay sun = SunTimesOn(city, today.year, today.month, today.day);
-    return Format("  <loc id=\"%s\">\n", city.id) + "    " + Element("dnam", city.DisplayName()) +
-           "\n    " + Element("sunr", SunText(city, sun, true)) + "\n    " +
-           Element("suns", SunText(city, sun, false)) + "\n  </loc>\n";
+    return LocXml(city.id, DemoName(city), SunText(city, sun, true), SunText(city, sun, false));
 }
 
-std::string CurrentXml(const City& city, const Units& units, std::int64_t now)
+std::string DemoCurrentXml(const City& city, const Units& units, std::int64_t now)
 {
     const Weather w = WeatherOfHour(city, now);
-    std::string xml = "  <cc>\n";
-    xml += "    " + Element("lsup", UpdateText(ToLocal(city, now))) + "\n";
-    xml += "    " + Element("tmp", units.Temperature(w.temperature)) + "\n";
-    xml += "    " + Element("flik", units.Temperature(w.feelsLike)) + "\n";
-    xml += "    " + Element("t", w.Condition()) + "\n";
-    xml += "    " + Element("icon", std::to_string(w.Icon())) + "\n";
-    xml += "    <bar>\n      " + Element("r", units.Pressure(w.pressure)) + "\n      " +
-           Element("d", Trend(w.pressureTrend)) + "\n    </bar>\n";
-    const bool calm = units.SpeedValue(w.windSpeed) == 0;
-    xml += "    <wind>\n      " +
-           Element("s", calm ? std::string("calm") : units.Speed(w.windSpeed)) + "\n      " +
-           Element("gust", w.windGust > 0 ? units.Speed(w.windGust) : std::string(kNotAvailable)) +
-           "\n      " +
-           Element("t", calm ? std::string("CALM") : std::string(CompassText(w.windDirection))) +
-           "\n    </wind>\n";
-    xml += "    " + Element("hmid", std::to_string(w.humidity)) + "\n";
-    xml += "    " +
-           Element("vis", w.unlimitedVisibility ? std::string("Unlimited")
-                                                : units.Distance(w.visibility)) +
-           "\n";
-    xml += "    <uv>\n      " + Element("i", std::to_string(w.uvIndex)) + "\n      " +
-           Element("t", UvText(w.uvIndex)) + "\n    </uv>\n";
-    xml += "    " + Element("dewp", units.Temperature(w.dewPoint)) + "\n";
-    xml += "  </cc>\n";
-    return xml;
+    CurrentBlock c;
+    c.lsup = UpdateTextOf(ToLocal(city, now));
+    c.tmp = units.Temperature(w.temperature);
+    c.flik = units.Temperature(w.feelsLike);
+    c.t = w.Condition();
+    c.icon = std::to_string(w.Icon());
+    c.pressure = units.Pressure(w.pressure);
+    c.trend = w.pressureTrend > 0 ? "rising" : (w.pressureTrend < 0 ? "falling" : "steady");
+    std::tie(c.windSpeed, c.windDirection) = WindTexts(units, w.windSpeed, w.windDirection);
+    c.windGust = w.windGust > 0 ? units.Speed(w.windGust) : std::string(kNotAvailable);
+    c.hmid = std::to_string(w.humidity);
+    c.vis = w.unlimitedVisibility ? std::string("Unlimited") : units.Distance(w.visibility);
+    c.uvIndex = std::to_string(w.uvIndex);
+    c.uvText = UvText(w.uvIndex);
+    c.dewp = units.Temperature(w.dewPoint);
+    return CurrentXml(c);
 }
 
-std::string PartXml(const DayPart& part, const Units& units, bool passed)
+PartBlock PartOf(const DayPart& part, const Units& units)
 {
-    std::string xml = Format("      <part p=\"%s\">\n", part.night ? "n" : "d");
-    if (passed) {
-        // The day part of today once it is over: nothing left to forecast.
-        for (const char* name : {"icon", "t", "bt"})
-            xml += std::string("        ") + Element(name, kNotAvailable) + "\n";
-        xml += "        <wind>\n          " + Element("s", kNotAvailable) + "\n          " +
-               Element("t", kNotAvailable) + "\n        </wind>\n";
-        xml += "        " + Element("ppcp", kNotAvailable) + "\n        " +
-               Element("hmid", kNotAvailable) + "\n";
-    } else {
-        const SkyText& text = TextOf(part.sky);
-        xml += "        " +
-               Element("icon", std::to_string(part.night ? text.nightIcon : text.dayIcon)) + "\n";
-        xml += "        " + Element("t", part.night ? text.nightText : text.dayText) + "\n";
-        xml += "        " + Element("bt", part.night ? text.nightBrief : text.brief) + "\n";
-        xml += WindXml(units, part.windSpeed, part.windDirection, "        ");
-        xml += "        " + Element("ppcp", std::to_string(part.precipitationChance)) + "\n";
-        xml += "        " + Element("hmid", std::to_string(part.humidity)) + "\n";
-    }
-    return xml + "      </part>\n";
+    PartBlock block;
+    block.night = part.night;
+    const SkyText& text = TextOf(part.sky);
+    block.icon = std::to_string(part.night ? text.nightIcon : text.dayIcon);
+    block.t = part.night ? text.nightText : text.dayText;
+    block.bt = part.night ? text.nightBrief : text.brief;
+    std::tie(block.windSpeed, block.windDirection) =
+        WindTexts(units, part.windSpeed, part.windDirection);
+    block.ppcp = std::to_string(part.precipitationChance);
+    block.hmid = std::to_string(part.humidity);
+    return block;
 }
 
 // The day part of today is over from 15:00 local time, when the day's high is behind it.
@@ -201,33 +146,26 @@ bool DayPartPassed(const LocalTime& now, std::int64_t dayNumber)
     return dayNumber == DayNumber(now) && now.hour >= 15;
 }
 
-std::string DayAttributes(const LocalTime& date, int index)
-{
-    return Format("d=\"%d\" t=\"%s\" dt=\"%s\"", index, kWeekdays[date.dayOfWeek],
-                  DateText(date).c_str());
-}
-
-std::string DailyXml(const City& city, const Units& units, std::int64_t now, int days)
+std::string DemoDailyXml(const City& city, const Units& units, std::int64_t now, int days)
 {
     const LocalTime local = ToLocal(city, now);
     const std::int64_t today = DayNumber(local);
-    std::string xml = "  <dayf>\n    " + Element("lsup", UpdateText(local)) + "\n";
+    std::vector<DayBlock> blocks;
     for (int d = 0; d < days; ++d) {
         const LocalTime date = DateOfDayNumber(today + d);
         const DayForecast f = ForecastFor(city, date.year, date.month, date.day);
         const bool passed = DayPartPassed(local, today + d);
-        xml += "    <day " + DayAttributes(date, d) + ">\n";
-        xml += "      " +
-               Element("hi", passed ? std::string(kNotAvailable) : units.Temperature(f.high)) +
-               "\n";
-        xml += "      " + Element("low", units.Temperature(f.low)) + "\n";
-        xml += "      " + Element("sunr", SunText(city, f.sun, true)) + "\n";
-        xml += "      " + Element("suns", SunText(city, f.sun, false)) + "\n";
-        xml += PartXml(f.day, units, passed);
-        xml += PartXml(f.night, units, false);
-        xml += "    </day>\n";
+        DayBlock block;
+        block.date = DateOf(date);
+        block.hi = passed ? std::string(kNotAvailable) : units.Temperature(f.high);
+        block.low = units.Temperature(f.low);
+        block.sunr = SunText(city, f.sun, true);
+        block.suns = SunText(city, f.sun, false);
+        block.day = passed ? PartBlock::Missing(false) : PartOf(f.day, units);
+        block.night = PartOf(f.night, units);
+        blocks.push_back(block);
     }
-    return xml + "  </dayf>\n";
+    return DailyXml(UpdateTextOf(local), blocks);
 }
 
 // What falls from the sky in a part, for the narrative ("Chance of snow 40%.").
@@ -249,72 +187,60 @@ const char* PrecipitationWord(const DayPart& part, const DayForecast& f)
     }
 }
 
-std::string Narrative(const DayPart& part, const DayForecast& f, const Units& units)
+std::string DemoNarrative(const DayPart& part, const DayForecast& f, const Units& units)
 {
     const SkyText& text = TextOf(part.sky);
-    std::string condition = part.night ? text.nightText : text.dayText;
-    for (std::size_t i = 1; i < condition.size(); ++i)
-        condition[i] = static_cast<char>(std::tolower(static_cast<unsigned char>(condition[i])));
-    std::string narrative = condition + ". ";
-    narrative +=
-        part.night ? "Low " + units.Temperature(part.low) : "High " + units.Temperature(part.high);
-    narrative += std::string(units.TemperatureUnit()) + ". ";
-    const long speed = units.SpeedValue(part.windSpeed);
-    const long step = units.metric ? 10 : 5;
-    if (speed < step) {
-        narrative += "Winds light and variable.";
-    } else {
-        const long from = speed / step * step;
-        narrative += Format("Winds %s at %ld to %ld %s.", CompassText(part.windDirection), from,
-                            from + step, units.SpeedUnit());
-    }
-    if (part.precipitationChance >= 30)
-        narrative +=
-            Format(" Chance of %s %d%%.", PrecipitationWord(part, f), part.precipitationChance);
-    return narrative;
+    NarrativeInput in;
+    in.condition = part.night ? text.nightText : text.dayText;
+    in.night = part.night;
+    in.temperature = units.Temperature(part.night ? part.low : part.high);
+    in.metric = units.metric;
+    in.speed = units.SpeedValue(part.windSpeed);
+    in.direction = CompassText(part.windDirection);
+    in.precipitationChance = part.precipitationChance;
+    in.precipitationWord = PrecipitationWord(part, f);
+    return Narrative(in);
 }
 
-std::string DetailedXml(const City& city, const Units& units, std::int64_t now, int days)
+std::string DemoDetailedXml(const City& city, const Units& units, std::int64_t now, int days)
 {
     const LocalTime local = ToLocal(city, now);
     const std::int64_t today = DayNumber(local);
-    std::string xml = "  <dayd>\n    " + Element("lsup", UpdateText(local)) + "\n";
+    std::vector<DetailBlock> blocks;
     for (int d = 0; d < days; ++d) {
         const LocalTime date = DateOfDayNumber(today + d);
         const DayForecast f = ForecastFor(city, date.year, date.month, date.day);
-        xml += "    <day " + DayAttributes(date, d) + ">\n";
         const bool passed = DayPartPassed(local, today + d);
-        xml += "      <part p=\"d\">\n        " +
-               Element("t", passed ? std::string(kNotAvailable) : Narrative(f.day, f, units)) +
-               "\n      </part>\n";
-        xml += "      <part p=\"n\">\n        " + Element("t", Narrative(f.night, f, units)) +
-               "\n      </part>\n";
-        xml += "    </day>\n";
+        blocks.push_back({DateOf(date),
+                          passed ? std::string(kNotAvailable) : DemoNarrative(f.day, f, units),
+                          DemoNarrative(f.night, f, units)});
     }
-    return xml + "  </dayd>\n";
+    return DetailedXml(UpdateTextOf(local), blocks);
 }
 
-std::string HourlyXml(const City& city, const Units& units, std::int64_t now, int hours)
+std::string DemoHourlyXml(const City& city, const Units& units, std::int64_t now, int hours)
 {
     const LocalTime local = ToLocal(city, now);
     const std::int64_t hourStart =
         FromLocal(city, local.year, local.month, local.day, local.hour, 0);
-    std::string xml = "  <hbhf>\n    " + Element("lsup", UpdateText(local)) + "\n";
+    std::vector<HourBlock> blocks;
     for (int h = 1; h <= hours; ++h) {
         const std::int64_t at = hourStart + h * 3600LL;
         const Weather w = WeatherAt(city, at);
-        xml += Format("    <hour h=\"%d\" c=\"%d\">\n", h, ToLocal(city, at).hour);
-        xml += "      " + Element("tmp", units.Temperature(w.temperature)) + "\n";
-        xml += "      " + Element("flik", units.Temperature(w.feelsLike)) + "\n";
-        xml += "      " + Element("dewp", units.Temperature(w.dewPoint)) + "\n";
-        xml += "      " + Element("t", w.Condition()) + "\n";
-        xml += "      " + Element("icon", std::to_string(w.Icon())) + "\n";
-        xml += WindXml(units, w.windSpeed, w.windDirection, "      ");
-        xml += "      " + Element("ppcp", std::to_string(w.precipitationChance)) + "\n";
-        xml += "      " + Element("hmid", std::to_string(w.humidity)) + "\n";
-        xml += "    </hour>\n";
+        HourBlock block;
+        block.clockHour = ToLocal(city, at).hour;
+        block.tmp = units.Temperature(w.temperature);
+        block.flik = units.Temperature(w.feelsLike);
+        block.dewp = units.Temperature(w.dewPoint);
+        block.t = w.Condition();
+        block.icon = std::to_string(w.Icon());
+        std::tie(block.windSpeed, block.windDirection) =
+            WindTexts(units, w.windSpeed, w.windDirection);
+        block.ppcp = std::to_string(w.precipitationChance);
+        block.hmid = std::to_string(w.humidity);
+        blocks.push_back(block);
     }
-    return xml + "  </hbhf>\n";
+    return HourlyXml(UpdateTextOf(local), blocks);
 }
 
 struct LinkPage {
@@ -328,70 +254,56 @@ const LinkPage kLinkPages[] = {
     {"planner", "Ten-Day Planner"},
 };
 
-std::string LinksXml(const City& city, const std::string& base)
+// The credit first, so that whoever shows only a few links still says where the weather is from.
+std::string DemoLinksXml(const City& city, const std::string& base)
 {
-    std::string xml = "  <lnks>\n";
-    int position = 1;
-    for (const LinkPage& page : kLinkPages) {
-        xml += Format("    <link pos=\"%d\">\n", position++);
-        xml += "      " + Element("l", base + "/links/" + page.slug + "/" + city.id) + "\n";
-        xml += "      " + Element("t", page.title) + "\n";
-        xml += "    </link>\n";
-    }
-    return xml + "  </lnks>\n";
-}
-
-std::string AlertXml(const City& city, const std::string& title, const std::string& base)
-{
-    return "  <swa>\n    <a>\n      " + Element("t", title) + "\n      " +
-           Element("l", base + "/alert/" + city.id) + "\n    </a>\n  </swa>\n";
-}
-
-// Keeps only the characters a forced alert title may carry into XML and HTML unescaped.
-std::string SafeText(std::string_view text)
-{
-    std::string safe;
-    for (char c : text) {
-        if (c != '<' && c != '>' && c != '&' && c != '"' && static_cast<unsigned char>(c) >= 0x20)
-            safe += c;
-    }
-    return safe;
+    std::vector<std::pair<std::string, std::string>> links = {{kDemoCredit, base + "/"}};
+    for (const LinkPage& page : kLinkPages)
+        links.emplace_back(std::string(page.title) + kDemoSuffix,
+                           base + "/links/" + page.slug + "/" + city.id);
+    return LinksXml(links);
 }
 
 std::string Page(const std::string& title, const std::string& body)
 {
     return "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>" + title +
-           "</title></head>\n<body>\n<h1>" + title + "</h1>\n" + body +
-           "<p><small>Daybrook weather service: made-up weather for trying out Daybrook, not a "
-           "forecast of the real weather.</small></p>\n</body></html>\n";
+           "</title></head>\n<body>\n<h1>" + title + "</h1>\n" + body + "<p><small>" + kDemoCredit +
+           ": made-up weather for trying out Daybrook.</small></p>\n</body></html>\n";
 }
 
-std::string HomePage(const std::string& base)
+std::string RequestList(const std::string& base)
+{
+    const std::string keys = Format("par=%s&amp;key=%s", kPartnerId, kAccessKey);
+    std::string list = "<h2>Requests</h2>\n<ul>\n";
+    list += "<li>" + base + "/weather/local/<i>id</i>?cc=*&amp;" + keys +
+            " (current conditions)</li>\n";
+    list += "<li>" + base + "/weather/local/<i>id</i>?dayf=10&amp;prod=xoap&amp;" + keys +
+            " (ten days)</li>\n";
+    list += "<li>" + base + "/weather/local/<i>id</i>?dayd=10&amp;prod=xoap&amp;" + keys +
+            " (detailed)</li>\n";
+    list += "<li>" + base + "/weather/local/<i>id</i>?hbhf=24&amp;prod=xoap&amp;" + keys +
+            " (hourly)</li>\n";
+    list += "<li>" + base + "/weather/local/<i>id</i>?link=xoap&amp;prod=xoap&amp;" + keys +
+            " (links)</li>\n";
+    list += "<li>add &amp;unit=m for metric units</li>\n";
+    return list + "<li>" + base + "/search/search?where=<i>city or postal code</i></li>\n</ul>\n";
+}
+
+std::string DemoHomePage(const std::string& base)
 {
     std::string body =
-        "<p>This is <b>daybrook-weatherd</b>, the local weather service that comes with "
-        "Daybrook. It makes up believable weather for the places below from their latitude, "
-        "the season and their climate: the same place, day and hour always give the same "
-        "weather.</p>\n<h2>Requests</h2>\n<ul>\n";
-    const std::string keys = Format("par=%s&amp;key=%s", kPartnerId, kAccessKey);
-    body += "<li>" + base + "/weather/local/<i>id</i>?cc=*&amp;" + keys +
-            " (current conditions)</li>\n";
-    body += "<li>" + base + "/weather/local/<i>id</i>?dayf=10&amp;prod=xoap&amp;" + keys +
-            " (ten days)</li>\n";
-    body += "<li>" + base + "/weather/local/<i>id</i>?dayd=10&amp;prod=xoap&amp;" + keys +
-            " (detailed)</li>\n";
-    body += "<li>" + base + "/weather/local/<i>id</i>?hbhf=24&amp;prod=xoap&amp;" + keys +
-            " (hourly)</li>\n";
-    body += "<li>" + base + "/weather/local/<i>id</i>?link=xoap&amp;prod=xoap&amp;" + keys +
-            " (links)</li>\n";
-    body += "<li>add &amp;unit=m for metric units</li>\n";
-    body += "<li>" + base + "/search/search?where=<i>city or postal code</i></li>\n</ul>\n";
+        "<p><b>" + std::string(kDemoCredit) +
+        ".</b> This is <b>daybrook-weatherd --source demo</b>, the local weather service that "
+        "comes with Daybrook, making up believable weather for the places below from their "
+        "latitude, the season and their climate: the same place, day and hour always give the "
+        "same weather. For the real weather start it with <b>--source open-meteo</b>.</p>\n";
+    body += RequestList(base);
     body += Format("<h2>Places (%zu)</h2>\n<table>\n", Cities().size());
     for (const City& city : Cities()) {
         body += Format("<tr><td>%s</td><td>%s</td><td>%s</td><td>%s</td></tr>\n", city.id,
-                       city.DisplayName().c_str(), city.country, city.postal);
+                       DemoName(city).c_str(), city.country, city.postal);
     }
-    return Page("Daybrook Weather Service", body + "</table>\n");
+    return Page("Daybrook Weather Service: demo weather", body + "</table>\n");
 }
 
 const char* MoonPhase(std::int64_t now, double& illuminated)
@@ -413,7 +325,7 @@ std::string LinkPageHtml(const LinkPage& page, const City& city, const Units& un
 {
     const LocalTime local = ToLocal(city, now);
     const DayForecast today = ForecastFor(city, local.year, local.month, local.day);
-    const std::string title = std::string(page.title) + ": " + city.DisplayName();
+    const std::string title = std::string(page.title) + ": " + DemoName(city);
     std::string body;
     if (std::string_view(page.slug) == "sky") {
         double lit = 0;
@@ -423,7 +335,7 @@ std::string LinkPageHtml(const LinkPage& page, const City& city, const Units& un
                    SunText(city, today.sun, false).c_str(), SunText(city, today.sun, true).c_str());
         body +=
             Format("<p>The moon: %s, %d%% lit.</p>\n", phase, static_cast<int>(lit * 100 + 0.5));
-        body += "<p>Tonight: " + Narrative(today.night, today, units) + "</p>\n";
+        body += "<p>Tonight: " + DemoNarrative(today.night, today, units) + "</p>\n";
     } else if (std::string_view(page.slug) == "travel") {
         const Weather w = WeatherOfHour(city, now);
         body += "<p>Now: " + w.Condition() + ", " + units.Temperature(w.temperature) +
@@ -441,7 +353,7 @@ std::string LinkPageHtml(const LinkPage& page, const City& city, const Units& un
             const LocalTime date = DateOfDayNumber(DayNumber(local) + d);
             const DayForecast f = ForecastFor(city, date.year, date.month, date.day);
             body += Format("<tr><td>%s %s</td><td>%s</td><td>%s/%s %s</td></tr>\n",
-                           kWeekdays[date.dayOfWeek], DateText(date).c_str(),
+                           WeekdayName(date.dayOfWeek), DateText(date.month, date.day).c_str(),
                            TextOf(f.day.sky).dayText, units.Temperature(f.high).c_str(),
                            units.Temperature(f.low).c_str(), units.TemperatureUnit());
         }
@@ -452,13 +364,19 @@ std::string LinkPageHtml(const LinkPage& page, const City& city, const Units& un
 
 } // namespace
 
-std::string ErrorXml(std::string_view message)
+std::string DemoName(const City& city)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<error>\n  <err>" + SafeText(message) +
-           "</err>\n</error>\n";
+    return city.DisplayName() + kDemoSuffix;
 }
 
-WeatherService::WeatherService(ServiceOptions options) : m_options(std::move(options)) {}
+WeatherService::WeatherService(ServiceOptions options, std::ostream* log)
+    : m_options(std::move(options))
+{
+    if (m_options.source == WeatherSource::OpenMeteo)
+        m_openMeteo = std::make_unique<OpenMeteoSource>(m_options, log);
+}
+
+WeatherService::~WeatherService() = default;
 
 std::int64_t WeatherService::Now() const
 {
@@ -500,22 +418,35 @@ ServiceAnswer WeatherService::Route(std::string_view path, const QueryParams& qu
         const std::string* key = QueryValue(query, "key");
         if (!partner || !key || *partner != kPartnerId || *key != kAccessKey)
             return Error(403, "Invalid partner id or key.");
+        WeatherAsk ask;
+        std::string error;
+        if (!ReadAsk(query, ask, error))
+            return Error(400, error);
+        if (m_openMeteo)
+            return m_openMeteo->Weather(id, ask, base, now);
         const City* city = FindCity(id);
         if (!city)
             return Error(404, "Unknown location id.");
-        return WeatherAnswer(*city, query, base, now);
+        return WeatherAnswer(*city, ask, base, now);
     }
     if (path == "/search/search") {
         const std::string* where = QueryValue(query, "where");
         if (!where || TrimWhiteSpace(*where).empty())
             return Error(400, "Enter a city name or postal code to search for.");
+        if (m_openMeteo)
+            return m_openMeteo->Search(*where, now);
         std::string xml = "<search>\n";
         for (const City* city : SearchCities(*where))
-            xml += Format("  <loc id=\"%s\">%s</loc>\n", city->id, city->DisplayName().c_str());
+            xml += Format("  <loc id=\"%s\">%s</loc>\n", city->id, DemoName(*city).c_str());
         return XmlAnswer(200, xml + "</search>\n");
     }
-    if (path == "/" || path == "/index.html")
-        return {200, kHtmlType, HomePage(base)};
+    if (path == "/" || path == "/index.html") {
+        if (m_openMeteo)
+            return {200, kHtmlType, m_openMeteo->HomePage(RequestList(base))};
+        return {200, kHtmlType, DemoHomePage(base)};
+    }
+    if (m_openMeteo)
+        return Error(404, "Unknown request.");
     const Units units{QueryValue(query, "unit") && *QueryValue(query, "unit") == "m"};
     const std::string_view alertPrefix = "/alert/";
     if (path.starts_with(alertPrefix)) {
@@ -523,11 +454,11 @@ ServiceAnswer WeatherService::Route(std::string_view path, const QueryParams& qu
             const std::string title = AlertTitle(*city, now);
             const std::string body = title.empty()
                                          ? "<p>No severe weather is expected at present.</p>\n"
-                                         : "<p><b>" + title + "</b> for " + city->DisplayName() +
-                                               ", in force at " + ClockText(*city, now) +
+                                         : "<p><b>" + title + "</b> for " + DemoName(*city) +
+                                               ", in force at " + CityClockText(*city, now) +
                                                " local time. Stay informed and take care "
                                                "when you travel.</p>\n";
-            return {200, kHtmlType, Page("Severe Weather: " + city->DisplayName(), body)};
+            return {200, kHtmlType, Page("Severe Weather: " + DemoName(*city), body)};
         }
     }
     const std::string_view linksPrefix = "/links/";
@@ -544,42 +475,52 @@ ServiceAnswer WeatherService::Route(std::string_view path, const QueryParams& qu
     return Error(404, "Unknown request.");
 }
 
-ServiceAnswer WeatherService::WeatherAnswer(const City& city, const QueryParams& query,
-                                            const std::string& base, std::int64_t now) const
+bool WeatherService::ReadAsk(const QueryParams& query, WeatherAsk& ask, std::string& error)
 {
     const std::string* unit = QueryValue(query, "unit");
-    const Units units{unit && *unit == "m"};
-    int days = 0;
-    int detailedDays = 0;
-    int hours = 0;
+    ask.metric = unit && *unit == "m";
+    ask.current = QueryValue(query, "cc") != nullptr;
+    ask.links = QueryValue(query, "link") != nullptr;
     if (const std::string* value = QueryValue(query, "dayf")) {
-        if ((days = CountValue(*value, kMaxForecastDays)) < 0)
-            return Error(400, "The day count must be a whole number from 1 to 10.");
+        if ((ask.days = CountValue(*value, kMaxForecastDays)) < 0) {
+            error = "The day count must be a whole number from 1 to 10.";
+            return false;
+        }
     }
     if (const std::string* value = QueryValue(query, "dayd")) {
-        if ((detailedDays = CountValue(*value, kMaxForecastDays)) < 0)
-            return Error(400, "The day count must be a whole number from 1 to 10.");
+        if ((ask.detailedDays = CountValue(*value, kMaxForecastDays)) < 0) {
+            error = "The day count must be a whole number from 1 to 10.";
+            return false;
+        }
     }
     if (const std::string* value = QueryValue(query, "hbhf")) {
-        if ((hours = CountValue(*value, kMaxForecastHours)) < 0)
-            return Error(400, "The hour count must be a whole number from 1 to 48.");
+        if ((ask.hours = CountValue(*value, kMaxForecastHours)) < 0) {
+            error = "The hour count must be a whole number from 1 to 48.";
+            return false;
+        }
     }
+    return true;
+}
 
-    std::string xml = "<weather>\n" + HeadXml(units) + LocXml(city, now);
-    if (QueryValue(query, "cc")) {
-        xml += CurrentXml(city, units, now);
+ServiceAnswer WeatherService::WeatherAnswer(const City& city, const WeatherAsk& ask,
+                                            const std::string& base, std::int64_t now) const
+{
+    const Units units{ask.metric};
+    std::string xml = "<weather>\n" + HeadXml(units.metric) + DemoLocXml(city, now);
+    if (ask.current) {
+        xml += DemoCurrentXml(city, units, now);
         const std::string alert = AlertTitle(city, now);
         if (!alert.empty())
-            xml += AlertXml(city, alert, base);
+            xml += AlertXml(alert, base + "/alert/" + city.id);
     }
-    if (days > 0)
-        xml += DailyXml(city, units, now, days);
-    if (detailedDays > 0)
-        xml += DetailedXml(city, units, now, detailedDays);
-    if (hours > 0)
-        xml += HourlyXml(city, units, now, hours);
-    if (QueryValue(query, "link"))
-        xml += LinksXml(city, base);
+    if (ask.days > 0)
+        xml += DemoDailyXml(city, units, now, ask.days);
+    if (ask.detailedDays > 0)
+        xml += DemoDetailedXml(city, units, now, ask.detailedDays);
+    if (ask.hours > 0)
+        xml += DemoHourlyXml(city, units, now, ask.hours);
+    if (ask.links)
+        xml += DemoLinksXml(city, base);
     return XmlAnswer(200, xml + "</weather>\n");
 }
 

@@ -1,32 +1,37 @@
 #pragma once
 
+#include "AnswerXml.h"
 #include "Gazetteer.h"
 #include "ServiceOptions.h"
 
 #include <cstdint>
-#include <map>
+#include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 
 namespace daybrook::weatherd {
 
+class OpenMeteoSource;
+
 // The partner id and key every weather request must carry.
 inline constexpr const char* kPartnerId = "1047265839";
 inline constexpr const char* kAccessKey = "5d0c87a1e94b2f63";
 
-using QueryParams = std::multimap<std::string, std::string>;
+// What the demo source puts after every place name, and its credit, so that nobody takes its
+// weather for a forecast.
+inline constexpr const char* kDemoSuffix = " (demo)";
+inline constexpr const char* kDemoCredit = "Demo weather (simulated, not a forecast)";
 
-struct ServiceAnswer {
-    int status = 200;
-    std::string contentType;
-    std::string body;
-};
-
-// Turns one request into its answer. Holds nothing that changes, so any number of threads may
-// ask at once.
+// Turns one request into its answer, from the demo model or from Open-Meteo as the options say.
+// Any number of threads may ask at once.
 class WeatherService {
 public:
-    explicit WeatherService(ServiceOptions options);
+    // log receives one line per upstream request of the Open-Meteo source; may be nullptr.
+    explicit WeatherService(ServiceOptions options, std::ostream* log = nullptr);
+    ~WeatherService();
+    WeatherService(const WeatherService&) = delete;
+    WeatherService& operator=(const WeatherService&) = delete;
 
     const ServiceOptions& Options() const { return m_options; }
     // The service's present moment: the fixed time, else the system clock.
@@ -39,20 +44,22 @@ public:
     ServiceAnswer AnswerAt(std::string_view path, const QueryParams& query, const std::string& base,
                            std::int64_t now) const;
 
-    // The alert in force at the place: a forced one when the command line gave one, else the
-    // one the weather calls for; empty when none.
+    // The demo alert in force at the place: a forced one when the command line gave one, else
+    // the one the weather calls for; empty when none.
     std::string AlertTitle(const City& city, std::int64_t now) const;
 
 private:
     ServiceAnswer Route(std::string_view path, const QueryParams& query, const std::string& base,
                         std::int64_t now) const;
-    ServiceAnswer WeatherAnswer(const City& city, const QueryParams& query, const std::string& base,
+    static bool ReadAsk(const QueryParams& query, WeatherAsk& ask, std::string& error);
+    ServiceAnswer WeatherAnswer(const City& city, const WeatherAsk& ask, const std::string& base,
                                 std::int64_t now) const;
 
     ServiceOptions m_options;
+    std::unique_ptr<OpenMeteoSource> m_openMeteo; // set for the Open-Meteo source
 };
 
-// The service's error answer.
-std::string ErrorXml(std::string_view message);
+// "Name, Region (demo)": the demo source's name of a place.
+std::string DemoName(const City& city);
 
 } // namespace daybrook::weatherd

@@ -30,7 +30,7 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     std::signal(SIGPIPE, SIG_IGN);
 
-    const WeatherService service(options);
+    const WeatherService service(options, &std::cerr);
     WeatherServer server(service, &std::cerr);
     const int port = server.Bind(options.bind, options.port);
     if (port < 0) {
@@ -39,8 +39,12 @@ int main(int argc, char** argv)
         return 1;
     }
     std::cout << port << std::endl;
-    std::cerr << "daybrook-weatherd: weather for " << Cities().size() << " places on "
-              << server.BaseAddress() << "/\n";
+    if (options.source == WeatherSource::OpenMeteo)
+        std::cerr << "daybrook-weatherd: real weather from Open-Meteo on " << server.BaseAddress()
+                  << "/\n";
+    else
+        std::cerr << "daybrook-weatherd: demo weather (simulated, not a forecast) for "
+                  << Cities().size() << " places on " << server.BaseAddress() << "/\n";
     server.Start();
 
     int received = 0;

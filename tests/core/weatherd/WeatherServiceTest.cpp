@@ -1,5 +1,6 @@
 #include "WeatherService.h"
 
+#include "AnswerXml.h"
 #include "Gazetteer.h"
 #include "LocalClock.h"
 #include "ServiceOptions.h"
@@ -94,7 +95,7 @@ TEST(WeatherServiceTest, AnswersCarryEveryElementTheFeedsReadInTheirForms)
     EXPECT_EQ(Value(xml, {"<head>", "<us>"}), "mph");
     EXPECT_EQ(Value(xml, {"<head>", "<up>"}), "in");
     EXPECT_EQ(Value(xml, {"<head>", "<ur>"}), "in");
-    EXPECT_EQ(Value(xml, {"<loc", "<dnam>"}), "Chicago, IL");
+    EXPECT_EQ(Value(xml, {"<loc", "<dnam>"}), "Chicago, IL (demo)");
     EXPECT_EQ(Value(xml, {"<cc>", "<lsup>"}), "12/12/26 1:35 PM Local Time");
     EXPECT_EQ(Value(xml, {"<dayf>", "<lsup>"}), "12/12/26 1:35 PM Local Time");
     EXPECT_EQ(Value(xml, {"<hbhf>", "<lsup>"}), "12/12/26 1:35 PM Local Time");
@@ -124,8 +125,9 @@ TEST(WeatherServiceTest, AnswersCarryEveryElementTheFeedsReadInTheirForms)
     EXPECT_NE(xml.find("<hour h=\"1\" c=\"14\">"), std::string::npos);
     EXPECT_NE(xml.find("<hour h=\"11\" c=\"0\">"), std::string::npos);
     EXPECT_NE(xml.find("<hour h=\"24\" c=\"13\">"), std::string::npos);
-    EXPECT_EQ(Value(xml, {"<link pos=\"2\">", "<l>"}), kBase + "/links/travel/US0003");
-    EXPECT_FALSE(Value(xml, {"<link pos=\"3\">", "<t>"}).empty());
+    EXPECT_EQ(Value(xml, {"<link pos=\"1\">", "<t>"}), kDemoCredit);
+    EXPECT_EQ(Value(xml, {"<link pos=\"3\">", "<l>"}), kBase + "/links/travel/US0003");
+    EXPECT_EQ(Value(xml, {"<link pos=\"4\">", "<t>"}), "Ten-Day Planner (demo)");
     // The answers are read by a parser that decodes no entities: none may appear.
     EXPECT_EQ(xml.find('&'), std::string::npos);
 }
@@ -288,7 +290,7 @@ TEST(WeatherServiceTest, SearchMatchesNamesRegionsAndPostalCodes)
         for (auto it = std::sregex_iterator(answer.body.begin(), answer.body.end(), loc);
              it != std::sregex_iterator(); ++it) {
             ids.push_back((*it)[1]);
-            EXPECT_EQ((*it)[2].str(), FindCity((*it)[1].str())->DisplayName());
+            EXPECT_EQ((*it)[2].str(), FindCity((*it)[1].str())->DisplayName() + " (demo)");
         }
         EXPECT_EQ(ids, c.ids) << c.where;
         EXPECT_NE(answer.body.find("<search>"), std::string::npos);
@@ -312,6 +314,11 @@ TEST(WeatherServiceTest, ForcedAlertsRaiseAndClearAndNaturalOnesAreRare)
     EXPECT_EQ(Value(chicago, {"<swa>", "<a>", "<l>"}), kBase + "/alert/US0003");
     const ServiceAnswer page = service.AnswerAt("/alert/US0003", {}, kBase, now);
     EXPECT_NE(page.body.find("Blizzard Warning"), std::string::npos);
+    // Every page of the demo says it is demo weather, the home page first of all.
+    EXPECT_NE(page.body.find(kDemoCredit), std::string::npos);
+    const ServiceAnswer home = service.AnswerAt("/", {}, kBase, now);
+    EXPECT_NE(home.body.find(kDemoCredit), std::string::npos);
+    EXPECT_NE(home.body.find("Chicago, IL (demo)"), std::string::npos);
 
     // Alerts come with the weather: over a year of afternoons some places have one, most do not.
     const WeatherService plain{ServiceOptions{}};
@@ -374,9 +381,17 @@ TEST(ServiceOptionsTest, CommandLine)
 {
     ServiceOptions options;
     std::string error;
+    EXPECT_EQ(options.source, WeatherSource::Demo);
     ASSERT_TRUE(ParseServiceOptions({"--port", "0", "--bind=127.0.0.2", "--now", "2026-12-12 13:35",
-                                     "--delay", "250", "--garbage"},
+                                     "--delay", "250", "--garbage", "--source", "open-meteo",
+                                     "--forecast-url", "http://127.0.0.1:9/", "--cache", "/tmp/c",
+                                     "--timeout", "1500"},
                                     options, error));
+    EXPECT_EQ(options.source, WeatherSource::OpenMeteo);
+    EXPECT_EQ(options.forecastUrl, "http://127.0.0.1:9");
+    EXPECT_EQ(options.geocodingUrl, "https://geocoding-api.open-meteo.com");
+    EXPECT_EQ(options.cacheFolder, "/tmp/c");
+    EXPECT_EQ(options.upstreamTimeoutMs, 1500);
     EXPECT_EQ(options.port, 0);
     EXPECT_EQ(options.bind, "127.0.0.2");
     EXPECT_TRUE(options.fixedClock);
@@ -390,6 +405,8 @@ TEST(ServiceOptionsTest, CommandLine)
         {"--now", "2026-12-12"}, {"--now", "2026-12-12 24:00"},
         {"--alert", "=Title"},   {"--alert", "US0003"},
         {"--delay", "600000"},   {"--verbose"},
+        {"--source", "meteo"},   {"--forecast-url", "file:///etc/passwd"},
+        {"--timeout", "0"},      {"--cache", ""},
     };
     for (const auto& args : bad) {
         ServiceOptions rejected;

@@ -1,5 +1,6 @@
 // The weather feeds against the real daybrook-weatherd: every accessor text for one place and
 // time, as the model behind the service says it must be.
+#include "AnswerXml.h"
 #include "Gazetteer.h"
 #include "LocalClock.h"
 #include "ServiceOptions.h"
@@ -59,7 +60,7 @@ TEST_F(WeatherdFeedsTest, CurrentConditionsParseIntoTheExpectedTexts)
     CurrentConditions current;
     ASSERT_TRUE(current.Fetch(Request("GB0001")));
     const Weather w = WeatherOfHour(m_london, m_now);
-    EXPECT_EQ(current.LocationName(), "London, United Kingdom");
+    EXPECT_EQ(current.LocationName(), "London, United Kingdom (demo)");
     EXPECT_EQ(current.LastUpdate(), "12/12/26 1:35 PM Local Time");
     EXPECT_EQ(current.Temperature(false), Fahrenheit(w.temperature) + "\xC2\xB0 F");
     EXPECT_EQ(current.Temperature(true),
@@ -74,7 +75,8 @@ TEST_F(WeatherdFeedsTest, CurrentConditionsParseIntoTheExpectedTexts)
     EXPECT_EQ(current.Sunset(), Clock12(m_london, sun.sunset));
     EXPECT_EQ(current.AlertTitle(), "Gale Warning");
     EXPECT_EQ(current.AlertLink(), Request("").host + "/alert/GB0001");
-    EXPECT_EQ(current.Expand("%T%t %L"), Fahrenheit(w.temperature) + "F London, United Kingdom");
+    EXPECT_EQ(current.Expand("%T%t %L"),
+              Fahrenheit(w.temperature) + "F London, United Kingdom (demo)");
 
     // Metric units on request; an unknown place is refused and the data stays.
     CurrentConditions metric;
@@ -84,7 +86,7 @@ TEST_F(WeatherdFeedsTest, CurrentConditionsParseIntoTheExpectedTexts)
     const std::string before = metric.XmlText();
     EXPECT_FALSE(metric.Fetch(Request("ZZ0000", true)));
     EXPECT_EQ(metric.XmlText(), before);
-    EXPECT_EQ(metric.LocationName(), "London, United Kingdom");
+    EXPECT_EQ(metric.LocationName(), "London, United Kingdom (demo)");
 }
 
 TEST_F(WeatherdFeedsTest, ForecastsHourlyLinksAndSearchParse)
@@ -130,16 +132,19 @@ TEST_F(WeatherdFeedsTest, ForecastsHourlyLinksAndSearchParse)
     EXPECT_EQ(hourly.Humidity(two), std::to_string(at.humidity) + "%");
     EXPECT_EQ(hourly.Temperature(CalDateTime(2026, 12, 12, 13, 30)), "");
 
-    EXPECT_EQ(links.LinkText(1), "Tonight's Sky and Moon");
-    EXPECT_EQ(links.LinkAddress(2), Request("").host + "/links/travel/GB0001");
-    EXPECT_EQ(links.LinkText(4), "");
+    // The demo says what it is in its first link, the one every link display shows.
+    EXPECT_EQ(links.LinkText(1), "Demo weather (simulated, not a forecast)");
+    EXPECT_EQ(links.LinkAddress(1), Request("").host + "/");
+    EXPECT_EQ(links.LinkText(2), "Tonight's Sky and Moon (demo)");
+    EXPECT_EQ(links.LinkAddress(3), Request("").host + "/links/travel/GB0001");
+    EXPECT_EQ(links.LinkText(5), "");
 
     LocationSearch search;
     ASSERT_TRUE(search.Search("springfield", Request("").host));
     LocationList list;
     ASSERT_TRUE(search.FillList(list, "US0037"));
     ASSERT_EQ(list.entries.size(), 3u);
-    EXPECT_EQ(list.entries[1].name, "Springfield, MA");
+    EXPECT_EQ(list.entries[1].name, "Springfield, MA (demo)");
     EXPECT_EQ(list.entries[1].id, "US0037");
     EXPECT_EQ(list.selected, 1);
     LocationSearch empty;

@@ -52,7 +52,8 @@ TEST(WeatherdProcessTest, AnswersConcurrentClientsThenStopsOnTerm)
             expected.push_back(result->body);
         }
     }
-    EXPECT_NE(expected[5].find("<loc id=\"US0010\">San Francisco, CA</loc>"), std::string::npos);
+    EXPECT_NE(expected[5].find("<loc id=\"US0010\">San Francisco, CA (demo)</loc>"),
+              std::string::npos);
 
     constexpr int kClients = 8;
     constexpr int kPerClient = 125;
