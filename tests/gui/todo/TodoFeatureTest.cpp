@@ -65,7 +65,8 @@ TEST_F(TodoFeatureTest, TheMainWindowRunsTheListsCommandsAndPassesItsChangesOn)
 
     QStringList added = {"Water the plants", "Book the dentist"};
     m_prompter.dialogScript = [&](QDialog& dialog) {
-        if (added.isEmpty())
+        // The first start also asks for a weather location; only the Todo dialog is answered.
+        if (added.isEmpty() || dialog.windowTitle() != QStringLiteral("Todo"))
             return static_cast<int>(QDialog::Rejected);
         dialog.findChild<QLineEdit*>(QStringLiteral("description"))->setText(added.takeFirst());
         return static_cast<int>(QDialog::Accepted);

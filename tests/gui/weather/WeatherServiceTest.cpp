@@ -209,8 +209,8 @@ TEST_F(WeatherServiceTest, SearchListsMatchesAndSelectStoresTheIdAndFetchesAtOnc
     SetLocation([](LocationDialog& dialog) {
         EXPECT_TRUE(Entries(dialog).isEmpty());
         Search(dialog, QStringLiteral("Portland"));
-        EXPECT_EQ(Entries(dialog),
-                  (QStringList{QStringLiteral("Portland, OR"), QStringLiteral("Portland, ME")}));
+        EXPECT_EQ(Entries(dialog), (QStringList{QStringLiteral("Portland, OR (demo)"),
+                                                QStringLiteral("Portland, ME (demo)")}));
         EXPECT_EQ(dialog.findChild<QListWidget*>("matches")->currentRow(), 0);
         dialog.findChild<QListWidget*>("matches")->setCurrentRow(1);
         dialog.findChild<QPushButton*>("select")->click();
