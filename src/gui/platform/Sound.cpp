@@ -7,8 +7,21 @@
 
 namespace daybrook {
 
+namespace {
+std::function<void(const QString&)> g_player;
+} // namespace
+
+void SetSoundPlayer(std::function<void(const QString&)> player)
+{
+    g_player = std::move(player);
+}
+
 void PlaySoundFile(const QString& path)
 {
+    if (g_player) {
+        g_player(path);
+        return;
+    }
     const QFileInfo file(path);
     if (path.isEmpty() || !file.isFile() || file.size() == 0) {
         QApplication::beep();
