@@ -213,6 +213,16 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
             continue;
         ReminderEntry entry = stored;
         entry.ComputeNext(now);
+        // An occurrence that went off already in this minute is over: a one-time reminder is
+        // done, a recurring one waits for its following occurrence.
+        const auto taken = m_taken.find(id);
+        if (taken != m_taken.end() && taken->second == entry.next) {
+            if (entry.kind == RecurKind::Once)
+                continue;
+            CalDateTime later = now;
+            later.AddMinutes(1);
+            entry.ComputeNext(later);
+        }
         if (entry.kind == RecurKind::Once && entry.next.IsEarlierThan(now)) {
             if (expired)
                 expired->push_back(id);

@@ -11,9 +11,9 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -138,9 +138,7 @@ ViewReminders::ViewReminders(QWidget* parent)
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &ViewReminders::UpdateButtons);
     connect(m_list, &QWidget::customContextMenuRequested, this, &ViewReminders::ShowContextMenu);
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &ViewReminders::SortByColumn);
-    auto* deleteKey = new QShortcut(QKeySequence::Delete, m_list);
-    deleteKey->setContext(Qt::WidgetShortcut);
-    connect(deleteKey, &QShortcut::activated, this, &ViewReminders::DeleteSelected);
+    m_list->installEventFilter(this);
 
     m_alarmTimer->setObjectName(QStringLiteral("alarmTimer"));
     m_alarmTimer->setSingleShot(true);
@@ -188,9 +186,6 @@ void ViewReminders::OnAppMessage(int message, qintptr wParam)
     case msg::kDataChanged:
         Refresh();
         break;
-    case msg::kCommand:
-        RunCommand(static_cast<int>(wParam));
-        break;
     default:
         break;
     }
@@ -198,6 +193,8 @@ void ViewReminders::OnAppMessage(int message, qintptr wParam)
 
 void ViewReminders::ApplyTheme()
 {
+    if (!Theme::Exists())
+        return;
     // The filter area wears the navigation panel's colours, as the rest of the window's frame.
     const ThemeFields& fields = Theme::Instance().Fields();
     const auto color = [](std::uint32_t value, const QColor& fallback) {
@@ -406,6 +403,16 @@ void ViewReminders::ApplyColumnWidths()
         m_list->setColumnWidth(column, kColumnWidths[column]);
 }
 
+bool ViewReminders::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        DeleteSelected();
+        return true;
+    }
+    return AppView::eventFilter(watched, event);
+}
+
 void ViewReminders::resizeEvent(QResizeEvent* event)
 {
     AppView::resizeEvent(event);
@@ -414,12 +421,21 @@ void ViewReminders::resizeEvent(QResizeEvent* event)
 
 void ViewReminders::OnAlarmTimer()
 {
+    if (m_stopped)
+        return;
     if (!m_scheduler)
         m_scheduler = std::make_unique<AlarmScheduler>(ReminderStore::Instance(), m_announcer);
     const AlarmScheduler::TickResult result = m_scheduler->Tick();
     m_alarmTimer->start(result.nextTickMs);
     if (result.startAnnouncing)
         m_announceTimer->start(0);
+}
+
+void ViewReminders::StopAlarms()
+{
+    m_alarmTimer->stop();
+    m_announceTimer->stop();
+    m_stopped = true;
 }
 
 void ViewReminders::OnAnnounceTimer()

@@ -71,11 +71,14 @@ public:
 
     // One tick of the minute timer: arms the next one and starts the announcements.
     void OnAlarmTimer();
+    // No further ticks or announcements (the main window is going away).
+    void StopAlarms();
 
     QTreeWidget* List() const { return m_list; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void OnAnnounceTimer();
@@ -103,6 +106,7 @@ private:
     bool m_sortDescending = false;
     // Set while the rows are rebuilt: their check boxes change without the user.
     bool m_filling = false;
+    bool m_stopped = false;
 };
 
 } // namespace daybrook

@@ -189,12 +189,12 @@ TEST(AlarmSchedulerTest, ARebuildWithinTheMinuteDoesNotAnnounceTwice)
     loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 30));
     ASSERT_EQ(Announced(announcer).size(), 1u);
 
-    // The user edits another reminder during the 09:00 minute: the daily one is listed again
-    // for today 09:00, and an extra tick in that minute finds it due.
+    // The user edits another reminder during the 09:00 minute: the rebuild lists the daily
+    // one with its next occurrence, and an extra tick in that minute finds nothing due.
     ReminderRecord edited = MakeRecord(1, "00000000", "1600", "other");
     edited.id = other;
     ASSERT_EQ(store.Update(edited), 1);
-    EXPECT_EQ(store.Pending().front().next, CalDateTime(2007, 12, 20, 9, 0));
+    EXPECT_EQ(store.Pending().back().next, CalDateTime(2007, 12, 21, 9, 0));
     loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 40));
     EXPECT_FALSE(scheduler.Tick().startAnnouncing);
     loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 21, 9, 1));
