@@ -39,6 +39,10 @@ public:
     // The tray message: reason is a QSystemTrayIcon::ActivationReason.
     void OnNotify(int reason);
 
+signals:
+    // A balloon was handed to the tray.
+    void balloonShown(const QString& title, const QString& text);
+
 private:
     void BuildMenu();
 
