@@ -41,6 +41,11 @@ QuickSetDialog::QuickSetDialog(Mode mode, const QString& description, const QStr
     m_minutes->setRange(0, 59);
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setDisplayFormat(QStringLiteral("h:mm AP"));
+    // Numbers of two digits and a time need no more room than a few characters.
+    const int digits = fontMetrics().horizontalAdvance(QStringLiteral("00:00 AM"));
+    m_hours->setMaximumWidth(digits);
+    m_minutes->setMaximumWidth(digits);
+    m_time->setMaximumWidth(digits + 30);
     m_sound->SetSound(sound.isEmpty() ? QString::fromStdString(DefaultReminderSound()) : sound);
     m_currentTime->setObjectName(QStringLiteral("currentTime"));
     m_reminderTime->setObjectName(QStringLiteral("reminderTime"));

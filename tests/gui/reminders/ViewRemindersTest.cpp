@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -265,6 +266,33 @@ TEST_F(ViewRemindersTest, HeaderClicksSortAndReverse)
     view.Refresh();
     EXPECT_EQ(Column(ViewReminders::kTimeColumn),
               (QStringList{"8:00 AM", "9:00 AM", "2:30 PM", "9:00 PM"}));
+}
+
+TEST_F(ViewRemindersTest, AddEditAndDoubleClickOpenTheEditor)
+{
+    AddReminder(1, "00000000", "1100", "Coffee");
+    AddReminder(1, "00000000", "0900", "Stand-up");
+    ViewReminders& view = MakeView();
+    QStringList opened;
+    m_prompter.dialogScript = [&](QDialog& dialog) {
+        opened << dialog.windowTitle() + ": " +
+                      dialog.findChild<QLineEdit*>(QStringLiteral("description"))->text();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    view.findChild<QPushButton*>("add")->click();
+    view.List()->clearSelection();
+    view.List()->topLevelItem(1)->setSelected(true);
+    view.findChild<QPushButton*>("edit")->click();
+    // A double click opens the row, except in "Display", where a click toggles the flag.
+    const QRect text =
+        view.List()->visualRect(view.List()->model()->index(1, ViewReminders::kDescriptionColumn));
+    view.List()->clearSelection();
+    QTest::mouseClick(view.List()->viewport(), Qt::LeftButton, {}, text.center());
+    QTest::mouseDClick(view.List()->viewport(), Qt::LeftButton, {}, text.center());
+    EXPECT_EQ(opened, (QStringList{"Edit Reminder: Reminder!", "Edit Reminder: Stand-up",
+                                   "Edit Reminder: Stand-up"}));
+    Settle();
+    EXPECT_EQ(AllStored().size(), 2u) << "Cancel stores nothing";
 }
 
 } // namespace
