@@ -10,7 +10,7 @@ DAYBROOK_BUILD_PACKAGES=(
 )
 DAYBROOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth
+    xvfb xauth dbus-daemon
 )
 DAYBROOK_RUN_PACKAGES=(
     xvfb xauth curl

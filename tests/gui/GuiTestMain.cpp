@@ -1,11 +1,16 @@
 #include <QApplication>
+#include <ctime>
 #include <gtest/gtest.h>
 
-// The widgets need one application object for the whole run; tests run offscreen.
+// The widgets need one application object for the whole run; tests run offscreen, in the C
+// locale and in UTC whatever the shell says (the expected texts are those of the C locale).
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("LC_ALL", "C");
+    qputenv("TZ", "UTC");
+    tzset();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

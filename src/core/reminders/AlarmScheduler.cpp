@@ -22,6 +22,22 @@ int AlarmScheduler::DelayToNextMinuteMs(const SystemTime& now)
     return static_cast<int>(SecondsBetween(wake, now) * 1000);
 }
 
+std::string AlarmScheduler::MissedText(const std::vector<ReminderEntry>& missed,
+                                       const CalDateTime& now)
+{
+    std::string text;
+    for (std::size_t i = 0; i < missed.size(); ++i) {
+        if (!text.empty())
+            text += '\n';
+        if (i == kMissedLines) {
+            text += "...";
+            break;
+        }
+        text += missed[i].NextActiveText(now) + " - " + missed[i].text;
+    }
+    return text;
+}
+
 bool AlarmScheduler::IsQueuedOrShowing(int id) const
 {
     if (m_showing && id == m_showingId)
@@ -38,13 +54,21 @@ AlarmScheduler::TickResult AlarmScheduler::Tick()
     TickResult result;
     result.nextTickMs = DelayToNextMinuteMs(Clock::Now());
 
+    // Reminders whose minute passed unannounced (the machine slept, the clock jumped) are
+    // dropped; the user may ask to be told about them once they are found.
+    const bool tellMissed = MissedNoticeOn();
+    std::vector<ReminderEntry> missed;
     ReminderEntry entry;
-    while (m_store.TakeDue(entry)) {
+    while (m_store.TakeDue(entry, tellMissed ? &missed : nullptr)) {
         // A reminder still waiting in the queue or on screen is not stacked up a second time.
         if (!IsQueuedOrShowing(entry.id))
             m_queue.push_back(std::move(entry));
     }
-    if (!m_queue.empty() && !m_running) {
+    if (!missed.empty()) {
+        const std::string text = MissedText(missed, CalDateTime::Now());
+        m_missedNotice = m_missedNotice.empty() ? text : m_missedNotice + "\n" + text;
+    }
+    if ((!m_queue.empty() || !m_missedNotice.empty()) && !m_running) {
         m_running = true;
         result.startAnnouncing = true;
     }
@@ -55,6 +79,17 @@ int AlarmScheduler::AnnounceNext()
 {
     if (m_showing)
         return -1; // called again from inside an open popup: the outer call goes on
+    // What is due now goes first; the list of missed ones follows the last of them.
+    if (m_queue.empty() && !m_missedNotice.empty()) {
+        m_running = true;
+        const std::string text = std::move(m_missedNotice);
+        m_missedNotice.clear();
+        m_showing = true;
+        m_showingId = -1;
+        m_announcer.ShowPopup(text, "Missed reminders");
+        m_showing = false;
+        return m_queue.empty() ? 0 : kAnnounceGapMs;
+    }
     if (m_queue.empty()) {
         m_running = false;
         return -1;

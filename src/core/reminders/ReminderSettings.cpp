@@ -25,4 +25,9 @@ bool ReminderPopupOn(bool balloonsAvailable)
     return SettingsStore::Instance().GetInt("Reminder", "Popup", balloonsAvailable ? 0 : 1) != 0;
 }
 
+bool MissedNoticeOn()
+{
+    return SettingsStore::Instance().GetInt("Reminder", "MissedNotice", 0) != 0;
+}
+
 } // namespace daybrook

@@ -14,5 +14,7 @@ std::string DefaultReminderSound();
 // any value other than 0 is on, a text that is not a number is off.
 bool ReminderBalloonOn(bool balloonsAvailable);
 bool ReminderPopupOn(bool balloonsAvailable);
+// "MissedNotice" (default 0): list the reminders that a suspended machine slept through.
+bool MissedNoticeOn();
 
 } // namespace daybrook

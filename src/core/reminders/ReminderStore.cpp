@@ -150,12 +150,26 @@ int ReminderStore::Delete(int id)
     return 1;
 }
 
-int ReminderStore::TakeDue(ReminderEntry& out)
+int ReminderStore::TakeDue(ReminderEntry& out, std::vector<ReminderEntry>* missed)
 {
     const CalDateTime now = CalDateTime::Now();
+    const auto wasMissed = [&](const ReminderEntry& entry) {
+        if (entry.next.SecondsBetween(now) >= -20)
+            return false;
+        auto taken = m_taken.find(entry.id);
+        return taken == m_taken.end() || !(taken->second == entry.next);
+    };
     const std::int64_t age = now.SecondsBetween(m_lastBuilt);
-    if (age > kRebuildSeconds || age < -kRebuildSeconds)
+    if (age > kRebuildSeconds || age < -kRebuildSeconds) {
+        // The rebuild starts from now: what passed unannounced is only known before it.
+        if (missed) {
+            for (const ReminderEntry& entry : m_pending) {
+                if (wasMissed(entry))
+                    missed->push_back(entry);
+            }
+        }
         RebuildPending();
+    }
 
     // Both times are whole minutes: only an entry of the present minute goes off. Entries whose
     // minute has passed (a late tick, a machine that slept) are dropped, all of them, so that
@@ -167,8 +181,11 @@ int ReminderStore::TakeDue(ReminderEntry& out)
         const std::int64_t d = entry.next.SecondsBetween(now);
         if (d >= 2)
             break;
-        if (d < -20)
+        if (d < -20) {
+            if (missed && wasMissed(entry))
+                missed->push_back(entry);
             continue;
+        }
         auto taken = m_taken.find(entry.id);
         if (taken != m_taken.end() && taken->second == entry.next)
             continue;
@@ -196,6 +213,16 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
             continue;
         ReminderEntry entry = stored;
         entry.ComputeNext(now);
+        // An occurrence that went off already in this minute is over: a one-time reminder is
+        // done, a recurring one waits for its following occurrence.
+        const auto taken = m_taken.find(id);
+        if (taken != m_taken.end() && taken->second == entry.next) {
+            if (entry.kind == RecurKind::Once)
+                continue;
+            CalDateTime later = now;
+            later.AddMinutes(1);
+            entry.ComputeNext(later);
+        }
         if (entry.kind == RecurKind::Once && entry.next.IsEarlierThan(now)) {
             if (expired)
                 expired->push_back(id);

@@ -48,8 +48,9 @@ public:
     int Delete(int id);
 
     // Takes the next reminder due in the present minute from the pending list: 1 fire it,
-    // 0 nothing (more) to fire this minute. Entries whose minute has passed are dropped.
-    int TakeDue(ReminderEntry& out);
+    // 0 nothing (more) to fire this minute. Entries whose minute has passed are dropped; when
+    // missed is given, they are added to it (in the order of their times).
+    int TakeDue(ReminderEntry& out, std::vector<ReminderEntry>* missed = nullptr);
 
     // Every reminder with its next time, ordered by next time then id. A one-time reminder
     // whose time passed is left out (its id goes into expired when given). enabledOnly lists

@@ -102,6 +102,7 @@ bool CTrayIcon::ShowBalloon(const QString& title, const QString& text)
     if (!IsShown() || !QSystemTrayIcon::supportsMessages())
         return false;
     m_icon->showMessage(title.left(63), text.left(255), QSystemTrayIcon::Information, 3000);
+    emit balloonShown(title.left(63), text.left(255));
     return true;
 }
 

@@ -1,22 +1,44 @@
 #include "gui/reminders/RemindersFeature.h"
 
+#include "base/CommandIds.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/TitledView.h"
+#include "gui/mainwindow/CMainFrame.h"
+#include "gui/reminders/QuickSetDialog.h"
+#include "gui/reminders/ViewReminders.h"
 
 namespace daybrook {
 
 AppView* RemindersFeature::CreateView(QWidget* parent)
 {
-    m_view = new TitledView(QStringLiteral("Reminders"),
-                            QStringLiteral("Your reminders with their next alarm times."), parent);
-    m_view->setObjectName(QStringLiteral("remindersView"));
+    m_view = new ViewReminders(parent);
     return m_view;
 }
 
-void RemindersFeature::Attach(CMainFrame&)
+void RemindersFeature::Attach(CMainFrame& frame)
 {
-    // The view refreshes at once instead of waiting for its first minute.
-    PostAppMessage(m_view, msg::kTimer, 2);
+    m_frame = &frame;
+    m_view->SetTrayIcon(frame.TrayIcon());
+    m_view->SetMessageTarget(&frame);
+    // The first tick runs as soon as the event loop does, and arms the minute timer.
+    PostAppMessage(m_view, msg::kTimer, ViewReminders::kAlarmTimerId);
+}
+
+void RemindersFeature::Detach()
+{
+    if (m_view)
+        m_view->StopAlarms();
+    m_frame = nullptr;
+}
+
+std::vector<int> RemindersFeature::Commands() const
+{
+    return {cmd::kQuickReminder};
+}
+
+void RemindersFeature::RunCommand(int command)
+{
+    if (command == cmd::kQuickReminder && m_frame)
+        QuickSetDialog::Run(m_frame, m_frame);
 }
 
 std::vector<int> RemindersFeature::Messages() const
@@ -26,7 +48,8 @@ std::vector<int> RemindersFeature::Messages() const
 
 void RemindersFeature::OnMessage(int message, qintptr wParam, const QString&)
 {
-    PostAppMessage(m_view, message, wParam);
+    if (m_view)
+        PostAppMessage(m_view, message, wParam);
 }
 
 } // namespace daybrook

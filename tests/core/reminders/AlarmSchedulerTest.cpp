@@ -189,12 +189,12 @@ TEST(AlarmSchedulerTest, ARebuildWithinTheMinuteDoesNotAnnounceTwice)
     loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 30));
     ASSERT_EQ(Announced(announcer).size(), 1u);
 
-    // The user edits another reminder during the 09:00 minute: the daily one is listed again
-    // for today 09:00, and an extra tick in that minute finds it due.
+    // The user edits another reminder during the 09:00 minute: the rebuild lists the daily
+    // one with its next occurrence, and an extra tick in that minute finds nothing due.
     ReminderRecord edited = MakeRecord(1, "00000000", "1600", "other");
     edited.id = other;
     ASSERT_EQ(store.Update(edited), 1);
-    EXPECT_EQ(store.Pending().front().next, CalDateTime(2007, 12, 20, 9, 0));
+    EXPECT_EQ(store.Pending().back().next, CalDateTime(2007, 12, 21, 9, 0));
     loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 40));
     EXPECT_FALSE(scheduler.Tick().startAnnouncing);
     loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 21, 9, 1));
@@ -382,6 +382,93 @@ TEST(AlarmSchedulerTest, AYearOfMinutesAnnouncesEveryOccurrenceExactlyOnce)
     EXPECT_TRUE(all.count("monthly-29@2008-02-29 23:30"));
     EXPECT_EQ(all.count("daily-0130@2007-11-04 01:30"), 1u);
     EXPECT_EQ(std::count(announced.begin(), announced.end(), "daily-0130@2007-11-04 01:30"), 1);
+}
+
+// The machine sleeps from 09:00:30 for three hours (or fourteen, past the pending list's age):
+// what fell due meanwhile is dropped, and listed once only when the user asked for it.
+TEST(AlarmSchedulerTest, RemindersSleptThroughAreListedOnlyWhenAskedFor)
+{
+    struct Case {
+        const char* missedNotice; // nullptr: not in the settings
+        int sleepHours;
+        const char* popups; // "caption: text" of every popup
+    };
+    const Case cases[] = {
+        {nullptr, 3, ""},
+        {"0", 3, ""},
+        {"1", 3,
+         "Missed reminders: today 9:30 AM - coffee\ntoday 10:15 AM - dentist\n"
+         "today 11:00 AM - lunch|"},
+        {"1", 14,
+         "Missed reminders: today 9:30 AM - coffee\ntoday 10:15 AM - dentist\n"
+         "today 11:00 AM - lunch|"},
+    };
+    for (const Case& c : cases) {
+        test::ReminderDatabase db;
+        db.Insert(MakeRecord(1, "00000000", "0930", "coffee"));
+        db.Insert(MakeRecord(0, "12202007", "1015", "dentist"));
+        db.Insert(MakeRecord(1, "00000000", "1100", "lunch"));
+        db.Insert(MakeRecord(0, "12212007", "0000", "later"));
+        if (c.missedNotice)
+            SettingsStore::Instance().SetString("Reminder", "MissedNotice", c.missedNotice);
+        SettingsStore::Instance().SetInt("Reminder", "Popup", 1);
+        test::FixedClock clock(2007, 12, 20, 9, 0, 0);
+        ReminderStore& store = db.OpenStore();
+        test::RecordingAnnouncer announcer;
+        AlarmScheduler scheduler(store, announcer);
+        TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 0));
+        loop.Start();
+        loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 30));
+        loop.DelayTick(c.sleepHours * 3600000LL);
+        loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 5) + c.sleepHours * 3600000LL);
+        std::string popups;
+        for (const auto& call : announcer.Only("popup"))
+            popups += call.b + ": " + call.a + "|";
+        EXPECT_EQ(popups, c.popups)
+            << (c.missedNotice ? c.missedNotice : "-") << " " << c.sleepHours;
+        EXPECT_TRUE(announcer.Only("sound").empty()) << "nothing missed goes off late";
+        EXPECT_FALSE(scheduler.IsAnnouncing());
+    }
+}
+
+TEST(AlarmSchedulerTest, WhatIsDueAtWakingGoesOffBeforeTheMissedList)
+{
+    test::ReminderDatabase db;
+    db.Insert(MakeRecord(1, "00000000", "0930", "coffee"));
+    db.Insert(MakeRecord(1, "00000000", "1201", "noon"));
+    SettingsStore::Instance().SetString("Reminder", "MissedNotice", "1");
+    test::FixedClock clock(2007, 12, 20, 9, 0, 0);
+    ReminderStore& store = db.OpenStore();
+    test::RecordingAnnouncer announcer;
+    AlarmScheduler scheduler(store, announcer);
+    TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 0));
+    loop.Start();
+    loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 30));
+    loop.DelayTick(TimerLoop::LocalToInstantMs(2007, 12, 20, 12, 1, 1) -
+                   TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 1, 1));
+    loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 12, 3));
+    ASSERT_EQ(Announced(announcer), (std::vector<std::string>{"noon@2007-12-20 12:01:01.000"}));
+    const auto popups = announcer.Only("popup");
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0].b, "Missed reminders");
+    EXPECT_EQ(popups[0].a, "today 9:30 AM - coffee");
+    EXPECT_EQ(WallText(popups[0].at), "2007-12-20 12:01:02.500");
+}
+
+TEST(AlarmSchedulerTest, MissedListStopsAfterFifteenLines)
+{
+    std::vector<ReminderEntry> missed(16);
+    for (int i = 0; i < 16; ++i) {
+        missed[i].text = "r" + std::to_string(i);
+        missed[i].next = CalDateTime(2007, 12, 19, 8, i);
+    }
+    const CalDateTime now(2007, 12, 20, 9, 0);
+    const std::string text = AlarmScheduler::MissedText(missed, now);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 15);
+    EXPECT_TRUE(text.starts_with("Dec 19 8:00 AM - r0\n"));
+    EXPECT_TRUE(text.ends_with("Dec 19 8:14 AM - r14\n..."));
+    missed.resize(15);
+    EXPECT_TRUE(AlarmScheduler::MissedText(missed, now).ends_with("r14"));
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#pragma once
+
+#include "reminders/QuickSet.h"
+
+#include <QDialog>
+#include <QPointer>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QTimeEdit;
+class QTimer;
+
+namespace daybrook {
+
+class SoundPicker;
+
+// "Reminder: Quick Set": a one-time reminder some hours and minutes from now. The offset follows
+// the clock each minute, so that a time picked stays the time the reminder goes off.
+class QuickSetDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    enum class Mode {
+        Store,       // from the main window: OK stores a one-time reminder
+        ReturnValues // from the editor: OK hands the values back
+    };
+
+    QuickSetDialog(Mode mode, const QString& description, const QString& sound,
+                   QWidget* parent = nullptr);
+
+    // Opens the dialog from the main window; true when a reminder was stored. messageTarget
+    // receives the data-changed message.
+    static bool Run(QWidget* parent, QObject* messageTarget);
+
+    void SetMessageTarget(QObject* target) { m_target = target; }
+
+    QString Description() const;
+    QString Sound() const;
+    QuickSet::Offset Offset() const;
+    // The clock plus the offset.
+    CalDateTime Target() const;
+
+    void accept() override;
+
+    static constexpr int kMaxTextChars = 512;
+
+private:
+    void OnMinuteTimer();
+    void Refresh();
+    void OnTimePicked();
+    void UpdateOk();
+
+    Mode m_mode;
+    QLineEdit* m_text;
+    QSpinBox* m_hours;
+    QSpinBox* m_minutes;
+    QTimeEdit* m_time;
+    SoundPicker* m_sound;
+    QLabel* m_currentTime;
+    QLabel* m_reminderTimeLabel;
+    QLabel* m_reminderTime;
+    QPushButton* m_ok;
+    QTimer* m_timer;
+    QPointer<QObject> m_target;
+};
+
+} // namespace daybrook

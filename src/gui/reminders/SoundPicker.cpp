@@ -1,0 +1,80 @@
+#include "gui/reminders/SoundPicker.h"
+
+#include "base/SettingsStore.h"
+#include "gui/platform/Prompt.h"
+#include "gui/platform/Sound.h"
+#include "platform/Paths.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace daybrook {
+
+SoundPicker::SoundPicker(QWidget* parent)
+    : QWidget(parent), m_sound(new QComboBox(this)),
+      m_browse(new QPushButton(QStringLiteral("..."), this)),
+      m_play(new QPushButton(QStringLiteral(">"), this))
+{
+    m_sound->setObjectName(QStringLiteral("sound"));
+    m_sound->setEditable(true);
+    m_sound->setInsertPolicy(QComboBox::NoInsert);
+    m_sound->lineEdit()->setMaxLength(kMaxChars);
+    m_sound->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_sound->setMinimumContentsLength(30);
+    m_sound->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    std::vector<std::string> recent;
+    SettingsStore::Instance().GetMRU("Reminder", "Sound", recent);
+    for (const std::string& path : recent)
+        m_sound->addItem(QString::fromStdString(path));
+
+    m_browse->setObjectName(QStringLiteral("browse"));
+    m_browse->setToolTip(QStringLiteral("Browse for a wav file"));
+    m_play->setObjectName(QStringLiteral("play"));
+    m_play->setToolTip(QStringLiteral("Play the selected sound file"));
+    for (QPushButton* button : {m_browse, m_play}) {
+        button->setAutoDefault(false);
+        button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+    }
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_sound, 1);
+    layout->addWidget(m_browse);
+    layout->addWidget(m_play);
+
+    connect(m_browse, &QPushButton::clicked, this, &SoundPicker::Browse);
+    connect(m_play, &QPushButton::clicked, this, [this] { PlaySoundFile(Sound()); });
+}
+
+QString SoundPicker::Sound() const
+{
+    return m_sound->currentText();
+}
+
+void SoundPicker::SetSound(const QString& path)
+{
+    m_sound->setEditText(path.left(kMaxChars));
+}
+
+void SoundPicker::Remember() const
+{
+    SettingsStore::Instance().AddMRU("Reminder", "Sound", Sound().toStdString());
+}
+
+void SoundPicker::Browse()
+{
+    // The current sound is the starting file; without one, the shipped sounds.
+    const QString current = Sound();
+    const QString start =
+        current.isEmpty() ? QString::fromStdString(ProgramFolder() + "/Sounds/") : current;
+    int filter = 0;
+    const QString chosen = Prompts().OpenFile(
+        this, QStringLiteral("Find Sound"), start,
+        {QStringLiteral("Sound files (*.wav)"), QStringLiteral("All files (*.*)")}, filter);
+    if (!chosen.isEmpty())
+        SetSound(chosen);
+}
+
+} // namespace daybrook

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QPushButton;
+
+namespace daybrook {
+
+// The sound row of the reminder dialogs: an editable list of the recently used sounds, "..." to
+// browse for a file and ">" to hear it.
+class SoundPicker : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit SoundPicker(QWidget* parent = nullptr);
+
+    QString Sound() const;
+    void SetSound(const QString& path);
+    // Puts the sound at the front of the recently used sounds.
+    void Remember() const;
+
+    static constexpr int kMaxChars = 255;
+
+private:
+    void Browse();
+
+    QComboBox* m_sound;
+    QPushButton* m_browse;
+    QPushButton* m_play;
+};
+
+} // namespace daybrook

@@ -1,0 +1,299 @@
+#include "gui/reminders/ViewReminders.h"
+
+#include "base/SettingsStore.h"
+#include "gui/reminders/ReminderGuiFixture.h"
+#include "reminders/ReminderStore.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+class ViewRemindersTest : public test::ReminderGuiTest {
+protected:
+    ViewRemindersTest() : m_clock(2025, 3, 15, 10, 0, 30) {}
+
+    // The view on its own, telling itself about its changes as the main window would.
+    ViewReminders& MakeView()
+    {
+        m_view = std::make_unique<ViewReminders>();
+        m_view->SetMessageTarget(m_view.get());
+        m_view->resize(800, 400);
+        m_view->show();
+        return *m_view;
+    }
+
+    QStringList Column(int column)
+    {
+        QStringList texts;
+        QTreeWidget* list = m_view->List();
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            texts << list->topLevelItem(row)->text(column);
+        return texts;
+    }
+
+    void ClickCell(int row, int column)
+    {
+        QTreeWidget* list = m_view->List();
+        const QRect cell = list->visualRect(list->model()->index(row, column));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+
+    void Settle() { QCoreApplication::sendPostedEvents(); }
+
+    test::FixedClock m_clock;
+    std::unique_ptr<ViewReminders> m_view;
+};
+
+TEST_F(ViewRemindersTest, RowsShowEveryReminderWithItsColumns)
+{
+    const int daily = AddReminder(1, "00000000", "0900", "Stand-up", 1);
+    AddReminder(0, "03172025", "1430", "Dentist", 0);
+    const int off = AddReminder(2, "42", "1800", "Gym");
+    ASSERT_EQ(ReminderStore::Instance().SetEnabled(off, 0), 1);
+    ViewReminders& view = MakeView();
+    QTreeWidget* list = view.List();
+    ASSERT_EQ(list->columnCount(), 6);
+    const QStringList headers = {"Enable", "Display", "Next Active Time",
+                                 "Recur",  "Time",    "Description"};
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(list->headerItem()->text(column), headers[column]);
+    const int widths[] = {50, 50, 125, 120, 65};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(list->columnWidth(column), widths[column]) << column;
+    EXPECT_GE(list->columnWidth(5), 15);
+
+    // In the order of their next times: a disabled one is listed too.
+    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn),
+              (QStringList{"Stand-up", "Dentist", "Gym"}));
+    EXPECT_EQ(Column(ViewReminders::kDisplayColumn), (QStringList{"Yes", "No", "Yes"}));
+    EXPECT_EQ(Column(ViewReminders::kNextColumn),
+              (QStringList{"tomorrow 9:00 AM", "Mar 17 2:30 PM", "Mar 17 6:00 PM"}));
+    EXPECT_EQ(Column(ViewReminders::kTimeColumn), (QStringList{"9:00 AM", "2:30 PM", "6:00 PM"}));
+    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
+    EXPECT_EQ(list->topLevelItem(2)->checkState(0), Qt::Unchecked);
+    EXPECT_EQ(list->topLevelItem(0)->data(0, Qt::UserRole).toInt(), daily);
+
+    // Edit and Delete want a selection.
+    auto* edit = view.findChild<QPushButton*>("edit");
+    auto* remove = view.findChild<QPushButton*>("delete");
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_FALSE(remove->isEnabled());
+    list->topLevelItem(1)->setSelected(true);
+    EXPECT_TRUE(edit->isEnabled());
+    EXPECT_TRUE(remove->isEnabled());
+    EXPECT_EQ(view.findChild<QPushButton*>("add")->toolTip(), QStringLiteral("Add a new Reminder"));
+    EXPECT_EQ(remove->toolTip(), QStringLiteral("Delete the selected Reminder(s)"));
+    EXPECT_EQ(view.findChild<QCheckBox*>("showOneTime")->toolTip(),
+              QStringLiteral("Filter list to show/hide one-time reminders"));
+}
+
+TEST_F(ViewRemindersTest, UncheckingARowDisablesTheReminderAndItNoLongerGoesOff)
+{
+    const int id = AddReminder(1, "00000000", "1001", "Tea");
+    ViewReminders& view = MakeView();
+    view.OnAlarmTimer(); // the first tick at start-up
+    view.List()->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    Settle();
+    EXPECT_EQ(Stored(id).enabled, 0);
+    ASSERT_EQ(view.List()->topLevelItemCount(), 1) << "a disabled reminder stays listed";
+    EXPECT_EQ(view.List()->topLevelItem(0)->checkState(0), Qt::Unchecked);
+
+    m_clock.Advance(31); // 10:01:01
+    view.OnAlarmTimer();
+    QTest::qWait(50);
+    Settle();
+    EXPECT_TRUE(m_sounds.isEmpty());
+    EXPECT_TRUE(m_prompter.asked.empty());
+
+    // Checked again, it goes off the next day.
+    view.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    Settle();
+    EXPECT_EQ(Stored(id).enabled, 1);
+}
+
+TEST_F(ViewRemindersTest, RefreshingTheRowsWritesNothing)
+{
+    const int id = AddReminder(1, "00000000", "0900", "Stand-up");
+    ASSERT_EQ(ReminderStore::Instance().SetEnabled(id, 0), 1);
+    ViewReminders& view = MakeView();
+    for (int i = 0; i < 3; ++i)
+        view.Refresh();
+    Settle();
+    EXPECT_EQ(Stored(id).enabled, 0);
+}
+
+TEST_F(ViewRemindersTest, ClickingDisplayTwiceRestoresTheFlags)
+{
+    const int id = AddReminder(1, "00000000", "0900", "Stand-up", 1);
+    MakeView();
+    ClickCell(0, ViewReminders::kDisplayColumn);
+    EXPECT_EQ(Stored(id).flags, 0);
+    EXPECT_EQ(Column(ViewReminders::kDisplayColumn), QStringList{"No"});
+    Settle();
+    ClickCell(0, ViewReminders::kDisplayColumn);
+    EXPECT_EQ(Stored(id).flags, 1);
+    EXPECT_EQ(Column(ViewReminders::kDisplayColumn), QStringList{"Yes"});
+}
+
+TEST_F(ViewRemindersTest, FiltersChooseOneTimeAndRecurringReminders)
+{
+    AddReminder(1, "00000000", "0900", "daily");
+    AddReminder(0, "03172025", "1430", "once");
+    AddReminder(4, "12250000", "0800", "yearly");
+    ViewReminders& view = MakeView();
+    struct Case {
+        bool oneTime;
+        bool recurring;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        {true, true, {"daily", "once", "yearly"}},
+        {false, true, {"daily", "yearly"}},
+        {true, false, {"once"}},
+        {false, false, {}},
+    };
+    for (const Case& c : cases) {
+        if (view.findChild<QCheckBox*>("showOneTime")->isChecked() != c.oneTime)
+            view.findChild<QCheckBox*>("showOneTime")->click();
+        if (view.findChild<QCheckBox*>("showRecurring")->isChecked() != c.recurring)
+            view.findChild<QCheckBox*>("showRecurring")->click();
+        EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), c.shown) << c.oneTime << c.recurring;
+    }
+    // The menu's filter items are checked as the boxes are, and toggle them.
+    std::unique_ptr<QMenu> menu = view.BuildContextMenu();
+    EXPECT_EQ(menu->title(), QStringLiteral("Reminder"));
+    QStringList items;
+    for (QAction* action : menu->actions())
+        items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(items, (QStringList{"&Add Reminder...", "&Edit Reminder...", "&Delete Reminder...",
+                                  "-", "Show One-Time Reminders", "Show Recurring Reminders"}));
+    EXPECT_TRUE(menu->actions()[0]->isEnabled());
+    EXPECT_FALSE(menu->actions()[1]->isEnabled()) << "no selection";
+    EXPECT_FALSE(menu->actions()[2]->isEnabled());
+    EXPECT_FALSE(menu->actions()[4]->isChecked());
+    menu->actions()[4]->trigger();
+    EXPECT_TRUE(view.findChild<QCheckBox*>("showOneTime")->isChecked());
+    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), QStringList{"once"});
+    view.List()->topLevelItem(0)->setSelected(true);
+    menu = view.BuildContextMenu();
+    EXPECT_TRUE(menu->actions()[1]->isEnabled());
+    EXPECT_TRUE(menu->actions()[4]->isChecked());
+    EXPECT_FALSE(menu->actions()[5]->isChecked());
+}
+
+TEST_F(ViewRemindersTest, AOneTimeReminderThatWentOffIsGoneAfterTheRefresh)
+{
+    AddReminder(0, "03152025", "1001", "Call back");
+    AddReminder(1, "00000000", "1001", "Daily");
+    SettingsStore::Instance().SetInt("Reminder", "Popup", 1);
+    ViewReminders& view = MakeView();
+    view.OnAlarmTimer();
+    ASSERT_EQ(view.List()->topLevelItemCount(), 2);
+    m_clock.Advance(31); // 10:01:01
+    view.OnAlarmTimer();
+    // Both go off; each announcement tells the view to refresh.
+    QTRY_COMPARE_WITH_TIMEOUT(m_prompter.asked.size(), std::size_t{2}, 5000);
+    Settle();
+    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), QStringList{"Daily"});
+    EXPECT_EQ(Column(ViewReminders::kNextColumn), QStringList{"tomorrow 10:01 AM"});
+}
+
+TEST_F(ViewRemindersTest, DeletingSelectedRowsAsksOnceAndDeletesThemAll)
+{
+    for (const char* text : {"a", "b", "c", "d"})
+        AddReminder(1, "00000000", "0900", text);
+    ViewReminders& view = MakeView();
+    QTreeWidget* list = view.List();
+    for (int row : {0, 2, 3})
+        list->topLevelItem(row)->setSelected(true);
+
+    m_prompter.answers = {test::ScriptedPrompter::kCancel};
+    view.findChild<QPushButton*>("delete")->click();
+    Settle();
+    EXPECT_EQ(AllStored().size(), 4u) << "Cancel deletes nothing";
+    ASSERT_EQ(m_prompter.asked.size(), 1u);
+    EXPECT_EQ(m_prompter.asked[0].text,
+              QStringLiteral("Are you sure you want to delete the selected reminder(s)?"));
+    EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Delete?"));
+
+    // The Delete key in the list does the same.
+    m_prompter.answers = {test::ScriptedPrompter::kOk};
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Delete);
+    Settle();
+    EXPECT_EQ(m_prompter.asked.size(), 2u);
+    ASSERT_EQ(AllStored().size(), 1u);
+    EXPECT_EQ(AllStored()[0].text, "b");
+    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), QStringList{"b"});
+}
+
+TEST_F(ViewRemindersTest, HeaderClicksSortAndReverse)
+{
+    AddReminder(1, "00000000", "0900", "b");
+    AddReminder(4, "12250000", "0800", "B");
+    AddReminder(0, "03172025", "1430", "ab");
+    AddReminder(2, "1", "2100", "a");
+    ViewReminders& view = MakeView();
+    QHeaderView* header = view.List()->header();
+    const auto click = [&](int column) {
+        QTest::mouseClick(
+            header->viewport(), Qt::LeftButton, {},
+            QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
+    };
+    click(ViewReminders::kDescriptionColumn);
+    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), (QStringList{"B", "a", "ab", "b"}));
+    EXPECT_TRUE(header->isSortIndicatorShown());
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+    click(ViewReminders::kDescriptionColumn);
+    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), (QStringList{"b", "ab", "a", "B"}));
+    EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
+    click(ViewReminders::kRecurColumn);
+    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), (QStringList{"ab", "b", "a", "B"}));
+    click(ViewReminders::kTimeColumn);
+    EXPECT_EQ(Column(ViewReminders::kTimeColumn),
+              (QStringList{"8:00 AM", "9:00 AM", "2:30 PM", "9:00 PM"}));
+    // The sort stays through a refresh.
+    view.Refresh();
+    EXPECT_EQ(Column(ViewReminders::kTimeColumn),
+              (QStringList{"8:00 AM", "9:00 AM", "2:30 PM", "9:00 PM"}));
+}
+
+TEST_F(ViewRemindersTest, AddEditAndDoubleClickOpenTheEditor)
+{
+    AddReminder(1, "00000000", "1100", "Coffee");
+    AddReminder(1, "00000000", "0900", "Stand-up");
+    ViewReminders& view = MakeView();
+    QStringList opened;
+    m_prompter.dialogScript = [&](QDialog& dialog) {
+        opened << dialog.windowTitle() + ": " +
+                      dialog.findChild<QLineEdit*>(QStringLiteral("description"))->text();
+        return static_cast<int>(QDialog::Rejected);
+    };
+    view.findChild<QPushButton*>("add")->click();
+    view.List()->clearSelection();
+    view.List()->topLevelItem(1)->setSelected(true);
+    view.findChild<QPushButton*>("edit")->click();
+    // A double click opens the row, except in "Display", where a click toggles the flag.
+    const QRect text =
+        view.List()->visualRect(view.List()->model()->index(1, ViewReminders::kDescriptionColumn));
+    view.List()->clearSelection();
+    QTest::mouseClick(view.List()->viewport(), Qt::LeftButton, {}, text.center());
+    QTest::mouseDClick(view.List()->viewport(), Qt::LeftButton, {}, text.center());
+    EXPECT_EQ(opened, (QStringList{"Edit Reminder: Reminder!", "Edit Reminder: Stand-up",
+                                   "Edit Reminder: Stand-up"}));
+    Settle();
+    EXPECT_EQ(AllStored().size(), 2u) << "Cancel stores nothing";
+}
+
+} // namespace
+} // namespace daybrook
