@@ -40,13 +40,10 @@ public:
     void OnNotify(int reason);
 
 signals:
-<<<<<<< HEAD
     // Daybrook asked for a balloon, whether or not the desktop could show it.
     void balloonRequested(const QString& title, const QString& text);
-=======
     // A balloon was handed to the tray.
     void balloonShown(const QString& title, const QString& text);
->>>>>>> issue-13
 
 private:
     void BuildMenu();
