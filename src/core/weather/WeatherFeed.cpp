@@ -126,7 +126,12 @@ bool WeatherFeed::Save()
 
 int WeatherFeed::AgeMinutes() const
 {
-    const std::time_t time = DataTime();
+    return Reading(Snapshot()).AgeMinutes();
+}
+
+int WeatherFeed::Reading::AgeMinutes() const
+{
+    const std::time_t time = m_data->time;
     if (time == 0)
         return -1;
     const std::time_t seconds = Clock::UnixNow() - time;
