@@ -1,5 +1,6 @@
 #include "base/SettingsStore.h"
 
+#include "base/AppLog.h"
 #include "platform/Paths.h"
 
 namespace daybrook {
@@ -83,7 +84,9 @@ bool SettingsStore::Flush()
 
 void SettingsStore::ReloadFrom(const std::string& name)
 {
-    m_ini.SaveIfModified(); // whatever changed in the old file is kept there
+    // Whatever changed in the old file is kept there.
+    if (!m_ini.SaveIfModified())
+        AppLog::Instance().Add("SettingsStore::ReloadFrom()", "cannot write " + m_ini.FilePath());
     m_ini.Clear();
     m_ini.SetModified(true);
     m_ini.Load(DataFolder() + name, true);

@@ -26,7 +26,8 @@ public:
     void GetMRU(const std::string& section, const std::string& prefix,
                 std::vector<std::string>& list) const;
     bool AddMRU(const std::string& section, const std::string& prefix, const std::string& item);
-    bool Flush();
+    // Writes the file when a value changed; false when it could not be written.
+    [[nodiscard]] bool Flush();
     // Switches to another settings file in the data folder; a missing one is made on next save.
     void ReloadFrom(const std::string& name);
 

@@ -125,8 +125,9 @@ bool SpecialEventList::Save(const std::string& path)
     if (!m_modified)
         return true;
     const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0)
-        CreateFolderPath(path.substr(0, slash)); // the user's data folder on first save
+    // The user's data folder on first save; a folder that cannot be made fails the write below.
+    if (slash != std::string::npos && slash > 0 && !CreateFolderPath(path.substr(0, slash)))
+        AppLog::Instance().Add("SpecialEventList::Save()", "cannot make the folder of " + path);
     if (!WriteFileAtomic(path, FileText())) {
         AppLog::Instance().Add("SpecialEventList::Save()", "cannot write " + path);
         return false;

@@ -40,8 +40,8 @@ public:
     // Writes the whole list to EventsFilePath() when modified (atomically, making its folder
     // when missing) and clears the flag. False when the file cannot be written; the flag then
     // stays set and the old file is untouched.
-    bool Save() { return Save(EventsFilePath()); }
-    bool Save(const std::string& path);
+    [[nodiscard]] bool Save() { return Save(EventsFilePath()); }
+    [[nodiscard]] bool Save(const std::string& path);
     // The file contents: one line per event, each ending with CR LF.
     std::string FileText() const;
 

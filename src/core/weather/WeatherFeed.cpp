@@ -44,7 +44,8 @@ WeatherFeed::WeatherFeed(std::string feedName, std::string topElement)
 
 WeatherFeed::~WeatherFeed()
 {
-    Save();
+    // Save has logged why; the answer is fetched again at the next update.
+    static_cast<void>(Save());
 }
 
 void WeatherFeed::LoadCache()
@@ -109,11 +110,15 @@ bool WeatherFeed::Save()
         data = m_data;
         generation = m_generation;
     }
-    if (!CreateFolderPath(ParentFolder(m_cachePath)))
+    if (!CreateFolderPath(ParentFolder(m_cachePath))) {
+        AppLog::Instance().Add("WeatherFeed::Save()", "Cannot make the folder of " + m_cachePath);
         return false;
+    }
     if (data->xml.empty()) {
-        if (FileExists(m_cachePath) && !RemoveFile(m_cachePath))
+        if (FileExists(m_cachePath) && !RemoveFile(m_cachePath)) {
+            AppLog::Instance().Add("WeatherFeed::Save()", "Cannot remove " + m_cachePath);
             return false;
+        }
     } else if (!WriteFileAtomic(m_cachePath, data->xml) ||
                !SetFileWriteTime(m_cachePath, data->time)) {
         AppLog::Instance().Add("WeatherFeed::Save()", "Cannot write " + m_cachePath);

@@ -61,7 +61,7 @@ public:
     void Clear();
     // Writes the cache file when dirty: atomically, then its time set to the data time. An
     // empty feed removes the file. False when the folder or the file cannot be written.
-    bool Save();
+    [[nodiscard]] bool Save();
 
     // Whole minutes since the data was fetched; -1 when there is none.
     int AgeMinutes() const;

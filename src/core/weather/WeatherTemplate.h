@@ -36,7 +36,7 @@ public:
                     const std::string& programFolder);
 
     // Writes the page text (atomically); false when it cannot be written.
-    bool Write(const std::string& path) const;
+    [[nodiscard]] bool Write(const std::string& path) const;
 
 private:
     void FillCommon(const std::string& commonStyle, const std::string& pageStyle,
