@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
+#include "base/ProcessLifetime.h"
 #include "db/DbConnection.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
@@ -47,6 +48,12 @@ int DbBase::Open(const std::string& path)
     DbConnection& connection = DbConnection::Shared();
     if (connection.IsOpen())
         return 1;
+    // The connection was closed for good at shutdown; a late caller must not open it again.
+    if (ProcessEnded()) {
+        AppLog::Instance().Add("DbBase::Open()",
+                               "Programming error: the database used after shutdown; not opened");
+        return 0;
+    }
     const std::string file = path.empty() ? DatabaseFullPath() : path;
     const Connector& connector = CurrentConnector();
     for (int attempt = 0; attempt < DbConnection::kAttempts; ++attempt) {

@@ -25,6 +25,7 @@ public:
 
     // 1 when the shared connection is open (or already was: the path is then ignored), else 0.
     // An empty path means the current database, DatabaseFullPath(). Never creates a file.
+    // After EndProcess it opens nothing (0, logged as a programming error).
     [[nodiscard]] static int Open(const std::string& path);
     static void Close();
     static bool IsOpen();

@@ -1,6 +1,7 @@
 #include "todo/TodoStore.h"
 
 #include "base/AppLog.h"
+#include "base/ProcessSlot.h"
 
 #include <algorithm>
 #include <memory>
@@ -8,24 +9,23 @@
 namespace daybrook {
 
 namespace {
-std::unique_ptr<TodoStore>& Holder()
+ProcessSlot<TodoStore>& Slot()
 {
-    static std::unique_ptr<TodoStore> store;
-    return store;
+    static ProcessSlot<TodoStore> slot("TodoStore");
+    return slot;
 }
 } // namespace
 
 TodoStore& TodoStore::Instance()
 {
-    std::unique_ptr<TodoStore>& store = Holder();
-    if (!store)
-        store = std::make_unique<TodoStore>();
-    return *store;
+    // After shutdown the database stays closed, so a plain store is inert: empty, storing nothing.
+    const auto make = [] { return std::make_unique<TodoStore>(); };
+    return Slot().Get(make, make);
 }
 
 void TodoStore::Destroy()
 {
-    Holder().reset();
+    Slot().Reset();
 }
 
 TodoStore::TodoStore()

@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
+#include "base/ProcessLifetime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"
@@ -101,6 +102,13 @@ void WeatherFeed::Clear()
 bool WeatherFeed::Save()
 {
     std::lock_guard saving(m_saveMutex);
+    // The feeds were saved when the settings store deleted them; one made after that is a
+    // stand-in and keeps its data to itself.
+    if (ProcessEnded()) {
+        if (IsDirty())
+            AppLog::Instance().Add("WeatherFeed::Save()", m_name + ": not written after shutdown");
+        return !IsDirty();
+    }
     std::shared_ptr<const Data> data;
     std::uint64_t generation = 0;
     {

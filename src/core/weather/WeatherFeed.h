@@ -60,7 +60,8 @@ public:
     // Empties the data (time 0); the next Save removes the cache file.
     void Clear();
     // Writes the cache file when dirty: atomically, then its time set to the data time. An
-    // empty feed removes the file. False when the folder or the file cannot be written.
+    // empty feed removes the file. False when the folder or the file cannot be written, and
+    // for dirty data after EndProcess, which is never written.
     [[nodiscard]] bool Save();
 
     // Whole minutes since the data was fetched; -1 when there is none.

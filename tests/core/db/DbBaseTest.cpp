@@ -1,4 +1,5 @@
 #include "base/AppLog.h"
+#include "base/ProcessLifetime.h"
 #include "core/db/DbTestSupport.h"
 #include "db/DbConnection.h"
 #include "db/DbNotes.h"
@@ -9,6 +10,7 @@
 #include "platform/SqlError.h"
 #include "todo/TodoStore.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -188,6 +190,35 @@ TEST_F(DbBaseTest, AWriteThatFailsLeavesItsReasonInTheLog)
     AppLog::Instance().Clear();
     EXPECT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 25), "Christmas"), 1);
     EXPECT_TRUE(AppLog::Instance().Entries().empty());
+    NoteCache::Destroy();
+}
+
+TEST_F(DbBaseTest, AfterShutdownALateNoteNeitherOpensTheDatabaseNorWritesIt)
+{
+    ASSERT_EQ(DbBase::Open(m_path), 1);
+    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 25), "kept"), 1);
+    NoteCache::Destroy();
+    DbBase::Close();
+    std::string before;
+    ASSERT_TRUE(ReadFile(m_path, before));
+    EndProcess();
+    AppLog::Instance().Clear();
+
+    EXPECT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 26), "late"), 0);
+    EXPECT_FALSE(DbBase::IsOpen());
+    EXPECT_EQ(DbBase::Open(m_path), 0);
+    NoteCache::Destroy();
+    const std::vector<std::string> places = LogPlaces();
+    EXPECT_NE(std::find(places.begin(), places.end(), "NoteCache::Instance()"), places.end());
+    EXPECT_NE(std::find(places.begin(), places.end(), "DbBase::Open()"), places.end());
+    std::string after;
+    ASSERT_TRUE(ReadFile(m_path, after));
+    EXPECT_EQ(after, before);
+
+    RestartProcessForTests();
+    ASSERT_EQ(DbBase::Open(m_path), 1);
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2007, 12, 25)), "kept");
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2007, 12, 26)), "");
     NoteCache::Destroy();
 }
 
