@@ -25,13 +25,10 @@ std::string OpenNewDatabase(const test::SandboxFolders& sandbox)
     if (made != SQLITE_OK)
         throw std::runtime_error("cannot make " + path);
     SettingsStore::Instance().SetString("General", "Database", "datacomp.wcd");
-    DbBase::Open(path);
-    DbNotes().CreateTable();
-    DbBase::Open(path);
-    DbReminders().CreateTable();
-    DbBase::Open(path);
-    DbTodo().CreateTable();
-    DbBase::Open(path);
+    DbBase::Close(); // the connection of the benchmark before, on a folder that is gone
+    if (!DbBase::Open(path) || !DbNotes().CreateTable() || !DbReminders().CreateTable() ||
+        !DbTodo().CreateTable())
+        throw std::runtime_error("cannot make the tables in " + path);
     return path;
 }
 
@@ -40,17 +37,22 @@ void FillYears(DbNotes& notes, DbReminders& reminders)
 {
     DbBase::Transaction transaction;
     CalDate day(2000, 1, 1);
-    for (int i = 0; i < 3650; ++i, day.NextDay())
-        notes.WriteDay(day, "Note for day " + std::to_string(i) + ": it's a fine day for a walk.");
+    for (int i = 0; i < 3650; ++i, day.NextDay()) {
+        if (!notes.WriteDay(day,
+                            "Note for day " + std::to_string(i) + ": it's a fine day for a walk."))
+            throw std::runtime_error("cannot write a note");
+    }
     for (int i = 0; i < 5000; ++i) {
         ReminderRecord record;
         record.recur = static_cast<std::uint8_t>(i % 5);
         record.date = "12252007";
         record.time = "0930";
         record.text = "Reminder number " + std::to_string(i);
-        reminders.Save(record);
+        if (!reminders.Save(record))
+            throw std::runtime_error("cannot save a reminder");
     }
-    transaction.Commit();
+    if (!transaction.Commit())
+        throw std::runtime_error("cannot commit the notes and reminders");
 }
 
 void BM_ReadMonthOfTenYears(benchmark::State& state)
@@ -96,9 +98,11 @@ void BM_TodoMoveIn1000(benchmark::State& state)
             TodoItem item;
             item.completion = "0%";
             item.desc = "Todo item " + std::to_string(i);
-            store.Add(item);
+            if (!store.Add(item))
+                throw std::runtime_error("cannot add a todo item");
         }
-        transaction.Commit();
+        if (!transaction.Commit())
+            throw std::runtime_error("cannot commit the todo items");
     }
     bool down = true;
     for (auto _ : state) {

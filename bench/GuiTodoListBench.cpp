@@ -25,10 +25,9 @@ void OpenThousandItems(const test::SandboxFolders& sandbox)
     if (made != SQLITE_OK)
         throw std::runtime_error("cannot make " + path);
     SettingsStore::Instance().SetString("General", "Database", "datacomp.wcd");
-    DbBase::Open(path);
     DbTodo table;
-    table.CreateTable();
-    DbBase::Open(path);
+    if (DbBase::Open(path) != 1 || table.CreateTable() != 1)
+        throw std::runtime_error("cannot open " + path);
     DbBase::Transaction transaction;
     for (int i = 0; i < 1000; ++i) {
         TodoItem item;
@@ -36,9 +35,11 @@ void OpenThousandItems(const test::SandboxFolders& sandbox)
         item.completion = i % 4 == 0 ? "100%" : std::to_string(i % 100) + "%";
         item.desc = "Todo item number " + std::to_string(i) + " with a longer description";
         item.notes = "Some notes for item " + std::to_string(i);
-        table.Save(item);
+        if (table.Save(item) != 1)
+            throw std::runtime_error("cannot store a todo item");
     }
-    transaction.Commit();
+    if (transaction.Commit() != 1)
+        throw std::runtime_error("cannot commit the todo items");
 }
 
 void BM_ReloadListOf1000(benchmark::State& state)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <random>
 #include <sqlite3.h>
+#include <stdexcept>
 
 namespace {
 
@@ -30,10 +31,12 @@ public:
         sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
         sqlite3_close(db);
-        DbBase::Open(path);
+        if (!DbBase::Open(path))
+            throw std::runtime_error("cannot open " + path);
         {
             DbReminders table;
-            table.CreateTable();
+            if (!table.CreateTable())
+                throw std::runtime_error("cannot create the Reminders table");
             DbBase::Transaction transaction;
             std::mt19937 random(42);
             for (int i = 0; i < kReminders; ++i) {
@@ -66,11 +69,12 @@ public:
                     record.date = Format("%02d%02d0000", static_cast<int>(random() % 12) + 1,
                                          static_cast<int>(random() % 28) + 1);
                 }
-                table.Save(record);
+                if (!table.Save(record))
+                    throw std::runtime_error("cannot save a reminder");
             }
-            transaction.Commit();
+            if (!transaction.Commit())
+                throw std::runtime_error("cannot commit the reminders");
         }
-        DbBase::Open(path);
         m_store = std::make_unique<ReminderStore>();
         m_store->Load();
     }

@@ -2,8 +2,8 @@
 #include "base/DataFolderFiles.h"
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"
-#include "weather/WeatherTemplate.h"
 #include "weather/HourlyForecast.h"
+#include "weather/WeatherTemplate.h"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -34,8 +34,8 @@ struct HourlySetup {
     {
         page.SetTemplateText(SourceFile("data/hourly.wmt"));
         const std::string folder = CacheFolder();
-        CreateFolderPath(folder);
-        WriteFileAtomic(folder + "Hourly.xml", answer);
+        if (!CreateFolderPath(folder) || !WriteFileAtomic(folder + "Hourly.xml", answer))
+            throw std::runtime_error("cannot seed " + folder + "Hourly.xml");
         HourlyForecast hourly;
         page.FillHourly(hourly, {2007, 10, 5, 23, 40}, "", "", "/opt/db");
         if (page.PageText().find("11 PM") == std::string::npos)

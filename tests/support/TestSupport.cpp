@@ -1,5 +1,6 @@
 #include "support/TestSupport.h"
 
+#include "base/ProcessLifetime.h"
 #include "base/SettingsStore.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -43,6 +44,7 @@ std::string TempFolder::Read(const std::string& name) const
 
 SandboxFolders::SandboxFolders()
 {
+    RestartProcessForTests();
     SettingsStore::Destroy();
     SetProgramFolder(m_program.Path());
     SetDataFolder(m_program.Path() + "/Settings/");
@@ -52,6 +54,7 @@ SandboxFolders::SandboxFolders()
 SandboxFolders::~SandboxFolders()
 {
     SettingsStore::Destroy();
+    RestartProcessForTests(); // a test that ended the session leaves the next one a fresh start
     SetDataFolder("");
     SetProgramFolder("");
 }

@@ -25,7 +25,8 @@ private:
 };
 
 // Points the program and data folders at a temporary folder (data folder "<tmp>/Settings/")
-// and starts every test with no settings store; undone on destruction.
+// and starts every test with no settings store in a session that has not ended; undone on
+// destruction.
 class SandboxFolders {
 public:
     SandboxFolders();

@@ -6,7 +6,7 @@ namespace daybrook {
 
 // Creates path and every missing parent folder. start is the offset at which to begin looking
 // for separators (0: from the beginning).
-bool CreateFolderPath(const std::string& path, std::size_t start = 0);
+[[nodiscard]] bool CreateFolderPath(const std::string& path, std::size_t start = 0);
 
 // The first free name in the data folder: "datacomp.wcd", then data001.wcd .. data998.wcd;
 // empty when all are taken. With full set the name is prefixed with DataFolder().

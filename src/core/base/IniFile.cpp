@@ -1,5 +1,6 @@
 #include "base/IniFile.h"
 
+#include "base/AppLog.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 
@@ -16,8 +17,8 @@ bool EndsWithBackslash(std::string_view line)
 
 IniFile::~IniFile()
 {
-    if (m_autoSave && m_modified)
-        Save();
+    if (m_autoSave && m_modified && !Save())
+        AppLog::Instance().Add("IniFile::~IniFile()", "cannot write " + m_filePath);
 }
 
 bool IniFile::Load(const std::string& path, bool autoSave)

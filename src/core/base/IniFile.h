@@ -27,8 +27,8 @@ public:
     void Parse(std::string_view text);
 
     // Writes the whole document (empty path: the remembered one). False keeps it modified.
-    bool Save(const std::string& path = {});
-    bool SaveIfModified();
+    [[nodiscard]] bool Save(const std::string& path = {});
+    [[nodiscard]] bool SaveIfModified();
     std::string SaveText() const;
 
     std::string GetString(const std::string& section, const std::string& key,

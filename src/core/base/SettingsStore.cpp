@@ -1,39 +1,42 @@
 #include "base/SettingsStore.h"
 
+#include "base/AppLog.h"
+#include "base/ProcessSlot.h"
 #include "platform/Paths.h"
 
 namespace daybrook {
 
 namespace {
-std::unique_ptr<SettingsStore>& Slot()
+ProcessSlot<SettingsStore>& Slot()
 {
-    static std::unique_ptr<SettingsStore> store;
-    return store;
+    static ProcessSlot<SettingsStore> slot("SettingsStore");
+    return slot;
 }
 } // namespace
 
 SettingsStore& SettingsStore::Instance()
 {
-    auto& slot = Slot();
-    if (!slot)
-        slot.reset(new SettingsStore());
-    return *slot;
+    return Slot().Get([] { return std::unique_ptr<SettingsStore>(new SettingsStore()); },
+                      [] { return std::unique_ptr<SettingsStore>(new SettingsStore(Inert{})); });
 }
 
 void SettingsStore::Destroy()
 {
-    Slot().reset();
+    Slot().Reset();
 }
 
 bool SettingsStore::Exists()
 {
-    return Slot() != nullptr;
+    return Slot().Exists();
 }
 
 SettingsStore::SettingsStore()
 {
     m_ini.Load(DataFolder() + "settings.ini", true);
 }
+
+// Bound to no file and never saving itself: whatever is set stays in memory.
+SettingsStore::SettingsStore(Inert) : m_inert(true) {}
 
 SettingsStore::~SettingsStore()
 {
@@ -83,7 +86,11 @@ bool SettingsStore::Flush()
 
 void SettingsStore::ReloadFrom(const std::string& name)
 {
-    m_ini.SaveIfModified(); // whatever changed in the old file is kept there
+    if (m_inert)
+        return;
+    // Whatever changed in the old file is kept there.
+    if (!m_ini.SaveIfModified())
+        AppLog::Instance().Add("SettingsStore::ReloadFrom()", "cannot write " + m_ini.FilePath());
     m_ini.Clear();
     m_ini.SetModified(true);
     m_ini.Load(DataFolder() + name, true);

@@ -13,6 +13,8 @@ namespace daybrook {
 // a value changed: on Flush and when the store is destroyed.
 class SettingsStore {
 public:
+    // After EndProcess a deleted store is not loaded again: the caller gets an inert store that
+    // reads as empty and never writes settings.ini (see ProcessLifetime.h).
     static SettingsStore& Instance();
     // Deletes the store (flushing it); the next Instance() loads it anew.
     static void Destroy();
@@ -26,9 +28,12 @@ public:
     void GetMRU(const std::string& section, const std::string& prefix,
                 std::vector<std::string>& list) const;
     bool AddMRU(const std::string& section, const std::string& prefix, const std::string& item);
-    bool Flush();
+    // Writes the file when a value changed; false when it could not be written (the inert
+    // store, bound to no file, never writes: false once a value was set on it).
+    [[nodiscard]] bool Flush();
     // Switches to another settings file in the data folder; a missing one is made on next save.
     void ReloadFrom(const std::string& name);
+    bool IsInert() const { return m_inert; }
 
     IniFile& Document() { return m_ini; }
 
@@ -38,8 +43,11 @@ public:
     ~SettingsStore();
 
 private:
+    struct Inert {};
     SettingsStore();
+    explicit SettingsStore(Inert);
 
+    bool m_inert = false;
     IniFile m_ini;
     std::unique_ptr<HeldFeeds> m_feeds;
 };

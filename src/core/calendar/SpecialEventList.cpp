@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
+#include "base/ProcessSlot.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -14,10 +15,10 @@ namespace daybrook {
 namespace {
 constexpr const char* kEventsFileName = "events.dat";
 
-std::unique_ptr<SpecialEventList>& Slot()
+ProcessSlot<SpecialEventList>& Slot()
 {
-    static std::unique_ptr<SpecialEventList> list;
-    return list;
+    static ProcessSlot<SpecialEventList> slot("SpecialEventList");
+    return slot;
 }
 } // namespace
 
@@ -50,22 +51,27 @@ std::string EventsReadPath()
 
 SpecialEventList& SpecialEventList::Instance()
 {
-    auto& slot = Slot();
-    if (!slot) {
-        slot = std::make_unique<SpecialEventList>();
-        slot->Reload();
-    }
-    return *slot;
+    return Slot().Get(
+        [] {
+            auto list = std::make_unique<SpecialEventList>();
+            list->Reload(); // Load logs a file it cannot read
+            return list;
+        },
+        [] {
+            auto list = std::make_unique<SpecialEventList>();
+            list->m_inert = true;
+            return list;
+        });
 }
 
 void SpecialEventList::Destroy()
 {
-    Slot().reset();
+    Slot().Reset();
 }
 
 bool SpecialEventList::Exists()
 {
-    return Slot() != nullptr;
+    return Slot().Exists();
 }
 
 bool SpecialEventList::Load(const std::string& path)
@@ -124,9 +130,14 @@ bool SpecialEventList::Save(const std::string& path)
 {
     if (!m_modified)
         return true;
+    if (m_inert) {
+        AppLog::Instance().Add("SpecialEventList::Save()", "not written after shutdown: " + path);
+        return false;
+    }
     const std::size_t slash = path.rfind('/');
-    if (slash != std::string::npos && slash > 0)
-        CreateFolderPath(path.substr(0, slash)); // the user's data folder on first save
+    // The user's data folder on first save; a folder that cannot be made fails the write below.
+    if (slash != std::string::npos && slash > 0 && !CreateFolderPath(path.substr(0, slash)))
+        AppLog::Instance().Add("SpecialEventList::Save()", "cannot make the folder of " + path);
     if (!WriteFileAtomic(path, FileText())) {
         AppLog::Instance().Add("SpecialEventList::Save()", "cannot write " + path);
         return false;

@@ -23,7 +23,8 @@ std::string EventsReadPath(bool portable, const std::string& programFolder,
 // views; the Event Editor works on a copy and saves it.
 class SpecialEventList {
 public:
-    // The process-wide list, loaded from EventsReadPath() on first use.
+    // The process-wide list, loaded from EventsReadPath() on first use. After EndProcess a
+    // deleted list is not read again: an empty inert list that never saves answers.
     static SpecialEventList& Instance();
     static void Destroy();
     static bool Exists();
@@ -39,9 +40,9 @@ public:
 
     // Writes the whole list to EventsFilePath() when modified (atomically, making its folder
     // when missing) and clears the flag. False when the file cannot be written; the flag then
-    // stays set and the old file is untouched.
-    bool Save() { return Save(EventsFilePath()); }
-    bool Save(const std::string& path);
+    // stays set and the old file is untouched. The inert list never writes: false.
+    [[nodiscard]] bool Save() { return Save(EventsFilePath()); }
+    [[nodiscard]] bool Save(const std::string& path);
     // The file contents: one line per event, each ending with CR LF.
     std::string FileText() const;
 
@@ -67,6 +68,7 @@ private:
     std::vector<SpecialEvent> m_events;
     bool m_modified = false;
     int m_skipped = 0;
+    bool m_inert = false; // the stand-in after shutdown: saving it would empty the user's file
 };
 
 } // namespace daybrook

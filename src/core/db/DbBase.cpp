@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
+#include "base/ProcessLifetime.h"
 #include "db/DbConnection.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
@@ -38,12 +39,8 @@ DbBase::Connector& CurrentConnector()
 
 DbBase::DbBase()
 {
-    Open({});
-}
-
-DbBase::~DbBase()
-{
-    Close();
+    // Open has logged why it failed; every operation of the object then reports 0.
+    static_cast<void>(Open({}));
 }
 
 int DbBase::Open(const std::string& path)
@@ -51,6 +48,12 @@ int DbBase::Open(const std::string& path)
     DbConnection& connection = DbConnection::Shared();
     if (connection.IsOpen())
         return 1;
+    // The connection was closed for good at shutdown; a late caller must not open it again.
+    if (ProcessEnded()) {
+        AppLog::Instance().Add("DbBase::Open()",
+                               "Programming error: the database used after shutdown; not opened");
+        return 0;
+    }
     const std::string file = path.empty() ? DatabaseFullPath() : path;
     const Connector& connector = CurrentConnector();
     for (int attempt = 0; attempt < DbConnection::kAttempts; ++attempt) {
@@ -63,9 +66,9 @@ int DbBase::Open(const std::string& path)
             connection.Attach(std::move(sql));
             return 1;
         } catch (const SqlError& error) {
-            AppLog::Instance().Add("DbBase::Open()", error.what());
+            LogFailure("DbBase::Open()", error);
         } catch (const std::exception& error) {
-            AppLog::Instance().Add("DbBase::Open() 2", Utf8Left(error.what(), 255));
+            LogFailure("DbBase::Open()", error);
             return 0;
         }
     }
@@ -122,12 +125,18 @@ int DbBase::CreateTableWith(std::string_view sql, const std::string& place)
     try {
         Connection().Execute(sql);
         return 1;
-    } catch (const SqlError& error) {
-        AppLog::Instance().Add(place, error.what());
     } catch (const std::exception& error) {
-        AppLog::Instance().Add(place + " 2", Utf8Left(error.what(), 255));
+        LogFailure(place, error);
     }
     return 0;
+}
+
+void DbBase::LogFailure(const std::string& place, const std::exception& error)
+{
+    if (dynamic_cast<const SqlError*>(&error))
+        AppLog::Instance().Add(place, error.what());
+    else
+        AppLog::Instance().Add(place + " 2", Utf8Left(error.what(), 255));
 }
 
 DbBase::Transaction::Transaction()
@@ -136,7 +145,8 @@ DbBase::Transaction::Transaction()
         return;
     try {
         m_sql = std::make_unique<SqlTransaction>(Connection());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbBase::Transaction()", error);
         m_sql.reset();
     }
 }
@@ -150,7 +160,8 @@ int DbBase::Transaction::Commit()
     try {
         m_sql->Commit();
         return 1;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbBase::Transaction::Commit()", error);
         return 0;
     }
 }

@@ -27,7 +27,10 @@ int DbCompact::Compact(std::string folder, const std::string& name, const std::s
         folder += '/';
     const std::string source = folder + name;
     const std::string target = folder + (destination.empty() ? kTempName : destination);
-    RemoveFile(target); // a leftover of an earlier run that failed
+    // A leftover of an earlier run that failed; one that stays makes VACUUM INTO fail below.
+    if (PathExists(target) && !RemoveFile(target))
+        AppLog::Instance().Add(
+            kPlace, Format("cannot remove '%s': %s", target.c_str(), std::strerror(errno)));
 
     try {
         {
@@ -58,7 +61,9 @@ int DbCompact::Compact(std::string folder, const std::string& name, const std::s
                                               source.c_str(), std::strerror(errno)));
         return 0;
     }
-    SyncToDisk(folder.empty() ? std::string(".") : folder);
+    // The compact file is in place; only the rename's survival of a power cut is at stake.
+    if (!SyncToDisk(folder.empty() ? std::string(".") : folder))
+        AppLog::Instance().Add(kPlace, Format("cannot flush the folder of '%s'", source.c_str()));
     return 1;
 }
 
@@ -68,7 +73,13 @@ int DbCompact::CompactCommand()
     std::string folder;
     const std::string name = DatabasePath(&folder);
     const int result = name.empty() ? 0 : Compact(folder, name, {});
-    DbBase::Open(folder + name);
+    // Without the connection every later note, reminder and todo write would fail: the command
+    // fails too, whatever the compaction did, so the user hears of it.
+    if (!DbBase::Open(folder + name)) {
+        AppLog::Instance().Add("DbCompact::CompactCommand()",
+                               Format("cannot open '%s' again", (folder + name).c_str()));
+        return 0;
+    }
     return result;
 }
 

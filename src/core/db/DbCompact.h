@@ -11,11 +11,12 @@ public:
     // folder/"temp.xxx" and then renames that copy over the database file (atomic: the
     // database is never deleted first, so a failure at any step leaves it as it was). folder
     // may end with "/" or not. 1 done / 0 failed.
-    static int Compact(std::string folder, const std::string& name, const std::string& destination);
+    [[nodiscard]] static int Compact(std::string folder, const std::string& name,
+                                     const std::string& destination);
 
     // The "Compact Database" command: closes the shared connection, compacts the current
     // database in place and opens the connection again. 1 / 0 for the compaction.
-    static int CompactCommand();
+    [[nodiscard]] static int CompactCommand();
 };
 
 } // namespace daybrook

@@ -55,7 +55,8 @@ std::string DbNotes::ReadDay(const CalDate& day, NoteMap& cache)
         SqlStatement rows = Connection().Prepare(SelectDay(day));
         if (rows.Step())
             return TakeRow(rows, cache);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbNotes::ReadDay()", error);
         // A failed read finds no note.
     }
     return {};
@@ -71,7 +72,8 @@ void DbNotes::ReadRange(const CalDate& first, const CalDate& last, NoteMap& cach
                                  DateLiteral(first) + " And " + DateLiteral(last));
         while (rows.Step())
             TakeRow(rows, cache);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbNotes::ReadRange()", error);
         // Keep what was read before the error.
     }
 }
@@ -103,7 +105,8 @@ int DbNotes::WriteDay(const CalDate& day, const std::string& text)
                 .Execute();
         }
         return 1;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbNotes::WriteDay()", error);
         return 0;
     }
 }
@@ -125,7 +128,8 @@ int DbNotes::DeleteRange(const CalDate& first, const CalDate& last)
     try {
         Connection().Execute(sql);
         return 1;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbNotes::DeleteRange()", error);
         return 0;
     }
 }

@@ -16,7 +16,7 @@ using NoteMap = std::map<std::string, std::string>;
 class DbNotes : public DbBase {
 public:
     // 1 / 0; a failure is logged as "DbNotes::CreateTable()".
-    int CreateTable();
+    [[nodiscard]] int CreateTable();
 
     // The day's note, or the empty text. A note found is added to cache unless the cache holds
     // that day already.
@@ -26,11 +26,11 @@ public:
     void ReadRange(const CalDate& first, const CalDate& last, NoteMap& cache);
     // Stores the note (an empty text deletes it). 1 when the file holds the text now, 0 when
     // the connection is closed or the write failed.
-    int WriteDay(const CalDate& day, const std::string& text);
+    [[nodiscard]] int WriteDay(const CalDate& day, const std::string& text);
     // An empty date (all parts 0 or less) leaves that side open: both empty deletes every note,
     // only a last date deletes the days before it (not the day itself), only a first date
     // deletes that day and all later ones, both delete the range with both ends. 1 / 0.
-    int DeleteRange(const CalDate& first, const CalDate& last);
+    [[nodiscard]] int DeleteRange(const CalDate& first, const CalDate& last);
 
     static std::string DayKey(int year, int month, int day);
 };

@@ -20,10 +20,13 @@ int DbReminders::UpgradeSchema()
     if (!IsOpen())
         return 0;
     try {
+        // Every table made by this version has the column already: nothing to do, no error.
+        if (Connection().Prepare("SELECT * FROM Reminders").HasColumn("_flags"))
+            return 0;
         Connection().Execute("ALTER TABLE Reminders ADD COLUMN _flags LONG");
         return 1;
-    } catch (const std::exception&) {
-        // Every table made by this version has the column already.
+    } catch (const std::exception& error) {
+        LogFailure("DbReminders::UpgradeSchema()", error);
         return 0;
     }
 }
@@ -48,7 +51,8 @@ void DbReminders::LoadAll(std::vector<ReminderRecord>& list)
             record.flags = static_cast<std::int32_t>(rows.GetInt("_flags"));
             list.push_back(std::move(record));
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbReminders::LoadAll()", error);
         // Keep the rows read before the error.
     }
 }
@@ -84,7 +88,8 @@ int DbReminders::Save(ReminderRecord& record)
         transaction.Commit();
         record.id = static_cast<std::int32_t>(id);
         return 1;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbReminders::Save()", error);
         return 0;
     }
 }
@@ -111,7 +116,8 @@ int DbReminders::SetEnabled(int id, int enabled)
         return 0;
     try {
         return SetColumn(Connection(), "_enabled", id, enabled != 0 ? 1 : 0);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbReminders::SetEnabled()", error);
         return 0;
     }
 }
@@ -122,7 +128,8 @@ int DbReminders::SetFlags(int id, int flags)
         return 0;
     try {
         return SetColumn(Connection(), "_flags", id, flags);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbReminders::SetFlags()", error);
         return 0;
     }
 }
@@ -140,7 +147,8 @@ int DbReminders::DeleteOne(int id)
             return 0;
         transaction.Commit();
         return 1;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbReminders::DeleteOne()", error);
         return 0;
     }
 }
@@ -153,7 +161,8 @@ int DbReminders::DeleteMany(const std::vector<int>& ids)
         return 1;
     try {
         return DeleteIdList("Reminders", ids);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbReminders::DeleteMany()", error);
         return 0;
     }
 }

@@ -28,7 +28,8 @@ void DbTodo::LoadAll(std::deque<TodoItem>& items)
             item.notes = RestoreApostrophes(rows.GetText("_notes"));
             items.push_back(std::move(item));
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbTodo::LoadAll()", error);
         // Keep the rows read before the error.
     }
 }
@@ -58,7 +59,8 @@ int DbTodo::Save(TodoItem& item)
         transaction.Commit();
         item.id = static_cast<std::int32_t>(id);
         return 1;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbTodo::Save()", error);
         return 0;
     }
 }
@@ -82,7 +84,8 @@ int DbTodo::SetOrder(int id, int order)
     try {
         return SetTodoColumn(Connection(), "UPDATE Todo SET _order = ? WHERE Todo.[_id] = ?", id,
                              order);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbTodo::SetOrder()", error);
         return 0;
     }
 }
@@ -94,7 +97,8 @@ int DbTodo::SetNotes(int id, const std::string& text)
     try {
         return SetTodoColumn(Connection(), "UPDATE Todo SET _notes = ? WHERE Todo.[_id] = ?", id,
                              std::string_view(text));
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbTodo::SetNotes()", error);
         return 0;
     }
 }
@@ -107,7 +111,8 @@ int DbTodo::DeleteMany(const std::vector<int>& ids)
         return 1;
     try {
         return DeleteIdList("Todo", ids);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure("DbTodo::DeleteMany()", error);
         return 0;
     }
 }

@@ -13,16 +13,16 @@ namespace daybrook {
 class DbTodo : public DbBase {
 public:
     // 1 / 0; a failure is logged as "DbTodo::CreateTable()".
-    int CreateTable();
+    [[nodiscard]] int CreateTable();
     // Appends every row in list order; a failed read keeps what was read.
     void LoadAll(std::deque<TodoItem>& items);
     // Inserts the item when its id is -1 (and fills in the new id), else updates its row.
-    int Save(TodoItem& item);
-    int SetOrder(int id, int order);
+    [[nodiscard]] int Save(TodoItem& item);
+    [[nodiscard]] int SetOrder(int id, int order);
     // Stores the text as it is (no apostrophe escape).
-    int SetNotes(int id, const std::string& text);
+    [[nodiscard]] int SetNotes(int id, const std::string& text);
     // An empty list succeeds without touching the file.
-    int DeleteMany(const std::vector<int>& ids);
+    [[nodiscard]] int DeleteMany(const std::vector<int>& ids);
 };
 
 } // namespace daybrook

@@ -22,8 +22,7 @@ void Log(const std::string& text)
 
 bool CreateTables()
 {
-    // Constructing the table objects opens the connection already opened on our path; the last
-    // of them to go closes it again.
+    // The table objects use the connection New opened on our path; New closes it afterwards.
     DbNotes dbNotes;
     const int notes = dbNotes.CreateTable();
     Log(Format("dbNotes.CreateTable(): %d", notes));
@@ -52,8 +51,13 @@ bool Project::New(const std::string& databasePath)
     // The copy must not land under a connection that is open, and the logs of an earlier file
     // of this name must not be replayed into the new one.
     DbBase::Close();
-    for (const char* suffix : {"-wal", "-shm", "-journal"})
-        RemoveFile(databasePath + suffix);
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string log = databasePath + suffix;
+        if (PathExists(log) && !RemoveFile(log)) {
+            Log(Format("cannot remove '%s'", log.c_str()));
+            return false;
+        }
+    }
 
     const std::string blank = ProgramFolder() + "/bldc.wcd";
     int error = 0;

@@ -11,10 +11,10 @@ public:
     // "bldc.wcd" from the program folder there (replacing a file of that name) and creates the
     // Notes, Reminders and Todo tables. Each step is logged under "Project::New()". Leaves the
     // shared connection closed.
-    static bool New(const std::string& databasePath);
+    [[nodiscard]] static bool New(const std::string& databasePath);
 
     // True when a file exists at databasePath; otherwise makes one with New when create is set.
-    static bool EnsureDatabase(const std::string& databasePath, bool create);
+    [[nodiscard]] static bool EnsureDatabase(const std::string& databasePath, bool create);
 };
 
 } // namespace daybrook

@@ -1,5 +1,6 @@
 #include "notes/NoteCache.h"
 
+#include "base/ProcessSlot.h"
 #include "calendar/DateUtils.h"
 
 #include <memory>
@@ -8,10 +9,10 @@ namespace daybrook {
 
 namespace {
 
-std::unique_ptr<NoteCache>& Holder()
+ProcessSlot<NoteCache>& Slot()
 {
-    static std::unique_ptr<NoteCache> cache;
-    return cache;
+    static ProcessSlot<NoteCache> slot("NoteCache");
+    return slot;
 }
 
 CalDate FirstOfMonth(int index)
@@ -30,15 +31,15 @@ CalDate LastOfMonth(int index)
 
 NoteCache& NoteCache::Instance()
 {
-    std::unique_ptr<NoteCache>& cache = Holder();
-    if (!cache)
-        cache = std::make_unique<NoteCache>();
-    return *cache;
+    // The stand-in after shutdown is a cache like any other: the database connection stays
+    // closed then (DbBase::Open refuses), so it reads nothing and stores nothing.
+    const auto make = [] { return std::make_unique<NoteCache>(); };
+    return Slot().Get(make, make);
 }
 
 void NoteCache::Destroy()
 {
-    Holder().reset();
+    Slot().Reset();
 }
 
 void NoteCache::LoadMonths(int year, int month)

@@ -25,9 +25,9 @@ public:
     bool HasNote(const CalDate& day) { return !Note(day).empty(); }
     // Stores the day's note; an empty text deletes it. The cache shows the text even when the
     // table refused it (the result is then 0), so nothing typed disappears from the screen.
-    int SetNote(const CalDate& day, const std::string& text);
+    [[nodiscard]] int SetNote(const CalDate& day, const std::string& text);
     // Deletes notes by DbNotes::DeleteRange and reads the months again.
-    int DeleteRange(const CalDate& first, const CalDate& last);
+    [[nodiscard]] int DeleteRange(const CalDate& first, const CalDate& last);
 
     int ShownYear() const { return m_year; }
     int ShownMonth() const { return m_month; }

@@ -100,7 +100,9 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes)
         errno = saved;
         return false;
     }
-    SyncToDisk(ParentFolder(path)); // makes the rename itself durable
+    // Makes the rename itself durable. The new file is in place either way, so a folder that
+    // cannot be flushed does not turn a finished write into a failure.
+    static_cast<void>(SyncToDisk(ParentFolder(path)));
     return true;
 }
 

@@ -17,24 +17,25 @@ bool ReadFile(const std::string& path, std::string& bytes);
 // Writes a temporary file in the same folder, flushes it to disk and renames it over the
 // target, so the target is either the old file or the complete new one, never a torn mix.
 // On failure the temporary file is removed and the target is untouched.
-bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+[[nodiscard]] bool WriteFileAtomic(const std::string& path, std::string_view bytes);
 
 // Creates one folder; an existing folder counts as success.
-bool CreateFolder(const std::string& path);
+[[nodiscard]] bool CreateFolder(const std::string& path);
 
 // Copies a file, replacing the destination; the copy is written atomically. errorCode receives
 // errno of the failing step (0 on success).
-bool CopyFileReplacing(const std::string& from, const std::string& to, int* errorCode = nullptr);
+[[nodiscard]] bool CopyFileReplacing(const std::string& from, const std::string& to,
+                                     int* errorCode = nullptr);
 
-bool RemoveFile(const std::string& path);
+[[nodiscard]] bool RemoveFile(const std::string& path);
 
 // The folder part of a path without its trailing "/": "." for a bare name, "/" for the root.
 std::string ParentFolder(const std::string& path);
 // Flushes a file or folder to disk; for a folder this makes renames inside it durable.
-bool SyncToDisk(const std::string& path);
+[[nodiscard]] bool SyncToDisk(const std::string& path);
 
 // The last-write time in seconds since 1970 (UTC); nothing when the file does not exist.
 std::optional<std::time_t> FileWriteTime(const std::string& path);
-bool SetFileWriteTime(const std::string& path, std::time_t time);
+[[nodiscard]] bool SetFileWriteTime(const std::string& path, std::time_t time);
 
 } // namespace daybrook

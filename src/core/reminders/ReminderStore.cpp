@@ -1,5 +1,6 @@
 #include "reminders/ReminderStore.h"
 
+#include "base/ProcessSlot.h"
 #include "db/DbReminders.h"
 #include "platform/LocaleText.h"
 #include "platform/Text.h"
@@ -11,25 +12,29 @@ namespace daybrook {
 
 namespace {
 
-std::unique_ptr<ReminderStore> g_store;
+ProcessSlot<ReminderStore>& Slot()
+{
+    static ProcessSlot<ReminderStore> slot("ReminderStore");
+    return slot;
+}
 
 } // namespace
 
 ReminderStore& ReminderStore::Instance()
 {
-    if (!g_store)
-        g_store = std::make_unique<ReminderStore>();
-    return *g_store;
+    // After shutdown the database stays closed, so a plain store is inert: empty, storing nothing.
+    const auto make = [] { return std::make_unique<ReminderStore>(); };
+    return Slot().Get(make, make);
 }
 
 void ReminderStore::Destroy()
 {
-    g_store.reset();
+    Slot().Reset();
 }
 
 bool ReminderStore::Exists()
 {
-    return g_store != nullptr;
+    return Slot().Exists();
 }
 
 ReminderStore::ReminderStore() : m_table(std::make_unique<DbReminders>()) {}

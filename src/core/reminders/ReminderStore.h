@@ -36,16 +36,16 @@ public:
 
     // Enables and stores a new reminder; record.id receives the new id. 1 / 0 (invalid or not
     // stored).
-    int Add(ReminderRecord& record);
+    [[nodiscard]] int Add(ReminderRecord& record);
     // Rewrites a known reminder (enabled as given). 1 / 0 (unknown id, invalid, not stored).
-    int Update(const ReminderRecord& record);
+    [[nodiscard]] int Update(const ReminderRecord& record);
     // 1 found / 0 (out.id = -1).
     int Get(int id, ReminderEntry& out) const;
     // 0 for an unknown id or when the table refused the change, else 1.
-    int SetEnabled(int id, int enabled);
+    [[nodiscard]] int SetEnabled(int id, int enabled);
     // flags ^= mask; no rebuild (the flags move no alarm).
-    int ToggleFlags(int id, int mask);
-    int Delete(int id);
+    [[nodiscard]] int ToggleFlags(int id, int mask);
+    [[nodiscard]] int Delete(int id);
 
     // Takes the next reminder due in the present minute from the pending list: 1 fire it,
     // 0 nothing (more) to fire this minute. Entries whose minute has passed are dropped; when

@@ -1,5 +1,6 @@
 #include "themes/Theme.h"
 
+#include "base/ProcessSlot.h"
 #include "base/SettingsStore.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -137,10 +138,10 @@ void ReadValue(ThemeFields& fields, const KeyBinding& binding, const std::string
     }
 }
 
-std::unique_ptr<Theme>& Slot()
+ProcessSlot<Theme>& Slot()
 {
-    static std::unique_ptr<Theme> theme;
-    return theme;
+    static ProcessSlot<Theme> slot("Theme");
+    return slot;
 }
 } // namespace
 
@@ -151,25 +152,26 @@ std::span<const ThemeKey> ThemeKeys()
 
 Theme& Theme::Instance()
 {
-    auto& slot = Slot();
-    if (!slot) {
-        slot = std::make_unique<Theme>();
-        const std::string path = ThemeSettingPath();
-        // A pack is opened by ThemePack, which then loads the month's theme.
-        if (!IsThemePack(path))
-            slot->Load(path);
-    }
-    return *slot;
+    return Slot().Get(
+        [] {
+            auto theme = std::make_unique<Theme>();
+            const std::string path = ThemeSettingPath();
+            // A pack is opened by ThemePack, which then loads the month's theme.
+            if (!IsThemePack(path))
+                theme->Load(path);
+            return theme;
+        },
+        [] { return std::make_unique<Theme>(); }); // the built-in values, nothing read
 }
 
 void Theme::Destroy()
 {
-    Slot().reset();
+    Slot().Reset();
 }
 
 bool Theme::Exists()
 {
-    return Slot() != nullptr;
+    return Slot().Exists();
 }
 
 bool Theme::Load(const std::string& path)

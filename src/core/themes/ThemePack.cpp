@@ -1,15 +1,16 @@
 #include "themes/ThemePack.h"
 
+#include "base/ProcessSlot.h"
 #include "themes/Theme.h"
 #include "themes/ThemeViews.h"
 
 namespace daybrook {
 
 namespace {
-std::unique_ptr<ThemePack>& Slot()
+ProcessSlot<ThemePack>& Slot()
 {
-    static std::unique_ptr<ThemePack> pack;
-    return pack;
+    static ProcessSlot<ThemePack> slot("ThemePack");
+    return slot;
 }
 } // namespace
 
@@ -36,22 +37,24 @@ bool ChoiceIsPack(const std::string& path, ThemeFileFilter filter)
 
 ThemePack& ThemePack::Instance()
 {
-    auto& slot = Slot();
-    if (!slot) {
-        slot = std::make_unique<ThemePack>(Theme::Instance(), ThemeViews::Instance());
-        slot->StartFromSetting(CalDate::Today());
-    }
-    return *slot;
+    return Slot().Get(
+        [] {
+            auto pack = std::make_unique<ThemePack>(Theme::Instance(), ThemeViews::Instance());
+            pack->StartFromSetting(CalDate::Today());
+            return pack;
+        },
+        // No pack opened: it never switches the theme.
+        [] { return std::make_unique<ThemePack>(Theme::Instance(), ThemeViews::Instance()); });
 }
 
 void ThemePack::Destroy()
 {
-    Slot().reset();
+    Slot().Reset();
 }
 
 bool ThemePack::Exists()
 {
-    return Slot() != nullptr;
+    return Slot().Exists();
 }
 
 ThemePack::ThemePack(Theme& theme, ThemeViews& views)

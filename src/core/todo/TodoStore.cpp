@@ -1,29 +1,31 @@
 #include "todo/TodoStore.h"
 
+#include "base/AppLog.h"
+#include "base/ProcessSlot.h"
+
 #include <algorithm>
 #include <memory>
 
 namespace daybrook {
 
 namespace {
-std::unique_ptr<TodoStore>& Holder()
+ProcessSlot<TodoStore>& Slot()
 {
-    static std::unique_ptr<TodoStore> store;
-    return store;
+    static ProcessSlot<TodoStore> slot("TodoStore");
+    return slot;
 }
 } // namespace
 
 TodoStore& TodoStore::Instance()
 {
-    std::unique_ptr<TodoStore>& store = Holder();
-    if (!store)
-        store = std::make_unique<TodoStore>();
-    return *store;
+    // After shutdown the database stays closed, so a plain store is inert: empty, storing nothing.
+    const auto make = [] { return std::make_unique<TodoStore>(); };
+    return Slot().Get(make, make);
 }
 
 void TodoStore::Destroy()
 {
-    Holder().reset();
+    Slot().Reset();
 }
 
 TodoStore::TodoStore()
@@ -144,16 +146,20 @@ int TodoStore::Move(int id, int target)
     return 1;
 }
 
-void TodoStore::SetOrder(int id, int order)
+int TodoStore::SetOrder(int id, int order)
 {
     const int index = IndexOf(id);
     if (index < 0)
-        return;
+        return 0;
     TodoItem& item = m_items[static_cast<std::size_t>(index)];
     if (item.order == order)
-        return;
+        return 1;
     item.order = order;
-    m_db.SetOrder(id, order);
+    if (!m_db.SetOrder(id, order)) {
+        Reload();
+        return 0;
+    }
+    return 1;
 }
 
 int TodoStore::ApplyOrder(const std::vector<int>& ids)
@@ -199,7 +205,9 @@ int TodoStore::DeleteMany(const std::vector<int>& ids)
     if (!m_db.DeleteMany(ids))
         return 0;
     Reload();
-    Renumber();
+    // The rows are gone either way; orders left with a gap are set right by the next renumber.
+    if (!Renumber())
+        AppLog::Instance().Add("TodoStore::DeleteMany()", "the remaining items keep their orders");
     return 1;
 }
 

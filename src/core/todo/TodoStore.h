@@ -27,22 +27,23 @@ public:
 
     // Stores a new item at position item.order (-1 or beyond the end: appended) and fills in
     // its id. 1 / 0.
-    int Add(TodoItem& item);
+    [[nodiscard]] int Add(TodoItem& item);
     // Stores new values for the item with item.id, keeping its position; an unknown id is
     // added as a new item.
-    int Update(TodoItem& item);
+    [[nodiscard]] int Update(TodoItem& item);
     // Moves the item to the target row: it lands before the row it was dropped on. 0 when the
     // id is unknown or the table refused the change.
-    int Move(int id, int target);
+    [[nodiscard]] int Move(int id, int target);
     // Writes one order number (the view's own row order); the caller reloads afterwards.
-    void SetOrder(int id, int order);
+    // 1 / 0; when the table refuses it the list is read again from the table.
+    [[nodiscard]] int SetOrder(int id, int order);
     // Gives the items the order of ids (the view's rows after sorting) in one transaction and
     // reloads; items missing from ids follow in their present order. 1 / 0 (nothing changed).
-    int ApplyOrder(const std::vector<int>& ids);
+    [[nodiscard]] int ApplyOrder(const std::vector<int>& ids);
     // Gives the items the orders 0, 1, 2, ... in list order. 1 / 0.
-    int Renumber();
-    int SetNotes(int id, const std::string& text);
-    int DeleteMany(const std::vector<int>& ids);
+    [[nodiscard]] int Renumber();
+    [[nodiscard]] int SetNotes(int id, const std::string& text);
+    [[nodiscard]] int DeleteMany(const std::vector<int>& ids);
 
     const std::deque<TodoItem>& Items() const { return m_items; }
 

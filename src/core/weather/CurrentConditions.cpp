@@ -1,7 +1,7 @@
 #include "weather/CurrentConditions.h"
 
-#include "platform/Text.h"
 #include "base/TextReplace.h"
+#include "platform/Text.h"
 
 namespace daybrook {
 
@@ -17,15 +17,17 @@ bool CurrentConditions::Fetch(const WeatherRequest& request, std::stop_token sto
     return Download(Address(request), nullptr, stop);
 }
 
-std::string CurrentConditions::Value(XmlPath steps) const
+std::string CurrentConditions::Reading::Degrees(std::string_view leaf) const
 {
-    return Snapshot()->document.Query(steps);
+    const std::string value = m_data->document.Query({"weather", "cc", leaf});
+    if (value.empty())
+        return {};
+    return value + kDegreeSign + " " + m_data->document.Query({"weather", "head", "ut"});
 }
 
-std::string CurrentConditions::Temperature(bool withFeelsLike) const
+std::string CurrentConditions::Reading::Temperature(bool withFeelsLike) const
 {
-    const auto data = Snapshot();
-    const XmlDocument& doc = data->document;
+    const XmlDocument& doc = m_data->document;
     std::string text;
     const std::string temperature = doc.Query({"weather", "cc", "tmp"});
     if (!temperature.empty())
@@ -38,125 +40,109 @@ std::string CurrentConditions::Temperature(bool withFeelsLike) const
     return text;
 }
 
-std::string CurrentConditions::FeelsLike() const
+std::string CurrentConditions::Reading::FeelsLike() const
 {
-    const auto data = Snapshot();
-    const std::string value = data->document.Query({"weather", "cc", "flik"});
-    if (value.empty())
-        return {};
-    return value + kDegreeSign + " " + data->document.Query({"weather", "head", "ut"});
+    return Degrees("flik");
 }
 
-std::string CurrentConditions::DewPoint() const
+std::string CurrentConditions::Reading::DewPoint() const
 {
-    const auto data = Snapshot();
-    const std::string value = data->document.Query({"weather", "cc", "dewp"});
-    if (value.empty())
-        return {};
-    return value + kDegreeSign + " " + data->document.Query({"weather", "head", "ut"});
+    return Degrees("dewp");
 }
 
-std::string CurrentConditions::Condition() const
+std::string CurrentConditions::Reading::Condition() const
 {
     return Value({"weather", "cc", "t"});
 }
 
-std::string CurrentConditions::Icon() const
+std::string CurrentConditions::Reading::Icon() const
 {
     return Value({"weather", "cc", "icon"});
 }
 
-std::string CurrentConditions::Humidity() const
+std::string CurrentConditions::Reading::Humidity() const
 {
     const std::string value = Value({"weather", "cc", "hmid"});
     return value.empty() ? value : value + "%";
 }
 
-std::string CurrentConditions::Uv() const
+std::string CurrentConditions::Reading::Uv() const
 {
-    const auto data = Snapshot();
-    const std::string index = data->document.Query({"weather", "cc", "uv", "i"});
+    const std::string index = Value({"weather", "cc", "uv", "i"});
     if (index.empty())
         return {};
-    return index + " (" + data->document.Query({"weather", "cc", "uv", "t"}) + ")";
+    return index + " (" + Value({"weather", "cc", "uv", "t"}) + ")";
 }
 
-std::string CurrentConditions::Visibility() const
+std::string CurrentConditions::Reading::Visibility() const
 {
-    const auto data = Snapshot();
-    const std::string value = data->document.Query({"weather", "cc", "vis"});
+    const std::string value = Value({"weather", "cc", "vis"});
     if (value.empty() || !IsNumericText(value))
         return value;
-    return value + " " + data->document.Query({"weather", "head", "ud"});
+    return value + " " + Value({"weather", "head", "ud"});
 }
 
-std::string CurrentConditions::Wind() const
+std::string CurrentConditions::Reading::Wind() const
 {
-    const auto data = Snapshot();
-    const XmlDocument& doc = data->document;
-    std::string text = doc.Query({"weather", "cc", "wind", "t"});
-    const std::string speed = doc.Query({"weather", "cc", "wind", "s"});
+    std::string text = Value({"weather", "cc", "wind", "t"});
+    const std::string speed = Value({"weather", "cc", "wind", "s"});
     if (!speed.empty() && IsNumericText(speed))
-        text += " " + speed + doc.Query({"weather", "head", "us"});
+        text += " " + speed + Value({"weather", "head", "us"});
     return text;
 }
 
-std::string CurrentConditions::WindGust() const
+std::string CurrentConditions::Reading::WindGust() const
 {
-    const auto data = Snapshot();
-    const std::string gust = data->document.Query({"weather", "cc", "wind", "gust"});
+    const std::string gust = Value({"weather", "cc", "wind", "gust"});
     if (gust.empty() || EqualsIgnoreCase(gust, "n/a"))
         return {};
-    return gust + data->document.Query({"weather", "head", "us"});
+    return gust + Value({"weather", "head", "us"});
 }
 
-std::string CurrentConditions::Pressure() const
+std::string CurrentConditions::Reading::Pressure() const
 {
-    const auto data = Snapshot();
-    const XmlDocument& doc = data->document;
-    const std::string reading = doc.Query({"weather", "cc", "bar", "r"});
+    const std::string reading = Value({"weather", "cc", "bar", "r"});
     if (reading.empty())
         return {};
-    return reading + doc.Query({"weather", "head", "ur"}) + " (" +
-           doc.Query({"weather", "cc", "bar", "d"}) + ")";
+    return reading + Value({"weather", "head", "ur"}) + " (" +
+           Value({"weather", "cc", "bar", "d"}) + ")";
 }
 
-std::string CurrentConditions::LastUpdate() const
+std::string CurrentConditions::Reading::LastUpdate() const
 {
     return Value({"weather", "cc", "lsup"});
 }
 
-std::string CurrentConditions::LocationName() const
+std::string CurrentConditions::Reading::LocationName() const
 {
     return Value({"weather", "loc", "dnam"});
 }
 
-std::string CurrentConditions::Sunrise() const
+std::string CurrentConditions::Reading::Sunrise() const
 {
     return Value({"weather", "loc", "sunr"});
 }
 
-std::string CurrentConditions::Sunset() const
+std::string CurrentConditions::Reading::Sunset() const
 {
     return Value({"weather", "loc", "suns"});
 }
 
-std::string CurrentConditions::AlertTitle() const
+std::string CurrentConditions::Reading::AlertTitle() const
 {
     return Value({"weather", "swa", "a", "t"});
 }
 
-std::string CurrentConditions::AlertLink() const
+std::string CurrentConditions::Reading::AlertLink() const
 {
     return Value({"weather", "swa", "a", "l"});
 }
 
-std::string CurrentConditions::Expand(const std::string& format) const
+std::string CurrentConditions::Reading::Expand(const std::string& format) const
 {
-    const auto data = Snapshot();
-    if (data->xml.empty())
+    if (!HasData())
         return {};
-    const XmlDocument& doc = data->document;
+    const XmlDocument& doc = m_data->document;
     struct Code {
         const char* code;
         std::string_view path[4];

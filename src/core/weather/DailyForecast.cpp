@@ -7,7 +7,7 @@
 namespace daybrook {
 
 struct DailyForecast::Day {
-    std::shared_ptr<const Data> data;
+    const Data* data = nullptr;
     int index = -1;
     std::string dayStep;  // "day//d=<index>"
     std::string partStep; // "part//p=d" or "part//p=n"
@@ -95,10 +95,10 @@ bool DailyForecast::Fetch(const WeatherRequest& request, std::stop_token stop)
     return Download(Address(request), nullptr, stop);
 }
 
-DailyForecast::Day DailyForecast::Resolve(int offset) const
+DailyForecast::Day DailyForecast::Reading::Resolve(int offset) const
 {
     Day day;
-    day.data = Snapshot();
+    day.data = m_data.get();
     CalDate dayZero;
     if (!DayZeroDate(day.data->document, dayZero))
         return day;
@@ -114,18 +114,18 @@ DailyForecast::Day DailyForecast::Resolve(int offset) const
     return day;
 }
 
-int DailyForecast::DayIndex(int offset) const
+int DailyForecast::Reading::DayIndex(int offset) const
 {
     return Resolve(offset).index;
 }
 
-bool DailyForecast::Has(int offset) const
+bool DailyForecast::Reading::Has(int offset) const
 {
     const Day day = Resolve(offset);
     return day.Valid() && day.data->document.Exists({"weather", "dayf", day.dayStep});
 }
 
-std::string DailyForecast::DayLabel(int offset, bool html) const
+std::string DailyForecast::Reading::DayLabel(int offset, bool html) const
 {
     const Day day = Resolve(offset);
     if (!day.Valid())
@@ -136,7 +136,7 @@ std::string DailyForecast::DayLabel(int offset, bool html) const
     return node->Attribute("t") + (html ? "<br>" : " ") + node->Attribute("dt");
 }
 
-std::string DailyForecast::Icon(int offset) const
+std::string DailyForecast::Reading::Icon(int offset) const
 {
     const Day day = Resolve(offset);
     if (!day.Valid())
@@ -146,13 +146,13 @@ std::string DailyForecast::Icon(int offset) const
     return icon;
 }
 
-std::string DailyForecast::Condition(int offset, bool brief) const
+std::string DailyForecast::Reading::Condition(int offset, bool brief) const
 {
     const Day day = Resolve(offset);
     return day.Valid() ? day.Part(brief ? "bt" : "t") : std::string();
 }
 
-std::string DailyForecast::HighLow(int offset, bool html) const
+std::string DailyForecast::Reading::HighLow(int offset, bool html) const
 {
     const Day day = Resolve(offset);
     if (!day.Valid())
@@ -176,19 +176,19 @@ std::string DailyForecast::HighLow(int offset, bool html) const
     return high + "<br>" + low;
 }
 
-std::string DailyForecast::Precipitation(int offset) const
+std::string DailyForecast::Reading::Precipitation(int offset) const
 {
     const Day day = Resolve(offset);
     return day.Valid() ? PercentText(day.Part("ppcp")) : std::string();
 }
 
-std::string DailyForecast::Humidity(int offset) const
+std::string DailyForecast::Reading::Humidity(int offset) const
 {
     const Day day = Resolve(offset);
     return day.Valid() ? PercentText(day.Part("hmid")) : std::string();
 }
 
-std::string DailyForecast::Wind(int offset, bool html) const
+std::string DailyForecast::Reading::Wind(int offset, bool html) const
 {
     const Day day = Resolve(offset);
     if (!day.Valid())
@@ -197,7 +197,7 @@ std::string DailyForecast::Wind(int offset, bool html) const
                     day.data->document.Query({"weather", "head", "us"}), html);
 }
 
-std::string DailyForecast::SunTimes(int offset) const
+std::string DailyForecast::Reading::SunTimes(int offset) const
 {
     const Day day = Resolve(offset);
     if (!day.Valid() || !day.data->document.Exists({"weather", "dayf", day.dayStep}))

@@ -45,15 +45,14 @@ bool DetailedForecast::Fetch(const WeatherRequest& request, std::stop_token stop
     return Download(Address(request), nullptr, stop);
 }
 
-int DetailedForecast::DayIndex(int offset) const
+int DetailedForecast::Reading::DayIndex(int offset) const
 {
-    return DetailedIndex(Snapshot()->document, offset);
+    return DetailedIndex(m_data->document, offset);
 }
 
-std::string DetailedForecast::Detail(int offset) const
+std::string DetailedForecast::Reading::Detail(int offset) const
 {
-    const auto data = Snapshot();
-    const XmlDocument& doc = data->document;
+    const XmlDocument& doc = m_data->document;
     const int index = DetailedIndex(doc, offset);
     if (index < 0)
         return "n/a";

@@ -7,7 +7,7 @@
 namespace daybrook {
 
 struct HourlyForecast::Hour {
-    std::shared_ptr<const Data> data;
+    const Data* data = nullptr;
     int number = 0;
     std::string step; // "hour//h=<number>"
 
@@ -79,10 +79,10 @@ bool HourlyForecast::Fetch(const WeatherRequest& request, std::stop_token stop)
     return Download(Address(request), nullptr, stop);
 }
 
-HourlyForecast::Hour HourlyForecast::Resolve(const CalDateTime& time) const
+HourlyForecast::Hour HourlyForecast::Reading::Resolve(const CalDateTime& time) const
 {
     Hour hour;
-    hour.data = Snapshot();
+    hour.data = m_data.get();
     CalDateTime first;
     if (!FirstHour(hour.data->document, first))
         return hour;
@@ -94,12 +94,12 @@ HourlyForecast::Hour HourlyForecast::Resolve(const CalDateTime& time) const
     return hour;
 }
 
-int HourlyForecast::HourNumber(const CalDateTime& time) const
+int HourlyForecast::Reading::HourNumber(const CalDateTime& time) const
 {
     return Resolve(time).number;
 }
 
-std::string HourlyForecast::HourLabel(const CalDateTime& time) const
+std::string HourlyForecast::Reading::HourLabel(const CalDateTime& time) const
 {
     const Hour hour = Resolve(time);
     if (hour.number == 0)
@@ -111,17 +111,17 @@ std::string HourlyForecast::HourLabel(const CalDateTime& time) const
     return Format("%d %s", shown, clock < 12 ? "AM" : "PM");
 }
 
-std::string HourlyForecast::Condition(const CalDateTime& time) const
+std::string HourlyForecast::Reading::Condition(const CalDateTime& time) const
 {
     return Resolve(time).Value("t");
 }
 
-std::string HourlyForecast::Icon(const CalDateTime& time) const
+std::string HourlyForecast::Reading::Icon(const CalDateTime& time) const
 {
     return Resolve(time).Value("icon");
 }
 
-std::string HourlyForecast::Degrees(const CalDateTime& time, std::string_view leaf) const
+std::string HourlyForecast::Reading::Degrees(const CalDateTime& time, std::string_view leaf) const
 {
     const Hour hour = Resolve(time);
     const std::string value = hour.Value(leaf);
@@ -130,32 +130,32 @@ std::string HourlyForecast::Degrees(const CalDateTime& time, std::string_view le
     return value + kDegreeSign + " " + hour.data->document.Query({"weather", "head", "ut"});
 }
 
-std::string HourlyForecast::Temperature(const CalDateTime& time) const
+std::string HourlyForecast::Reading::Temperature(const CalDateTime& time) const
 {
     return Degrees(time, "tmp");
 }
 
-std::string HourlyForecast::FeelsLike(const CalDateTime& time) const
+std::string HourlyForecast::Reading::FeelsLike(const CalDateTime& time) const
 {
     return Degrees(time, "flik");
 }
 
-std::string HourlyForecast::DewPoint(const CalDateTime& time) const
+std::string HourlyForecast::Reading::DewPoint(const CalDateTime& time) const
 {
     return Degrees(time, "dewp");
 }
 
-std::string HourlyForecast::Precipitation(const CalDateTime& time) const
+std::string HourlyForecast::Reading::Precipitation(const CalDateTime& time) const
 {
     return PercentText(Resolve(time).Value("ppcp"));
 }
 
-std::string HourlyForecast::Humidity(const CalDateTime& time) const
+std::string HourlyForecast::Reading::Humidity(const CalDateTime& time) const
 {
     return PercentText(Resolve(time).Value("hmid"));
 }
 
-std::string HourlyForecast::Wind(const CalDateTime& time, bool html) const
+std::string HourlyForecast::Reading::Wind(const CalDateTime& time, bool html) const
 {
     const Hour hour = Resolve(time);
     if (hour.number == 0)

@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
+#include "base/ProcessLifetime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"
@@ -44,7 +45,8 @@ WeatherFeed::WeatherFeed(std::string feedName, std::string topElement)
 
 WeatherFeed::~WeatherFeed()
 {
-    Save();
+    // Save has logged why; the answer is fetched again at the next update.
+    static_cast<void>(Save());
 }
 
 void WeatherFeed::LoadCache()
@@ -100,6 +102,13 @@ void WeatherFeed::Clear()
 bool WeatherFeed::Save()
 {
     std::lock_guard saving(m_saveMutex);
+    // The feeds were saved when the settings store deleted them; one made after that is a
+    // stand-in and keeps its data to itself.
+    if (ProcessEnded()) {
+        if (IsDirty())
+            AppLog::Instance().Add("WeatherFeed::Save()", m_name + ": not written after shutdown");
+        return !IsDirty();
+    }
     std::shared_ptr<const Data> data;
     std::uint64_t generation = 0;
     {
@@ -109,11 +118,15 @@ bool WeatherFeed::Save()
         data = m_data;
         generation = m_generation;
     }
-    if (!CreateFolderPath(ParentFolder(m_cachePath)))
+    if (!CreateFolderPath(ParentFolder(m_cachePath))) {
+        AppLog::Instance().Add("WeatherFeed::Save()", "Cannot make the folder of " + m_cachePath);
         return false;
+    }
     if (data->xml.empty()) {
-        if (FileExists(m_cachePath) && !RemoveFile(m_cachePath))
+        if (FileExists(m_cachePath) && !RemoveFile(m_cachePath)) {
+            AppLog::Instance().Add("WeatherFeed::Save()", "Cannot remove " + m_cachePath);
             return false;
+        }
     } else if (!WriteFileAtomic(m_cachePath, data->xml) ||
                !SetFileWriteTime(m_cachePath, data->time)) {
         AppLog::Instance().Add("WeatherFeed::Save()", "Cannot write " + m_cachePath);
@@ -126,7 +139,12 @@ bool WeatherFeed::Save()
 
 int WeatherFeed::AgeMinutes() const
 {
-    const std::time_t time = DataTime();
+    return Reading(Snapshot()).AgeMinutes();
+}
+
+int WeatherFeed::Reading::AgeMinutes() const
+{
+    const std::time_t time = m_data->time;
     if (time == 0)
         return -1;
     const std::time_t seconds = Clock::UnixNow() - time;

@@ -28,6 +28,23 @@ public:
         std::time_t time = 0; // seconds since 1970 (UTC); 0 when there is no data
     };
 
+    // The values of one answer. A reading holds its snapshot, so everything read from it
+    // belongs to that answer however often the worker swaps new data in meanwhile: a display
+    // reads each feed through one reading per refresh. Each feed's Reading adds its values.
+    class Reading {
+    public:
+        explicit Reading(std::shared_ptr<const Data> data) : m_data(std::move(data)) {}
+
+        bool HasData() const { return !m_data->xml.empty(); }
+        std::time_t DataTime() const { return m_data->time; }
+        // Whole minutes since the data was fetched; -1 when there is none.
+        int AgeMinutes() const;
+        const XmlDocument& Document() const { return m_data->document; }
+
+    protected:
+        std::shared_ptr<const Data> m_data;
+    };
+
     // Loads the cache file; answers without topElement ("weather", "search") are refused.
     WeatherFeed(std::string feedName, std::string topElement);
     // Saves when dirty.
@@ -43,8 +60,9 @@ public:
     // Empties the data (time 0); the next Save removes the cache file.
     void Clear();
     // Writes the cache file when dirty: atomically, then its time set to the data time. An
-    // empty feed removes the file. False when the folder or the file cannot be written.
-    bool Save();
+    // empty feed removes the file. False when the folder or the file cannot be written, and
+    // for dirty data after EndProcess, which is never written.
+    [[nodiscard]] bool Save();
 
     // Whole minutes since the data was fetched; -1 when there is none.
     int AgeMinutes() const;

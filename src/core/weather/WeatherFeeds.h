@@ -30,7 +30,7 @@ public:
     WeatherLinks& Links() { return *m_links; }
 
     // Saves every dirty feed; false when any could not be written.
-    bool SaveAll();
+    [[nodiscard]] bool SaveAll();
 
 private:
     std::unique_ptr<CurrentConditions> m_current;

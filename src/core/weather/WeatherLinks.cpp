@@ -25,29 +25,24 @@ bool WeatherLinks::Fetch(const WeatherRequest& request, std::stop_token stop)
 
 bool WeatherLinks::UpdateIfStale(const WeatherRequest& request, std::stop_token stop)
 {
-    if (HasData() && AgeMinutes() < kStaleMinutes)
+    const Reading reading = Read();
+    if (reading.HasData() && reading.AgeMinutes() < kStaleMinutes)
         return false;
     return Fetch(request, stop);
 }
 
-std::string WeatherLinks::LinkText(int position) const
+std::string WeatherLinks::Reading::LinkText(int position) const
 {
-    return Snapshot()->document.Query({"weather", "lnks", PositionStep(position), "t"});
+    return m_data->document.Query({"weather", "lnks", PositionStep(position), "t"});
 }
 
-std::string WeatherLinks::LinkAddress(int position) const
+std::string WeatherLinks::Reading::LinkAddress(int position) const
 {
-    std::string address =
-        Snapshot()->document.Query({"weather", "lnks", PositionStep(position), "l"});
+    std::string address = m_data->document.Query({"weather", "lnks", PositionStep(position), "l"});
     const std::string_view trimmed = TrimWhiteSpace(address);
     if (!StartsWithIgnoreCase(trimmed, "http://") && !StartsWithIgnoreCase(trimmed, "https://"))
         return {};
     return std::string(trimmed);
-}
-
-WeatherLink WeatherLinks::Link(int position) const
-{
-    return {LinkText(position), LinkAddress(position)};
 }
 
 } // namespace daybrook

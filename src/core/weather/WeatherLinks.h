@@ -18,6 +18,18 @@ class WeatherLinks : public WeatherFeed {
 public:
     static constexpr int kStaleMinutes = 4320;
 
+    // The links of one answer; see WeatherFeed::Reading.
+    class Reading : public WeatherFeed::Reading {
+    public:
+        using WeatherFeed::Reading::Reading;
+
+        std::string LinkText(int position) const;
+        // Only http and https addresses are given out, since the desklet opens them in the
+        // browser.
+        std::string LinkAddress(int position) const;
+        WeatherLink Link(int position) const { return {LinkText(position), LinkAddress(position)}; }
+    };
+
     WeatherLinks();
 
     static std::string Address(const WeatherRequest& request);
@@ -26,10 +38,12 @@ public:
     // successfully.
     bool UpdateIfStale(const WeatherRequest& request, std::stop_token stop = {});
 
-    std::string LinkText(int position) const;
-    // Only http and https addresses are given out, since the desklet opens them in the browser.
-    std::string LinkAddress(int position) const;
-    WeatherLink Link(int position) const;
+    // The current answer, to read several links that belong together.
+    Reading Read() const { return Reading(Snapshot()); }
+
+    std::string LinkText(int position) const { return Read().LinkText(position); }
+    std::string LinkAddress(int position) const { return Read().LinkAddress(position); }
+    WeatherLink Link(int position) const { return Read().Link(position); }
 };
 
 } // namespace daybrook

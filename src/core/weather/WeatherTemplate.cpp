@@ -1,8 +1,8 @@
 #include "weather/WeatherTemplate.h"
 
+#include "base/TextReplace.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
-#include "base/TextReplace.h"
 #include "weather/CurrentConditions.h"
 #include "weather/DailyForecast.h"
 #include "weather/DetailedForecast.h"
@@ -52,9 +52,10 @@ bool WeatherTemplate::TakeBlock(std::string& block, std::size_t& position)
     return true;
 }
 
-void WeatherTemplate::FillCurrent(const CurrentConditions& current, const std::string& commonStyle,
+void WeatherTemplate::FillCurrent(const CurrentConditions& feed, const std::string& commonStyle,
                                   const std::string& pageStyle, const std::string& programFolder)
 {
+    const CurrentConditions::Reading current = feed.Read();
     FillCommon(commonStyle, pageStyle, programFolder);
     const std::pair<const char*, std::string> values[] = {
         {"%temp%", current.Temperature(false)}, {"%flik%", current.FeelsLike()},
@@ -70,10 +71,13 @@ void WeatherTemplate::FillCurrent(const CurrentConditions& current, const std::s
         ReplaceAll(m_page, placeholder, value);
 }
 
-void WeatherTemplate::FillForecast(const DailyForecast& daily, const DetailedForecast& detailed,
+void WeatherTemplate::FillForecast(const DailyForecast& dailyFeed,
+                                   const DetailedForecast& detailedFeed,
                                    const std::string& commonStyle, const std::string& pageStyle,
                                    const std::string& programFolder)
 {
+    const DailyForecast::Reading daily = dailyFeed.Read();
+    const DetailedForecast::Reading detailed = detailedFeed.Read();
     FillCommon(commonStyle, pageStyle, programFolder);
     std::string block;
     std::size_t position = 0;
@@ -96,10 +100,11 @@ void WeatherTemplate::FillForecast(const DailyForecast& daily, const DetailedFor
     m_page.insert(position, rows);
 }
 
-void WeatherTemplate::FillHourly(const HourlyForecast& hourly, const CalDateTime& now,
+void WeatherTemplate::FillHourly(const HourlyForecast& hourlyFeed, const CalDateTime& now,
                                  const std::string& commonStyle, const std::string& pageStyle,
                                  const std::string& programFolder)
 {
+    const HourlyForecast::Reading hourly = hourlyFeed.Read();
     FillCommon(commonStyle, pageStyle, programFolder);
     std::string block;
     std::size_t position = 0;

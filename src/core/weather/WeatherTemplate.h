@@ -22,7 +22,8 @@ public:
     const std::string& TemplateText() const { return m_template; }
     const std::string& PageText() const { return m_page; }
 
-    // Each starts from the template text. programFolder names the icon folders.
+    // Each starts from the template text and reads every feed from one snapshot, so a page
+    // never mixes two answers. programFolder names the icon folders.
     void FillCurrent(const CurrentConditions& current, const std::string& commonStyle,
                      const std::string& pageStyle, const std::string& programFolder);
     // Ten days from today; days without a label are left out.
@@ -35,7 +36,7 @@ public:
                     const std::string& programFolder);
 
     // Writes the page text (atomically); false when it cannot be written.
-    bool Write(const std::string& path) const;
+    [[nodiscard]] bool Write(const std::string& path) const;
 
 private:
     void FillCommon(const std::string& commonStyle, const std::string& pageStyle,

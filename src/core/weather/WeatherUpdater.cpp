@@ -1,5 +1,6 @@
 #include "weather/WeatherUpdater.h"
 
+#include "base/AppLog.h"
 #include "base/SettingsStore.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
@@ -86,7 +87,10 @@ void WeatherUpdater::UpdateWeather(std::stop_token stop, const Plan& plan)
     if (!stop.stop_requested())
         m_feeds.Links().UpdateIfStale(plan.request, stop);
     // The caches follow each update, so a crash later loses nothing that was fetched.
-    m_feeds.SaveAll();
+    if (!m_feeds.SaveAll())
+        AppLog::Instance().Add(
+            "WeatherUpdater::UpdateWeather()",
+            "the weather caches were not all saved; the next update tries again");
 
     m_running.store(false);
     m_notify({WeatherNotice::Kind::StatusText, 0, 0, {}});
@@ -126,7 +130,9 @@ void WeatherUpdater::ApplyLocation(const std::string& id)
                               static_cast<WeatherFeed*>(&m_feeds.Detailed()),
                               static_cast<WeatherFeed*>(&m_feeds.Hourly())}) {
         feed->Clear();
-        feed->Save();
+        if (!feed->Save())
+            AppLog::Instance().Add("WeatherUpdater::ApplyLocation()",
+                                   "cannot remove the cache of " + feed->FeedName());
     }
     m_notify({WeatherNotice::Kind::Message, kMsgWeatherUpdated, 0, {}});
 }

@@ -120,8 +120,8 @@ void DaybrookApp::Shutdown()
         delete m_frame;
         m_frame = nullptr;
     }
-    if (SettingsStore::Exists())
-        SettingsStore::Instance().Flush();
+    if (SettingsStore::Exists() && !SettingsStore::Instance().Flush())
+        AppLog::Instance().Add("DaybrookApp::Shutdown()", "The settings could not be saved.");
     m_objects.Shutdown();
     m_features.clear();
     delete m_instance;

@@ -9,6 +9,7 @@
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
+#include "themes/ThemeViews.h"
 #include "todo/TodoStore.h"
 #include "weather/WeatherFeeds.h"
 
@@ -31,6 +32,7 @@ ProcessObjects::ProcessObjects()
     Keep(Slot::Themes, [] {
         Theme::Destroy();
         ThemePack::Destroy();
+        ThemeViews::Destroy();
     });
     Keep(Slot::NoteCache, [] { NoteCache::Destroy(); });
     Keep(Slot::Database, [] { DbBase::Close(); });

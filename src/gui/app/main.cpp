@@ -1,3 +1,5 @@
+#include "base/AppLog.h"
+#include "base/ProcessLifetime.h"
 #include "base/SettingsStore.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"
@@ -34,9 +36,13 @@ int main(int argc, char* argv[])
     // When the session ends, whatever changed is on disk before the desktop goes away.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, daybrookApp.Frame(), [&] {
         daybrookApp.Frame()->SavePlacement();
-        daybrook::SettingsStore::Instance().Flush();
+        if (!daybrook::SettingsStore::Instance().Flush())
+            daybrook::AppLog::Instance().Add("commitDataRequest",
+                                             "The settings could not be saved.");
     });
     const int result = app.exec();
     daybrookApp.Shutdown();
+    // Whatever still asks for a deleted process-wide object now is logged, never served anew.
+    daybrook::EndProcess();
     return result;
 }

@@ -109,24 +109,8 @@ void ViewNavigation::SetSelectedView(ViewId view)
 
 ConditionsTexts ViewNavigation::ReadConditions()
 {
-    ConditionsTexts texts;
     WeatherFeeds* feeds = WeatherFeeds::Held();
-    if (!feeds)
-        return texts;
-    const CurrentConditions& current = feeds->Current();
-    texts.icon = current.Icon();
-    texts.condition = current.Condition();
-    texts.temperature = current.Temperature(true);
-    texts.humidity = current.Humidity();
-    texts.uv = current.Uv();
-    texts.visibility = current.Visibility();
-    texts.wind = current.Wind();
-    texts.alertTitle = current.AlertTitle();
-    texts.alertLink = current.AlertLink();
-    texts.locationName = current.LocationName();
-    texts.lastUpdate = current.LastUpdate();
-    texts.ageMinutes = current.AgeMinutes();
-    return texts;
+    return feeds ? ReadConditionsTexts(feeds->Current()) : ConditionsTexts{};
 }
 
 QString ViewNavigation::LineText(int line) const

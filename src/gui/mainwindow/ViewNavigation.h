@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ConditionsTexts.h"
+#include "weather/ConditionsTexts.h"
 #include "calendar/CalDate.h"
 #include "gui/mainwindow/ViewId.h"
 #include "gui/theme/NavigationTheme.h"

@@ -67,8 +67,13 @@ void OptionsFeature::RunCommand(int command)
     if (command != cmd::kOptions || !m_frame)
         return;
     const std::unique_ptr<CTreePropSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame);
-    if (Prompts().RunDialog(*sheet) == QDialog::Accepted)
-        SettingsStore::Instance().Flush();
+    if (Prompts().RunDialog(*sheet) == QDialog::Accepted && !SettingsStore::Instance().Flush()) {
+        // The new settings stay in force for this session; the user learns they are not stored.
+        Prompts().Ask(m_frame,
+                      QStringLiteral("The settings could not be saved.\n\nThe Log (Ctrl+F11) "
+                                     "tells why."),
+                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+    }
 }
 
 } // namespace daybrook

@@ -3,6 +3,7 @@
 #include "db/DbCompact.h"
 #include "desktop/OnlineStatusText.h"
 #include "gui/options/DesktopLink.h"
+#include "gui/platform/Prompt.h"
 #include "platform/OnlineState.h"
 
 #include <QApplication>
@@ -65,10 +66,16 @@ void PageOptionsGeneral::RefreshStatus()
 
 void PageOptionsGeneral::CompactDatabase()
 {
-    // Nothing is said either way; a failure leaves the database as it was and is in the log.
+    // Success says nothing; a failure leaves the database as it was, and the user is told.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    DbCompact::CompactCommand();
+    const int compacted = DbCompact::CompactCommand();
     QApplication::restoreOverrideCursor();
+    if (compacted == 0) {
+        Prompts().Ask(this,
+                      QStringLiteral("The database could not be compacted.\n\nThe Log "
+                                     "(Ctrl+F11) tells why."),
+                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+    }
 }
 
 } // namespace daybrook

@@ -353,7 +353,8 @@ void ViewReminders::OnItemClicked(QTreeWidgetItem* item, int column)
         return;
     const int id = item->data(kEnableColumn, kIdRole).toInt();
     ReminderStore& store = ReminderStore::Instance();
-    store.ToggleFlags(id, ReminderEntry::kShowOnCalendar);
+    // A refused change keeps the stored flags, which the cell shows again below.
+    static_cast<void>(store.ToggleFlags(id, ReminderEntry::kShowOnCalendar));
     ReminderEntry entry;
     if (store.Get(id, entry))
         item->setText(kDisplayColumn, DisplayText(entry.flags));

@@ -1,6 +1,6 @@
 #include "app/CommandLine.h"
-#include "app/ConditionsTexts.h"
 #include "app/WindowPlacement.h"
+#include "weather/ConditionsTexts.h"
 
 #include <gtest/gtest.h>
 

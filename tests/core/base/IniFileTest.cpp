@@ -92,7 +92,7 @@ TEST(IniFileTest, UnchangedValueLeavesTheFileUnwritten)
     test::TempFolder folder;
     folder.Write("settings.ini", "[General]\r\nTheme = a\r\n");
     const std::string path = folder.File("settings.ini");
-    SetFileWriteTime(path, 1'000'000);
+    ASSERT_TRUE(SetFileWriteTime(path, 1'000'000));
     {
         IniFile ini;
         ASSERT_TRUE(ini.Load(path, true));

@@ -50,13 +50,13 @@ TEST_F(SettingsStoreTest, FreeNamesSkipTakenOnes)
 {
     EXPECT_EQ(FreeDataFileName(false), "datacomp.wcd");
     EXPECT_EQ(FreeDataFileName(true), Data("datacomp.wcd"));
-    WriteFileAtomic(Data("datacomp.wcd"), "");
-    WriteFileAtomic(Data("data001.wcd"), "");
+    ASSERT_TRUE(WriteFileAtomic(Data("datacomp.wcd"), ""));
+    ASSERT_TRUE(WriteFileAtomic(Data("data001.wcd"), ""));
     EXPECT_EQ(FreeDataFileName(false), "data002.wcd");
 
     EXPECT_EQ(FreeCacheFolderName(false), "cache");
     ASSERT_TRUE(CreateFolderPath(Data("cache")));
-    WriteFileAtomic(Data("cache001"), ""); // a file counts as taken too
+    ASSERT_TRUE(WriteFileAtomic(Data("cache001"), "")); // a file counts as taken too
     EXPECT_EQ(FreeCacheFolderName(true), Data("cache002"));
 }
 
@@ -65,7 +65,7 @@ TEST_F(SettingsStoreTest, DatabaseAndCacheNamesAreChosenOnceAndKept)
     std::string folder;
     EXPECT_EQ(DatabasePath(&folder), "datacomp.wcd");
     EXPECT_EQ(folder, m_sandbox.DataFolderPath());
-    WriteFileAtomic(Data("datacomp.wcd"), "");
+    ASSERT_TRUE(WriteFileAtomic(Data("datacomp.wcd"), ""));
     EXPECT_EQ(DatabasePath(), "datacomp.wcd"); // kept, not chosen again
     EXPECT_EQ(DatabaseFullPath(), Data("datacomp.wcd"));
 
@@ -75,7 +75,7 @@ TEST_F(SettingsStoreTest, DatabaseAndCacheNamesAreChosenOnceAndKept)
 
     EXPECT_EQ(CacheFolder(), Data("cache/"));
     EXPECT_EQ(SettingsStore::Instance().GetString("General", "CacheDir"), Data("cache"));
-    CreateFolderPath(Data("cache"));
+    ASSERT_TRUE(CreateFolderPath(Data("cache")));
     EXPECT_EQ(CacheFolder(), Data("cache/"));
 }
 
@@ -85,7 +85,7 @@ TEST_F(SettingsStoreTest, CreateFolderPathMakesEveryParent)
     EXPECT_TRUE(CreateFolderPath(deep));
     EXPECT_TRUE(FolderExists(Data("a/b/c")));
     EXPECT_TRUE(CreateFolderPath(deep)); // existing: success
-    WriteFileAtomic(Data("file"), "");
+    ASSERT_TRUE(WriteFileAtomic(Data("file"), ""));
     EXPECT_FALSE(CreateFolderPath(Data("file/sub")));
 }
 

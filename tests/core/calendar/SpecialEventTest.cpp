@@ -1,5 +1,7 @@
 #include "calendar/SpecialEvent.h"
 
+#include "base/AppLog.h"
+#include "base/ProcessLifetime.h"
 #include "calendar/DateUtils.h"
 #include "calendar/SpecialEventList.h"
 #include "platform/FileSystem.h"
@@ -222,6 +224,32 @@ TEST_F(SpecialEventListTest, EditorCopyStoresAndDeletes)
     list.SetModified(false);
     list.Delete({});
     EXPECT_FALSE(list.IsModified());
+}
+
+// A late save after shutdown would write a list read from nothing over the user's events.
+TEST_F(SpecialEventListTest, ALateUseAfterShutdownNeverRewritesTheEventsFile)
+{
+    Program().Write("events.dat", "07040000 0 | Independence Day\r\n");
+    SpecialEventList::Instance();
+    SpecialEventList::Destroy();
+    EndProcess();
+    AppLog::Instance().Clear();
+
+    SpecialEventList& late = SpecialEventList::Instance();
+    EXPECT_FALSE(SpecialEventList::Exists());
+    EXPECT_EQ(late.Count(), 0);
+    late.Store(-2, Parsed("12252007 0 | Party"));
+    EXPECT_FALSE(late.Save());
+    SpecialEventList::Destroy();
+
+    EXPECT_EQ(Program().Read("events.dat"), "07040000 0 | Independence Day\r\n");
+    EXPECT_FALSE(FileExists(m_folders.DataFolderPath() + "events.dat"));
+    ASSERT_FALSE(AppLog::Instance().Entries().empty());
+    EXPECT_EQ(AppLog::Instance().Entries().front().place, "SpecialEventList::Instance()");
+
+    RestartProcessForTests();
+    EXPECT_EQ(SpecialEventList::Instance().EventTextFor(CalDate(2007, 7, 4)), "Independence Day");
+    SpecialEventList::Destroy();
 }
 
 TEST(ShippedEventsTest, LoadsEveryLineAndFindsTheHolidays)

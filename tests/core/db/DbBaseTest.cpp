@@ -1,13 +1,17 @@
 #include "base/AppLog.h"
+#include "base/ProcessLifetime.h"
 #include "core/db/DbTestSupport.h"
 #include "db/DbConnection.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
+#include "notes/NoteCache.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
 #include "todo/TodoStore.h"
 
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -104,7 +108,7 @@ TEST_F(DbBaseTest, RealFailuresAreLoggedPerAttempt)
     EXPECT_EQ(m_sandbox.Program().Read("Settings/junk.wcd"), std::string(5000, 'j'));
 }
 
-TEST_F(DbBaseTest, OpenWhenOpenKeepsTheConnectionAndATableObjectClosesItForAll)
+TEST_F(DbBaseTest, OpenWhenOpenKeepsTheConnectionAndATableObjectLeavesItOpenForAll)
 {
     ASSERT_EQ(DbBase::Open(m_path), 1);
     int connects = 0;
@@ -120,8 +124,102 @@ TEST_F(DbBaseTest, OpenWhenOpenKeepsTheConnectionAndATableObjectClosesItForAll)
         DbTodo shortLived;
         EXPECT_TRUE(DbBase::IsOpen());
     }
+    EXPECT_TRUE(DbBase::IsOpen());
+    EXPECT_EQ(notes.WriteDay(CalDate(2007, 12, 25), "x"), 1);
+
+    // Only an explicit close ends it, for every table object at once.
+    DbBase::Close();
+    EXPECT_EQ(notes.WriteDay(CalDate(2007, 12, 26), "y"), 0);
+}
+
+TEST_F(DbBaseTest, ANoteWrittenAfterATableObjectWentAwayIsStored)
+{
+    ASSERT_EQ(DbBase::Open(m_path), 1);
+    NoteCache& cache = NoteCache::Instance();
+    cache.LoadMonths(2007, 12);
+    {
+        DbReminders temporary; // as a dialog would make one
+        std::vector<ReminderRecord> list;
+        temporary.LoadAll(list);
+    }
+    EXPECT_EQ(cache.SetNote(CalDate(2007, 12, 25), "Christmas"), 1);
+    NoteCache::Destroy();
+    DbBase::Close();
+
+    test::RawDb raw(m_path);
+    EXPECT_EQ(raw.Text("SELECT _text FROM Notes WHERE _date = '2007-12-25'"), "Christmas");
+}
+
+TEST_F(DbBaseTest, AWriteThatFailsLeavesItsReasonInTheLog)
+{
+    ASSERT_EQ(DbBase::Open(m_path), 1);
+    test::RawDb other(m_path);
+    other.Exec("BEGIN IMMEDIATE"); // another process holds the write lock past the wait
+    DbReminders reminders;
+    DbTodo todo;
+    struct Case {
+        const char* place;
+        std::function<int()> write;
+    };
+    const std::vector<Case> cases = {
+        {"DbNotes::WriteDay()",
+         [] { return NoteCache::Instance().SetNote(CalDate(2007, 12, 25), "Christmas"); }},
+        {"DbNotes::DeleteRange()",
+         [] { return NoteCache::Instance().DeleteRange(CalDate(), CalDate()); }},
+        {"DbReminders::Save()",
+         [&] {
+             ReminderRecord record;
+             return reminders.Save(record);
+         }},
+        {"DbTodo::Save()",
+         [&] {
+             TodoItem item;
+             return todo.Save(item);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.place);
+        AppLog::Instance().Clear();
+        EXPECT_EQ(c.write(), 0);
+        const std::vector<AppLog::Entry> entries = AppLog::Instance().Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].place, c.place);
+        EXPECT_NE(entries[0].text.find("locked"), std::string::npos) << entries[0].text;
+    }
+    other.Exec("ROLLBACK");
+    AppLog::Instance().Clear();
+    EXPECT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 25), "Christmas"), 1);
+    EXPECT_TRUE(AppLog::Instance().Entries().empty());
+    NoteCache::Destroy();
+}
+
+TEST_F(DbBaseTest, AfterShutdownALateNoteNeitherOpensTheDatabaseNorWritesIt)
+{
+    ASSERT_EQ(DbBase::Open(m_path), 1);
+    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 25), "kept"), 1);
+    NoteCache::Destroy();
+    DbBase::Close();
+    std::string before;
+    ASSERT_TRUE(ReadFile(m_path, before));
+    EndProcess();
+    AppLog::Instance().Clear();
+
+    EXPECT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 26), "late"), 0);
     EXPECT_FALSE(DbBase::IsOpen());
-    EXPECT_EQ(notes.WriteDay(CalDate(2007, 12, 25), "x"), 0);
+    EXPECT_EQ(DbBase::Open(m_path), 0);
+    NoteCache::Destroy();
+    const std::vector<std::string> places = LogPlaces();
+    EXPECT_NE(std::find(places.begin(), places.end(), "NoteCache::Instance()"), places.end());
+    EXPECT_NE(std::find(places.begin(), places.end(), "DbBase::Open()"), places.end());
+    std::string after;
+    ASSERT_TRUE(ReadFile(m_path, after));
+    EXPECT_EQ(after, before);
+
+    RestartProcessForTests();
+    ASSERT_EQ(DbBase::Open(m_path), 1);
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2007, 12, 25)), "kept");
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2007, 12, 26)), "");
+    NoteCache::Destroy();
 }
 
 TEST_F(DbBaseTest, ClosedConnectionMakesEveryOperationFailWithoutTouchingTheFile)
@@ -134,7 +232,8 @@ TEST_F(DbBaseTest, ClosedConnectionMakesEveryOperationFailWithoutTouchingTheFile
         ReminderRecord record;
         record.text = "kept";
         ASSERT_EQ(reminders.Save(record), 1);
-    } // closes
+    }
+    DbBase::Close();
     std::string before;
     ASSERT_TRUE(ReadFile(m_path, before));
     // Table objects made now would reopen the current database; point it somewhere empty.

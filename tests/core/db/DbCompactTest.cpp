@@ -39,10 +39,11 @@ protected:
         ASSERT_EQ(transaction.Commit(), 1);
         // Leave free pages behind for the compaction to drop.
         ASSERT_EQ(notes.DeleteRange(CalDate(2007, 3, 1), CalDate()), 1);
-    } // the table objects close the connection
+        DbBase::Close(); // compaction wants the file free
+    }
     void TearDown() override { DbBase::Close(); }
 
-    // Everything the tables hold, as one text.
+    // Everything the tables hold, as one text; leaves the connection closed.
     std::string Contents()
     {
         EXPECT_EQ(DbBase::Open(m_path), 1);
@@ -54,7 +55,7 @@ protected:
             dbNotes.ReadRange(CalDate(1900, 1, 1), CalDate(2100, 1, 1), notes);
             DbReminders().LoadAll(reminders);
         }
-        DbBase::Open(m_path);
+        EXPECT_EQ(DbBase::Open(m_path), 1);
         DbTodo().LoadAll(items);
         std::string text;
         for (const auto& [key, note] : notes)
@@ -63,6 +64,7 @@ protected:
             text += std::to_string(r.id) + r.text + r.date + std::to_string(r.flags) + "\n";
         for (const TodoItem& item : items)
             text += std::to_string(item.id) + ":" + std::to_string(item.order) + item.desc + "\n";
+        DbBase::Close();
         return text;
     }
 

@@ -120,10 +120,10 @@ TEST_F(DbNotesTest, DeleteRangeWithEachCombinationOfEmptyDates)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(m_notes.DeleteRange(none, none), 1);
-        m_notes.WriteDay(CalDate(2007, 12, 1), "a");
-        m_notes.WriteDay(CalDate(2007, 12, 24), "b");
-        m_notes.WriteDay(CalDate(2007, 12, 25), "c");
-        m_notes.WriteDay(CalDate(2008, 1, 1), "d");
+        ASSERT_EQ(m_notes.WriteDay(CalDate(2007, 12, 1), "a"), 1);
+        ASSERT_EQ(m_notes.WriteDay(CalDate(2007, 12, 24), "b"), 1);
+        ASSERT_EQ(m_notes.WriteDay(CalDate(2007, 12, 25), "c"), 1);
+        ASSERT_EQ(m_notes.WriteDay(CalDate(2008, 1, 1), "d"), 1);
         EXPECT_EQ(m_notes.DeleteRange(c.first, c.last), 1);
         EXPECT_EQ(Rows(), c.left);
     }

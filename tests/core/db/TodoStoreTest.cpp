@@ -43,8 +43,7 @@ protected:
     std::string Stored()
     {
         std::deque<TodoItem> items;
-        DbTodo().LoadAll(items); // the table object shares (and then closes) the connection
-        DbBase::Open(m_path);
+        DbTodo().LoadAll(items); // the table object shares the connection
         return Describe(items);
     }
 
@@ -170,7 +169,7 @@ TEST_F(TodoStoreTest, SetOrderWritesOneNumberForTheViewsOwnOrder)
 {
     TodoStore store;
     AddAll(store, {"A", "B"});
-    store.SetOrder(store.Items()[0].id, 5);
+    ASSERT_EQ(store.SetOrder(store.Items()[0].id, 5), 1);
     EXPECT_EQ(Stored(), "B:1 A:5");
     store.Reload();
     EXPECT_EQ(store.Renumber(), 1);

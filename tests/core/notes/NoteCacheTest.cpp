@@ -22,7 +22,6 @@ protected:
                                                           {CalDate(2008, 2, 1), "February"},
                                                           {CalDate(2009, 6, 15), "far away"}})
             ASSERT_EQ(notes.WriteDay(date, text), 1);
-        // notes closed the shared connection on its way out
         ASSERT_EQ(DbBase::Open(m_path), 1);
     }
     void TearDown() override

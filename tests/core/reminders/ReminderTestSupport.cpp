@@ -50,7 +50,8 @@ int ReminderDatabase::Insert(ReminderRecord record)
 {
     if (m_store)
         throw std::logic_error("Insert while a store is open");
-    DbBase::Open(m_path);
+    if (!DbBase::Open(m_path))
+        throw std::runtime_error("cannot open " + m_path);
     DbReminders table;
     record.id = -1;
     if (!table.Save(record))
@@ -61,7 +62,8 @@ int ReminderDatabase::Insert(ReminderRecord record)
 ReminderStore& ReminderDatabase::OpenStore()
 {
     m_store.reset();
-    DbBase::Open(m_path);
+    if (!DbBase::Open(m_path))
+        throw std::runtime_error("cannot open " + m_path);
     m_store = std::make_unique<ReminderStore>();
     m_store->Load();
     return *m_store;

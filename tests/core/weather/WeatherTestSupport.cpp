@@ -7,6 +7,7 @@
 #include "platform/OnlineState.h"
 
 #include <fstream>
+#include <stdexcept>
 
 namespace daybrook::test {
 
@@ -34,14 +35,16 @@ void WeatherTest::SeedCache(const std::string& feedName, const std::string& xml,
                             int minutesAgo) const
 {
     const std::string folder = CacheDir();
-    CreateFolderPath(folder);
+    if (!CreateFolderPath(folder))
+        throw std::runtime_error("cannot make " + folder);
     const std::string path = folder + feedName + ".xml";
     {
         // A plain write: the fuzz test seeds thousands of these.
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file << xml;
     }
-    SetFileWriteTime(path, Clock::UnixNow() - minutesAgo * 60L);
+    if (!SetFileWriteTime(path, Clock::UnixNow() - minutesAgo * 60L))
+        throw std::runtime_error("cannot set the time of " + path);
 }
 
 } // namespace daybrook::test

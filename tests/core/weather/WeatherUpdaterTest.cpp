@@ -178,7 +178,8 @@ TEST_F(WeatherUpdaterTest, StartupCheck)
         if (c.ageMinutes >= 0)
             SeedCache("Current", Fixture("current.xml"), c.ageMinutes);
         else
-            RemoveFile(CacheDir() + "Current.xml");
+            ASSERT_TRUE(!FileExists(CacheDir() + "Current.xml") ||
+                        RemoveFile(CacheDir() + "Current.xml"));
         m_feeds = &WeatherFeeds::Install(); // as at start-up: the feeds load their caches
         WeatherUpdater updater(*m_feeds,
                                [this](const WeatherNotice& n) { m_notices.push_back(n); });
@@ -265,7 +266,7 @@ TEST_F(WeatherUpdaterTest, FeedsReadWhileUpdatesRunStayConsistent)
         m_feeds->Daily().HighLow(1, true);
         m_feeds->Hourly().HourLabel({2007, 10, 6, 1, 0});
         m_feeds->Current().AgeMinutes();
-        m_feeds->Current().Save();
+        EXPECT_TRUE(m_feeds->Current().Save());
         ++reads;
     }
     updater.Wait();

@@ -70,13 +70,14 @@ TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)
         QString message;
     };
     const std::vector<Case> cases = {
-        {"no blank database to copy", [this] { RemoveFile(m_sandbox.Program().File("bldc.wcd")); },
+        {"no blank database to copy",
+         [this] { ASSERT_TRUE(RemoveFile(m_sandbox.Program().File("bldc.wcd"))); },
          QStringLiteral("There was an error initializing the database.\n\nReinstall and try "
                         "again.\n\nIf the problem persists, contact tech support.")},
         {"a database file that is no database",
          [] {
-             CreateFolderPath(DataFolder());
-             WriteFileAtomic(DatabaseFullPath(), std::string(4096, 'x'));
+             ASSERT_TRUE(CreateFolderPath(DataFolder()));
+             ASSERT_TRUE(WriteFileAtomic(DatabaseFullPath(), std::string(4096, 'x')));
          },
          QStringLiteral("There was an error opening the database.\n\nExit and try again.  "
                         "Reinstall if the error persists.")},

@@ -23,7 +23,7 @@ protected:
     TodoListTest()
     {
         m_path = test::NewTestDatabase(m_sandbox);
-        DbBase::Open(m_path);
+        EXPECT_EQ(DbBase::Open(m_path), 1);
     }
 
     // Stores items written as "desc:completion" at the end of the list.

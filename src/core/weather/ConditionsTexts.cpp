@@ -1,8 +1,28 @@
-#include "app/ConditionsTexts.h"
+#include "weather/ConditionsTexts.h"
 
 #include "platform/Text.h"
+#include "weather/CurrentConditions.h"
 
 namespace daybrook {
+
+ConditionsTexts ReadConditionsTexts(const CurrentConditions& current)
+{
+    const CurrentConditions::Reading reading = current.Read();
+    ConditionsTexts texts;
+    texts.icon = reading.Icon();
+    texts.condition = reading.Condition();
+    texts.temperature = reading.Temperature(true);
+    texts.humidity = reading.Humidity();
+    texts.uv = reading.Uv();
+    texts.visibility = reading.Visibility();
+    texts.wind = reading.Wind();
+    texts.alertTitle = reading.AlertTitle();
+    texts.alertLink = reading.AlertLink();
+    texts.locationName = reading.LocationName();
+    texts.lastUpdate = reading.LastUpdate();
+    texts.ageMinutes = reading.AgeMinutes();
+    return texts;
+}
 
 std::string NavLineText(const std::string& keyword, const ConditionsTexts& conditions)
 {

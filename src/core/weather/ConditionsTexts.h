@@ -4,6 +4,8 @@
 
 namespace daybrook {
 
+class CurrentConditions;
+
 // The current-conditions texts the main window and its navigation panel show, read from the
 // weather data in one go. Every text is empty when there is no data.
 struct ConditionsTexts {
@@ -20,6 +22,10 @@ struct ConditionsTexts {
     std::string lastUpdate;
     int ageMinutes = -1; // age of the data, -1 when there is none
 };
+
+// Every text from one reading of the feed: the worker may swap a new answer in at any time,
+// and the texts of one refresh must all belong to the same answer.
+ConditionsTexts ReadConditionsTexts(const CurrentConditions& current);
 
 // The text of a navigation detail line for its keyword ("Humidity", "UV", "Visibility",
 // "Wind", compared without regard to case); any other keyword gives an empty line.
