@@ -19,7 +19,9 @@ std::size_t SequenceLength(unsigned char byte)
     return 1;
 }
 
-// Appends the wrapped lines of one paragraph until out holds maxLines.
+// Appends the wrapped lines of one paragraph until out holds maxLines. Lines are measured word
+// by word (a line is as wide as its words and the blanks between them), so each word is
+// measured once however often it is tried on a line.
 void WrapParagraph(std::string_view paragraph, int width, const DayCellText::Measure& measure,
                    std::size_t maxLines, std::vector<std::string>& out)
 {
@@ -27,7 +29,9 @@ void WrapParagraph(std::string_view paragraph, int width, const DayCellText::Mea
         out.emplace_back();
         return;
     }
+    const int blank = measure(" ");
     std::string line;
+    int lineWidth = 0;
     std::size_t pos = 0;
     while (pos <= paragraph.size() && out.size() < maxLines) {
         std::size_t end = paragraph.find(' ', pos);
@@ -35,9 +39,13 @@ void WrapParagraph(std::string_view paragraph, int width, const DayCellText::Mea
             end = paragraph.size();
         std::string_view word = paragraph.substr(pos, end - pos);
         pos = end + 1;
-        std::string candidate = line.empty() ? std::string(word) : line + " " + std::string(word);
-        if (measure(candidate) <= width) {
-            line = std::move(candidate);
+        const int wordWidth = measure(word);
+        const int candidate = line.empty() ? wordWidth : lineWidth + blank + wordWidth;
+        if (candidate <= width) {
+            if (!line.empty())
+                line += ' ';
+            line.append(word);
+            lineWidth = candidate;
             continue;
         }
         if (!line.empty()) {
@@ -47,7 +55,8 @@ void WrapParagraph(std::string_view paragraph, int width, const DayCellText::Mea
                 return;
         }
         // The word alone: break it between characters while it is wider than the box.
-        while (!word.empty() && measure(word) > width && out.size() < maxLines) {
+        int rest = wordWidth;
+        while (!word.empty() && rest > width && out.size() < maxLines) {
             std::size_t cut = 0;
             while (cut < word.size()) {
                 const std::size_t next =
@@ -58,10 +67,13 @@ void WrapParagraph(std::string_view paragraph, int width, const DayCellText::Mea
             }
             if (cut == 0) // not even one character fits: it goes on a line of its own
                 cut = SequenceLength(static_cast<unsigned char>(word[0]));
-            out.emplace_back(word.substr(0, std::min(cut, word.size())));
-            word.remove_prefix(std::min(cut, word.size()));
+            cut = std::min(cut, word.size());
+            out.emplace_back(word.substr(0, cut));
+            word.remove_prefix(cut);
+            rest = measure(word);
         }
         line = std::string(word);
+        lineWidth = rest;
     }
     if (!line.empty() && out.size() < maxLines)
         out.push_back(std::move(line));

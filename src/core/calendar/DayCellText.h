@@ -10,7 +10,8 @@ namespace daybrook {
 // What a day cell's text box says and which of its lines fit.
 class DayCellText {
 public:
-    // The width of a text in pixels in the font the lines are drawn with.
+    // The width of a text in pixels in the font the lines are drawn with. Wrapping asks for
+    // single words and the blank; a line's width is the sum of its parts.
     using Measure = std::function<int(std::string_view)>;
 
     // The day's note, then (when shown) each reminder line on a line of its own.

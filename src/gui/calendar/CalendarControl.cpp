@@ -110,6 +110,8 @@ void CalendarControl::ApplyTheme()
     m_dayFont = PixelFont("Arial", 10, QFont::Bold);
     m_notesFont = PixelFont("Arial", 10);
     m_icons.clear();
+    m_forecasts.clear();
+    m_noteWidths.clear();
     DropBackground();
 }
 
@@ -138,14 +140,22 @@ std::string CalendarControl::EventFor(const CalDate& day)
     return SpecialEventList::Instance().EventTextFor(day);
 }
 
-std::optional<CalendarControl::Forecast> CalendarControl::ForecastFor(const CalDate& day) const
+const std::optional<CalendarControl::Forecast>&
+CalendarControl::ForecastFor(const CalDate& day) const
 {
+    // Each text is read from the parsed answer on demand; a repaint asks for the same days
+    // again and again, so they are kept until the weather or the day changes.
+    const int key = day.Year() * 10000 + day.Month() * 100 + day.Day();
+    const auto found = m_forecasts.find(key);
+    if (found != m_forecasts.end())
+        return found->second;
+    std::optional<Forecast>& slot = m_forecasts[key];
     WeatherFeeds* feeds = WeatherFeeds::Held();
     const int offset = day.DaysBetween(m_today);
     if (!feeds || offset < 0 || !feeds->Daily().Has(offset))
-        return std::nullopt;
+        return slot;
     const DailyForecast& daily = feeds->Daily();
-    Forecast forecast;
+    Forecast& forecast = slot.emplace();
     forecast.icon = Q(daily.Icon(offset));
     forecast.highLow = Q(daily.HighLow(offset, false));
     forecast.condition = Q(daily.Condition(offset));
@@ -153,7 +163,20 @@ std::optional<CalendarControl::Forecast> CalendarControl::ForecastFor(const CalD
     forecast.wind = Q(daily.Wind(offset, false));
     forecast.humidity = Q(daily.Humidity(offset));
     forecast.sun = Q(daily.SunTimes(offset));
-    return forecast;
+    return slot;
+}
+
+int CalendarControl::NoteTextWidth(std::string_view text) const
+{
+    if (m_noteWidths.size() > 20000)
+        m_noteWidths.clear();
+    const auto [found, added] = m_noteWidths.try_emplace(std::string(text), 0);
+    if (added) {
+        found->second = QFontMetrics(m_notesFont)
+                            .horizontalAdvance(QString::fromUtf8(
+                                text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return found->second;
 }
 
 const QPixmap& CalendarControl::WeatherIcon(const QString& name)
@@ -209,6 +232,15 @@ void CalendarControl::PaintBackground(QPainter& painter, const QSize& size)
             back.drawImage(QRect(QPoint(0, 0), size), m_image);
         else if (m_bodyBack.isValid())
             back.fillRect(QRect(QPoint(0, 0), size), m_bodyBack);
+        // The header's fill and blended picture depend on nothing but the size and the
+        // theme either: they are kept with the background.
+        const QRect header = ToQRect(MonthLayout({0, 0, size.width(), size.height()}).Header());
+        if (m_headerBack.isValid())
+            back.fillRect(header, m_headerBack);
+        if (!m_image.isNull() && m_headerPart.width() > 0 && m_headerPart.height() > 0) {
+            back.setOpacity(m_headerBlend / 255.0);
+            back.drawImage(header, m_image, m_headerPart);
+        }
     }
     painter.drawPixmap(0, 0, m_background);
 }
@@ -216,13 +248,6 @@ void CalendarControl::PaintBackground(QPainter& painter, const QSize& size)
 void CalendarControl::PaintHeader(QPainter& painter, const MonthLayout& layout)
 {
     const QRect header = ToQRect(layout.Header());
-    if (m_headerBack.isValid())
-        painter.fillRect(header, m_headerBack);
-    if (!m_image.isNull() && m_headerPart.width() > 0 && m_headerPart.height() > 0) {
-        painter.setOpacity(m_headerBlend / 255.0);
-        painter.drawImage(header, m_image, m_headerPart);
-        painter.setOpacity(1.0);
-    }
 
     const CalDate shown(m_year, m_month, 1);
     const QString monthName = Q(shown.MonthName("%B"));
@@ -323,7 +348,7 @@ void CalendarControl::PaintCell(QPainter& painter, const MonthLayout& layout, co
 
     bool forecastDrawn = false;
     if (m_showForecasts && MonthLayout::ForecastFits(cell)) {
-        if (const std::optional<Forecast> forecast = ForecastFor(day)) {
+        if (const std::optional<Forecast>& forecast = ForecastFor(day)) {
             forecastDrawn = true;
             const int iconLeft = MonthLayout::ForecastIconLeft(cell);
             const int iconTop = MonthLayout::ForecastIconTop(cell);
@@ -352,7 +377,8 @@ void CalendarControl::PaintCell(QPainter& painter, const MonthLayout& layout, co
         painter.setPen(m_notesColor);
         int y = box.top;
         for (const std::string& line : DayCellText::FittingLines(
-                 text, box.Width(), box.Height(), lineHeight, MeasureWith(metrics))) {
+                 text, box.Width(), box.Height(), lineHeight,
+                 [this](std::string_view part) { return NoteTextWidth(part); })) {
             painter.drawText(QPoint(box.left, y + metrics.ascent()), Q(line));
             y += lineHeight;
         }
@@ -398,7 +424,7 @@ void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& lay
     if (m_selected < 0 || m_selected >= MonthGrid::kCells || panel.Width() <= 0)
         return;
     const CalDate day = grid.DateAt(m_selected);
-    const std::optional<Forecast> forecast = ForecastFor(day);
+    const std::optional<Forecast>& forecast = ForecastFor(day);
     const int blockLeft = MonthLayout::WeatherBlockLeft(panel);
     const int textRight = forecast ? blockLeft - 10 : panel.right - 10;
     QFontMetrics metrics(m_notesFont);
@@ -431,9 +457,9 @@ void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& lay
     if (m_notesColor.isValid()) {
         painter.setFont(m_notesFont);
         painter.setPen(m_notesColor);
-        for (const std::string& line :
-             DayCellText::FittingLines(NoteFor(day), textRight - left, panel.bottom - 4 - y,
-                                       lineHeight, MeasureWith(metrics))) {
+        for (const std::string& line : DayCellText::FittingLines(
+                 NoteFor(day), textRight - left, panel.bottom - 4 - y, lineHeight,
+                 [this](std::string_view part) { return NoteTextWidth(part); })) {
             painter.drawText(QPoint(left, y + metrics.ascent()), Q(line));
             y += lineHeight;
         }
@@ -544,7 +570,7 @@ std::vector<std::string> CalendarControl::CellLines(int index, const QSize& clie
     const CalRect box = MonthLayout::TextBox(layout.Cell(index), CellHasForecast(index, client));
     QFontMetrics metrics(m_notesFont);
     return DayCellText::FittingLines(text, box.Width(), box.Height(), metrics.height(),
-                                     MeasureWith(metrics));
+                                     [this](std::string_view part) { return NoteTextWidth(part); });
 }
 
 } // namespace daybrook

@@ -11,8 +11,11 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QPainter;
@@ -43,12 +46,18 @@ public:
     void SetShowReminders(bool show) { m_showReminders = show; }
 
     const CalDate& TodayDate() const { return m_today; }
-    void SetToday(const CalDate& today) { m_today = today; }
+    void SetToday(const CalDate& today)
+    {
+        m_today = today;
+        m_forecasts.clear(); // forecasts are kept by their distance from today
+    }
 
     // Reads the current theme's fonts, colours and images.
     void ApplyTheme();
     // Drops the painted background so the next paint draws it anew.
     void DropBackground() { m_background = QPixmap(); }
+    // New weather arrived: the days' forecasts are read again.
+    void DropForecasts() { m_forecasts.clear(); }
 
     // Draws the whole calendar for a client area of the given size.
     void Paint(QPainter& painter, const QSize& size);
@@ -88,7 +97,9 @@ private:
         QString humidity;
         QString sun;
     };
-    std::optional<Forecast> ForecastFor(const CalDate& day) const;
+    const std::optional<Forecast>& ForecastFor(const CalDate& day) const;
+    // Text widths in the notes font, each text measured once.
+    int NoteTextWidth(std::string_view text) const;
     const QPixmap& WeatherIcon(const QString& name);
 
     void PaintBackground(QPainter& painter, const QSize& size);
@@ -124,6 +135,9 @@ private:
 
     QPixmap m_background;
     QHash<QString, QPixmap> m_icons;
+    mutable std::map<int, std::optional<Forecast>>
+        m_forecasts; // by year * 10000 + month * 100 + day
+    mutable std::unordered_map<std::string, int> m_noteWidths;
 
     QRect m_yearRect;
     QRect m_monthRect;

@@ -74,7 +74,7 @@ void ViewCalendar::ApplyTheme()
 
 void ViewCalendar::RefreshWeather()
 {
-    m_control.DropBackground();
+    m_control.DropForecasts();
     update();
 }
 
