@@ -26,10 +26,102 @@
 #include <QTest>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
+#include <regex>
 
 namespace daybrook {
 namespace {
+
+// The text a PDF written by Qt shows, in drawing order: each content stream's glyph codes
+// ("<hex> Tj") read through the ToUnicode map of the font selected before them.
+std::string PdfText(const std::string& pdf)
+{
+    struct Object {
+        std::string dict;
+        QByteArray stream;
+    };
+    std::map<int, Object> objects;
+    static const std::regex header(R"((\d+) 0 obj)");
+    for (auto it = std::sregex_iterator(pdf.begin(), pdf.end(), header);
+         it != std::sregex_iterator(); ++it) {
+        const std::size_t begin = static_cast<std::size_t>(it->position()) + it->length();
+        const std::size_t end = pdf.find("endobj", begin);
+        if (end == std::string::npos)
+            break;
+        const std::string body = pdf.substr(begin, end - begin);
+        Object object;
+        const std::size_t streamAt = body.find("stream\n");
+        object.dict = body.substr(0, streamAt);
+        if (streamAt != std::string::npos) {
+            const std::size_t dataAt = streamAt + 7;
+            QByteArray data(body.data() + dataAt,
+                            static_cast<qsizetype>(body.find("endstream", dataAt) - dataAt));
+            if (object.dict.find("FlateDecode") != std::string::npos) {
+                // qUncompress wants the expected size in front, big-endian.
+                const quint32 hint = static_cast<quint32>(data.size()) * 20 + 4096;
+                QByteArray sized(4, '\0');
+                for (int i = 0; i < 4; ++i)
+                    sized[i] = static_cast<char>((hint >> (24 - 8 * i)) & 0xFF);
+                data = qUncompress(sized + data);
+            }
+            object.stream = data;
+        }
+        objects[std::stoi((*it)[1])] = object;
+    }
+
+    // Font resource names and their code-to-character maps.
+    std::map<std::string, std::map<int, char32_t>> fonts;
+    static const std::regex fontRef(R"(/(F\d+) (\d+) 0 R)");
+    static const std::regex toUnicode(R"(/ToUnicode (\d+) 0 R)");
+    static const std::regex range(R"(<([0-9A-Fa-f]+)> <([0-9A-Fa-f]+)> \[([^\]]*)\])");
+    static const std::regex hex(R"(<([0-9A-Fa-f]+)>)");
+    for (const auto& [number, object] : objects) {
+        for (auto it = std::sregex_iterator(object.dict.begin(), object.dict.end(), fontRef);
+             it != std::sregex_iterator(); ++it) {
+            std::smatch unicodeRef;
+            const std::string& fontDict = objects[std::stoi((*it)[2])].dict;
+            if (!std::regex_search(fontDict, unicodeRef, toUnicode))
+                continue;
+            const QByteArray& cmapData = objects[std::stoi(unicodeRef[1])].stream;
+            const std::string cmap(cmapData.constData(), static_cast<std::size_t>(cmapData.size()));
+            std::map<int, char32_t>& map = fonts[(*it)[1]];
+            for (auto r = std::sregex_iterator(cmap.begin(), cmap.end(), range);
+                 r != std::sregex_iterator(); ++r) {
+                int code = std::stoi((*r)[1], nullptr, 16);
+                const std::string targets = (*r)[3];
+                for (auto h = std::sregex_iterator(targets.begin(), targets.end(), hex);
+                     h != std::sregex_iterator(); ++h)
+                    map[code++] = static_cast<char32_t>(std::stoi((*h)[1], nullptr, 16));
+            }
+        }
+    }
+
+    std::string text;
+    static const std::regex op(R"(/(F\d+) [\d.]+ Tf|<([0-9A-Fa-f]+)> Tj)");
+    for (const auto& [number, object] : objects) {
+        const std::string content(object.stream.constData(),
+                                  static_cast<std::size_t>(object.stream.size()));
+        if (content.find(" Tj") == std::string::npos)
+            continue;
+        const std::map<int, char32_t>* font = nullptr;
+        for (auto it = std::sregex_iterator(content.begin(), content.end(), op);
+             it != std::sregex_iterator(); ++it) {
+            if ((*it)[1].matched) {
+                const auto found = fonts.find((*it)[1]);
+                font = found == fonts.end() ? nullptr : &found->second;
+                continue;
+            }
+            const std::string codes = (*it)[2];
+            for (std::size_t i = 0; font && i + 4 <= codes.size(); i += 4) {
+                const auto found = font->find(std::stoi(codes.substr(i, 4), nullptr, 16));
+                if (found != font->end() && found->second < 0x80)
+                    text += static_cast<char>(found->second);
+            }
+        }
+    }
+    return text;
+}
 
 // A month view of 1010 x 710: cells of 142 x 100 starting at (5, 105).
 class ViewCalendarTest : public test::GuiTest {
@@ -381,6 +473,9 @@ TEST_F(ViewCalendarTest, PrintsTheMonthOnOneLandscapePage)
     ASSERT_TRUE(bytes.starts_with("%PDF"));
     EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    const std::string text = PdfText(bytes);
+    EXPECT_NE(text.find("December"), std::string::npos) << text;
+    EXPECT_NE(text.find("presents"), std::string::npos) << text;
 }
 
 class ForecastCalendarTest : public ViewCalendarTest {
