@@ -226,7 +226,8 @@ void CalendarControl::PaintBackground(QPainter& painter, const QSize& size)
 {
     if (m_background.size() != size) {
         m_background = QPixmap(size);
-        m_background.fill(Qt::white);
+        // A theme without picture or body colour is drawn light on dark, as its defaults are.
+        m_background.fill(Qt::black);
         QPainter back(&m_background);
         if (!m_image.isNull())
             back.drawImage(QRect(QPoint(0, 0), size), m_image);
