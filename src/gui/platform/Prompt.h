@@ -13,7 +13,7 @@ namespace daybrook {
 // so that no test ever waits for a click.
 class Prompter {
 public:
-    enum class Buttons { Ok, OkCancel, YesNo };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
     enum class Icon { None, Information, Question, Warning, Error };
     enum Answer { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
 

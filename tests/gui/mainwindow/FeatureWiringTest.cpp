@@ -15,7 +15,7 @@ namespace {
 // A feature that claims the special-events command and listens for changed data.
 class RecordingFeature : public Feature {
 public:
-    std::vector<int> Commands() const override { return {cmd::kEditEvents}; }
+    std::vector<int> Commands() const override { return {cmd::kShowDesklet}; }
     void RunCommand(int command) override { commands.push_back(command); }
     std::vector<int> Messages() const override { return {msg::kDataChanged}; }
     void OnMessage(int message, qintptr wParam, const QString&) override
@@ -42,20 +42,20 @@ TEST_F(FeatureWiringTest, AFeatureGetsItsCommandsAndMessagesAndUnclaimedCommands
         pointers.push_back(feature.get());
     {
         CMainFrame plain(pointers);
-        EXPECT_FALSE(plain.Action(cmd::kEditEvents)->isEnabled());
+        EXPECT_FALSE(plain.Action(cmd::kShowDesklet)->isEnabled());
         EXPECT_TRUE(plain.Action(cmd::kUpdateWeather)->isEnabled());
     }
     pointers.push_back(&recorder);
     {
         CMainFrame frame(pointers);
         EXPECT_EQ(recorder.attached, 1);
-        ASSERT_TRUE(frame.Action(cmd::kEditEvents)->isEnabled());
-        frame.Action(cmd::kEditEvents)->trigger();
-        PostCommand(&frame, cmd::kEditEvents);
+        ASSERT_TRUE(frame.Action(cmd::kShowDesklet)->isEnabled());
+        frame.Action(cmd::kShowDesklet)->trigger();
+        PostCommand(&frame, cmd::kShowDesklet);
         PostAppMessage(&frame, msg::kDataChanged, 7);
         PostAppMessage(&frame, msg::kTodoChanged, -1); // not asked for
         QCoreApplication::processEvents();
-        EXPECT_EQ(recorder.commands, (std::vector{cmd::kEditEvents, cmd::kEditEvents}));
+        EXPECT_EQ(recorder.commands, (std::vector{cmd::kShowDesklet, cmd::kShowDesklet}));
         EXPECT_EQ(recorder.messages,
                   (std::vector<std::pair<int, qintptr>>{{msg::kDataChanged, 7}}));
     }

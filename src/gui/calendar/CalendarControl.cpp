@@ -1,0 +1,577 @@
+#include "gui/calendar/CalendarControl.h"
+
+#include "base/SettingsStore.h"
+#include "calendar/DayCellText.h"
+#include "calendar/ReminderPopup.h"
+#include "calendar/SpecialEventList.h"
+#include "notes/NoteCache.h"
+#include "platform/LocaleText.h"
+#include "platform/Paths.h"
+#include "reminders/ReminderStore.h"
+#include "themes/Theme.h"
+#include "weather/WeatherFeeds.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+namespace daybrook {
+
+namespace {
+
+QColor Color(std::uint32_t value)
+{
+    if (value == kNoColor)
+        return QColor();
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// Fonts are sized in pixels as on a 96 dots-per-inch screen, so the layout's fixed pixel
+// offsets hold on every screen and printer.
+QFont PixelFont(const std::string& family, int points, int weight = QFont::Normal)
+{
+    QFont font(QString::fromStdString(family));
+    font.setPixelSize(std::max(1, (points * 96 + 36) / 72));
+    font.setWeight(static_cast<QFont::Weight>(weight));
+    return font;
+}
+
+QRect ToQRect(const CalRect& rect)
+{
+    return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+DayCellText::Measure MeasureWith(const QFontMetrics& metrics)
+{
+    return [&metrics](std::string_view text) {
+        return metrics.horizontalAdvance(
+            QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    };
+}
+
+} // namespace
+
+CalendarControl::CalendarControl()
+{
+    m_today = CalDate::Today();
+    const SettingsStore& settings = SettingsStore::Instance();
+    m_showForecasts = settings.GetInt("Calendar", "Forecast", 1) != 0;
+    m_showReminders = settings.GetInt("Calendar", "Reminders", 1) != 0;
+    SetMonth(m_today.Year(), m_today.Month());
+    ApplyTheme();
+}
+
+void CalendarControl::SetMonth(int year, int month)
+{
+    m_year = year;
+    m_month = month;
+    NoteCache& notes = NoteCache::Instance();
+    if (notes.ShownYear() != year || notes.ShownMonth() != month)
+        notes.LoadMonths(year, month);
+    DropBackground();
+}
+
+void CalendarControl::ApplyTheme()
+{
+    const ThemeFields& f = Theme::Instance().Fields();
+    m_image = f.calendarImage.empty() ? QImage() : QImage(Q(f.calendarImage));
+    m_headerPart = QRect(f.headerStartX, f.headerStartY, f.headerWidth, f.headerHeight);
+    m_headerBlend = f.headerBlend;
+    m_headerBack = Color(f.headerBackColor);
+    m_monthColor = Color(f.monthColor);
+    m_yearColor = Color(f.yearColor);
+    m_miniColor = Color(f.miniColor);
+    m_miniDaysColor = Color(f.miniDaysColor);
+    m_dowBack = Color(f.dowBackColor);
+    m_dowText = Color(f.dowTextColor);
+    m_bodyBack = Color(f.bodyBackColor);
+    m_gridColor = Color(f.gridColor);
+    m_curMonthColor = Color(f.curMonthColor);
+    m_nonMonthColor = Color(f.nonMonthColor);
+    m_notesColor = Color(f.notesColor);
+    m_remindTickColor = Color(f.remindTickColor);
+    m_todayColor = Color(f.hiliteTodayColor);
+    m_selectColor = Color(f.hiliteSelectColor);
+    m_eventsColor = Color(f.eventsColor);
+    m_forecastColor = Color(f.forecastColor);
+    m_notesDateColor = Color(f.notesDateColor);
+    m_notesSepColor = Color(f.notesSepColor);
+    m_notesWxColor = Color(f.notesWxColor);
+    m_monthFont = PixelFont(f.monthFont, f.monthSize);
+    m_yearFont = PixelFont(f.yearFont, f.yearSize);
+    m_miniFont = PixelFont(f.miniFont, f.miniSize);
+    m_eventsFont = PixelFont(f.eventsFont, f.eventsSize);
+    m_forecastFont = PixelFont(f.forecastFont, f.forecastSize);
+    m_dayFont = PixelFont("Arial", 10, QFont::Bold);
+    m_notesFont = PixelFont("Arial", 10);
+    m_icons.clear();
+    m_forecasts.clear();
+    m_noteWidths.clear();
+    DropBackground();
+}
+
+// --- the day's data ----------------------------------------------------------------------------
+
+std::string CalendarControl::NoteFor(const CalDate& day)
+{
+    return NoteCache::Instance().Note(day);
+}
+
+std::vector<std::string> CalendarControl::ReminderLinesFor(const CalDate& day)
+{
+    std::vector<std::string> lines;
+    if (ReminderStore::Exists())
+        ReminderStore::Instance().RemindersOnDay(day, lines);
+    return lines;
+}
+
+bool CalendarControl::HasRemindersOn(const CalDate& day)
+{
+    return ReminderStore::Exists() && ReminderStore::Instance().HasRemindersOn(day);
+}
+
+std::string CalendarControl::EventFor(const CalDate& day)
+{
+    return SpecialEventList::Instance().EventTextFor(day);
+}
+
+const std::optional<CalendarControl::Forecast>&
+CalendarControl::ForecastFor(const CalDate& day) const
+{
+    // Each text is read from the parsed answer on demand; a repaint asks for the same days
+    // again and again, so they are kept until the weather or the day changes.
+    const int key = day.Year() * 10000 + day.Month() * 100 + day.Day();
+    const auto found = m_forecasts.find(key);
+    if (found != m_forecasts.end())
+        return found->second;
+    std::optional<Forecast>& slot = m_forecasts[key];
+    WeatherFeeds* feeds = WeatherFeeds::Held();
+    const int offset = day.DaysBetween(m_today);
+    if (!feeds || offset < 0 || !feeds->Daily().Has(offset))
+        return slot;
+    const DailyForecast& daily = feeds->Daily();
+    Forecast& forecast = slot.emplace();
+    forecast.icon = Q(daily.Icon(offset));
+    forecast.highLow = Q(daily.HighLow(offset, false));
+    forecast.condition = Q(daily.Condition(offset));
+    forecast.precipitation = Q(daily.Precipitation(offset));
+    forecast.wind = Q(daily.Wind(offset, false));
+    forecast.humidity = Q(daily.Humidity(offset));
+    forecast.sun = Q(daily.SunTimes(offset));
+    return slot;
+}
+
+int CalendarControl::NoteTextWidth(std::string_view text) const
+{
+    if (m_noteWidths.size() > 20000)
+        m_noteWidths.clear();
+    const auto [found, added] = m_noteWidths.try_emplace(std::string(text), 0);
+    if (added) {
+        found->second = QFontMetrics(m_notesFont)
+                            .horizontalAdvance(QString::fromUtf8(
+                                text.data(), static_cast<qsizetype>(text.size())));
+    }
+    return found->second;
+}
+
+const QPixmap& CalendarControl::WeatherIcon(const QString& name)
+{
+    auto found = m_icons.find(name);
+    if (found == m_icons.end()) {
+        const QString path =
+            Q(ProgramFolder()) + QStringLiteral("/Images/Icons32/") + name + QStringLiteral(".gif");
+        found = m_icons.insert(name, QPixmap(path));
+    }
+    return *found;
+}
+
+// --- painting ----------------------------------------------------------------------------------
+
+void CalendarControl::Paint(QPainter& painter, const QSize& size)
+{
+    const MonthLayout layout({0, 0, size.width(), size.height()});
+    const MonthGrid grid(m_year, m_month);
+    PaintBackground(painter, size);
+    PaintHeader(painter, layout);
+    PaintGridLines(painter, layout);
+
+    const int todayIndex = grid.IndexOf(m_today);
+    if (todayIndex >= 0 && m_todayColor.isValid()) {
+        painter.setPen(QPen(m_todayColor, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(ToQRect(layout.Cell(todayIndex)).adjusted(0, 0, -1, -1));
+    }
+    if (m_selected >= 0 && m_selected < MonthGrid::kCells && m_selectColor.isValid()) {
+        painter.setPen(QPen(m_selectColor, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(ToQRect(layout.Cell(m_selected)).adjusted(0, 0, -1, -1));
+    }
+
+    CalDate day = grid.First();
+    for (int index = 0; index < MonthGrid::kCells; ++index, day.NextDay())
+        PaintCell(painter, layout, grid, index, day);
+
+    PaintDaysOfWeek(painter, layout);
+    PaintDetailPanel(painter, layout, grid);
+    if (m_popupVisible)
+        PaintPopup(painter);
+}
+
+void CalendarControl::PaintBackground(QPainter& painter, const QSize& size)
+{
+    if (m_background.size() != size) {
+        m_background = QPixmap(size);
+        // A theme without picture or body colour is drawn light on dark, as its defaults are.
+        m_background.fill(Qt::black);
+        QPainter back(&m_background);
+        if (!m_image.isNull())
+            back.drawImage(QRect(QPoint(0, 0), size), m_image);
+        else if (m_bodyBack.isValid())
+            back.fillRect(QRect(QPoint(0, 0), size), m_bodyBack);
+        // The header's fill and blended picture depend on nothing but the size and the
+        // theme either: they are kept with the background.
+        const QRect header = ToQRect(MonthLayout({0, 0, size.width(), size.height()}).Header());
+        if (m_headerBack.isValid())
+            back.fillRect(header, m_headerBack);
+        if (!m_image.isNull() && m_headerPart.width() > 0 && m_headerPart.height() > 0) {
+            back.setOpacity(m_headerBlend / 255.0);
+            back.drawImage(header, m_image, m_headerPart);
+        }
+    }
+    painter.drawPixmap(0, 0, m_background);
+}
+
+void CalendarControl::PaintHeader(QPainter& painter, const MonthLayout& layout)
+{
+    const QRect header = ToQRect(layout.Header());
+
+    const CalDate shown(m_year, m_month, 1);
+    const QString monthName = Q(shown.MonthName("%B"));
+    QFontMetrics monthMetrics(m_monthFont);
+    const int monthWidth = monthMetrics.horizontalAdvance(monthName);
+    m_monthRect = QRect(header.left() + (header.width() - monthWidth) / 2, header.top(), monthWidth,
+                        monthMetrics.height());
+    painter.setFont(m_monthFont);
+    if (m_monthColor.isValid()) {
+        painter.setPen(m_monthColor);
+        painter.drawText(m_monthRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, monthName);
+    }
+
+    const QString year = Q(FormatDateText("%Y", m_year, m_month, 1));
+    QFontMetrics yearMetrics(m_yearFont);
+    const int yearWidth = yearMetrics.horizontalAdvance(year);
+    m_yearRect = QRect(header.left() + (header.width() - yearWidth) / 2, header.top() + 50,
+                       yearWidth, yearMetrics.height());
+    painter.setFont(m_yearFont);
+    if (m_yearColor.isValid()) {
+        painter.setPen(m_yearColor);
+        painter.drawText(m_yearRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, year);
+    }
+
+    int prevYear = m_year, prevMonth = m_month;
+    MonthGrid::StepMonth(prevYear, prevMonth, -1);
+    int nextYear = m_year, nextMonth = m_month;
+    MonthGrid::StepMonth(nextYear, nextMonth, 1);
+    PaintMiniMonth(painter, layout.LeftMiniMonth(), prevYear, prevMonth);
+    PaintMiniMonth(painter, layout.RightMiniMonth(), nextYear, nextMonth);
+}
+
+void CalendarControl::PaintMiniMonth(QPainter& painter, const CalRect& box, int year, int month)
+{
+    painter.setFont(m_miniFont);
+    const QRect area = ToQRect(box);
+    if (m_miniColor.isValid()) {
+        painter.setPen(m_miniColor);
+        painter.drawText(QRect(area.left(), area.top(), area.width(), 13),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
+                         Q(CalDate(year, month, 1).MonthName("%B")));
+    }
+    if (!m_miniDaysColor.isValid())
+        return;
+    painter.setPen(m_miniDaysColor);
+    const MonthGrid grid(year, month);
+    const int columnWidth = area.width() / 7;
+    CalDate day = grid.First();
+    for (int index = 0; index < 42; ++index, day.NextDay()) {
+        if (day.Month() != month)
+            continue;
+        const QRect cell(area.left() + (index % 7) * columnWidth, area.top() + 13 * (index / 7 + 1),
+                         columnWidth, 13);
+        painter.drawText(cell, Qt::AlignCenter | Qt::TextDontClip, QString::number(day.Day()));
+    }
+}
+
+void CalendarControl::PaintGridLines(QPainter& painter, const MonthLayout& layout)
+{
+    if (!m_gridColor.isValid())
+        return;
+    painter.setPen(QPen(m_gridColor, 2, Qt::SolidLine, Qt::FlatCap));
+    const CalRect& g = layout.Grid();
+    for (int row = 1; row <= 5; ++row) {
+        const int y = layout.Cell(7 * row).top;
+        painter.drawLine(g.left + 5, y, g.right - 5, y);
+    }
+    const int panelTop = layout.Cell(35).top;
+    for (int column = 1; column <= 6; ++column) {
+        const int x = layout.Cell(column).left;
+        painter.drawLine(x, g.top + 5, x, column <= 2 ? g.bottom - 5 : panelTop);
+    }
+}
+
+void CalendarControl::PaintCell(QPainter& painter, const MonthLayout& layout, const MonthGrid& grid,
+                                int index, const CalDate& day)
+{
+    const CalRect cell = layout.Cell(index);
+
+    if (m_remindTickColor.isValid() && HasRemindersOn(day)) {
+        const QPoint tick[3] = {QPoint(cell.left + 11, cell.top + 1),
+                                QPoint(cell.left + 1, cell.top + 1),
+                                QPoint(cell.left + 1, cell.top + 11)};
+        painter.setPen(m_remindTickColor);
+        painter.setBrush(m_remindTickColor);
+        painter.drawPolygon(tick, 3);
+        painter.setBrush(Qt::NoBrush);
+    }
+
+    const QColor& numberColor = grid.InShownMonth(index) ? m_curMonthColor : m_nonMonthColor;
+    if (numberColor.isValid()) {
+        painter.setFont(m_dayFont);
+        painter.setPen(numberColor);
+        painter.drawText(ToQRect(MonthLayout::NumberBox(cell)),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                         QString::number(day.Day()));
+    }
+
+    bool forecastDrawn = false;
+    if (m_showForecasts && MonthLayout::ForecastFits(cell)) {
+        if (const std::optional<Forecast>& forecast = ForecastFor(day)) {
+            forecastDrawn = true;
+            const int iconLeft = MonthLayout::ForecastIconLeft(cell);
+            const int iconTop = MonthLayout::ForecastIconTop(cell);
+            const QPixmap& icon = WeatherIcon(forecast->icon);
+            if (!icon.isNull())
+                painter.drawPixmap(iconLeft, iconTop, icon);
+            QFontMetrics metrics(m_forecastFont);
+            const QRect text(cell.left, iconTop - metrics.height(), cell.Width() - 3,
+                             metrics.height());
+            if (m_forecastColor.isValid() && text.top() >= cell.top + 20) {
+                painter.setFont(m_forecastFont);
+                painter.setPen(m_forecastColor);
+                painter.drawText(text, Qt::AlignRight | Qt::AlignTop, forecast->highLow);
+            }
+        }
+    }
+
+    const std::string text = DayCellText::Compose(
+        NoteFor(day), m_showReminders ? ReminderLinesFor(day) : std::vector<std::string>{},
+        m_showReminders);
+    if (!text.empty() && m_notesColor.isValid()) {
+        const CalRect box = MonthLayout::TextBox(cell, forecastDrawn);
+        QFontMetrics metrics(m_notesFont);
+        const int lineHeight = metrics.height();
+        painter.setFont(m_notesFont);
+        painter.setPen(m_notesColor);
+        int y = box.top;
+        for (const std::string& line : DayCellText::FittingLines(
+                 text, box.Width(), box.Height(), lineHeight,
+                 [this](std::string_view part) { return NoteTextWidth(part); })) {
+            painter.drawText(QPoint(box.left, y + metrics.ascent()), Q(line));
+            y += lineHeight;
+        }
+    }
+
+    if (m_eventsColor.isValid()) {
+        const std::string event = EventFor(day);
+        if (!event.empty()) {
+            painter.setFont(m_eventsFont);
+            painter.setPen(m_eventsColor);
+            painter.drawText(ToQRect(MonthLayout::EventBox(cell)),
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Q(event));
+        }
+    }
+}
+
+void CalendarControl::PaintDaysOfWeek(QPainter& painter, const MonthLayout& layout)
+{
+    const QRect row = ToQRect(layout.DayOfWeekRow());
+    if (m_dowBack.isValid())
+        painter.fillRect(row, m_dowBack);
+    if (!m_dowText.isValid())
+        return;
+    painter.setFont(m_notesFont);
+    painter.setPen(m_dowText);
+    QFontMetrics metrics(m_notesFont);
+    const bool full = MonthLayout::UseFullDayNames(
+        metrics.horizontalAdvance(QStringLiteral("Wednesday")), layout.CellWidth());
+    for (int column = 0; column < 7; ++column) {
+        // 2 January 2000 was a Sunday.
+        const QString name = Q(FormatDateText(full ? "%A" : "%a", 2000, 1, 2 + column));
+        const CalRect cell = layout.Cell(column);
+        painter.drawText(QRect(cell.left, row.top(), cell.Width(), row.height()), Qt::AlignCenter,
+                         name);
+    }
+}
+
+void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& layout,
+                                       const MonthGrid& grid)
+{
+    const CalRect panel = layout.DetailPanel();
+    m_panelRect = ToQRect(panel);
+    if (m_selected < 0 || m_selected >= MonthGrid::kCells || panel.Width() <= 0)
+        return;
+    const CalDate day = grid.DateAt(m_selected);
+    const std::optional<Forecast>& forecast = ForecastFor(day);
+    const int blockLeft = MonthLayout::WeatherBlockLeft(panel);
+    const int textRight = forecast ? blockLeft - 10 : panel.right - 10;
+    QFontMetrics metrics(m_notesFont);
+    const int lineHeight = metrics.height();
+    const int left = panel.left + 8;
+    int y = panel.top + 6;
+
+    painter.save();
+    painter.setClipRect(m_panelRect);
+    if (m_notesDateColor.isValid()) {
+        painter.setFont(m_dayFont);
+        painter.setPen(m_notesDateColor);
+        painter.drawText(QRect(left, y, textRight - left, lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                         Q(LongDateFormText(day.Year(), day.Month(), day.Day())));
+    }
+    y += lineHeight + 1;
+    const std::string event = EventFor(day);
+    if (!event.empty() && m_eventsColor.isValid()) {
+        painter.setFont(m_notesFont);
+        painter.setPen(m_eventsColor);
+        painter.drawText(QRect(left, y, textRight - left, lineHeight), Qt::AlignLeft | Qt::AlignTop,
+                         Q(event));
+    }
+    y += lineHeight + 2;
+    if (m_notesSepColor.isValid()) {
+        painter.setPen(QPen(m_notesSepColor, 1));
+        painter.drawLine(left, y, textRight, y);
+    }
+    y += 4;
+    if (m_notesColor.isValid()) {
+        painter.setFont(m_notesFont);
+        painter.setPen(m_notesColor);
+        for (const std::string& line : DayCellText::FittingLines(
+                 NoteFor(day), textRight - left, panel.bottom - 4 - y, lineHeight,
+                 [this](std::string_view part) { return NoteTextWidth(part); })) {
+            painter.drawText(QPoint(left, y + metrics.ascent()), Q(line));
+            y += lineHeight;
+        }
+    }
+
+    if (forecast && m_notesWxColor.isValid()) {
+        const QString lines[6] = {forecast->condition,
+                                  forecast->highLow,
+                                  forecast->precipitation + QStringLiteral(" Precipitation"),
+                                  QStringLiteral("Wind: ") + forecast->wind,
+                                  QStringLiteral("Humidity: ") + forecast->humidity,
+                                  QStringLiteral("Sun: ") + forecast->sun};
+        painter.setFont(m_notesFont);
+        painter.setPen(m_notesWxColor);
+        const int top = panel.top + 6;
+        for (int i = 0; i < 6; ++i) {
+            painter.drawText(QRect(blockLeft, top + MonthLayout::kWeatherLineOffsets[i],
+                                   panel.right - blockLeft - 4, lineHeight),
+                             Qt::AlignLeft | Qt::AlignTop, lines[i]);
+        }
+    }
+    painter.restore();
+}
+
+// --- the reminders pop-up ----------------------------------------------------------------------
+
+bool CalendarControl::UpdatePopup(const QPoint& mouse, const QSize& client)
+{
+    m_popupVisible = false;
+    m_popupPoints = ReminderPopup::FontPoints(
+        SettingsStore::Instance().GetInt("Calendar", "PopupFontSize", 10));
+    if (m_popupPoints == 0)
+        return false;
+    const MonthLayout layout({0, 0, client.width(), client.height()});
+    const int index = layout.ReminderCornerAt(mouse.x(), mouse.y());
+    if (index < 0)
+        return false;
+    const CalDate day = Grid().DateAt(index);
+    const std::vector<std::string> lines = ReminderLinesFor(day);
+    if (lines.empty())
+        return false;
+
+    m_popupText = Q(ReminderPopup::Text(day, lines));
+    const QFont font = PixelFont("MS Sans Serif", m_popupPoints);
+    QFontMetrics metrics(font);
+    int widest = 0;
+    const QStringList textLines = m_popupText.split(QLatin1Char('\n'));
+    for (const QString& line : textLines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    const int width = std::min(widest + 4, ReminderPopup::kMaxWidth);
+    const int wrapped = static_cast<int>(DayCellText::WrapAll(m_popupText.toStdString(), width - 4,
+                                                              MeasureWith(metrics))
+                                             .size()) *
+                        metrics.height();
+    const CalRect box =
+        ReminderPopup::Place(mouse.x(), mouse.y(), widest, static_cast<int>(textLines.size()),
+                             wrapped, {0, 0, client.width(), client.height()}, metrics.height());
+    m_popupRect = ToQRect(box);
+    m_popupVisible = true;
+    return true;
+}
+
+void CalendarControl::PaintPopup(QPainter& painter)
+{
+    const QRect edge = m_popupRect.adjusted(-2, -2, 2, 2);
+    painter.setPen(QColor(255, 255, 255));
+    painter.drawLine(edge.topLeft(), edge.topRight());
+    painter.drawLine(edge.topLeft(), edge.bottomLeft());
+    painter.setPen(QColor(128, 128, 128));
+    painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+    painter.drawLine(edge.topRight(), edge.bottomRight());
+    painter.fillRect(m_popupRect, Qt::white);
+
+    const QFont font = PixelFont("MS Sans Serif", m_popupPoints);
+    QFontMetrics metrics(font);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const int inner = m_popupRect.width() - 4;
+    const std::vector<std::string> lines =
+        DayCellText::WrapAll(m_popupText.toStdString(), inner, MeasureWith(metrics));
+    const int fitting = std::max(1, m_popupRect.height() / std::max(1, metrics.height()));
+    int y = m_popupRect.top();
+    for (int i = 0; i < static_cast<int>(lines.size()) && i < fitting; ++i) {
+        QString line = Q(lines[static_cast<std::size_t>(i)]);
+        if (i == fitting - 1 && static_cast<int>(lines.size()) > fitting)
+            line = metrics.elidedText(line + QStringLiteral("..."), Qt::ElideRight, inner);
+        painter.drawText(QPoint(m_popupRect.left() + 2, y + metrics.ascent()), line);
+        y += metrics.height();
+    }
+}
+
+// --- what cells show ---------------------------------------------------------------------------
+
+bool CalendarControl::CellHasForecast(int index, const QSize& client) const
+{
+    const MonthLayout layout({0, 0, client.width(), client.height()});
+    return m_showForecasts && MonthLayout::ForecastFits(layout.Cell(index)) &&
+           ForecastFor(Grid().DateAt(index)).has_value();
+}
+
+std::vector<std::string> CalendarControl::CellLines(int index, const QSize& client) const
+{
+    const MonthLayout layout({0, 0, client.width(), client.height()});
+    const CalDate day = Grid().DateAt(index);
+    const std::string text = DayCellText::Compose(
+        NoteFor(day), m_showReminders ? ReminderLinesFor(day) : std::vector<std::string>{},
+        m_showReminders);
+    const CalRect box = MonthLayout::TextBox(layout.Cell(index), CellHasForecast(index, client));
+    QFontMetrics metrics(m_notesFont);
+    return DayCellText::FittingLines(text, box.Width(), box.Height(), metrics.height(),
+                                     [this](std::string_view part) { return NoteTextWidth(part); });
+}
+
+} // namespace daybrook

@@ -1,0 +1,152 @@
+#pragma once
+
+#include "calendar/CalDate.h"
+#include "calendar/MonthGrid.h"
+#include "calendar/MonthLayout.h"
+
+#include <QColor>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPixmap>
+#include <QRect>
+#include <QString>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+class QPainter;
+
+namespace daybrook {
+
+// The month calendar's state and drawing: the shown month, the selection, the two display
+// flags, the theme's drawing objects and the reminders pop-up. The view hands it the window's
+// events; printing and the benchmark paint through it too.
+class CalendarControl {
+public:
+    CalendarControl();
+
+    int Year() const { return m_year; }
+    int Month() const { return m_month; }
+    MonthGrid Grid() const { return MonthGrid(m_year, m_month); }
+    // Shows a month and makes sure the note cache holds the months around it.
+    void SetMonth(int year, int month);
+
+    int Selected() const { return m_selected; }
+    void Select(int index) { m_selected = index; }
+    int MenuCell() const { return m_menuCell; }
+    void SetMenuCell(int index) { m_menuCell = index; }
+
+    bool ShowForecasts() const { return m_showForecasts; }
+    bool ShowReminders() const { return m_showReminders; }
+    void SetShowForecasts(bool show) { m_showForecasts = show; }
+    void SetShowReminders(bool show) { m_showReminders = show; }
+
+    const CalDate& TodayDate() const { return m_today; }
+    void SetToday(const CalDate& today)
+    {
+        m_today = today;
+        m_forecasts.clear(); // forecasts are kept by their distance from today
+    }
+
+    // Reads the current theme's fonts, colours and images.
+    void ApplyTheme();
+    // Drops the painted background so the next paint draws it anew.
+    void DropBackground() { m_background = QPixmap(); }
+    // New weather arrived: the days' forecasts are read again.
+    void DropForecasts() { m_forecasts.clear(); }
+
+    // Draws the whole calendar for a client area of the given size.
+    void Paint(QPainter& painter, const QSize& size);
+
+    // Remembered while painting: the click areas of the titles and the detail panel.
+    const QRect& YearTitleRect() const { return m_yearRect; }
+    const QRect& MonthTitleRect() const { return m_monthRect; }
+    const QRect& DetailPanelRect() const { return m_panelRect; }
+
+    // The reminders pop-up for a mouse position: shown when the point is on a day's reminder
+    // corner and the day has reminders; hidden otherwise. Returns whether it shows.
+    bool UpdatePopup(const QPoint& mouse, const QSize& client);
+    void HidePopup() { m_popupVisible = false; }
+    bool PopupVisible() const { return m_popupVisible; }
+    const QString& PopupText() const { return m_popupText; }
+    const QRect& PopupRect() const { return m_popupRect; }
+    int PopupPoints() const { return m_popupPoints; }
+
+    // What a cell shows, as drawn: the wrapped text lines that fit its text box.
+    std::vector<std::string> CellLines(int index, const QSize& client) const;
+    // Whether the cell draws a forecast (a forecast for the day and a large enough cell).
+    bool CellHasForecast(int index, const QSize& client) const;
+
+    // The day's data from the process-wide objects.
+    static std::string NoteFor(const CalDate& day);
+    static std::vector<std::string> ReminderLinesFor(const CalDate& day);
+    static bool HasRemindersOn(const CalDate& day);
+    static std::string EventFor(const CalDate& day);
+
+private:
+    struct Forecast {
+        QString icon;
+        QString highLow;
+        QString condition;
+        QString precipitation;
+        QString wind;
+        QString humidity;
+        QString sun;
+    };
+    const std::optional<Forecast>& ForecastFor(const CalDate& day) const;
+    // Text widths in the notes font, each text measured once.
+    int NoteTextWidth(std::string_view text) const;
+    const QPixmap& WeatherIcon(const QString& name);
+
+    void PaintBackground(QPainter& painter, const QSize& size);
+    void PaintHeader(QPainter& painter, const MonthLayout& layout);
+    void PaintMiniMonth(QPainter& painter, const CalRect& box, int year, int month);
+    void PaintGridLines(QPainter& painter, const MonthLayout& layout);
+    void PaintCell(QPainter& painter, const MonthLayout& layout, const MonthGrid& grid, int index,
+                   const CalDate& day);
+    void PaintDaysOfWeek(QPainter& painter, const MonthLayout& layout);
+    void PaintDetailPanel(QPainter& painter, const MonthLayout& layout, const MonthGrid& grid);
+    void PaintPopup(QPainter& painter);
+
+    int m_year = 0;
+    int m_month = 0;
+    int m_selected = -1;
+    int m_menuCell = -1;
+    bool m_showForecasts = true;
+    bool m_showReminders = true;
+    CalDate m_today;
+
+    // The theme's drawing objects; an invalid colour is an item not drawn.
+    QImage m_image;
+    QRect m_headerPart;
+    int m_headerBlend = 0;
+    QColor m_headerBack, m_monthColor, m_yearColor, m_miniColor, m_miniDaysColor;
+    QColor m_dowBack, m_dowText;
+    QColor m_bodyBack, m_gridColor, m_curMonthColor, m_nonMonthColor, m_notesColor;
+    QColor m_remindTickColor, m_todayColor, m_selectColor, m_eventsColor, m_forecastColor;
+    QColor m_notesDateColor, m_notesSepColor, m_notesWxColor;
+    QFont m_monthFont, m_yearFont, m_miniFont, m_eventsFont, m_forecastFont;
+    QFont m_dayFont;   // Arial bold 10 pt: the day numbers
+    QFont m_notesFont; // Arial 10 pt: notes, reminders, the panel
+
+    QPixmap m_background;
+    QHash<QString, QPixmap> m_icons;
+    mutable std::map<int, std::optional<Forecast>>
+        m_forecasts; // by year * 10000 + month * 100 + day
+    mutable std::unordered_map<std::string, int> m_noteWidths;
+
+    QRect m_yearRect;
+    QRect m_monthRect;
+    QRect m_panelRect;
+
+    bool m_popupVisible = false;
+    QString m_popupText;
+    QRect m_popupRect;
+    int m_popupPoints = 10;
+};
+
+} // namespace daybrook

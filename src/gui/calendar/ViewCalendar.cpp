@@ -1,0 +1,512 @@
+#include "gui/calendar/ViewCalendar.h"
+
+#include "base/CommandIds.h"
+#include "base/SettingsStore.h"
+#include "calendar/DateUtils.h"
+#include "gui/calendar/CalendarCommands.h"
+#include "gui/calendar/EditNotesDialog.h"
+#include "gui/mainwindow/AppMessages.h"
+#include "gui/platform/Prompt.h"
+#include "notes/NoteCache.h"
+#include "platform/LocaleText.h"
+#include "themes/ThemePack.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace daybrook {
+
+namespace {
+
+constexpr int kHoverMilliseconds = 500;
+
+QString LongDate(const CalDate& day)
+{
+    return QString::fromStdString(LongDateFormText(day.Year(), day.Month(), day.Day()));
+}
+
+} // namespace
+
+ViewCalendar::ViewCalendar(QWidget* parent) : CalendarViewBase(parent)
+{
+    setObjectName(QStringLiteral("calendarView"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QStringLiteral("Month calendar"));
+    m_hoverTimer.setSingleShot(true);
+    m_hoverTimer.setInterval(kHoverMilliseconds);
+    connect(&m_hoverTimer, &QTimer::timeout, this, [this] { ShowPopupAt(m_lastMouse); });
+    UpdateAccessibleText();
+}
+
+ViewCalendar::~ViewCalendar() = default;
+
+CalDate ViewCalendar::ShownMonth() const
+{
+    return CalDate(m_control.Year(), m_control.Month(), 1);
+}
+
+void ViewCalendar::ShowMonth(const CalDate& date)
+{
+    const int months = (date.Year() - m_control.Year()) * 12 + (date.Month() - m_control.Month());
+    StepMonth(months);
+}
+
+void ViewCalendar::OnDateChanged(const CalDate& today)
+{
+    m_control.SetToday(today);
+    update();
+}
+
+void ViewCalendar::ApplyTheme()
+{
+    m_control.ApplyTheme();
+    update();
+}
+
+void ViewCalendar::RefreshWeather()
+{
+    m_control.DropForecasts();
+    update();
+}
+
+void ViewCalendar::OnAppMessage(int message, qintptr wParam)
+{
+    if (message == msg::kDataChanged) {
+        NoteCache::Instance().Reload();
+        m_control.DropBackground();
+        update();
+    } else if (message == msg::kCommand) {
+        RunCommand(static_cast<int>(wParam));
+    }
+}
+
+// --- steps ---------------------------------------------------------------------------------------
+
+void ViewCalendar::StepMonth(int months)
+{
+    int year = m_control.Year();
+    int month = m_control.Month();
+    MonthGrid::StepMonth(year, month, months);
+    m_control.SetMonth(year, month);
+    // The pack may bring another theme for the month; it comes back through ApplyTheme.
+    ThemePack::Instance().OnMonthShown(CalDate(year, month, -1));
+    UpdateAccessibleText();
+    update();
+}
+
+void ViewCalendar::StepYear(int years)
+{
+    m_control.SetMonth(m_control.Year() + years, m_control.Month());
+    UpdateAccessibleText();
+    update();
+}
+
+void ViewCalendar::GoToToday()
+{
+    const CalDate today = m_control.TodayDate();
+    m_control.SetMonth(today.Year(), today.Month());
+    m_control.Select(m_control.Grid().IndexOf(today));
+    StepMonth(0);
+}
+
+void ViewCalendar::SelectDate(const CalDate& date)
+{
+    int index = m_control.Grid().IndexOf(date);
+    if (index < 0 || date.Month() != m_control.Month()) {
+        ShowMonth(date);
+        index = m_control.Grid().IndexOf(date);
+    }
+    m_control.Select(index);
+    UpdateAccessibleText();
+    update();
+}
+
+CalDate ViewCalendar::SelectedOrToday() const
+{
+    if (m_control.Selected() >= 0)
+        return m_control.Grid().DateAt(m_control.Selected());
+    return m_control.TodayDate();
+}
+
+void ViewCalendar::RepaintDate(const CalDate& date)
+{
+    const int index = m_control.Grid().IndexOf(date);
+    if (index < 0)
+        return;
+    const MonthLayout layout({0, 0, width(), height()});
+    const CalRect cell = layout.Cell(index);
+    update(QRect(cell.left, cell.top, cell.Width() + 1, cell.Height() + 1));
+    if (index == m_control.Selected())
+        update(m_control.DetailPanelRect());
+}
+
+void ViewCalendar::UpdateAccessibleText()
+{
+    QString text =
+        QString::fromStdString(CalDate(m_control.Year(), m_control.Month(), 1).MonthName("%B")) +
+        QLatin1Char(' ') + QString::number(m_control.Year());
+    if (m_control.Selected() >= 0)
+        text += QStringLiteral(", selected ") + LongDate(SelectedOrToday());
+    setAccessibleDescription(text);
+}
+
+// --- commands ------------------------------------------------------------------------------------
+
+void ViewCalendar::RunCommand(int command)
+{
+    switch (command) {
+    case cmd::kGoToday:
+        GoToToday();
+        break;
+    case cmd::kPrevMonth:
+        StepMonth(-1);
+        break;
+    case cmd::kNextMonth:
+        StepMonth(1);
+        break;
+    case cmd::kPrevYear:
+        StepYear(-1);
+        break;
+    case cmd::kNextYear:
+        StepYear(1);
+        break;
+    case cmd::kShowDate:
+        if (m_control.MenuCell() >= 0) {
+            m_control.Select(m_control.MenuCell());
+            UpdateAccessibleText();
+            update();
+        }
+        break;
+    case cmd::kEditNote:
+        if (m_control.MenuCell() >= 0)
+            EditNote(m_control.Grid().DateAt(m_control.MenuCell()));
+        break;
+    case cmd::kClearNote:
+        ClearNote();
+        break;
+    case cmd::kToggleForecasts:
+        ToggleFlag(true);
+        break;
+    case cmd::kToggleReminders:
+        ToggleFlag(false);
+        break;
+    case cmd::kFilePrint:
+        Print(false);
+        break;
+    case cmd::kFilePrintPreview:
+        Print(true);
+        break;
+    default:
+        break;
+    }
+}
+
+bool ViewCalendar::EditNote(const CalDate& day)
+{
+    EditNotesDialog dialog(day, this);
+    if (Prompts().RunDialog(dialog) != QDialog::Accepted)
+        return false;
+    RepaintDate(dialog.StoredDay());
+    emit NoteChanged(dialog.StoredDay());
+    return true;
+}
+
+void ViewCalendar::ClearNote()
+{
+    if (m_control.MenuCell() < 0)
+        return;
+    const CalDate day = m_control.Grid().DateAt(m_control.MenuCell());
+    NoteCache& notes = NoteCache::Instance();
+    if (!notes.HasNote(day))
+        return;
+    // DeleteRange reads the cached months again.
+    if (notes.DeleteRange(day, day) == 1) {
+        RepaintDate(day);
+        emit NoteChanged(day);
+    }
+}
+
+void ViewCalendar::ToggleFlag(bool forecasts)
+{
+    SettingsStore& settings = SettingsStore::Instance();
+    if (forecasts) {
+        m_control.SetShowForecasts(!m_control.ShowForecasts());
+        settings.SetInt("Calendar", "Forecast", m_control.ShowForecasts() ? 1 : 0);
+    } else {
+        m_control.SetShowReminders(!m_control.ShowReminders());
+        settings.SetInt("Calendar", "Reminders", m_control.ShowReminders() ? 1 : 0);
+    }
+    update();
+}
+
+std::unique_ptr<QMenu> ViewCalendar::PrepareContextMenu(const QPoint& pos)
+{
+    m_control.SetMenuCell(-1);
+    m_control.HidePopup();
+    update();
+    const MonthLayout layout({0, 0, width(), height()});
+    auto add = [](QMenu& menu, const QString& text, int command) {
+        QAction* action = menu.addAction(text);
+        action->setData(command);
+        return action;
+    };
+
+    if (layout.Header().Contains(pos.x(), pos.y())) {
+        auto menu = std::make_unique<QMenu>(QStringLiteral("CalHeader"), this);
+        menu->setObjectName(QStringLiteral("CalHeader"));
+        add(*menu, QStringLiteral("Go to &Today"), cmd::kGoToday);
+        menu->addSeparator();
+        add(*menu, QStringLiteral("Go to &Previous Month"), cmd::kPrevMonth);
+        add(*menu, QStringLiteral("Go to &Next Month"), cmd::kNextMonth);
+        menu->addSeparator();
+        add(*menu, QStringLiteral("Go to Pre&vious Year"), cmd::kPrevYear);
+        add(*menu, QStringLiteral("Go to Ne&xt Year"), cmd::kNextYear);
+        return menu;
+    }
+    if (!layout.Grid().Contains(pos.x(), pos.y()))
+        return nullptr;
+    int cell = layout.HitTest(pos.x(), pos.y());
+    if (cell < 0)
+        cell = m_control.Selected();
+    if (cell < 0)
+        return nullptr;
+    m_control.SetMenuCell(cell);
+    const CalDate day = m_control.Grid().DateAt(cell);
+
+    auto menu = std::make_unique<QMenu>(QStringLiteral("CalBody"), this);
+    menu->setObjectName(QStringLiteral("CalBody"));
+    QAction* date = add(*menu, LongDate(day), cmd::kShowDate);
+    menu->setDefaultAction(date);
+    menu->addSeparator();
+    add(*menu, QStringLiteral("&Edit Note..."), cmd::kEditNote);
+    add(*menu, QStringLiteral("&Clear Note"), cmd::kClearNote)
+        ->setEnabled(NoteCache::Instance().HasNote(day));
+    menu->addSeparator();
+    QAction* forecasts =
+        add(*menu, QStringLiteral("Show Weather &Forecasts"), cmd::kToggleForecasts);
+    forecasts->setCheckable(true);
+    forecasts->setChecked(m_control.ShowForecasts());
+    QAction* reminders = add(*menu, QStringLiteral("Show &Reminders"), cmd::kToggleReminders);
+    reminders->setCheckable(true);
+    reminders->setChecked(m_control.ShowReminders());
+    return menu;
+}
+
+// --- printing ------------------------------------------------------------------------------------
+
+void ViewCalendar::PrintTo(QPrinter& printer)
+{
+    printer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&printer);
+    if (!painter.isActive())
+        return;
+    // Lay the month out at the view's own size (or a usual window size when it has none
+    // yet) and scale that onto the page, keeping its proportions.
+    const QSize logical = width() > 200 && height() > 200 ? size() : QSize(1100, 780);
+    const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(page.width() / static_cast<double>(logical.width()),
+                                  page.height() / static_cast<double>(logical.height()));
+    painter.scale(scale, scale);
+    const bool popup = m_control.PopupVisible();
+    m_control.HidePopup();
+    m_control.DropBackground();
+    m_control.Paint(painter, logical);
+    m_control.DropBackground();
+    if (popup)
+        update();
+}
+
+void ViewCalendar::Print(bool preview)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    if (preview) {
+        QPrintPreviewDialog dialog(&printer, this);
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+                [this](QPrinter* target) { PrintTo(*target); });
+        Prompts().RunDialog(dialog);
+        return;
+    }
+    QPrintDialog dialog(&printer, this);
+    if (Prompts().RunDialog(dialog) == QDialog::Accepted)
+        PrintTo(printer);
+}
+
+// --- events --------------------------------------------------------------------------------------
+
+void ViewCalendar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_control.Paint(painter, size());
+}
+
+void ViewCalendar::resizeEvent(QResizeEvent* event)
+{
+    m_control.DropBackground();
+    CalendarViewBase::resizeEvent(event);
+    update();
+}
+
+void ViewCalendar::Click(const QPoint& pos)
+{
+    const MonthLayout layout({0, 0, width(), height()});
+    const int x = pos.x();
+    const int y = pos.y();
+    if (layout.LeftMiniMonth().Contains(x, y)) {
+        StepMonth(-1);
+        return;
+    }
+    if (layout.RightMiniMonth().Contains(x, y)) {
+        StepMonth(1);
+        return;
+    }
+    const QRect year = m_control.YearTitleRect().adjusted(-20, 0, 20, 0);
+    if (year.contains(pos)) {
+        StepYear(x >= year.left() + year.width() / 2 ? 1 : -1);
+        return;
+    }
+    if (m_control.MonthTitleRect().contains(pos)) {
+        GoToToday();
+        return;
+    }
+    const int index = layout.HitTest(x, y);
+    if (index >= 0 && index != m_control.Selected()) {
+        m_control.Select(index);
+        UpdateAccessibleText();
+        update();
+    }
+}
+
+void ViewCalendar::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton) {
+        Click(pos);
+    } else if (event->button() == Qt::RightButton) {
+        if (std::unique_ptr<QMenu> menu = PrepareContextMenu(pos)) {
+            if (QAction* chosen = menu->exec(event->globalPosition().toPoint()))
+                RunCommand(chosen->data().toInt());
+        }
+    }
+}
+
+void ViewCalendar::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    Click(pos);
+    // Only in the grid: a quick second click on a small month or a title is not a request
+    // to write a note.
+    const MonthLayout layout({0, 0, width(), height()});
+    if (!layout.Grid().Contains(pos.x(), pos.y()))
+        return;
+    const int index = layout.HitTest(pos.x(), pos.y());
+    if (index >= 0)
+        EditNote(m_control.Grid().DateAt(index));
+    else if (m_control.Selected() >= 0)
+        EditNote(m_control.Grid().DateAt(m_control.Selected()));
+}
+
+void ViewCalendar::mouseMoveEvent(QMouseEvent* event)
+{
+    m_lastMouse = event->position().toPoint();
+    if (m_control.PopupVisible()) {
+        m_control.HidePopup();
+        update();
+    }
+    m_hoverTimer.start();
+}
+
+void ViewCalendar::ShowPopupAt(const QPoint& pos)
+{
+    m_hoverTimer.stop();
+    const bool was = m_control.PopupVisible();
+    if (m_control.UpdatePopup(pos, size()) || was)
+        update();
+}
+
+void ViewCalendar::leaveEvent(QEvent* event)
+{
+    m_hoverTimer.stop();
+    if (m_control.PopupVisible()) {
+        m_control.HidePopup();
+        update();
+    }
+    CalendarViewBase::leaveEvent(event);
+}
+
+void ViewCalendar::focusOutEvent(QFocusEvent* event)
+{
+    m_hoverTimer.stop();
+    if (m_control.PopupVisible()) {
+        m_control.HidePopup();
+        update();
+    }
+    CalendarViewBase::focusOutEvent(event);
+}
+
+void ViewCalendar::wheelEvent(QWheelEvent* event)
+{
+    const int steps = event->angleDelta().y() / 120;
+    if (steps != 0)
+        StepMonth(-steps);
+    event->accept();
+}
+
+void ViewCalendar::keyPressEvent(QKeyEvent* event)
+{
+    CalDate day = SelectedOrToday();
+    switch (event->key()) {
+    case Qt::Key_Left:
+        day.PrevDay();
+        SelectDate(day);
+        break;
+    case Qt::Key_Right:
+        day.NextDay();
+        SelectDate(day);
+        break;
+    case Qt::Key_Up:
+        for (int i = 0; i < 7; ++i)
+            day.PrevDay();
+        SelectDate(day);
+        break;
+    case Qt::Key_Down:
+        for (int i = 0; i < 7; ++i)
+            day.NextDay();
+        SelectDate(day);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        int year = day.Year();
+        int month = day.Month();
+        MonthGrid::StepMonth(year, month, event->key() == Qt::Key_PageUp ? -1 : 1);
+        SelectDate(CalDate(year, month, std::min(day.Day(), DaysInMonth(month, year))));
+        break;
+    }
+    case Qt::Key_Home:
+        GoToToday();
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (m_control.Selected() < 0)
+            SelectDate(day);
+        EditNote(day);
+        break;
+    default:
+        CalendarViewBase::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+} // namespace daybrook

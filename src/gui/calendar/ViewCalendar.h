@@ -1,0 +1,83 @@
+#pragma once
+
+#include "gui/calendar/CalendarControl.h"
+#include "gui/mainwindow/AppView.h"
+
+#include <QTimer>
+#include <memory>
+
+class QMenu;
+class QPrinter;
+
+namespace daybrook {
+
+// The month view: the calendar control drawn into the right pane, with its clicks, keys,
+// context menus, reminders pop-up, note editing and printing.
+class ViewCalendar : public CalendarViewBase {
+    Q_OBJECT
+
+public:
+    explicit ViewCalendar(QWidget* parent = nullptr);
+    ~ViewCalendar() override;
+
+    CalDate ShownMonth() const override;
+    void ShowMonth(const CalDate& date) override;
+    CalDate Today() const override { return m_control.TodayDate(); }
+    void OnDateChanged(const CalDate& today) override;
+    void ApplyTheme() override;
+    void RefreshWeather() override;
+    void OnAppMessage(int message, qintptr wParam) override;
+
+    CalendarControl& Control() { return m_control; }
+    const CalendarControl& Control() const { return m_control; }
+
+    // The view's commands (context menus, the main window's print and go-to commands).
+    void RunCommand(int command);
+    // Steps the shown month (with the theme pack's switch) or year.
+    void StepMonth(int months);
+    void StepYear(int years);
+    void GoToToday();
+    // Repaints a date when the grid shows it.
+    void RepaintDate(const CalDate& date);
+    // Opens "Edit Notes" for a day; true when a note was stored.
+    bool EditNote(const CalDate& day);
+
+    // The context menu for a right click at pos, prepared as it would pop up (nullptr when
+    // nothing pops up there); choosing an item runs RunCommand with its number.
+    std::unique_ptr<QMenu> PrepareContextMenu(const QPoint& pos);
+    // Shows the reminders pop-up for a point, as the hover timer does.
+    void ShowPopupAt(const QPoint& pos);
+
+    // The month on one landscape page.
+    void PrintTo(QPrinter& printer);
+
+signals:
+    // A day's note changed (stored or cleared): the desklet shows it too.
+    void NoteChanged(const CalDate& day);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void Click(const QPoint& pos);
+    void SelectDate(const CalDate& date);
+    void ClearNote();
+    void ToggleFlag(bool forecasts);
+    void Print(bool preview);
+    void UpdateAccessibleText();
+    CalDate SelectedOrToday() const;
+
+    CalendarControl m_control;
+    QTimer m_hoverTimer;
+    QPoint m_lastMouse;
+};
+
+} // namespace daybrook

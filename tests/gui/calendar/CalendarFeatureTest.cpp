@@ -1,0 +1,103 @@
+#include "base/CommandIds.h"
+#include "calendar/SpecialEventList.h"
+#include "gui/GuiFixture.h"
+#include "gui/app/DaybrookApp.h"
+#include "gui/calendar/CalendarCommands.h"
+#include "gui/calendar/EditNotesDialog.h"
+#include "gui/calendar/EventEditorDialog.h"
+#include "gui/calendar/ViewCalendar.h"
+#include "gui/mainwindow/CMainFrame.h"
+#include "notes/NoteCache.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+class CalendarFeatureTest : public test::GuiTest {
+protected:
+    CalendarFeatureTest() : m_clock(2025, 3, 15, 10, 0)
+    {
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
+    }
+
+    CMainFrame& Frame() { return *m_app->Frame(); }
+    ViewCalendar& View() { return *dynamic_cast<ViewCalendar*>(Frame().Calendar()); }
+
+    test::FixedClock m_clock;
+    std::unique_ptr<DaybrookApp> m_app;
+};
+
+TEST_F(CalendarFeatureTest, EditEventsStoresANewEventThatTheCalendarShows)
+{
+    QAction* editEvents = Frame().Action(cmd::kEditEvents);
+    ASSERT_TRUE(editEvents->isEnabled());
+    m_prompter.dialogScript = [](QDialog& dialog) {
+        if (!qobject_cast<EventEditorDialog*>(&dialog))
+            return static_cast<int>(QDialog::Rejected);
+        QTest::mouseClick(dialog.findChild<QPushButton*>("new"), Qt::LeftButton);
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("description"), "Book club");
+        dialog.findChild<QComboBox*>("frequency")->setCurrentIndex(1); // Monthly
+        QTest::keyClicks(dialog.findChild<QLineEdit*>("day"), "18");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+        return dialog.result();
+    };
+    editEvents->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SpecialEventList::Instance().EventTextFor(CalDate(2025, 4, 18)), "Book club");
+    EXPECT_EQ(CalendarControl::EventFor(CalDate(2025, 3, 18)), "Book club");
+}
+
+TEST_F(CalendarFeatureTest, ANoteWrittenInTheMonthViewIsStoredAndTheMonthSteps)
+{
+    ViewCalendar& view = View();
+    EXPECT_EQ(view.ShownMonth(), CalDate(2025, 3, 1));
+    m_prompter.dialogScript = [](QDialog& dialog) {
+        if (!qobject_cast<EditNotesDialog*>(&dialog))
+            return static_cast<int>(QDialog::Rejected);
+        dialog.findChild<QPlainTextEdit*>("noteText")->setPlainText("Pay rent");
+        QTest::mouseClick(dialog.findChild<QPushButton*>("ok"), Qt::LeftButton);
+        return dialog.result();
+    };
+    ASSERT_TRUE(view.EditNote(CalDate(2025, 3, 31)));
+    QCoreApplication::processEvents();
+    NoteCache::Instance().Reload();
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2025, 3, 31)), "Pay rent");
+
+    // The frame's month commands reach the view through the navigation's calendar.
+    view.RunCommand(cmd::kNextYear);
+    EXPECT_EQ(Frame().Calendar()->ShownMonth(), CalDate(2026, 3, 1));
+}
+
+TEST_F(CalendarFeatureTest, PrintFromTheMainWindowWritesOnePage)
+{
+    const std::string pdf = m_sandbox.Program().File("printed.pdf");
+    m_prompter.dialogScript = [&pdf](QDialog& dialog) {
+        // Start-up may ask something else first (the weather location): not this test's.
+        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+        if (!print)
+            return static_cast<int>(QDialog::Rejected);
+        print->printer()->setOutputFormat(QPrinter::PdfFormat);
+        print->printer()->setOutputFileName(QString::fromStdString(pdf));
+        return static_cast<int>(QDialog::Accepted);
+    };
+    Frame().RunCommand(cmd::kFilePrint);
+    QCoreApplication::processEvents();
+    std::ifstream in(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    ASSERT_TRUE(bytes.starts_with("%PDF"));
+    EXPECT_NE(bytes.find("/Count 1"), std::string::npos);
+}
+
+} // namespace
+} // namespace daybrook
