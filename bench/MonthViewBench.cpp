@@ -24,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <memory>
+#include <stdexcept>
 
 namespace {
 
@@ -45,20 +46,29 @@ std::string ForecastAnswer()
     return xml + "</dayf></weather>";
 }
 
+// The benchmark's data must be in place; a failure ends the run instead of measuring less.
+void Require(bool done, const char* what)
+{
+    if (!done)
+        throw std::runtime_error(std::string("cannot ") + what);
+}
+
 class FullMonth {
 public:
     FullMonth() : m_clock(2007, 9, 30, 6, 0)
     {
         const std::string database = test::NewTestDatabase(m_folders);
-        DbBase::Open(database);
+        Require(DbBase::Open(database) == 1, "open the database");
         {
             DbNotes notes;
             CalDate day(2007, 8, 1);
-            for (int i = 0; i < 130; ++i, day.NextDay())
-                notes.WriteDay(day, "Dentist at nine, then the long drive to the coast with "
-                                    "the whole family\nPick up the dry cleaning on the way");
+            for (int i = 0; i < 130; ++i, day.NextDay()) {
+                Require(notes.WriteDay(day, "Dentist at nine, then the long drive to the coast "
+                                            "with the whole family\nPick up the dry cleaning "
+                                            "on the way") == 1,
+                        "store a note");
+            }
         }
-        DbBase::Open(database);
         ReminderStore& reminders = ReminderStore::Instance();
         reminders.Load();
         for (int hour = 8; hour < 11; ++hour) {
@@ -68,7 +78,7 @@ public:
             record.time = Format("%02d00", hour);
             record.text = "Stand-up meeting in the large room";
             record.flags = 1;
-            reminders.Add(record);
+            Require(reminders.Add(record) != 0, "store a reminder");
         }
         std::string events;
         for (int day = 1; day <= 31; ++day)
@@ -76,10 +86,10 @@ public:
         m_folders.Program().Write("events.dat", events);
         SpecialEventList::Instance().Reload();
 
-        CreateFolderPath(CacheFolder());
+        Require(CreateFolderPath(CacheFolder()), "make the cache folder");
         const std::string forecast = CacheFolder() + "Forecast.xml";
         std::ofstream(forecast, std::ios::binary) << ForecastAnswer();
-        SetFileWriteTime(forecast, Clock::UnixNow());
+        Require(SetFileWriteTime(forecast, Clock::UnixNow()), "date the forecast");
         WeatherFeeds::Install();
         Theme::Instance().Load(std::string(DAYBROOK_PROGRAM_DIR) + "/Themes/BlueSky.wct");
 

@@ -218,7 +218,7 @@ TEST_F(ViewCalendarTest, DecemberTwoThousandSevenFillsTheGridToItsLastCell)
 
 TEST_F(ViewCalendarTest, ThePanelKeepsTheSelectionAndItsMenuUsesIt)
 {
-    NoteCache::Instance().SetNote(CalDate(2007, 12, 12), "dentist");
+    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 12), "dentist"), 1);
     auto view = MakeView();
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCenter(17)); // 12 December
     ASSERT_EQ(view->Control().Selected(), 17);
@@ -346,7 +346,7 @@ TEST_F(ViewCalendarTest, HidingRemindersKeepsTheirMarks)
 {
     ReminderStore::Instance().Load();
     AddReminder("12212007", 9, 0, "dentist");
-    NoteCache::Instance().SetNote(CalDate(2007, 12, 21), "buy milk");
+    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 21), "buy milk"), 1);
     auto view = MakeView();
     const int index = view->Control().Grid().IndexOf(CalDate(2007, 12, 21));
     const QColor tick = QColor(0, 0, 255); // the default theme's reminder mark
@@ -403,7 +403,7 @@ TEST_F(ViewCalendarTest, SteppingPastTheYearEndStoresOnlyTheDayShownAtOk)
 
 TEST_F(ViewCalendarTest, ClearingTheTextRemovesTheNoteAndGreysClearNote)
 {
-    NoteCache::Instance().SetNote(CalDate(2007, 12, 24), "wrap presents");
+    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 24), "wrap presents"), 1);
     auto view = MakeView();
     const int index = view->Control().Grid().IndexOf(CalDate(2007, 12, 24));
     EXPECT_EQ(view->Control().CellLines(index, view->size()),
@@ -460,7 +460,7 @@ TEST_F(ViewCalendarTest, NotesChangedBehindTheCacheShowAfterTheReloadMessage)
 
 TEST_F(ViewCalendarTest, PrintsTheMonthOnOneLandscapePage)
 {
-    NoteCache::Instance().SetNote(CalDate(2007, 12, 24), "wrap presents");
+    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 24), "wrap presents"), 1);
     auto view = MakeView();
     const std::string pdf = m_sandbox.Program().File("month.pdf");
     QPrinter printer(QPrinter::HighResolution);
