@@ -10,7 +10,7 @@ DAYBROOK_BUILD_PACKAGES=(
 )
 DAYBROOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth dbus-daemon
+    xvfb xauth dbus-daemon xdotool trayer
 )
 DAYBROOK_RUN_PACKAGES=(
     xvfb xauth curl

@@ -5,12 +5,15 @@
 #include "gui/app/TerminationSignals.h"
 #include "gui/mainwindow/CMainFrame.h"
 #include "gui/platform/SingleInstance.h"
+#include "gui/platform/X11Session.h"
 
 #include <QApplication>
 #include <clocale>
 
 int main(int argc, char* argv[])
 {
+    // The desklet and the global hot keys need X11: under Wayland, XWayland serves them.
+    daybrook::X11Session::PreferX11();
     QApplication app(argc, argv);
     // Qt sets the locale from the environment; make the C library's formatting follow it too.
     std::setlocale(LC_ALL, "");

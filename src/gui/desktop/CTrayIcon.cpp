@@ -2,6 +2,7 @@
 
 #include "base/CommandIds.h"
 #include "gui/mainwindow/AppMessage.h"
+#include "platform/Text.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -93,7 +94,19 @@ void CTrayIcon::SetIcon(const QIcon& icon)
 
 void CTrayIcon::SetTooltip(const QString& tooltip)
 {
-    m_icon->setToolTip(tooltip);
+    const std::string text = tooltip.toStdString();
+    m_icon->setToolTip(
+        QString::fromStdString(Utf8Left(text, static_cast<std::size_t>(TooltipLimit() - 1))));
+}
+
+QString CTrayIcon::Tooltip() const
+{
+    return m_icon->toolTip();
+}
+
+int CTrayIcon::TooltipLimit()
+{
+    return QSystemTrayIcon::supportsMessages() ? 128 : 64;
 }
 
 bool CTrayIcon::ShowBalloon(const QString& title, const QString& text)

@@ -27,7 +27,11 @@ public:
     void Show();
     void Hide();
     void SetIcon(const QIcon& icon);
+    // Cut to the tooltip limit minus one character.
     void SetTooltip(const QString& tooltip);
+    QString Tooltip() const;
+    // 128 characters where the tray can show balloons (a modern tray), else 64.
+    static int TooltipLimit();
     void SetDefaultMenuItem(int command);
     // A balloon message beside the icon; false when the tray cannot show one.
     bool ShowBalloon(const QString& title, const QString& text);

@@ -2,6 +2,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/FeatureList.h"
 #include "gui/app/ProcessObjects.h"
+#include "gui/desktop/DesktopFeature.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/CMainFrame.h"
 
@@ -38,8 +39,11 @@ TEST_F(FeatureWiringTest, AFeatureGetsItsCommandsAndMessagesAndUnclaimedCommands
     std::vector<std::unique_ptr<Feature>> features = MakeFeatures();
     RecordingFeature recorder;
     std::vector<Feature*> pointers;
-    for (const auto& feature : features)
-        pointers.push_back(feature.get());
+    // Every feature but the desktop one, so that nobody claims the desklet command.
+    for (const auto& feature : features) {
+        if (!dynamic_cast<DesktopFeature*>(feature.get()))
+            pointers.push_back(feature.get());
+    }
     {
         CMainFrame plain(pointers);
         EXPECT_FALSE(plain.Action(cmd::kShowDesklet)->isEnabled());

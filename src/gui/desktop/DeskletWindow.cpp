@@ -1,0 +1,680 @@
+#include "gui/desktop/DeskletWindow.h"
+
+#include "base/CommandIds.h"
+#include "base/SettingsStore.h"
+#include "calendar/SpecialEventList.h"
+#include "db/TodoItem.h"
+#include "gui/desktop/TrayWeatherIcon.h"
+#include "gui/mainwindow/AppMessage.h"
+#include "gui/mainwindow/AppMessages.h"
+#include "gui/platform/Prompt.h"
+#include "notes/NoteCache.h"
+#include "platform/Clock.h"
+#include "platform/LocaleText.h"
+#include "platform/Paths.h"
+#include "platform/Text.h"
+#include "reminders/ReminderStore.h"
+#include "themes/Theme.h"
+#include "todo/TodoStore.h"
+#include "weather/CurrentConditions.h"
+#include "weather/DailyForecast.h"
+#include "weather/WeatherFeeds.h"
+
+#include <QContextMenuEvent>
+#include <QDateEdit>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace daybrook {
+
+namespace {
+
+constexpr const char* kSection = "Desklet";
+
+SettingsStore& Settings()
+{
+    return SettingsStore::Instance();
+}
+
+QRect ToQRect(const DeskRect& rect)
+{
+    return {rect.left, rect.top, rect.Width(), rect.Height()};
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// Days from today to day: negative before today.
+int OffsetFromToday(const CalDate& today, const CalDate& day)
+{
+    return day.DaysBetween(today);
+}
+
+QDate ToQDate(const CalDate& day)
+{
+    return {day.Year(), day.Month(), day.Day()};
+}
+
+CalDate FromQDate(const QDate& date)
+{
+    return {date.year(), date.month(), date.day()};
+}
+
+// Menu commands of the desklet's own, apart from the main window's.
+enum MenuCommand {
+    kAutoHide = 1,
+    kShowWeather,
+    kShowCalendar,
+    kShowTodo,
+};
+
+} // namespace
+
+DeskletWindow::DeskletWindow(QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_mainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("desklet"));
+    setWindowTitle(QStringLiteral("Desklet"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_today = CalDate(Clock::Now());
+    m_shownDay = m_today;
+    CreateControls();
+    const DeskRect client = DeskletLayout::ClientRect(ScaleX(), ScaleY());
+    setFixedSize(client.Width(), client.Height());
+
+    m_autoHide = Settings().GetInt(kSection, "AutoHide", 1) != 0;
+    const DeskletSections stored{Settings().GetInt(kSection, "ShowCalendar", 1) != 0,
+                                 Settings().GetInt(kSection, "ShowWeather", 1) != 0,
+                                 Settings().GetInt(kSection, "ShowTodo", 1) != 0};
+    m_laidOut = false;
+    Layout(stored);
+
+    m_minuteTimer = new QTimer(this);
+    m_minuteTimer->setSingleShot(true);
+    connect(m_minuteTimer, &QTimer::timeout, this, &DeskletWindow::OnMinuteTick);
+    m_minuteTimer->start(0); // the first tick arms the minute timer
+}
+
+DeskletWindow::~DeskletWindow()
+{
+    // Closing may move the focus and the activation once more; nothing is stored from here on
+    // (the settings may be gone already at shutdown).
+    m_closing = true;
+    m_note->removeEventFilter(this);
+}
+
+void DeskletWindow::FlushNote()
+{
+    if (m_note->hasFocus())
+        StoreNote();
+}
+
+bool DeskletWindow::LayeredAvailable()
+{
+    // Framebuffer platforms draw every window opaque and have no window manager to ask.
+    static const QStringList opaque = {QStringLiteral("minimal"), QStringLiteral("linuxfb"),
+                                       QStringLiteral("eglfs"), QStringLiteral("vnc")};
+    return !opaque.contains(QGuiApplication::platformName());
+}
+
+double DeskletWindow::ScaleX() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchX() / 96.0 : 1.0;
+}
+
+double DeskletWindow::ScaleY() const
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->logicalDotsPerInchY() / 96.0 : 1.0;
+}
+
+// --- controls --------------------------------------------------------------------------------
+
+void DeskletWindow::CreateControls()
+{
+    // The layout is drawn for the small dialog font (8 points at 96 dots per inch).
+    QFont small = font();
+    small.setPixelSize(11);
+    setFont(small);
+    const auto label = [this](int id, const char* name, const char* text, bool centred) {
+        auto* control = new QLabel(QString::fromUtf8(text), this);
+        control->setObjectName(QString::fromLatin1(name));
+        if (centred)
+            control->setAlignment(Qt::AlignCenter);
+        m_controls[id] = control;
+        return control;
+    };
+    m_longDate = label(DeskletLayout::kLongDate, "longDate", "[WEEKDAY]", true);
+    QFont bold = m_longDate->font();
+    bold.setBold(true);
+    m_longDate->setFont(bold);
+    m_temperature = label(DeskletLayout::kTemperature, "temperature", "[Temp]", true);
+    m_temperature->setFont(bold);
+    m_specialEvent =
+        label(DeskletLayout::kSpecialEvent, "specialEvent", "[special event day]", true);
+    m_reminder =
+        label(DeskletLayout::kReminder, "reminderLine", "(Reminder: Time remaining)", false);
+    m_icon = label(DeskletLayout::kIcon, "conditionIcon", "", true);
+    m_condition = label(DeskletLayout::kCondition, "condition", "[Cur Cond]\nyyy", true);
+    m_condition->setWordWrap(true);
+    m_location = label(DeskletLayout::kLocation, "location", "[location]", true);
+    // The weather texts come as the service wrote them, with XML's character references.
+    for (QLabel* weather : {m_temperature, m_condition, m_location})
+        weather->setTextFormat(Qt::RichText);
+
+    m_previous = new QPushButton(QStringLiteral("<"), this);
+    m_previous->setObjectName(QStringLiteral("previousDay"));
+    m_controls[DeskletLayout::kPrevious] = m_previous;
+    m_next = new QPushButton(QStringLiteral(">"), this);
+    m_next->setObjectName(QStringLiteral("nextDay"));
+    m_controls[DeskletLayout::kNext] = m_next;
+    m_datePicker = new QDateEdit(this);
+    m_datePicker->setObjectName(QStringLiteral("datePicker"));
+    m_datePicker->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+    m_datePicker->setCalendarPopup(true);
+    m_datePicker->setDate(ToQDate(m_shownDay));
+    m_controls[DeskletLayout::kDatePicker] = m_datePicker;
+    connect(m_previous, &QPushButton::clicked, this, [this] {
+        CalDate day = m_shownDay;
+        day.PrevDay();
+        ShowDay(day);
+    });
+    connect(m_next, &QPushButton::clicked, this, [this] {
+        CalDate day = m_shownDay;
+        day.NextDay();
+        ShowDay(day);
+    });
+    connect(m_datePicker, &QDateEdit::dateChanged, this, [this](const QDate& date) {
+        if (FromQDate(date) != m_shownDay)
+            ShowDay(FromQDate(date));
+    });
+
+    m_note = new QPlainTextEdit(this);
+    m_note->setObjectName(QStringLiteral("note"));
+    m_note->setPlainText(QString::fromLatin1(DeskletLayout::kNotePlaceholder));
+    m_note->installEventFilter(this);
+    m_controls[DeskletLayout::kNote] = m_note;
+
+    // Until the todo feature hands over its list control, the items show in a plain list.
+    m_plainTodo = new QListWidget(this);
+    m_plainTodo->setObjectName(QStringLiteral("todoList"));
+    m_plainTodo->setFocusPolicy(Qt::NoFocus);
+    m_todo = m_plainTodo;
+    m_controls[DeskletLayout::kTodoList] = m_todo;
+    PlaceControls();
+}
+
+void DeskletWindow::FitToWidth(QLabel* label)
+{
+    // Long names in a wide font: a smaller size rather than a cut-off line.
+    QFont fitted = label->font();
+    fitted.setPixelSize(11);
+    while (fitted.pixelSize() > 8 &&
+           QFontMetrics(fitted).horizontalAdvance(label->text()) > label->width())
+        fitted.setPixelSize(fitted.pixelSize() - 1);
+    label->setFont(fitted);
+}
+
+QWidget* DeskletWindow::Control(int id) const
+{
+    const auto found = m_controls.find(id);
+    return found == m_controls.end() ? nullptr : found->second;
+}
+
+void DeskletWindow::PlaceControls()
+{
+    for (const auto& [id, control] : m_controls)
+        control->setGeometry(ToQRect(DeskletLayout::ControlRect(id, ScaleX(), ScaleY())));
+    if (!m_sections.calendar) {
+        m_reminder->setGeometry(
+            ToQRect(DeskletLayout::ReminderRectWithoutCalendar(ScaleX(), ScaleY())));
+    }
+}
+
+void DeskletWindow::SetTodoControl(DeskletTodoControl control)
+{
+    if (!control.widget)
+        return;
+    control.widget->setParent(this);
+    control.widget->setObjectName(QStringLiteral("todoList"));
+    m_controls[DeskletLayout::kTodoList] = control.widget;
+    m_todo = control.widget;
+    m_todoCount = std::move(control.count);
+    m_todoReload = std::move(control.reload);
+    delete m_plainTodo;
+    m_plainTodo = nullptr;
+    PlaceControls();
+    m_todo->setVisible(m_sections.todo);
+    SetLocked(m_locked); // the scroll bar follows the lock
+    ApplyControlColours();
+    RefreshContent();
+}
+
+int DeskletWindow::TodoCount() const
+{
+    if (m_todoCount)
+        return m_todoCount();
+    return m_plainTodo ? m_plainTodo->count() : 0;
+}
+
+// --- colour and shape ------------------------------------------------------------------------
+
+void DeskletWindow::ApplyColour(std::uint32_t colour, int translucency)
+{
+    const bool changed = colour != m_colour;
+    m_colour = colour;
+    m_translucency = DeskletLayout::ClampTranslucency(translucency);
+    ApplyControlColours();
+    if (LayeredAvailable()) {
+        // 100 percent is a plain opaque window.
+        setWindowOpacity(m_translucency == 100 ? 1.0
+                                               : DeskletLayout::Alpha(m_translucency) / 255.0);
+    }
+    if (changed)
+        update();
+}
+
+void DeskletWindow::ApplyControlColours()
+{
+    const QColor back = TrayWeatherIcon::SettingsColor(m_colour);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::Base, back);
+    palette.setColor(QPalette::Button, back);
+    setPalette(palette);
+    setAutoFillBackground(false);
+    for (QWidget* control :
+         {static_cast<QWidget*>(m_note), m_todo, static_cast<QWidget*>(m_datePicker)}) {
+        QPalette own = control->palette();
+        own.setColor(QPalette::Base, back);
+        own.setColor(QPalette::Window, back);
+        control->setPalette(own);
+    }
+    QPalette event = m_specialEvent->palette();
+    const std::uint32_t eventsColor =
+        Theme::Exists() ? Theme::Instance().Fields().eventsColor : ThemeFields{}.eventsColor;
+    event.setColor(QPalette::WindowText, TrayWeatherIcon::SettingsColor(eventsColor));
+    m_specialEvent->setPalette(event);
+}
+
+void DeskletWindow::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), TrayWeatherIcon::SettingsColor(m_colour));
+}
+
+QRect DeskletWindow::VisibleRect() const
+{
+    return ToQRect(DeskletLayout::VisibleRect(m_sections, ScaleX(), ScaleY()));
+}
+
+void DeskletWindow::ApplyShape()
+{
+    QPainterPath path;
+    path.addRoundedRect(QRectF(VisibleRect()), 10, 10);
+    setMask(QRegion(path.toFillPolygon().toPolygon()));
+}
+
+void DeskletWindow::Layout(DeskletSections asked)
+{
+    const DeskletSections shown = DeskletLayout::Normalized(asked);
+    if (m_laidOut && shown == m_sections)
+        return;
+    m_laidOut = true;
+    m_sections = shown;
+    for (int id : {DeskletLayout::kLongDate, DeskletLayout::kSpecialEvent, DeskletLayout::kNote})
+        Control(id)->setVisible(shown.calendar);
+    for (int id : {DeskletLayout::kPrevious, DeskletLayout::kDatePicker, DeskletLayout::kNext})
+        Control(id)->setVisible(shown.calendar && !m_locked);
+    for (int id : {DeskletLayout::kTemperature, DeskletLayout::kIcon, DeskletLayout::kCondition,
+                   DeskletLayout::kLocation})
+        Control(id)->setVisible(shown.weather);
+    m_todo->setVisible(shown.todo);
+    m_reminder->setVisible(true);
+    PlaceControls();
+    FitToWidth(m_reminder);
+    ApplyShape();
+    Settings().SetInt(kSection, "ShowCalendar", shown.calendar ? 1 : 0);
+    Settings().SetInt(kSection, "ShowWeather", shown.weather ? 1 : 0);
+    Settings().SetInt(kSection, "ShowTodo", shown.todo ? 1 : 0);
+}
+
+void DeskletWindow::ApplyAutoHide()
+{
+    if (!m_autoHide || m_closing)
+        return;
+    const bool hasNote = DeskletLayout::HoldsNote(m_note->toPlainText().toStdString());
+    Layout(DeskletLayout::AutoHidden(hasNote, TodoCount(), isActiveWindow()));
+}
+
+// --- lock and position -----------------------------------------------------------------------
+
+void DeskletWindow::SetLocked(bool locked)
+{
+    if (locked && !LayeredAvailable())
+        return;
+    m_locked = locked;
+    if (auto* list = qobject_cast<QAbstractScrollArea*>(m_todo)) {
+        list->setVerticalScrollBarPolicy(locked ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    }
+    for (int id : {DeskletLayout::kPrevious, DeskletLayout::kDatePicker, DeskletLayout::kNext})
+        Control(id)->setVisible(m_sections.calendar && !locked);
+    // Changing the flags hides the window on most platforms; show it again where it was.
+    const bool wasVisible = isVisible();
+    const QPoint where = pos();
+    setWindowFlag(Qt::WindowTransparentForInput, locked);
+    setWindowFlag(Qt::WindowStaysOnBottomHint, locked);
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, locked);
+    if (wasVisible) {
+        move(where);
+        show();
+    }
+    if (locked) {
+        lower();
+        if (m_mainWindow && m_mainWindow->isVisible())
+            m_mainWindow->activateWindow();
+    }
+}
+
+void DeskletWindow::ToggleLock()
+{
+    if (!LayeredAvailable())
+        return;
+    SetLocked(!m_locked);
+    Settings().SetInt(kSection, "Lock", m_locked ? 1 : 0);
+}
+
+void DeskletWindow::RestorePosition()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const DeskRect visible = DeskletLayout::VisibleRect(m_sections, ScaleX(), ScaleY());
+    const DeskPoint point = DeskletLayout::RestoredPosition(
+        Settings().GetString(kSection, "Position", ""), visible,
+        {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    m_restoring = true;
+    move(point.x, point.y);
+    m_restoring = false;
+}
+
+void DeskletWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!m_restoring && !m_closing)
+        Settings().SetString(kSection, "Position", DeskletLayout::PositionText({x(), y()}));
+}
+
+// --- mouse and menu --------------------------------------------------------------------------
+
+void DeskletWindow::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && !m_locked) {
+        m_dragging = true;
+        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void DeskletWindow::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_dragging)
+        return QWidget::mouseMoveEvent(event);
+    const QPoint proposed = event->globalPosition().toPoint() - m_dragOffset;
+    const QRect desktop = screen() ? screen()->virtualGeometry() : QRect(0, 0, 1024, 768);
+    const DeskPoint held = DeskletLayout::HeldInside(
+        {proposed.x(), proposed.y(), proposed.x() + width(), proposed.y() + height()},
+        {desktop.left(), desktop.top(), desktop.right() + 1, desktop.bottom() + 1});
+    move(held.x, held.y);
+}
+
+void DeskletWindow::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void DeskletWindow::mouseDoubleClickEvent(QMouseEvent*)
+{
+    m_dragging = false;
+    BringUpMainWindow();
+}
+
+void DeskletWindow::BringUpMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+    if (m_mainWindow->isMinimized())
+        m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+}
+
+void DeskletWindow::FillMenu(QMenu& menu)
+{
+    menu.setObjectName(QStringLiteral("deskletMenu"));
+    menu.setTitle(QStringLiteral("Desklet"));
+    const auto add = [this, &menu](const char* text, int command, bool checkable, bool checked) {
+        QAction* action = menu.addAction(QString::fromLatin1(text));
+        action->setData(command);
+        action->setCheckable(checkable);
+        action->setChecked(checked);
+        connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });
+        return action;
+    };
+    add("Auto-hide Calendar/Todo", kAutoHide, true, m_autoHide);
+    menu.addSeparator();
+    add("Show Weather", kShowWeather, true, m_sections.weather);
+    add("Show Calendar", kShowCalendar, true, m_sections.calendar);
+    add("Show Todo", kShowTodo, true, m_sections.todo);
+    menu.addSeparator();
+    add("&Update Weather", cmd::kUpdateWeather, false, false);
+    add("Hide &Desklet", cmd::kShowDesklet, false, false);
+    add("&Lock Desklet", cmd::kLockDesklet, true, m_locked)->setEnabled(LayeredAvailable());
+    menu.addSeparator();
+    add("E&xit Daybrook", cmd::kExit, false, false);
+}
+
+void DeskletWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    FillMenu(menu);
+    menu.exec(event->globalPos());
+}
+
+void DeskletWindow::RunMenuCommand(int command)
+{
+    switch (command) {
+    case kAutoHide:
+        m_autoHide = !m_autoHide;
+        Settings().SetInt(kSection, "AutoHide", m_autoHide ? 1 : 0);
+        if (m_autoHide)
+            ApplyAutoHide();
+        else
+            Layout({true, m_sections.weather, true});
+        break;
+    case kShowWeather:
+        Layout({m_sections.calendar, !m_sections.weather, m_sections.todo});
+        break;
+    case kShowCalendar:
+        Layout({!m_sections.calendar, m_sections.weather, m_sections.todo});
+        break;
+    case kShowTodo:
+        Layout(DeskletLayout::ToggledTodo(m_sections));
+        break;
+    case cmd::kShowDesklet:
+        // "Hide Desklet": the main window's Show Desklet command flips it off and closes us.
+        if (m_mainWindow)
+            PostCommand(m_mainWindow, cmd::kShowDesklet);
+        break;
+    default:
+        if (m_mainWindow)
+            PostCommand(m_mainWindow, command);
+        break;
+    }
+}
+
+void DeskletWindow::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow() && m_locked)
+        lower();
+    ApplyAutoHide();
+}
+
+// --- content ---------------------------------------------------------------------------------
+
+void DeskletWindow::ShowDay(const CalDate& day)
+{
+    m_shownDay = day;
+    if (FromQDate(m_datePicker->date()) != day) {
+        const QSignalBlocker blocker(m_datePicker);
+        m_datePicker->setDate(ToQDate(day));
+    }
+    RefreshContent();
+}
+
+void DeskletWindow::DayChanged()
+{
+    const CalDate today(Clock::Now());
+    if (today == m_today)
+        return;
+    const bool onPreviousDay = m_shownDay == m_today;
+    m_today = today;
+    if (onPreviousDay)
+        ShowDay(today);
+    else
+        RefreshContent(); // "today" moved: the weather of the shown day changes
+}
+
+void DeskletWindow::RefreshContent()
+{
+    m_longDate->setText(
+        Text(LongDateFormText(m_shownDay.Year(), m_shownDay.Month(), m_shownDay.Day())));
+    FitToWidth(m_longDate);
+    m_specialEvent->setText(SpecialEventList::Exists()
+                                ? Text(SpecialEventList::Instance().EventTextFor(m_shownDay))
+                                : QString());
+    if (!m_note->hasFocus()) {
+        const std::string note = NoteCache::Instance().Note(m_shownDay);
+        m_note->setPlainText(note.empty() ? QString::fromLatin1(DeskletLayout::kNotePlaceholder)
+                                          : Text(note));
+    }
+    RefreshWeather();
+    if (m_plainTodo) {
+        m_plainTodo->clear();
+        const TodoStore& store = TodoStore::Instance();
+        for (int index = 0; index < store.Count(); ++index) {
+            TodoItem item;
+            if (store.GetAt(index, item))
+                m_plainTodo->addItem(Text(item.desc));
+        }
+    } else if (m_todoReload) {
+        m_todoReload();
+    }
+    RefreshReminderLine();
+    ApplyAutoHide();
+}
+
+void DeskletWindow::RefreshWeather()
+{
+    m_temperature->clear();
+    m_condition->clear();
+    m_icon->clear();
+    WeatherFeeds* feeds = WeatherFeeds::Held();
+    m_location->setText(feeds ? Text(feeds->Current().LocationName()) : QString());
+    if (!feeds)
+        return;
+    const int offset = OffsetFromToday(m_today, m_shownDay);
+    std::string icon;
+    if (offset == 0) {
+        const CurrentConditions& current = feeds->Current();
+        m_temperature->setText(Text(current.Temperature(true)));
+        m_condition->setText(Text(current.Condition()));
+        icon = current.Icon();
+    } else if (offset > 0) {
+        const DailyForecast& daily = feeds->Daily();
+        m_temperature->setText(Text(daily.HighLow(offset, false)));
+        m_condition->setText(Text(daily.Condition(offset)));
+        icon = daily.Icon(offset);
+    }
+    if (!icon.empty()) {
+        const QPixmap picture(Text(ProgramFolder() + "/Images/Icons64/" + icon + ".gif"));
+        if (!picture.isNull())
+            m_icon->setPixmap(
+                picture.scaled(m_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void DeskletWindow::RefreshReminderLine()
+{
+    if (!ReminderStore::Exists() || ReminderStore::Instance().Pending().empty()) {
+        m_reminder->clear();
+        return;
+    }
+    const ReminderStore& store = ReminderStore::Instance();
+    const std::string remaining = store.TimeRemainingText(false);
+    const std::string first = m_sections.calendar ? store.Pending().front().text : "Reminder";
+    m_reminder->setText(Text(Format("%s: %s", first.c_str(), remaining.c_str())));
+    FitToWidth(m_reminder);
+}
+
+void DeskletWindow::OnMinuteTick()
+{
+    const SystemTime now = Clock::Now();
+    m_minuteTimer->start(DeskletLayout::MillisecondsToNextTick(now.second));
+    DayChanged();
+    RefreshReminderLine();
+}
+
+// --- note edit -------------------------------------------------------------------------------
+
+bool DeskletWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_note && event->type() == QEvent::FocusIn &&
+        !DeskletLayout::HoldsNote(m_note->toPlainText().toStdString()) &&
+        !m_note->toPlainText().isEmpty()) {
+        m_note->clear();
+    } else if (watched == m_note && event->type() == QEvent::FocusOut) {
+        StoreNote();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void DeskletWindow::StoreNote()
+{
+    const std::string text = m_note->toPlainText().toStdString();
+    const std::string stored = NoteCache::Instance().Note(m_shownDay);
+    if (EqualsIgnoreCase(text, stored) || EqualsIgnoreCase(text, DeskletLayout::kNotePlaceholder))
+        return;
+    if (NoteCache::Instance().SetNote(m_shownDay, text) == 0) {
+        // The text stays in the edit, so nothing typed is lost.
+        Prompts().Ask(this,
+                      QStringLiteral("The note could not be saved.\n\nThe Log (Ctrl+F11) "
+                                     "tells why."),
+                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+        return;
+    }
+    if (text.empty())
+        m_note->setPlainText(QString::fromLatin1(DeskletLayout::kNotePlaceholder));
+    if (m_mainWindow)
+        PostAppMessage(m_mainWindow, msg::kDataChanged);
+}
+
+} // namespace daybrook

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "desktop/TrayIconText.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <cstdint>
+
+namespace daybrook {
+
+// The tray icon's weather: the tooltip from [TrayIcon] "TipFormat" and the 16 x 16 picture
+// of the lines chosen by "Info1"/"Info2", drawn on a transparent background.
+class TrayWeatherIcon {
+public:
+    // The font of a face at a point size, sized in pixels as a 96 dpi screen would, so that the
+    // 16-pixel icon looks the same on every screen.
+    static QFont Font(const std::string& face, int points);
+    // Measures with the real fonts: the advance width and the height of the ink.
+    static MeasureText FontMeasure();
+
+    // The picture of the two lines in their colours; a null image when both are empty.
+    static QImage Render(const std::string& line1, const std::string& line2, const QColor& color1,
+                         const QColor& color2);
+    // The picture for the settings and the current conditions; null without weather data.
+    static QImage FromSettings();
+    // The formatted tooltip (empty before any weather data).
+    static QString Tooltip();
+
+    // A colour of the settings: a 32-bit value with red in the low byte.
+    static QColor SettingsColor(std::uint32_t value);
+};
+
+} // namespace daybrook

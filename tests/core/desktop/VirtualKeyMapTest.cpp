@@ -1,0 +1,36 @@
+#include "desktop/VirtualKeyMap.h"
+
+#include "desktop/HotKeyText.h"
+
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+TEST(VirtualKeyMapTest, MapsVirtualKeysToKeySymbolsAndBack)
+{
+    struct Case {
+        int vk;
+        std::uint32_t sym;
+    };
+    const Case cases[] = {
+        {'Q', 'q'},     {'0', '0'},     {0x70, 0xFFBE}, // F1
+        {0x74, 0xFFC2},                                 // F5
+        {0x20, ' '},    {0x2E, 0xFFFF}, {0x25, 0xFF51}, {0x60, 0xFFB0}, {0xBC, ','},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VirtualKeyMap::KeySym(c.vk), c.sym) << c.vk;
+        EXPECT_EQ(VirtualKeyMap::VirtualKey(c.sym), c.vk) << c.vk;
+    }
+    EXPECT_EQ(VirtualKeyMap::VirtualKey('Q'), 'Q');
+    EXPECT_EQ(VirtualKeyMap::KeySym(0), 0u);
+    EXPECT_EQ(VirtualKeyMap::KeySym(0x07), 0u);
+
+    // Shift 1, Control 4, Mod1 (Alt) 8, Mod4 (Super) 64.
+    EXPECT_EQ(VirtualKeyMap::X11Modifiers(HotKeyText::kRegControl | HotKeyText::kRegShift), 5);
+    EXPECT_EQ(VirtualKeyMap::X11Modifiers(HotKeyText::kRegAlt), 8);
+    EXPECT_EQ(VirtualKeyMap::X11Modifiers(HotKeyText::kRegSuper), 64);
+}
+
+} // namespace
+} // namespace daybrook

@@ -1,0 +1,384 @@
+#include "base/CommandIds.h"
+#include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
+#include "db/TodoItem.h"
+#include "desktop/DeskletLayout.h"
+#include "gui/GuiFixture.h"
+#include "gui/app/DaybrookApp.h"
+#include "gui/desktop/DeskletWindow.h"
+#include "gui/desktop/TrayWeatherIcon.h"
+#include "gui/mainwindow/AppMessage.h"
+#include "gui/mainwindow/AppMessages.h"
+#include "gui/mainwindow/CMainFrame.h"
+#include "gui/todo/TodoListCtrl.h"
+#include "notes/NoteCache.h"
+#include "platform/FileSystem.h"
+#include "todo/TodoStore.h"
+#include "weather/DailyForecast.h"
+#include "weather/WeatherFeeds.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+// The fixture's weather is of Friday 5 October 2007, late evening.
+class DeskletTest : public test::GuiTest {
+protected:
+    DeskletTest() : m_clock(2007, 10, 5, 22, 0) {}
+
+    void Set(const char* section, const char* key, const std::string& value)
+    {
+        SettingsStore::Instance().SetString(section, key, value);
+    }
+
+    // Starts Daybrook and returns its desklet (nullptr when it has none).
+    DeskletWindow* Start()
+    {
+        EXPECT_TRUE(SettingsStore::Instance().Flush());
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
+        QCoreApplication::processEvents();
+        return Desklet();
+    }
+
+    static DeskletWindow* Desklet()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* desklet = qobject_cast<DeskletWindow*>(widget))
+                return desklet;
+        }
+        return nullptr;
+    }
+
+    template <typename T>
+    static T* Child(DeskletWindow* desklet, const char* name)
+    {
+        T* child = desklet->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+
+    // Current conditions without the severe-weather alert of the fixture.
+    void InstallCalmConditions()
+    {
+        std::string xml;
+        ASSERT_TRUE(ReadFile(std::string(DAYBROOK_TEST_DATA) + "/weather/current.xml", xml));
+        const std::size_t begin = xml.find("<swa>");
+        const std::size_t end = xml.find("</swa>");
+        ASSERT_NE(begin, std::string::npos);
+        xml.erase(begin, end + 6 - begin);
+        ASSERT_TRUE(CreateFolderPath(CacheFolder()));
+        ASSERT_TRUE(WriteFileAtomic(CacheFolder() + "Current.xml", xml));
+    }
+
+    test::FixedClock m_clock;
+    std::unique_ptr<DaybrookApp> m_app;
+};
+
+TEST_F(DeskletTest, OpensWithTheDefaultsAtTheTopRightOfTheWorkArea)
+{
+    InstallCalmConditions();
+    Set("Desklet", "AutoHide", "0");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    EXPECT_TRUE(desklet->isVisible());
+    EXPECT_TRUE(desklet->windowFlags() & Qt::Tool);
+    EXPECT_TRUE(desklet->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(desklet->Colour(), 16769728u);
+    EXPECT_NEAR(desklet->windowOpacity(), 229 / 255.0, 0.01);
+
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(desklet->x() + desklet->width(), area.right() + 1);
+    EXPECT_EQ(desklet->y(), area.top());
+
+    // Today's weather and date.
+    EXPECT_EQ(Child<QLabel>(desklet, "longDate")->text(), "Friday, October 05, 2007");
+    EXPECT_EQ(Child<QLabel>(desklet, "location")->text(), "New York, NY");
+    EXPECT_FALSE(Child<QLabel>(desklet, "temperature")->text().isEmpty());
+    // Shown as "Partly Cloudy & Breezy": the label reads the answer's character references.
+    EXPECT_EQ(Child<QLabel>(desklet, "condition")->text(), "Partly Cloudy &amp; Breezy");
+    EXPECT_EQ(Child<QLabel>(desklet, "condition")->textFormat(), Qt::RichText);
+    EXPECT_EQ(Child<QPlainTextEdit>(desklet, "note")->toPlainText(), "(Daily Notes)");
+    EXPECT_EQ(Child<QDateEdit>(desklet, "datePicker")->displayFormat(), "MMM d, yyyy");
+
+    // Moving it stores the position; the next start puts it back there.
+    desklet->move(area.left() + 40, area.top() + 60);
+    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Position", ""),
+              DeskletLayout::PositionText({area.left() + 40, area.top() + 60}));
+}
+
+TEST_F(DeskletTest, DraggedByItsBackgroundAndHeldOnTheDesktop)
+{
+    Set("Desklet", "AutoHide", "0");
+    Set("Desklet", "Position", "100 100");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    const auto send = [desklet](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, local, desklet->mapToGlobal(local),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                          Qt::NoModifier);
+        QApplication::sendEvent(desklet, &event);
+    };
+    // Pressed on the background between the sections, moved by 50, 30.
+    send(QEvent::MouseButtonPress, {150, 245}, Qt::LeftButton);
+    send(QEvent::MouseMove, {200, 275}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {200, 275}, Qt::NoButton);
+    EXPECT_EQ(desklet->pos(), QPoint(150, 130));
+    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Position", ""), "150 130");
+
+    // Dragged far off the left and top: it stops at the edges.
+    send(QEvent::MouseButtonPress, {150, 245}, Qt::LeftButton);
+    send(QEvent::MouseMove, {-2000, -2000}, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, {-2000, -2000}, Qt::NoButton);
+    const QRect desktop = desklet->screen()->virtualGeometry();
+    EXPECT_EQ(desklet->pos(), desktop.topLeft());
+}
+
+TEST_F(DeskletTest, StoredPositionIsPulledBackIntoTheWorkArea)
+{
+    Set("Desklet", "Position", "-400 100000");
+    Set("Desklet", "AutoHide", "0");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(desklet->x(), area.left());
+    EXPECT_EQ(desklet->y() + desklet->height(), area.bottom() + 1);
+}
+
+TEST_F(DeskletTest, TranslucencyIsClampedAndFullMeansOpaque)
+{
+    Set("Desklet", "Translucency", "5");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    EXPECT_EQ(desklet->Translucency(), 10);
+    EXPECT_NEAR(desklet->windowOpacity(), 25 / 255.0, 0.01);
+    desklet->ApplyColour(desklet->Colour(), 100);
+    EXPECT_DOUBLE_EQ(desklet->windowOpacity(), 1.0);
+    desklet->ApplyColour(255, 150);
+    EXPECT_EQ(desklet->Translucency(), 100);
+    EXPECT_EQ(desklet->grab().toImage().pixelColor(desklet->width() / 2, 2), QColor(255, 0, 0));
+}
+
+TEST_F(DeskletTest, SectionFlagsCutTheWindowAndAreWrittenBack)
+{
+    Set("Desklet", "AutoHide", "0");
+    Set("Desklet", "ShowCalendar", "0");
+    Set("Desklet", "ShowWeather", "0");
+    Set("Desklet", "ShowTodo", "0");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    // None asked for: all three show.
+    EXPECT_EQ(desklet->Sections(), (DeskletSections{true, true, true}));
+    EXPECT_EQ(desklet->mask().boundingRect(), desklet->rect());
+    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "ShowTodo", ""), "1");
+
+    // Calendar off takes the todo list with it.
+    desklet->Layout({false, true, true});
+    EXPECT_EQ(desklet->Sections(), (DeskletSections{false, true, false}));
+    EXPECT_FALSE(Child<QWidget>(desklet, "todoList")->isVisibleTo(desklet));
+    EXPECT_FALSE(Child<QWidget>(desklet, "note")->isVisibleTo(desklet));
+    EXPECT_TRUE(Child<QWidget>(desklet, "temperature")->isVisibleTo(desklet));
+    EXPECT_EQ(desklet->mask().boundingRect(), desklet->VisibleRect());
+    EXPECT_LT(desklet->VisibleRect().width(), desklet->width());
+    // The reminder line stays inside the part that shows.
+    EXPECT_TRUE(
+        desklet->VisibleRect().contains(Child<QLabel>(desklet, "reminderLine")->geometry()));
+    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "ShowCalendar", ""), "0");
+    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "ShowTodo", ""), "0");
+    // The window keeps its size; only its shape changes.
+    EXPECT_EQ(desklet->size(), QSize(291, 250));
+}
+
+TEST_F(DeskletTest, AutoHideShowsOnlyTheWeatherUntilTheDeskletIsActive)
+{
+    DeskletWindow* desklet = Start(); // no note today, no todo items
+    ASSERT_NE(desklet, nullptr);
+    EXPECT_TRUE(desklet->AutoHide());
+    EXPECT_EQ(desklet->Sections(), (DeskletSections{false, true, false}));
+
+    desklet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desklet));
+    EXPECT_EQ(desklet->Sections(), (DeskletSections{true, true, true}));
+
+    // A note typed into it keeps the calendar once the desklet is left.
+    auto* note = Child<QPlainTextEdit>(desklet, "note");
+    note->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(note->toPlainText(), ""); // the placeholder goes on entering
+    QTest::keyClicks(note, "Dentist 3pm");
+    m_app->Frame()->show();
+    m_app->Frame()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->Frame()));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2007, 10, 5)), "Dentist 3pm");
+    EXPECT_EQ(desklet->Sections(), (DeskletSections{true, true, false}));
+}
+
+TEST_F(DeskletTest, NoteBeingTypedIsStoredWhenTheDeskletCloses)
+{
+    Set("Desklet", "AutoHide", "0");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    desklet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desklet));
+    auto* note = Child<QPlainTextEdit>(desklet, "note");
+    note->setFocus();
+    QCoreApplication::processEvents();
+    QTest::keyClicks(note, "Pick up the parcel");
+    PostCommand(m_app->Frame(), cmd::kShowDesklet); // "Hide Desklet"
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Desklet(), nullptr);
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2007, 10, 5)), "Pick up the parcel");
+}
+
+TEST_F(DeskletTest, TodoListControlShowsTheItemsAndTheirChanges)
+{
+    DeskletWindow* desklet = Start(); // auto-hide, no note, no items
+    ASSERT_NE(desklet, nullptr);
+    auto* list = desklet->findChild<TodoListCtrl*>(QStringLiteral("todoList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->parentWidget(), desklet);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_FALSE(desklet->Sections().todo);
+
+    TodoItem item;
+    item.desc = "Buy winter tyres";
+    ASSERT_EQ(TodoStore::Instance().Add(item), 1);
+    PostAppMessage(m_app->Frame(), msg::kTodoChanged, item.id);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "Buy winter tyres");
+    // An item: the auto-hide rule shows the calendar and the todo list again.
+    EXPECT_EQ(desklet->Sections(), (DeskletSections{true, true, true}));
+    EXPECT_TRUE(list->isVisibleTo(desklet));
+}
+
+TEST_F(DeskletTest, StepsThroughDaysWithTheirForecast)
+{
+    CopyTestData("weather/forecast.xml", CacheFolder() + "Forecast.xml");
+    Set("Desklet", "AutoHide", "0");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    Child<QPushButton>(desklet, "nextDay")->click();
+    EXPECT_EQ(desklet->ShownDay(), CalDate(2007, 10, 6));
+    EXPECT_EQ(Child<QDateEdit>(desklet, "datePicker")->date(), QDate(2007, 10, 6));
+    EXPECT_EQ(Child<QLabel>(desklet, "longDate")->text(), "Saturday, October 06, 2007");
+    EXPECT_EQ(Child<QLabel>(desklet, "temperature")->text(),
+              QString::fromStdString(WeatherFeeds::Held()->Daily().HighLow(1, false)));
+    EXPECT_EQ(Child<QLabel>(desklet, "condition")->text(), "Partly Cloudy");
+    Child<QPushButton>(desklet, "previousDay")->click();
+    Child<QPushButton>(desklet, "previousDay")->click();
+    // Days gone by show no weather, only the place.
+    EXPECT_EQ(Child<QLabel>(desklet, "temperature")->text(), "");
+    EXPECT_EQ(Child<QLabel>(desklet, "condition")->text(), "");
+
+    // At midnight a desklet on another day than today stays there; on today it moves on.
+    desklet->ShowDay(CalDate(2007, 10, 5));
+    m_clock.Advance(3 * 3600);
+    desklet->DayChanged();
+    EXPECT_EQ(desklet->ShownDay(), CalDate(2007, 10, 6));
+}
+
+TEST_F(DeskletTest, LockedDeskletLetsInputThroughAndHidesTheDateControls)
+{
+    Set("Desklet", "AutoHide", "0");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    ASSERT_TRUE(DeskletWindow::LayeredAvailable());
+    PostCommand(m_app->Frame(), cmd::kLockDesklet);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(desklet->Locked());
+    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Lock", ""), "1");
+    EXPECT_TRUE(desklet->windowFlags() & Qt::WindowTransparentForInput);
+    EXPECT_TRUE(desklet->windowFlags() & Qt::WindowStaysOnBottomHint);
+    EXPECT_TRUE(desklet->isVisible());
+    for (const char* name : {"previousDay", "nextDay", "datePicker"})
+        EXPECT_FALSE(Child<QWidget>(desklet, name)->isVisibleTo(desklet)) << name;
+
+    // A press does not start a drag while locked.
+    const QPoint before = desklet->pos();
+    QTest::mousePress(desklet, Qt::LeftButton, {}, QPoint(150, 245));
+    QTest::mouseMove(desklet, QPoint(100, 200));
+    QTest::mouseRelease(desklet, Qt::LeftButton, {}, QPoint(100, 200));
+    EXPECT_EQ(desklet->pos(), before);
+
+    PostCommand(m_app->Frame(), cmd::kLockDesklet);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(desklet->windowFlags() & Qt::WindowTransparentForInput);
+    EXPECT_TRUE(Child<QWidget>(desklet, "datePicker")->isVisibleTo(desklet));
+}
+
+TEST_F(DeskletTest, SevereAlertPaintsTheAlertColour)
+{
+    InstallCurrentConditions(); // carries a flood watch
+    Set("Desklet", "Translucency", "100");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    EXPECT_EQ(desklet->Colour(), 2105599u);
+    const QImage picture = desklet->grab().toImage();
+    EXPECT_EQ(picture.pixelColor(desklet->VisibleRect().center().x(), desklet->height() - 3),
+              QColor(255, 32, 32));
+}
+
+TEST_F(DeskletTest, AlertColourIsOnlyUsedWhenAskedFor)
+{
+    InstallCurrentConditions();
+    Set("Severe", "Desklet", "0");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    EXPECT_EQ(desklet->Colour(), 16769728u);
+}
+
+TEST_F(DeskletTest, ShowDeskletCommandAndMenuOpenAndCloseIt)
+{
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    CMainFrame* frame = m_app->Frame();
+    EXPECT_TRUE(frame->Action(cmd::kShowDesklet)->isChecked());
+
+    QMenu menu;
+    desklet->FillMenu(menu);
+    QStringList texts;
+    for (QAction* action : menu.actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(texts, (QStringList{"Auto-hide Calendar/Todo", "-", "Show Weather", "Show Calendar",
+                                  "Show Todo", "-", "&Update Weather", "Hide &Desklet",
+                                  "&Lock Desklet", "-", "E&xit Daybrook"}));
+    EXPECT_TRUE(menu.actions()[0]->isChecked());
+    menu.actions()[7]->trigger(); // Hide Desklet
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Desklet(), nullptr);
+    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Enabled", ""), "0");
+    EXPECT_FALSE(frame->Action(cmd::kShowDesklet)->isChecked());
+
+    frame->Action(cmd::kShowDesklet)->trigger();
+    EXPECT_NE(Desklet(), nullptr);
+    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Enabled", ""), "1");
+}
+
+TEST_F(DeskletTest, DoubleClickBringsUpTheMainWindow)
+{
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    CMainFrame* frame = m_app->Frame();
+    frame->hide();
+    QTest::mouseDClick(desklet, Qt::LeftButton, {}, QPoint(250, 140));
+    EXPECT_TRUE(frame->isVisible());
+    frame->showMinimized();
+    QTest::mouseDClick(desklet, Qt::LeftButton, {}, QPoint(250, 140));
+    EXPECT_FALSE(frame->isMinimized());
+}
+
+} // namespace
+} // namespace daybrook

@@ -1,0 +1,162 @@
+#include "base/CommandIds.h"
+#include "base/SettingsStore.h"
+#include "gui/GuiFixture.h"
+#include "gui/app/DaybrookApp.h"
+#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayWeatherIcon.h"
+#include "gui/mainwindow/AppMessage.h"
+#include "gui/mainwindow/AppMessages.h"
+#include "gui/mainwindow/CMainFrame.h"
+
+#include <QAction>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+class TrayIconTest : public test::GuiTest {
+protected:
+    TrayIconTest() : m_clock(2007, 10, 5, 22, 0) {}
+
+    CMainFrame* Start()
+    {
+        EXPECT_TRUE(SettingsStore::Instance().Flush());
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
+        QCoreApplication::processEvents();
+        return m_app->Frame();
+    }
+
+    // The columns of a picture that hold a visible pixel.
+    static std::pair<int, int> InkColumns(const QImage& image)
+    {
+        int first = image.width();
+        int last = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qAlpha(image.pixel(x, y)) != 0) {
+                    first = std::min(first, x);
+                    last = std::max(last, x);
+                }
+            }
+        }
+        return {first, last};
+    }
+
+    static std::pair<int, int> InkRows(const QImage& image)
+    {
+        return InkColumns(image.transformed(QTransform().rotate(90)));
+    }
+
+    test::FixedClock m_clock;
+    std::unique_ptr<DaybrookApp> m_app;
+};
+
+TEST_F(TrayIconTest, WeatherLinesAreDrawnOnATransparentIcon)
+{
+    // Nothing to draw: no picture, the program's own icon stays.
+    EXPECT_TRUE(TrayWeatherIcon::Render("", "", Qt::black, Qt::black).isNull());
+
+    // Humidity alone fills the icon's height, centred.
+    const QImage alone = TrayWeatherIcon::Render("", "55%", Qt::black, QColor(0, 0, 255));
+    ASSERT_EQ(alone.size(), QSize(16, 16));
+    EXPECT_EQ(qAlpha(alone.pixel(0, 0)), 0);
+    const auto [top, bottom] = InkRows(alone);
+    ASSERT_GE(bottom, top);
+    EXPECT_LE(std::abs(top - (15 - bottom)), 1) << top << " " << bottom;
+    bool blue = false;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            blue = blue || alone.pixelColor(x, y) == QColor(0, 0, 255);
+    EXPECT_TRUE(blue);
+
+    // Two lines: the first in the top half, the second in the bottom half, each its colour.
+    const QImage two = TrayWeatherIcon::Render("72", "55", QColor(255, 0, 0), QColor(0, 128, 0));
+    bool redTop = false;
+    bool greenBottom = false;
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            redTop = redTop || (y < 8 && two.pixelColor(x, y) == QColor(255, 0, 0));
+            greenBottom = greenBottom || (y >= 8 && two.pixelColor(x, y) == QColor(0, 128, 0));
+        }
+    }
+    EXPECT_TRUE(redTop);
+    EXPECT_TRUE(greenBottom);
+}
+
+TEST_F(TrayIconTest, RefreshShowsTheWeatherTextAndTheTooltip)
+{
+    InstallCurrentConditions();
+    SettingsStore::Instance().SetString("TrayIcon", "rgbInfo1", "255"); // red
+    CMainFrame* frame = Start();
+    CTrayIcon* tray = frame->TrayIcon();
+    // The default format: "%T°%t  (%F°%t)", a line break, "%C".
+    EXPECT_EQ(tray->Tooltip(), QString::fromUtf8("72\xC2\xB0"
+                                                 "F  (68\xC2\xB0"
+                                                 "F)\n"
+                                                 "Partly Cloudy &amp; Breezy"));
+    const QImage picture = TrayWeatherIcon::FromSettings();
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_LE(InkColumns(picture).second, 15);
+    // "72F" or "72", whichever fits 16 pixels in the real font.
+    const std::string line = TrayIconText::LineText(
+        1, true,
+        [](const std::string& code) { return code == "%T"   ? "72"
+                                             : code == "%t" ? "F"
+                                                            : ""; },
+        TrayWeatherIcon::FontMeasure());
+    EXPECT_TRUE(line == "72F" || line == "72") << line;
+}
+
+TEST_F(TrayIconTest, LongTooltipIsCutBelowTheLimit)
+{
+    CMainFrame* frame = Start();
+    CTrayIcon* tray = frame->TrayIcon();
+    tray->SetTooltip(QString(300, QLatin1Char('x')));
+    EXPECT_EQ(tray->Tooltip().size(), CTrayIcon::TooltipLimit() - 1);
+    EXPECT_TRUE(CTrayIcon::TooltipLimit() == 64 || CTrayIcon::TooltipLimit() == 128);
+    // Cut by characters, never inside one.
+    tray->SetTooltip(QString(200, QChar(0x00B0)));
+    EXPECT_EQ(tray->Tooltip(), QString(CTrayIcon::TooltipLimit() - 1, QChar(0x00B0)));
+    tray->SetTooltip(QStringLiteral("short"));
+    EXPECT_EQ(tray->Tooltip(), "short");
+}
+
+TEST_F(TrayIconTest, DoubleClickHidesThenShowsTheMainWindow)
+{
+    CMainFrame* frame = Start();
+    ASSERT_TRUE(frame->isVisible());
+    frame->TrayIcon()->OnNotify(QSystemTrayIcon::DoubleClick);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+    frame->TrayIcon()->OnNotify(QSystemTrayIcon::DoubleClick);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(TrayIconTest, HotKeyMessageRunsItsCommand)
+{
+    CMainFrame* frame = Start();
+    ASSERT_TRUE(frame->isVisible());
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    // Open (1029) in front hides the window, the next press shows it again.
+    PostAppMessage(frame, msg::kHotKey, cmd::kShowHideWindow);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+    PostAppMessage(frame, msg::kHotKey, cmd::kShowHideWindow);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame->isVisible());
+
+    // Lock Desklet through its hot key.
+    PostAppMessage(frame, msg::kHotKey, cmd::kLockDesklet);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Lock", ""), "1");
+}
+
+} // namespace
+} // namespace daybrook
