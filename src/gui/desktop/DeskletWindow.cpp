@@ -32,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace daybrook {
@@ -218,11 +219,17 @@ void DeskletWindow::CreateControls()
 
 void DeskletWindow::FitToWidth(QLabel* label)
 {
-    // Long names in a wide font: a smaller size rather than a cut-off line.
+    // Long names in a wide font: a smaller size rather than a cut-off line. Rich text is
+    // measured as the label shows it.
+    QString shown = label->text();
+    if (label->textFormat() == Qt::RichText) {
+        QTextDocument document;
+        document.setHtml(shown);
+        shown = document.toPlainText();
+    }
     QFont fitted = label->font();
     fitted.setPixelSize(11);
-    while (fitted.pixelSize() > 8 &&
-           QFontMetrics(fitted).horizontalAdvance(label->text()) > label->width())
+    while (fitted.pixelSize() > 8 && QFontMetrics(fitted).horizontalAdvance(shown) > label->width())
         fitted.setPixelSize(fitted.pixelSize() - 1);
     label->setFont(fitted);
 }
@@ -598,22 +605,27 @@ void DeskletWindow::RefreshWeather()
     m_condition->clear();
     m_icon->clear();
     WeatherFeeds* feeds = WeatherFeeds::Held();
-    m_location->setText(feeds ? Text(feeds->Current().LocationName()) : QString());
-    if (!feeds)
+    if (!feeds) {
+        m_location->clear();
         return;
+    }
+    // One reading of each answer, so that the texts never mix two downloads.
+    const CurrentConditions::Reading current = feeds->Current().Read();
+    m_location->setText(Text(current.LocationName()));
     const int offset = OffsetFromToday(m_today, m_shownDay);
     std::string icon;
     if (offset == 0) {
-        const CurrentConditions& current = feeds->Current();
         m_temperature->setText(Text(current.Temperature(true)));
         m_condition->setText(Text(current.Condition()));
         icon = current.Icon();
     } else if (offset > 0) {
-        const DailyForecast& daily = feeds->Daily();
+        const DailyForecast::Reading daily = feeds->Daily().Read();
         m_temperature->setText(Text(daily.HighLow(offset, false)));
         m_condition->setText(Text(daily.Condition(offset)));
         icon = daily.Icon(offset);
     }
+    FitToWidth(m_location);
+    FitToWidth(m_temperature);
     if (!icon.empty()) {
         const QPixmap picture(Text(ProgramFolder() + "/Images/Icons64/" + icon + ".gif"));
         if (!picture.isNull())
