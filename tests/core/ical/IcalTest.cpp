@@ -5,8 +5,10 @@
 #include "db/DbTodo.h"
 #include "ical/IcalExport.h"
 #include "ical/IcalImport.h"
+#include "ical/IcsCommand.h"
 #include "platform/FileSystem.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
@@ -311,6 +313,66 @@ TEST(IcalTest, ExportWritesLocalTimesWithTheirZoneAndReplacesTheFileWhole)
     IcalData data;
     ASSERT_TRUE(IcalImport::ImportText(text).ok);
     EXPECT_EQ(Stored::Read().reminders, "0|12242026|1730|Fetch the goose|1|1\n");
+}
+
+// Another program reads the exported file: Debian's calcurse imports it into a data folder of
+// its own and counts what it took.
+TEST(IcalTest, CalcurseImportsAnExportedFileWithoutSkippingAnything)
+{
+    if (!FileExists("/usr/bin/calcurse"))
+        GTEST_SKIP() << "calcurse is not installed (scripts/packages.sh lists it)";
+    IcalData data;
+    AddReminder(0, "12242026", "1830", "Fetch the goose");
+    AddReminder(1, "00000000", "0700", "Morning run");
+    AddReminder(2, "42", "2100", "Bins out");
+    AddReminder(3, "00310000", "0900", "Pay rent");
+    AddReminder(4, "02290000", "1200", "Leap-day birthday");
+    ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 3, 4), "A note"), 1);
+    AddTodo(0, "Write cards", "30%", "Aunt; uncle");
+    SpecialEventList events;
+    events.Store(-1, *SpecialEvent::FromLine("12250000 0 | Christmas Day"));
+    events.Store(-1, *SpecialEvent::FromLine("44110000 1 | Thanksgiving"));
+    ASSERT_TRUE(events.Save(EventsFilePath()));
+    const std::string home = data.Sandbox().Program().File("calcurse-home");
+    const std::string file = data.Sandbox().Program().File("export.ics");
+    ASSERT_TRUE(IcalExport::ExportFile(file).ok);
+
+    const std::string command = "HOME='" + home + "' XDG_CONFIG_HOME='" + home +
+                                "/config' XDG_DATA_HOME='" + home + "/data' calcurse -D '" + home +
+                                "/cc' -i '" + file + "' </dev/null 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    // calcurse keeps journals to itself: appointments, all-day events and todos are counted.
+    EXPECT_NE(output.find("5 apps / 2 events / 1 todo / 0 skipped"), std::string::npos) << output;
+    std::string todo;
+    ASSERT_TRUE(ReadFile(home + "/cc/todo", todo));
+    EXPECT_NE(todo.find("Write cards"), std::string::npos) << todo;
+}
+
+TEST(IcalTest, TheCommandLineFormMakesTheDatabaseAndPrintsTheReport)
+{
+    test::SandboxFolders sandbox;
+    test::FixedClock clock(2026, 12, 1, 8, 0);
+    ASSERT_TRUE(CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd",
+                                  sandbox.Program().File("bldc.wcd")));
+    std::string output;
+    EXPECT_EQ(RunIcsCommand(true, std::string(DAYBROOK_TEST_DATA) + "/ical/korganizer.ics", output),
+              0);
+    EXPECT_TRUE(output.starts_with("Imported: 1 reminder, 1 note, 1 todo item")) << output;
+    EXPECT_NE(output.find("BYDAY=2TU"), std::string::npos) << output;
+    EXPECT_FALSE(DbBase::IsOpen());
+
+    const std::string out = sandbox.Program().File("out.ics");
+    EXPECT_EQ(RunIcsCommand(false, out, output), 0);
+    EXPECT_EQ(output, "Exported: 1 reminder, 1 note, 1 todo item, 0 special events.\n");
+    EXPECT_TRUE(FileExists(out));
+    EXPECT_EQ(RunIcsCommand(true, sandbox.Program().File("none.ics"), output), 1);
+    EXPECT_TRUE(output.starts_with("Nothing was imported: the file")) << output;
 }
 
 } // namespace
