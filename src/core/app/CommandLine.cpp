@@ -8,12 +8,23 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine result;
     bool optionSeen = false;
+    // The file of --export-ics / --import-ics: the next word, even one starting with "/".
+    std::string* fileFor = nullptr;
     for (const std::string& argument : arguments) {
         if (argument.empty())
             continue;
+        if (fileFor) {
+            *fileFor = argument;
+            fileFor = nullptr;
+            continue;
+        }
         if (argument[0] == '-' || argument[0] == '/') {
             optionSeen = true;
-            result.lastFlag = ToLowerAscii(argument.substr(1));
+            result.lastFlag = ToLowerAscii(argument.substr(argument.starts_with("--") ? 2 : 1));
+            if (result.lastFlag == "export-ics")
+                fileFor = &result.exportIcs;
+            else if (result.lastFlag == "import-ics")
+                fileFor = &result.importIcs;
             if (result.lastFlag == "min")
                 result.startHidden = true;
             continue;

@@ -10,6 +10,9 @@ struct CommandLine {
     std::string lastFlag;     // the last option seen, lower-cased, without its "-" or "/"
     bool startHidden = false; // "-min"
     std::string settingsFile; // "-i name", "-ini name", or a bare name before any option
+    // "--export-ics FILE" / "--import-ics FILE": run the transfer without a window and end.
+    std::string exportIcs;
+    std::string importIcs;
 };
 
 // Parses the arguments after the program name.

@@ -14,6 +14,9 @@ const std::vector<MenuEntry>& MainMenuEntries()
         {"&File", title},
         {"Load Theme...\tCtrl+T", cmd::kLoadTheme},
         {"", separator},
+        {"&Import iCalendar...", cmd::kImportIcs},
+        {"&Export iCalendar...", cmd::kExportIcs},
+        {"", separator},
         {"E&xit", cmd::kExit},
         {"&View", title},
         {"&Status Bar", cmd::kToggleStatusBar},
@@ -67,6 +70,8 @@ std::string CommandPrompt(int command)
     static const std::map<int, const char*> prompts = {
         {cmd::kSetLocation, "Set the location for weather information"},
         {cmd::kLoadTheme, "Change the current Calendar Theme"},
+        {cmd::kImportIcs, "Bring in events, journals and todos from an iCalendar file"},
+        {cmd::kExportIcs, "Save reminders, notes, todo items and events as an iCalendar file"},
         {cmd::kDeleteOldNotes, "Delete all notes older than today"},
         {cmd::kDeleteAllNotes, "Delete all notes"},
         {cmd::kOptions, "Set the options"},

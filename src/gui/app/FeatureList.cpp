@@ -2,6 +2,7 @@
 
 #include "gui/calendar/CalendarFeature.h"
 #include "gui/desktop/DesktopFeature.h"
+#include "gui/ical/IcalFeature.h"
 #include "gui/options/OptionsFeature.h"
 #include "gui/reminders/RemindersFeature.h"
 #include "gui/todo/TodoFeature.h"
@@ -18,6 +19,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures()
     features.push_back(std::make_unique<TodoFeature>());
     features.push_back(std::make_unique<DesktopFeature>());
     features.push_back(std::make_unique<OptionsFeature>());
+    features.push_back(std::make_unique<IcalFeature>());
     return features;
 }
 

@@ -1,3 +1,4 @@
+#include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "base/ProcessLifetime.h"
 #include "base/SettingsStore.h"
@@ -6,12 +7,44 @@
 #include "gui/mainwindow/CMainFrame.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/platform/X11Session.h"
+#include "ical/IcsCommand.h"
 
 #include <QApplication>
 #include <clocale>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// "--export-ics FILE" / "--import-ics FILE": the transfer runs without a window (and without
+// a display) and the report goes to the terminal. -1 when the command line asks for neither.
+int RunCalendarTransfer(int argc, char* argv[])
+{
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const daybrook::CommandLine commandLine = daybrook::ParseCommandLine(words);
+    const bool import = !commandLine.importIcs.empty();
+    if (!import && commandLine.exportIcs.empty())
+        return -1;
+    std::setlocale(LC_ALL, "");
+    if (!commandLine.settingsFile.empty())
+        daybrook::SettingsStore::Instance().ReloadFrom(commandLine.settingsFile);
+    std::string report;
+    const int result = daybrook::RunIcsCommand(
+        import, import ? commandLine.importIcs : commandLine.exportIcs, report);
+    std::fputs(report.c_str(), result == 0 ? stdout : stderr);
+    if (!daybrook::SettingsStore::Instance().Flush())
+        std::fputs("The settings could not be saved.\n", stderr);
+    daybrook::EndProcess();
+    return result;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    if (const int transfer = RunCalendarTransfer(argc, argv); transfer >= 0)
+        return transfer;
     // The desklet and the global hot keys need X11: under Wayland, XWayland serves them.
     daybrook::X11Session::PreferX11();
     QApplication app(argc, argv);

@@ -34,6 +34,16 @@ TEST(CommandLineTest, OptionsAndSettingsFileNames)
     }
 }
 
+TEST(CommandLineTest, CalendarFileTransfersTakeTheNextWordAsTheirFile)
+{
+    const CommandLine out = ParseCommandLine({"-i", "work.ini", "--export-ics", "/tmp/a b.ics"});
+    EXPECT_EQ(out.exportIcs, "/tmp/a b.ics");
+    EXPECT_EQ(out.settingsFile, "work.ini");
+    EXPECT_EQ(ParseCommandLine({"--IMPORT-ICS", "-dash.ics"}).importIcs, "-dash.ics");
+    // Without a file there is nothing to transfer.
+    EXPECT_EQ(ParseCommandLine({"--import-ics"}).importIcs, "");
+}
+
 TEST(WindowPlacementTest, StoredTextIsReadOnlyWhenWhole)
 {
     const auto placement = ParseWindowPlacement("100 80 900 700 3");

@@ -30,9 +30,10 @@ const std::map<std::string, std::set<std::string>>& AllowedUses()
         {"weather", {"platform", "base", "calendar"}},
         {"themes", {"platform", "base", "calendar"}},
         {"desktop", {"platform", "base", "calendar", "weather"}},
+        {"ical", {"platform", "base", "calendar", "db", "notes", "todo", "reminders"}},
         {"app",
          {"platform", "base", "calendar", "db", "notes", "todo", "reminders", "weather", "themes",
-          "desktop"}},
+          "desktop", "ical"}},
     };
     return table;
 }

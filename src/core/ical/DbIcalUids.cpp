@@ -1,0 +1,68 @@
+#include "ical/DbIcalUids.h"
+
+#include "platform/SqlConnection.h"
+
+namespace daybrook {
+
+int DbIcalUids::EnsureTable()
+{
+    if (!IsOpen())
+        return 0;
+    try {
+        Connection().Execute("CREATE TABLE IF NOT EXISTS IcalUids (_uid TEXT PRIMARY KEY, "
+                             "_kind TEXT, _key TEXT)");
+        return 1;
+    } catch (const std::exception& error) {
+        LogFailure("DbIcalUids::EnsureTable()", error);
+        return 0;
+    }
+}
+
+bool DbIcalUids::Has(const std::string& uid)
+{
+    if (!IsOpen())
+        return false;
+    try {
+        SqlStatement rows = Connection().Prepare("SELECT _uid FROM IcalUids WHERE _uid = ?");
+        rows.Bind(1, uid);
+        return rows.Step();
+    } catch (const std::exception& error) {
+        LogFailure("DbIcalUids::Has()", error);
+        return false;
+    }
+}
+
+int DbIcalUids::Add(const std::string& uid, const std::string& kind, const std::string& key)
+{
+    if (!IsOpen())
+        return 0;
+    try {
+        Connection()
+            .Prepare("INSERT INTO IcalUids (_uid, _kind, _key) VALUES (?, ?, ?)")
+            .Bind(1, uid)
+            .Bind(2, kind)
+            .Bind(3, key)
+            .Execute();
+        return 1;
+    } catch (const std::exception& error) {
+        LogFailure("DbIcalUids::Add()", error);
+        return 0;
+    }
+}
+
+std::map<std::string, std::string> DbIcalUids::ReadAll()
+{
+    std::map<std::string, std::string> uids;
+    if (!IsOpen())
+        return uids;
+    try {
+        SqlStatement rows = Connection().Prepare("SELECT * FROM IcalUids");
+        while (rows.Step())
+            uids.emplace(rows.GetText("_kind") + "\n" + rows.GetText("_key"), rows.GetText("_uid"));
+    } catch (const std::exception& error) {
+        LogFailure("DbIcalUids::ReadAll()", error);
+    }
+    return uids;
+}
+
+} // namespace daybrook

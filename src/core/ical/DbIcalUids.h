@@ -1,0 +1,24 @@
+#pragma once
+
+#include "db/DbBase.h"
+
+#include <map>
+#include <string>
+
+namespace daybrook {
+
+// The IcalUids table: the UID of every item an iCalendar import brought in, with what the item
+// became (kind "reminder", "note", "todo", "event" and its key), so a second import of the same
+// file adds nothing and an export hands the item's own UID back out. Made on first use.
+class DbIcalUids : public DbBase {
+public:
+    // 1 / 0; an existing table is kept.
+    [[nodiscard]] int EnsureTable();
+    // Whether the UID was imported before. A failed read answers false.
+    bool Has(const std::string& uid);
+    [[nodiscard]] int Add(const std::string& uid, const std::string& kind, const std::string& key);
+    // kind + "\n" + key -> uid, for the export.
+    std::map<std::string, std::string> ReadAll();
+};
+
+} // namespace daybrook

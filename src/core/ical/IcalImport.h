@@ -1,0 +1,38 @@
+#pragma once
+
+#include "calendar/CalDate.h"
+#include "calendar/SpecialEvent.h"
+#include "db/ReminderRecord.h"
+#include "db/TodoItem.h"
+#include "ical/IcalReport.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace daybrook {
+
+// Reads an iCalendar file into Daybrook's items and stores them in one go: timed events become
+// reminders, all-day events special events, journals the day's note (appended), todos items at
+// the end of the list. Each item keeps its UID, so a second import adds nothing.
+class IcalImport {
+public:
+    // Files larger than this are refused before they are read.
+    static constexpr std::uintmax_t kMaxFileBytes = 20u * 1024 * 1024;
+
+    struct Items {
+        std::vector<std::pair<std::string, ReminderRecord>> reminders;
+        std::vector<std::pair<std::string, std::pair<CalDate, std::string>>> notes;
+        std::vector<std::pair<std::string, TodoItem>> todos;
+        std::vector<std::pair<std::string, SpecialEvent>> events;
+    };
+
+    // Maps the text's components; report.ok false when the text is not a whole iCalendar file.
+    static Items Parse(const std::string& text, IcalReport& report);
+    // Parse, then store everything in one transaction (the events file written before the
+    // commit and put back when the commit fails): all of it lands or none of it.
+    static IcalReport ImportText(const std::string& text);
+    static IcalReport ImportFile(const std::string& path);
+};
+
+} // namespace daybrook

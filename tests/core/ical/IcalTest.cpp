@@ -1,0 +1,379 @@
+#include "calendar/SpecialEventList.h"
+#include "core/db/DbTestSupport.h"
+#include "db/DbNotes.h"
+#include "db/DbReminders.h"
+#include "db/DbTodo.h"
+#include "ical/IcalExport.h"
+#include "ical/IcalImport.h"
+#include "ical/IcsCommand.h"
+#include "platform/FileSystem.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+// The file's lines with their folding undone, for looking for a property.
+std::string Unfolded(std::string text)
+{
+    for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;)
+        text.erase(at, 3);
+    return text;
+}
+
+std::string Fixture(const std::string& name)
+{
+    std::string text;
+    if (!ReadFile(std::string(DAYBROOK_TEST_DATA) + "/ical/" + name, text))
+        throw std::runtime_error("missing fixture " + name);
+    return text;
+}
+
+// What the data folder holds, one text per kind, so a test compares whole stores at once.
+struct Stored {
+    std::string reminders, notes, todos, events;
+
+    static Stored Read()
+    {
+        Stored s;
+        std::vector<ReminderRecord> records;
+        DbReminders().LoadAll(records);
+        for (const ReminderRecord& r : records) {
+            // A daily reminder's date is not used: only its time counts.
+            const std::string date = r.recur == 1 ? "-" : r.date;
+            s.reminders += std::to_string(r.recur) + "|" + date + "|" + r.time + "|" + r.text +
+                           "|" + std::to_string(r.enabled) + "|" + std::to_string(r.flags) + "\n";
+        }
+        NoteMap notes;
+        DbNotes().ReadRange(CalDate(1, 1, 1), CalDate(9999, 12, 31), notes);
+        for (const auto& [day, text] : notes)
+            s.notes += day + "|" + text + "\n";
+        std::deque<TodoItem> items;
+        DbTodo().LoadAll(items);
+        for (const TodoItem& item : items)
+            s.todos += std::to_string(item.order) + "|" + item.desc + "|" + item.completion + "|" +
+                       item.notes + "\n";
+        SpecialEventList events;
+        events.Load(EventsReadPath());
+        for (const SpecialEvent& event : events.Events())
+            s.events += event.LineText() + "\n";
+        return s;
+    }
+    bool operator==(const Stored&) const = default;
+};
+
+void PrintTo(const Stored& s, std::ostream* out)
+{
+    *out << "\nreminders:\n"
+         << s.reminders << "notes:\n"
+         << s.notes << "todos:\n"
+         << s.todos << "events:\n"
+         << s.events;
+}
+
+// A fresh data folder with an empty database, opened, at a fixed time (UTC, as every test).
+class IcalData {
+public:
+    IcalData() : m_clock(2026, 12, 1, 8, 0)
+    {
+        m_path = test::NewTestDatabase(m_sandbox);
+        if (DbBase::Open(m_path) != 1)
+            throw std::runtime_error("cannot open the test database");
+    }
+    ~IcalData() { DbBase::Close(); }
+    const std::string& Path() const { return m_path; }
+    const test::SandboxFolders& Sandbox() const { return m_sandbox; }
+
+private:
+    test::SandboxFolders m_sandbox;
+    test::FixedClock m_clock;
+    std::string m_path;
+};
+
+void AddReminder(int recur, const std::string& date, const std::string& time,
+                 const std::string& text, int enabled = 1)
+{
+    ReminderRecord record;
+    record.recur = static_cast<std::uint8_t>(recur);
+    record.date = date;
+    record.time = time;
+    record.text = text;
+    record.enabled = enabled;
+    record.flags = 1;
+    ASSERT_EQ(DbReminders().Save(record), 1);
+}
+
+void AddTodo(int order, const std::string& desc, const std::string& completion,
+             const std::string& notes)
+{
+    TodoItem item;
+    item.desc = desc;
+    item.completion = completion;
+    item.notes = notes;
+    item.order = order;
+    ASSERT_EQ(DbTodo().Save(item), 1);
+}
+
+TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
+{
+    std::string file;
+    Stored before;
+    {
+        IcalData data;
+        AddReminder(0, "12242026", "1830", "Fetch the goose");
+        AddReminder(1, "00000000", "0700", "Morning run");
+        AddReminder(2, "42", "2100", "Bins out; it's Tuesday, Thursday or Friday");
+        AddReminder(3, "00310000", "0900", "Pay rent");
+        AddReminder(4, "02290000", "1200", "Leap-day birthday", 0);
+        ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 3, 4), "First line\nSecond, with; marks"), 1);
+        ASSERT_EQ(DbNotes().WriteDay(CalDate(2025, 12, 31), "New Year's Eve"), 1);
+        AddTodo(0, "Write cards", "30%", "Aunt; uncle,\nneighbours");
+        AddTodo(1, "Wrap presents", "100%", "");
+        SpecialEventList events;
+        events.Store(-1, *SpecialEvent::FromLine("12250000 0 | Christmas Day"));
+        events.Store(-1, *SpecialEvent::FromLine("44110000 1 | Thanksgiving"));
+        events.Store(-1, *SpecialEvent::FromLine("01020000 1 | Last Monday of February"));
+        events.Store(-1, *SpecialEvent::FromLine("00150000 0 | Mid-month"));
+        events.Store(-1, *SpecialEvent::FromLine("07042027 0 | Party once"));
+        ASSERT_TRUE(events.Save(EventsFilePath()));
+        before = Stored::Read();
+
+        IcalReport report;
+        file = Unfolded(IcalExport::Build(IcalExport::Gather(), report));
+        EXPECT_TRUE(report.problems.empty()) << report.Text(false);
+        EXPECT_EQ(report.Text(false), "Exported: 5 reminders, 2 notes, 2 todo items, 5 special "
+                                      "events.\n");
+    }
+    EXPECT_NE(file.find("STATUS:CANCELLED"), std::string::npos);
+    EXPECT_NE(file.find("BYDAY=4TH"), std::string::npos) << file;
+    EXPECT_NE(file.find("X-DAYBROOK-ORDER:1"), std::string::npos);
+    EXPECT_NE(file.find("ACTION:DISPLAY"), std::string::npos);
+
+    IcalData empty;
+    const IcalReport report = IcalImport::ImportText(file);
+    ASSERT_TRUE(report.ok) << report.error;
+    EXPECT_TRUE(report.problems.empty()) << report.Text(true);
+    EXPECT_EQ(Stored::Read(), before);
+}
+
+struct FixtureCase {
+    const char* file;
+    const char* reminders;
+    const char* notes;
+    const char* todos;
+    const char* events;
+    std::vector<std::string> problems; // each must appear in the report
+};
+
+TEST(IcalTest, FilesOfOtherProgramsMapWhatFitsAndNameWhatDoesNot)
+{
+    const std::vector<FixtureCase> cases = {
+        {"calcurse.ics",
+         "2|10|0930|Team stand-up|1|1\n",
+         "",
+         "0|Renew passport|0%|\n1|Book flights|100%|Check the early fares\n",
+         "12242026 0 | Office closed\n",
+         {"Event \"Vitamins\": RRULE:FREQ=DAILY;UNTIL=20261231 — Daybrook's repeats have no "
+          "end"}},
+        // Berlin is an hour ahead in December; 00:30 on Monday there is Sunday 23:30 here.
+        {"gnome-calendar.ics",
+         "0|12152026|0800|Dentist|1|1\n2|1|2330|Night shift check|1|1\n",
+         "",
+         "",
+         "44110000 1 | Thanksgiving\n",
+         {"Event \"Night shift check\" — EXDATE dropped"}},
+        {"korganizer.ics",
+         "3|00010000|1300|Rent|1|1\n",
+         "20261128|Planted the tulip bulbs.\n",
+         "0|Paint the fence|40%|Two coats\n",
+         "",
+         {"Event \"Book club\": RRULE:FREQ=MONTHLY;BYDAY=2TU — Daybrook's monthly reminders "
+          "repeat on a day of the month"}},
+        {"orage.ics",
+         "4|12110000|1800|Sauna evening|1|1\n",
+         "",
+         "",
+         "",
+         {"Event \"Elections\": RRULE:FREQ=YEARLY;INTERVAL=2 — Daybrook's repeats have no interval",
+          "Event \"Old meeting\" — 2025-01-01 10:00 has passed"}},
+    };
+    for (const FixtureCase& c : cases) {
+        SCOPED_TRACE(c.file);
+        IcalData data;
+        const IcalReport report = IcalImport::ImportText(Fixture(c.file));
+        ASSERT_TRUE(report.ok) << report.error;
+        const Stored stored = Stored::Read();
+        EXPECT_EQ(stored.reminders, c.reminders);
+        EXPECT_EQ(stored.notes, c.notes);
+        EXPECT_EQ(stored.todos, c.todos);
+        EXPECT_EQ(stored.events, c.events);
+        const std::string text = report.Text(true);
+        for (const std::string& problem : c.problems)
+            EXPECT_NE(text.find(problem), std::string::npos) << text;
+    }
+}
+
+TEST(IcalTest, ASecondImportAddsNothingAndAJournalIsAppendedBelowTheDaysNote)
+{
+    IcalData data;
+    ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 11, 28), "Rain all day"), 1);
+    const IcalReport first = IcalImport::ImportText(Fixture("korganizer.ics"));
+    EXPECT_TRUE(first.Text(true).starts_with(
+        "Imported: 1 reminder, 1 note, 1 todo item, 0 special events.\n\nNot taken (1):\n"))
+        << first.Text(true);
+    const Stored once = Stored::Read();
+    EXPECT_EQ(once.notes, "20261128|Rain all day\nPlanted the tulip bulbs.\n");
+
+    const IcalReport second = IcalImport::ImportText(Fixture("korganizer.ics"));
+    ASSERT_TRUE(second.ok);
+    EXPECT_EQ(second.alreadyImported, 3);
+    EXPECT_EQ(second.reminders + second.notes + second.todos + second.events, 0);
+    EXPECT_EQ(Stored::Read(), once);
+
+    // Special events live in their own file and are matched the same way.
+    ASSERT_TRUE(IcalImport::ImportText(Fixture("gnome-calendar.ics")).ok);
+    const Stored withEvents = Stored::Read();
+    EXPECT_EQ(IcalImport::ImportText(Fixture("gnome-calendar.ics")).alreadyImported, 3);
+    EXPECT_EQ(Stored::Read(), withEvents);
+}
+
+TEST(IcalTest, ABrokenFileIsRefusedWithAClearMessageAndChangesNothing)
+{
+    IcalData data;
+    ASSERT_TRUE(IcalImport::ImportText(Fixture("calcurse.ics")).ok);
+    const Stored before = Stored::Read();
+    const std::string whole = Fixture("korganizer.ics");
+
+    struct Case {
+        std::string name, text, message;
+    };
+    const std::vector<Case> cases = {
+        {"truncated", whole.substr(0, whole.size() / 2), "the file is incomplete"},
+        {"not iCalendar", "<html><body>Not found</body></html>",
+         "the file is not an iCalendar file"},
+        {"empty", "", "the file is not an iCalendar file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const IcalReport report = IcalImport::ImportText(c.text);
+        EXPECT_FALSE(report.ok);
+        EXPECT_NE(report.Text(true).find("Nothing was imported: " + c.message), std::string::npos)
+            << report.Text(true);
+        EXPECT_EQ(Stored::Read(), before);
+    }
+
+    // 50 MB of valid-looking events is refused before it is read.
+    const std::string big = data.Sandbox().Program().File("big.ics");
+    {
+        std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n";
+        const std::string event = "BEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20261224\r\n"
+                                  "SUMMARY:" +
+                                  std::string(900, 'x') + "\r\nEND:VEVENT\r\n";
+        while (text.size() < 50u * 1024 * 1024)
+            text += event;
+        text += "END:VCALENDAR\r\n";
+        ASSERT_TRUE(WriteFileAtomic(big, text));
+    }
+    const IcalReport report = IcalImport::ImportFile(big);
+    EXPECT_FALSE(report.ok);
+    EXPECT_NE(report.error.find("too large"), std::string::npos) << report.error;
+    EXPECT_EQ(Stored::Read(), before);
+
+    EXPECT_NE(IcalImport::ImportFile(data.Sandbox().Program().File("missing.ics"))
+                  .error.find("could not be read"),
+              std::string::npos);
+}
+
+TEST(IcalTest, ExportWritesLocalTimesWithTheirZoneAndReplacesTheFileWhole)
+{
+    const char* oldTz = std::getenv("TZ");
+    const std::string saved = oldTz ? oldTz : "";
+    setenv("TZ", "Europe/Berlin", 1);
+    tzset();
+    std::string text;
+    {
+        IcalData data;
+        AddReminder(0, "12242026", "1830", "Fetch the goose");
+        const std::string path = data.Sandbox().Program().File("out.ics");
+        ASSERT_TRUE(WriteFileAtomic(path, "old"));
+        const IcalReport report = IcalExport::ExportFile(path);
+        ASSERT_TRUE(report.ok) << report.error;
+        ASSERT_TRUE(ReadFile(path, text));
+        text = Unfolded(text);
+    }
+    setenv("TZ", saved.c_str(), 1);
+    tzset();
+    EXPECT_NE(text.find("BEGIN:VTIMEZONE"), std::string::npos) << text;
+    EXPECT_NE(text.find("DTSTART;TZID="), std::string::npos) << text;
+    EXPECT_NE(text.find("Europe/Berlin:20261224T183000"), std::string::npos) << text;
+    // Read back in UTC, the reminder moves by Berlin's winter offset.
+    IcalData data;
+    ASSERT_TRUE(IcalImport::ImportText(text).ok);
+    EXPECT_EQ(Stored::Read().reminders, "0|12242026|1730|Fetch the goose|1|1\n");
+}
+
+// Another program reads the exported file: Debian's calcurse imports it into a data folder of
+// its own and counts what it took.
+TEST(IcalTest, CalcurseImportsAnExportedFileWithoutSkippingAnything)
+{
+    if (!FileExists("/usr/bin/calcurse"))
+        GTEST_SKIP() << "calcurse is not installed (scripts/packages.sh lists it)";
+    IcalData data;
+    AddReminder(0, "12242026", "1830", "Fetch the goose");
+    AddReminder(1, "00000000", "0700", "Morning run");
+    AddReminder(2, "42", "2100", "Bins out");
+    AddReminder(3, "00310000", "0900", "Pay rent");
+    AddReminder(4, "02290000", "1200", "Leap-day birthday");
+    ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 3, 4), "A note"), 1);
+    AddTodo(0, "Write cards", "30%", "Aunt; uncle");
+    SpecialEventList events;
+    events.Store(-1, *SpecialEvent::FromLine("12250000 0 | Christmas Day"));
+    events.Store(-1, *SpecialEvent::FromLine("44110000 1 | Thanksgiving"));
+    ASSERT_TRUE(events.Save(EventsFilePath()));
+    const std::string home = data.Sandbox().Program().File("calcurse-home");
+    const std::string file = data.Sandbox().Program().File("export.ics");
+    ASSERT_TRUE(IcalExport::ExportFile(file).ok);
+
+    const std::string command = "HOME='" + home + "' XDG_CONFIG_HOME='" + home +
+                                "/config' XDG_DATA_HOME='" + home + "/data' calcurse -D '" + home +
+                                "/cc' -i '" + file + "' </dev/null 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        output += buffer;
+    EXPECT_EQ(pclose(pipe), 0) << output;
+    // calcurse keeps journals to itself: appointments, all-day events and todos are counted.
+    EXPECT_NE(output.find("5 apps / 2 events / 1 todo / 0 skipped"), std::string::npos) << output;
+    std::string todo;
+    ASSERT_TRUE(ReadFile(home + "/cc/todo", todo));
+    EXPECT_NE(todo.find("Write cards"), std::string::npos) << todo;
+}
+
+TEST(IcalTest, TheCommandLineFormMakesTheDatabaseAndPrintsTheReport)
+{
+    test::SandboxFolders sandbox;
+    test::FixedClock clock(2026, 12, 1, 8, 0);
+    ASSERT_TRUE(CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd",
+                                  sandbox.Program().File("bldc.wcd")));
+    std::string output;
+    EXPECT_EQ(RunIcsCommand(true, std::string(DAYBROOK_TEST_DATA) + "/ical/korganizer.ics", output),
+              0);
+    EXPECT_TRUE(output.starts_with("Imported: 1 reminder, 1 note, 1 todo item")) << output;
+    EXPECT_NE(output.find("BYDAY=2TU"), std::string::npos) << output;
+    EXPECT_FALSE(DbBase::IsOpen());
+
+    const std::string out = sandbox.Program().File("out.ics");
+    EXPECT_EQ(RunIcsCommand(false, out, output), 0);
+    EXPECT_EQ(output, "Exported: 1 reminder, 1 note, 1 todo item, 0 special events.\n");
+    EXPECT_TRUE(FileExists(out));
+    EXPECT_EQ(RunIcsCommand(true, sandbox.Program().File("none.ics"), output), 1);
+    EXPECT_TRUE(output.starts_with("Nothing was imported: the file")) << output;
+}
+
+} // namespace
+} // namespace daybrook
