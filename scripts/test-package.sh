@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
-daybrook_install dpkg-dev iproute2 util-linux procps
+daybrook_install dpkg-dev iproute2 util-linux procps lintian appstream
 
 sudo=""
 if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
@@ -40,6 +40,17 @@ for path in /usr/bin/daybrook /usr/bin/daybrook-weatherd \
 done
 dpkg-deb -f "$deb" Depends | grep -q "qt6-qpa-plugins" || fail "no dependency on the Qt plugins"
 echo "Contents: the programs, shipped files, menu entry, icons, metainfo and man pages are in"
+
+# The package's policy checks (errors fail, warnings are shown) and the metainfo.
+lintian --fail-on error --tag-display-limit 0 "$deb" || fail "lintian reports errors"
+metainfo_dir=$(mktemp -d)
+metainfo=$metainfo_dir/io.github.daybrook.Daybrook.metainfo.xml
+dpkg-deb --fsys-tarfile "$deb" |
+    tar -xO ./usr/share/metainfo/io.github.daybrook.Daybrook.metainfo.xml >"$metainfo"
+validated=0
+appstreamcli validate --no-net "$metainfo" || validated=$?
+rm -rf "$metainfo_dir"
+[ "$validated" -eq 0 ] || fail "appstreamcli rejects the metainfo"
 
 # 2. Install; from here on the package is removed again however the test ends.
 home=$(mktemp -d /tmp/daybrook-package-test.XXXXXX)
