@@ -6,6 +6,7 @@
 # checking nothing of it is left in /usr. Needs root (or sudo) for apt-get and for a network
 # namespace of its own, where port 8642 and the single-copy socket are Daybrook's alone.
 # Refuses to run when a daybrook package is installed already, so it never replaces one.
+# Daybrook itself runs as the user nobody, with the fresh home folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
@@ -76,10 +77,13 @@ run_daybrook() {
     # A place chosen beforehand, so the first start fetches instead of opening the location search.
     printf '[Weather]\r\nLocId=US0001\r\n' >"$data/settings.ini"
     if [ -n "$host" ]; then printf 'Host=%s\r\n' "$host" >>"$data/settings.ini"; fi
+    # Daybrook runs as an ordinary user (nobody): root could write the installed program folder,
+    # which then counts as a portable one and would get the data folder.
+    chown -R 65534:65534 "$home"
     $sudo unshare --net env -i PATH=/usr/bin:/bin HOME="$home" TMPDIR="$home/tmp" LANG=C.UTF-8 \
         QT_QPA_PLATFORM=offscreen bash -c '
         ip link set lo up
-        /usr/bin/daybrook >"$HOME/out.log" 2>&1 &
+        setpriv --reuid=65534 --regid=65534 --clear-groups /usr/bin/daybrook >"$HOME/out.log" 2>&1 &
         pid=$!
         for _ in $(seq 1 600); do
             ls "$HOME"/.local/share/daybrook/*/*.xml >/dev/null 2>&1 && break
@@ -87,7 +91,7 @@ run_daybrook() {
             kill -0 $pid 2>/dev/null || break
             sleep 0.1
         done
-        child=$(pgrep -P $pid -x daybrook-weatherd || true)
+        child=$(pgrep -P $pid -f daybrook-weatherd || true)
         echo "child=$child" >"$HOME/child"
         ls "$HOME"/.local/share/daybrook/*/*.xml >"$HOME/cache" 2>/dev/null || true
         kill -TERM $pid
