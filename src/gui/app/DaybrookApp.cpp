@@ -11,6 +11,7 @@
 #include "gui/platform/Prompt.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/theme/AppIcon.h"
+#include "gui/weather/WeatherServiceProcess.h"
 
 #include <QApplication>
 
@@ -58,6 +59,11 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     // 4. Settings and the weather feeds.
     m_objects.CreateSettings(commandLine.settingsFile);
     Step("Settings");
+    // The weather service answers before the first update asks it.
+    if (m_startsWeatherService) {
+        m_weatherService = new WeatherServiceProcess(this);
+        m_weatherService->StartIfNeeded();
+    }
 
     // 5. The database file.
     Step("Database");
@@ -120,6 +126,9 @@ void DaybrookApp::Shutdown()
         delete m_frame;
         m_frame = nullptr;
     }
+    // The weather worker went with the frame: nothing asks the service any more.
+    delete m_weatherService;
+    m_weatherService = nullptr;
     if (SettingsStore::Exists() && !SettingsStore::Instance().Flush())
         AppLog::Instance().Add("DaybrookApp::Shutdown()", "The settings could not be saved.");
     m_objects.Shutdown();

@@ -12,6 +12,7 @@ namespace daybrook {
 class CMainFrame;
 class Feature;
 class SingleInstance;
+class WeatherServiceProcess;
 
 // Daybrook's start-up and shutdown around the main window.
 class DaybrookApp : public QObject {
@@ -34,6 +35,10 @@ public:
 
     CMainFrame* Frame() const { return m_frame; }
 
+    // The installed program starts its own weather service when none answers; tests do not.
+    void SetStartsWeatherService(bool starts) { m_startsWeatherService = starts; }
+    WeatherServiceProcess* WeatherService() const { return m_weatherService; }
+
 signals:
     // The main window closed for good.
     void finished();
@@ -46,6 +51,8 @@ private:
     ProcessObjects m_objects;
     std::vector<std::unique_ptr<Feature>> m_features;
     CMainFrame* m_frame = nullptr;
+    bool m_startsWeatherService = false;
+    WeatherServiceProcess* m_weatherService = nullptr;
 };
 
 } // namespace daybrook

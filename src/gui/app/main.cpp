@@ -55,6 +55,7 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName(QStringLiteral("daybrook"));
 
     daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName());
+    daybrookApp.SetStartsWeatherService(true);
     switch (daybrookApp.Start(QApplication::arguments().mid(1))) {
     case daybrook::DaybrookApp::kAnotherCopyRuns:
         return 0;

@@ -1,0 +1,140 @@
+#include "gui/weather/WeatherServiceProcess.h"
+
+#include "base/AppLog.h"
+#include "base/SettingsStore.h"
+#include "platform/Paths.h"
+#include "weather/LocalWeatherService.h"
+#include "weather/WeatherRequest.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTimer>
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace daybrook {
+
+namespace {
+constexpr const char* kPlace = "WeatherServiceProcess";
+constexpr int kOpenMeteoWaitMs = 4000;
+constexpr int kServiceStartWaitMs = 5000;
+constexpr int kStopWaitMs = 3000;
+
+void Log(const std::string& text)
+{
+    AppLog::Instance().Add(kPlace, text);
+    // The log window is in memory only; a started service is worth a line on the terminal too.
+    qInfo("daybrook: %s", text.c_str());
+}
+
+bool LoopbackServiceAnswers()
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), kLocalWeatherPort);
+    return socket.waitForConnected(1000);
+}
+
+// The same question as scripts/run.sh asks: does a forecast come back within a few seconds?
+bool OpenMeteoAnswers()
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request(
+        QUrl(QStringLiteral("https://api.open-meteo.com/v1/forecast?latitude=52.52&longitude=13.41"
+                            "&current=temperature_2m")));
+    request.setTransferTimeout(kOpenMeteoWaitMs);
+    QNetworkReply* reply = network.get(request);
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(kOpenMeteoWaitMs + 500, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const bool answered = reply->isFinished() && reply->error() == QNetworkReply::NoError &&
+                          reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
+    reply->abort();
+    delete reply;
+    return answered;
+}
+} // namespace
+
+WeatherServiceProcess::WeatherServiceProcess(QObject* parent) : QObject(parent) {}
+
+WeatherServiceProcess::~WeatherServiceProcess()
+{
+    Stop();
+}
+
+bool WeatherServiceProcess::IsRunning() const
+{
+    return m_process && m_process->state() != QProcess::NotRunning;
+}
+
+void WeatherServiceProcess::StartIfNeeded()
+{
+    if (IsRunning())
+        return;
+    const QString servicePath =
+        QDir(QString::fromStdString(ProgramFolder())).filePath(QStringLiteral("daybrook-weatherd"));
+    LocalWeatherFacts facts;
+    facts.host = SettingsStore::Instance().GetString("Weather", "Host", kDefaultWeatherHost);
+    if (QFileInfo(servicePath).isExecutable())
+        facts.servicePath = servicePath.toStdString();
+    facts.sourceChoice = qEnvironmentVariable("DAYBROOK_WEATHER_SOURCE").toStdString();
+    facts.serviceAnswers = LoopbackServiceAnswers;
+    facts.openMeteoAnswers = OpenMeteoAnswers;
+    const LocalWeatherPlan plan = PlanLocalWeatherService(facts);
+    if (!plan.start) {
+        AppLog::Instance().Add(kPlace, plan.logText);
+        return;
+    }
+
+    delete m_process;
+    m_process = new QProcess(this);
+    QStringList arguments;
+    for (const std::string& argument : plan.arguments)
+        arguments << QString::fromStdString(argument);
+    m_process->setProgram(servicePath);
+    m_process->setArguments(arguments);
+    // Its messages go to a log beside the user's data; its first line on stdout says it listens.
+    const QString logFile = QDir(QString::fromStdString(DataFolder()))
+                                .filePath(QStringLiteral("daybrook-weatherd.log"));
+    QDir().mkpath(QFileInfo(logFile).absolutePath());
+    m_process->setStandardErrorFile(logFile, QIODevice::Append);
+    // Should Daybrook die without its shutdown, the kernel ends the service as well.
+    m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    m_process->start(QIODevice::ReadOnly);
+    if (!m_process->waitForStarted(kServiceStartWaitMs)) {
+        Log("daybrook-weatherd could not be started: " + m_process->errorString().toStdString());
+        delete m_process;
+        m_process = nullptr;
+        return;
+    }
+    if (!m_process->waitForReadyRead(kServiceStartWaitMs)) {
+        Log("daybrook-weatherd did not start listening; see " + logFile.toStdString());
+        Stop();
+        return;
+    }
+    m_process->readAll();
+    Log(plan.logText);
+}
+
+void WeatherServiceProcess::Stop()
+{
+    if (!m_process)
+        return;
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->terminate();
+        if (!m_process->waitForFinished(kStopWaitMs)) {
+            m_process->kill();
+            m_process->waitForFinished(kStopWaitMs);
+        }
+        AppLog::Instance().Add(kPlace, "Stopped daybrook-weatherd.");
+    }
+    delete m_process;
+    m_process = nullptr;
+}
+
+} // namespace daybrook

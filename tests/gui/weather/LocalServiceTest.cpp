@@ -1,0 +1,94 @@
+// The weather service an installed Daybrook starts itself: the real daybrook-weatherd as a
+// child on the default loopback port, and no child when the weather host is elsewhere.
+#include "base/AppLog.h"
+#include "base/SettingsStore.h"
+#include "gui/GuiFixture.h"
+#include "gui/weather/WeatherServiceProcess.h"
+#include "platform/Paths.h"
+#include "weather/LocalWeatherService.h"
+
+#include <QTcpSocket>
+#include <cstdlib>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+bool DefaultPortAnswers()
+{
+    QTcpSocket socket;
+    socket.connectToHost(QStringLiteral("127.0.0.1"), kLocalWeatherPort);
+    return socket.waitForConnected(1000);
+}
+
+bool LogMentions(const std::string& text)
+{
+    for (const AppLog::Entry& entry : AppLog::Instance().Entries()) {
+        if (entry.text.find(text) != std::string::npos)
+            return true;
+    }
+    return false;
+}
+
+class LocalServiceTest : public test::GuiTest {
+protected:
+    LocalServiceTest()
+    {
+        // The demo source: the choice never asks Open-Meteo, so the test stays on loopback.
+        setenv("DAYBROOK_WEATHER_SOURCE", "demo", 1);
+        AppLog::Instance().Clear();
+    }
+    ~LocalServiceTest() override { unsetenv("DAYBROOK_WEATHER_SOURCE"); }
+
+    // daybrook-weatherd beside the program, as the package installs it.
+    void InstallService()
+    {
+        std::filesystem::create_symlink(DAYBROOK_WEATHERD_PATH,
+                                        ProgramFolder() + "/daybrook-weatherd");
+    }
+};
+
+TEST_F(LocalServiceTest, StartsTheInstalledServiceOnTheDefaultHostAndStopsIt)
+{
+    if (DefaultPortAnswers())
+        GTEST_SKIP() << "a weather service of this machine answers on the default port";
+    InstallService();
+    WeatherServiceProcess service;
+    service.StartIfNeeded();
+    if (!service.IsRunning() && DefaultPortAnswers())
+        GTEST_SKIP() << "another weather service took the default port meanwhile";
+    ASSERT_TRUE(service.IsRunning());
+    EXPECT_TRUE(DefaultPortAnswers());
+    EXPECT_TRUE(LogMentions("daybrook-weatherd on http://127.0.0.1:8642 with the demo weather"));
+    EXPECT_TRUE(std::filesystem::exists(DataFolder() + "daybrook-weatherd.log"));
+
+    service.StartIfNeeded(); // a second call keeps the one child
+    EXPECT_TRUE(service.IsRunning());
+
+    service.Stop();
+    EXPECT_FALSE(service.IsRunning());
+    EXPECT_FALSE(DefaultPortAnswers());
+}
+
+TEST_F(LocalServiceTest, StartsNothingForAHostElsewhereOrWithoutTheService)
+{
+    InstallService();
+    SettingsStore::Instance().SetString("Weather", "Host", "http://127.0.0.1:9");
+    WeatherServiceProcess elsewhere;
+    elsewhere.StartIfNeeded();
+    EXPECT_FALSE(elsewhere.IsRunning());
+    EXPECT_TRUE(LogMentions("no local service is started"));
+
+    if (DefaultPortAnswers())
+        return; // the rest needs the default port free
+    std::filesystem::remove(ProgramFolder() + "/daybrook-weatherd");
+    SettingsStore::Instance().SetString("Weather", "Host", "");
+    WeatherServiceProcess missing;
+    missing.StartIfNeeded();
+    EXPECT_FALSE(missing.IsRunning());
+    EXPECT_TRUE(LogMentions("daybrook-weatherd is not installed"));
+}
+
+} // namespace
+} // namespace daybrook
