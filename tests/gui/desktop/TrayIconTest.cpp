@@ -95,7 +95,7 @@ TEST_F(TrayIconTest, RefreshShowsTheWeatherTextAndTheTooltip)
     EXPECT_EQ(tray->Tooltip(), QString::fromUtf8("72\xC2\xB0"
                                                  "F  (68\xC2\xB0"
                                                  "F)\n"
-                                                 "Partly Cloudy &amp; Breezy"));
+                                                 "Partly Cloudy & Breezy"));
     const QImage picture = TrayWeatherIcon::FromSettings();
     ASSERT_FALSE(picture.isNull());
     EXPECT_LE(InkColumns(picture).second, 15);
