@@ -113,8 +113,10 @@ bool CTrayIcon::ShowBalloon(const QString& title, const QString& text)
     emit balloonRequested(title, text);
     if (!IsShown() || !QSystemTrayIcon::supportsMessages())
         return false;
-    m_icon->showMessage(title.left(63), text.left(255), QSystemTrayIcon::Information, 3000);
-    emit balloonShown(title.left(63), text.left(255));
+    const QString shownTitle = LeftClusters(title, 63);
+    const QString shownText = LeftClusters(text, 255);
+    m_icon->showMessage(shownTitle, shownText, QSystemTrayIcon::Information, 3000);
+    emit balloonShown(shownTitle, shownText);
     return true;
 }
 
