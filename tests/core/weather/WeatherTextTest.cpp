@@ -76,6 +76,9 @@ TEST(WeatherHtmlTextTest, CdataMarkupShowsAsText)
     const std::string text = document.Query({"a", "t"});
     EXPECT_EQ(WeatherPlainText(text), "<b>x</b> & <i>");
     EXPECT_EQ(WeatherHtmlText(text), "&lt;b&gt;x&lt;/b&gt; &amp; &lt;i&gt;");
+    // In a CDATA section "&amp;" is five characters of text, not an entity.
+    document.Load("<a><t><![CDATA[R&amp;D]]></t></a>");
+    EXPECT_EQ(WeatherPlainText(document.Query({"a", "t"})), "R&amp;D");
 }
 
 TEST(WeatherWebAddressTest, OnlyHttpAddressesPass)
