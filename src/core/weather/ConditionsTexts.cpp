@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "weather/CurrentConditions.h"
+#include "weather/WeatherText.h"
 
 namespace daybrook {
 
@@ -9,17 +10,17 @@ ConditionsTexts ReadConditionsTexts(const CurrentConditions& current)
 {
     const CurrentConditions::Reading reading = current.Read();
     ConditionsTexts texts;
-    texts.icon = reading.Icon();
-    texts.condition = reading.Condition();
-    texts.temperature = reading.Temperature(true);
-    texts.humidity = reading.Humidity();
-    texts.uv = reading.Uv();
-    texts.visibility = reading.Visibility();
-    texts.wind = reading.Wind();
-    texts.alertTitle = reading.AlertTitle();
+    texts.icon = WeatherPlainText(reading.Icon());
+    texts.condition = WeatherPlainText(reading.Condition());
+    texts.temperature = WeatherPlainText(reading.Temperature(true));
+    texts.humidity = WeatherPlainText(reading.Humidity());
+    texts.uv = WeatherPlainText(reading.Uv());
+    texts.visibility = WeatherPlainText(reading.Visibility());
+    texts.wind = WeatherPlainText(reading.Wind());
+    texts.alertTitle = WeatherPlainText(reading.AlertTitle());
     texts.alertLink = reading.AlertLink();
-    texts.locationName = reading.LocationName();
-    texts.lastUpdate = reading.LastUpdate();
+    texts.locationName = WeatherPlainText(reading.LocationName());
+    texts.lastUpdate = WeatherPlainText(reading.LastUpdate());
     texts.ageMinutes = reading.AgeMinutes();
     return texts;
 }

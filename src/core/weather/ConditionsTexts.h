@@ -7,7 +7,8 @@ namespace daybrook {
 class CurrentConditions;
 
 // The current-conditions texts the main window and its navigation panel show, read from the
-// weather data in one go. Every text is empty when there is no data.
+// weather data in one go, in plain-text form (see WeatherPlainText); the alert link is an http(s)
+// address or empty. Every text is empty when there is no data.
 struct ConditionsTexts {
     std::string icon;        // icon number, names Images/Icons64/<icon>.gif
     std::string condition;   // "Partly Cloudy"

@@ -2,6 +2,7 @@
 
 #include "base/TextReplace.h"
 #include "platform/Text.h"
+#include "weather/WeatherText.h"
 
 namespace daybrook {
 
@@ -135,7 +136,7 @@ std::string CurrentConditions::Reading::AlertTitle() const
 
 std::string CurrentConditions::Reading::AlertLink() const
 {
-    return Value({"weather", "swa", "a", "l"});
+    return WeatherWebAddress(Value({"weather", "swa", "a", "l"}));
 }
 
 std::string CurrentConditions::Reading::Expand(const std::string& format) const
@@ -164,7 +165,8 @@ std::string CurrentConditions::Reading::Expand(const std::string& format) const
     std::string text = format;
     for (const Code& code : kCodes) {
         if (text.find(code.code) != std::string::npos)
-            ReplaceAll(text, code.code, doc.Query(std::span(code.path, code.steps)));
+            ReplaceAll(text, code.code,
+                       WeatherPlainText(doc.Query(std::span(code.path, code.steps))));
     }
     ReplaceAll(text, "%%", "%");
     ReplaceAll(text, "\\t", "\t");

@@ -32,10 +32,11 @@ public:
         std::string Sunrise() const;
         std::string Sunset() const;
         std::string AlertTitle() const;
+        // The alert's http(s) address; empty for any other kind of link.
         std::string AlertLink() const;
 
-        // Replaces the codes of a tray format ("%T", "%Wd", "\n", ...) by the raw values; the
-        // empty text when the answer holds no data at all.
+        // Replaces the codes of a tray format ("%T", "%Wd", "\n", ...) by the values as plain
+        // text; the empty text when the answer holds no data at all.
         std::string Expand(const std::string& format) const;
 
     private:

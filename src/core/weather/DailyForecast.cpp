@@ -3,6 +3,7 @@
 #include "calendar/CalDate.h"
 #include "platform/Text.h"
 #include "weather/AnswerDates.h"
+#include "weather/WeatherText.h"
 
 namespace daybrook {
 
@@ -71,11 +72,13 @@ std::string WindText(const std::string& direction, const std::string& speed,
                      const std::string& speedUnit, bool html)
 {
     if (IsNotAvailable(direction) || speed.empty())
-        return direction;
-    std::string text = direction + (html ? "<br>" : " ") + speed;
+        return html ? WeatherHtmlText(direction) : direction;
+    std::string text = speed;
     if (IsNumericText(speed))
         text += speedUnit;
-    return text;
+    if (html)
+        return WeatherHtmlText(direction) + "<br>" + WeatherHtmlText(text);
+    return direction + " " + text;
 }
 
 std::string PercentText(const std::string& value)
@@ -133,7 +136,10 @@ std::string DailyForecast::Reading::DayLabel(int offset, bool html) const
     const XmlNode* node = day.data->document.Find({"weather", "dayf", day.dayStep});
     if (!node)
         return {};
-    return node->Attribute("t") + (html ? "<br>" : " ") + node->Attribute("dt");
+    if (html)
+        return WeatherHtmlText(node->Attribute("t")) + "<br>" +
+               WeatherHtmlText(node->Attribute("dt"));
+    return node->Attribute("t") + " " + node->Attribute("dt");
 }
 
 std::string DailyForecast::Reading::Icon(int offset) const
@@ -173,7 +179,7 @@ std::string DailyForecast::Reading::HighLow(int offset, bool html) const
         if (!value->empty() && IsNumericText(*value))
             *value += std::string(kDegreeSign) + " " + unit;
     }
-    return high + "<br>" + low;
+    return WeatherHtmlText(high) + "<br>" + WeatherHtmlText(low);
 }
 
 std::string DailyForecast::Reading::Precipitation(int offset) const

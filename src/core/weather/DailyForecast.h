@@ -22,11 +22,12 @@ public:
         // date.
         int DayIndex(int offset) const;
         bool Has(int offset) const;
-        // "Friday<br>Oct 5" (html) or "Friday Oct 5".
+        // "Friday<br>Oct 5" (html: the texts escaped for a page) or "Friday Oct 5".
         std::string DayLabel(int offset, bool html) const;
         std::string Icon(int offset) const;
         std::string Condition(int offset, bool brief = false) const;
-        // "75° F<br>60° F" (html) or "75/60° F"; a missing value shows as "-".
+        // "75° F<br>60° F" (html: the texts escaped for a page) or "75/60° F"; a missing value
+        // shows as "-".
         std::string HighLow(int offset, bool html) const;
         std::string Precipitation(int offset) const;
         std::string Humidity(int offset) const;
@@ -63,8 +64,8 @@ public:
 };
 
 // "N 10mph" style wind text shared by the daily and the hourly feeds: the direction, then
-// "<br>" (html) or a blank and the speed with unit appended when numeric. A direction of
-// "n/a" is returned as sent; an empty speed leaves the direction alone.
+// "<br>" (html, the texts escaped for a page) or a blank and the speed with unit appended when
+// numeric. A direction of "n/a" is returned as sent; an empty speed leaves the direction alone.
 std::string WindText(const std::string& direction, const std::string& speed,
                      const std::string& speedUnit, bool html);
 

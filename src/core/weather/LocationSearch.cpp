@@ -1,6 +1,7 @@
 #include "weather/LocationSearch.h"
 
 #include "platform/HttpClient.h"
+#include "weather/WeatherText.h"
 
 namespace daybrook {
 
@@ -32,7 +33,7 @@ bool LocationSearch::FillList(LocationList& list, const std::string& currentId) 
          ++index) {
         if (list.selected < 0 && !currentId.empty() && id == currentId)
             list.selected = static_cast<int>(list.entries.size());
-        list.entries.push_back({name, id});
+        list.entries.push_back({WeatherPlainText(name), id});
     }
     return !list.entries.empty();
 }

@@ -7,7 +7,7 @@
 
 namespace daybrook {
 
-// One place the service found: the name shown in the list and its location id.
+// One place the service found: the name shown in the list (plain text) and its location id.
 struct LocationMatch {
     std::string name;
     std::string id;

@@ -1,6 +1,6 @@
 #include "weather/WeatherLinks.h"
 
-#include "platform/Text.h"
+#include "weather/WeatherText.h"
 
 namespace daybrook {
 
@@ -38,11 +38,8 @@ std::string WeatherLinks::Reading::LinkText(int position) const
 
 std::string WeatherLinks::Reading::LinkAddress(int position) const
 {
-    std::string address = m_data->document.Query({"weather", "lnks", PositionStep(position), "l"});
-    const std::string_view trimmed = TrimWhiteSpace(address);
-    if (!StartsWithIgnoreCase(trimmed, "http://") && !StartsWithIgnoreCase(trimmed, "https://"))
-        return {};
-    return std::string(trimmed);
+    return WeatherWebAddress(
+        m_data->document.Query({"weather", "lnks", PositionStep(position), "l"}));
 }
 
 } // namespace daybrook

@@ -7,6 +7,7 @@
 #include "weather/DailyForecast.h"
 #include "weather/DetailedForecast.h"
 #include "weather/HourlyForecast.h"
+#include "weather/WeatherText.h"
 
 namespace daybrook {
 
@@ -68,7 +69,7 @@ void WeatherTemplate::FillCurrent(const CurrentConditions& feed, const std::stri
         {"%bar%", current.Pressure()},          {"%swa%", current.AlertTitle()},
     };
     for (const auto& [placeholder, value] : values)
-        ReplaceAll(m_page, placeholder, value);
+        ReplaceAll(m_page, placeholder, WeatherHtmlText(value));
 }
 
 void WeatherTemplate::FillForecast(const DailyForecast& dailyFeed,
@@ -89,12 +90,12 @@ void WeatherTemplate::FillForecast(const DailyForecast& dailyFeed,
             continue;
         std::string row = block;
         ReplaceAll(row, "%day%", daily.DayLabel(offset, true));
-        ReplaceAll(row, "%cond%", daily.Condition(offset, false));
-        ReplaceAll(row, "%icon%", daily.Icon(offset));
+        ReplaceAll(row, "%cond%", WeatherHtmlText(daily.Condition(offset, false)));
+        ReplaceAll(row, "%icon%", WeatherHtmlText(daily.Icon(offset)));
         ReplaceAll(row, "%hilo%", daily.HighLow(offset, true));
-        ReplaceAll(row, "%precip%", daily.Precipitation(offset));
+        ReplaceAll(row, "%precip%", WeatherHtmlText(daily.Precipitation(offset)));
         ReplaceAll(row, "%wind%", daily.Wind(offset, true));
-        ReplaceAll(row, "%detail%", detailed.Detail(offset));
+        ReplaceAll(row, "%detail%", WeatherHtmlText(detailed.Detail(offset)));
         rows += row;
     }
     m_page.insert(position, rows);
@@ -119,14 +120,14 @@ void WeatherTemplate::FillHourly(const HourlyForecast& hourlyFeed, const CalDate
         if (TrimText(label).empty())
             continue;
         std::string copy = block;
-        ReplaceAll(copy, "%hour%", label);
-        ReplaceAll(copy, "%cond%", hourly.Condition(cursor));
-        ReplaceAll(copy, "%icon%", hourly.Icon(cursor));
-        ReplaceAll(copy, "%temp%", hourly.Temperature(cursor));
-        ReplaceAll(copy, "%flik%", hourly.FeelsLike(cursor));
-        ReplaceAll(copy, "%dewp%", hourly.DewPoint(cursor));
-        ReplaceAll(copy, "%precip%", hourly.Precipitation(cursor));
-        ReplaceAll(copy, "%humid%", hourly.Humidity(cursor));
+        ReplaceAll(copy, "%hour%", WeatherHtmlText(label));
+        ReplaceAll(copy, "%cond%", WeatherHtmlText(hourly.Condition(cursor)));
+        ReplaceAll(copy, "%icon%", WeatherHtmlText(hourly.Icon(cursor)));
+        ReplaceAll(copy, "%temp%", WeatherHtmlText(hourly.Temperature(cursor)));
+        ReplaceAll(copy, "%flik%", WeatherHtmlText(hourly.FeelsLike(cursor)));
+        ReplaceAll(copy, "%dewp%", WeatherHtmlText(hourly.DewPoint(cursor)));
+        ReplaceAll(copy, "%precip%", WeatherHtmlText(hourly.Precipitation(cursor)));
+        ReplaceAll(copy, "%humid%", WeatherHtmlText(hourly.Humidity(cursor)));
         ReplaceAll(copy, "%wind%", hourly.Wind(cursor, true));
         rows += copy;
     }

@@ -13,7 +13,8 @@ class HourlyForecast;
 
 // One weather page: an HTML template with "%name%" placeholders that a fill turns into the
 // page text. The theme's style texts come in as plain strings ("%theme_style%" becomes the
-// common style, two line feeds and the page's own style).
+// common style, two line feeds and the page's own style). Every value from an answer goes in
+// HTML-escaped (WeatherHtmlText), so an answer can show text on a page but never add markup.
 class WeatherTemplate {
 public:
     // Reads the template; an unreadable file leaves the text empty. False when unreadable.

@@ -19,6 +19,22 @@ std::string Trimmed(std::string_view text)
     return std::string(text.substr(first, last - first + 1));
 }
 
+// A CDATA section's text written as character data ("&", "<" and ">" as entities), so every
+// text of the tree reads the same way: "&amp;" in a CDATA section stays the text "&amp;".
+void AppendCdata(std::string& piece, std::string_view cdata)
+{
+    for (char c : cdata) {
+        if (c == '&')
+            piece += "&amp;";
+        else if (c == '<')
+            piece += "&lt;";
+        else if (c == '>')
+            piece += "&gt;";
+        else
+            piece += c;
+    }
+}
+
 // name="value" or name='value' pairs; scanning ends at the first pair without both quotes.
 void ParseAttributes(std::string_view text, XmlNode& node)
 {
@@ -54,7 +70,8 @@ void XmlDocument::Load(std::string_view text)
     std::size_t position = 0;
     std::string piece;
     while (position < text.size()) {
-        // Character data up to the next tag; CDATA sections inside it lose only their brackets.
+        // Character data up to the next tag; CDATA sections inside it lose their brackets and
+        // come in written as ordinary character data would be.
         piece.clear();
         std::size_t less = text.find('<', position);
         while (less != std::string_view::npos &&
@@ -63,7 +80,8 @@ void XmlDocument::Load(std::string_view text)
             if (end == std::string_view::npos)
                 return;
             piece.append(text.substr(position, less - position));
-            piece.append(text.substr(less + kCdataOpen.size(), end - less - kCdataOpen.size()));
+            AppendCdata(piece,
+                        text.substr(less + kCdataOpen.size(), end - less - kCdataOpen.size()));
             position = end + kCdataClose.size();
             less = text.find('<', position);
         }

@@ -8,8 +8,9 @@
 
 namespace daybrook {
 
-// One element of a parsed answer: its name, its character data and its attributes exactly as
-// they stood in the text (no entity decoding), and its children in document order.
+// One element of a parsed answer: its name, its character data and its attributes as they
+// stood in the text (entities undecoded; weather/WeatherText gives each display its form), and
+// its children in document order.
 class XmlNode {
 public:
     explicit XmlNode(std::string name) : m_name(std::move(name)) {}

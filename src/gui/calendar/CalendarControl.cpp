@@ -10,6 +10,7 @@
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
 #include "weather/WeatherFeeds.h"
+#include "weather/WeatherText.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -44,6 +45,12 @@ QRect ToQRect(const CalRect& rect)
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// A text from a weather answer, in the plain form the forecast lines show.
+QString WeatherQ(const std::string& text)
+{
+    return QString::fromStdString(WeatherPlainText(text));
 }
 
 DayCellText::Measure MeasureWith(const QFontMetrics& metrics)
@@ -157,12 +164,12 @@ CalendarControl::ForecastFor(const CalDate& day) const
     const DailyForecast& daily = feeds->Daily();
     Forecast& forecast = slot.emplace();
     forecast.icon = Q(daily.Icon(offset));
-    forecast.highLow = Q(daily.HighLow(offset, false));
-    forecast.condition = Q(daily.Condition(offset));
-    forecast.precipitation = Q(daily.Precipitation(offset));
-    forecast.wind = Q(daily.Wind(offset, false));
-    forecast.humidity = Q(daily.Humidity(offset));
-    forecast.sun = Q(daily.SunTimes(offset));
+    forecast.highLow = WeatherQ(daily.HighLow(offset, false));
+    forecast.condition = WeatherQ(daily.Condition(offset));
+    forecast.precipitation = WeatherQ(daily.Precipitation(offset));
+    forecast.wind = WeatherQ(daily.Wind(offset, false));
+    forecast.humidity = WeatherQ(daily.Humidity(offset));
+    forecast.sun = WeatherQ(daily.SunTimes(offset));
     return slot;
 }
 
@@ -476,10 +483,13 @@ void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& lay
         painter.setFont(m_notesFont);
         painter.setPen(m_notesWxColor);
         const int top = panel.top + 6;
+        const int width = panel.right - blockLeft - 4;
+        const QFontMetrics lineMetrics(m_notesFont);
         for (int i = 0; i < 6; ++i) {
-            painter.drawText(QRect(blockLeft, top + MonthLayout::kWeatherLineOffsets[i],
-                                   panel.right - blockLeft - 4, lineHeight),
-                             Qt::AlignLeft | Qt::AlignTop, lines[i]);
+            painter.drawText(
+                QRect(blockLeft, top + MonthLayout::kWeatherLineOffsets[i], width, lineHeight),
+                Qt::AlignLeft | Qt::AlignTop,
+                lineMetrics.elidedText(lines[i], Qt::ElideRight, width));
         }
     }
     painter.restore();

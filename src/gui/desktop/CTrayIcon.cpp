@@ -2,7 +2,7 @@
 
 #include "base/CommandIds.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "platform/Text.h"
+#include "gui/platform/ElidedText.h"
 
 #include <QMenu>
 #include <QWidget>
@@ -94,9 +94,8 @@ void CTrayIcon::SetIcon(const QIcon& icon)
 
 void CTrayIcon::SetTooltip(const QString& tooltip)
 {
-    const std::string text = tooltip.toStdString();
-    m_icon->setToolTip(
-        QString::fromStdString(Utf8Left(text, static_cast<std::size_t>(TooltipLimit() - 1))));
+    // The limit counts characters; a cut never splits a letter from its combining marks.
+    m_icon->setToolTip(LeftClusters(tooltip, TooltipLimit() - 1));
 }
 
 QString CTrayIcon::Tooltip() const
@@ -114,8 +113,10 @@ bool CTrayIcon::ShowBalloon(const QString& title, const QString& text)
     emit balloonRequested(title, text);
     if (!IsShown() || !QSystemTrayIcon::supportsMessages())
         return false;
-    m_icon->showMessage(title.left(63), text.left(255), QSystemTrayIcon::Information, 3000);
-    emit balloonShown(title.left(63), text.left(255));
+    const QString shownTitle = LeftClusters(title, 63);
+    const QString shownText = LeftClusters(text, 255);
+    m_icon->showMessage(shownTitle, shownText, QSystemTrayIcon::Information, 3000);
+    emit balloonShown(shownTitle, shownText);
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include "gui/desktop/TrayWeatherIcon.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/AppMessages.h"
+#include "gui/platform/ElidedText.h"
 #include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/Clock.h"
@@ -19,6 +20,7 @@
 #include "weather/CurrentConditions.h"
 #include "weather/DailyForecast.h"
 #include "weather/WeatherFeeds.h"
+#include "weather/WeatherText.h"
 
 #include <QContextMenuEvent>
 #include <QDateEdit>
@@ -54,6 +56,12 @@ QRect ToQRect(const DeskRect& rect)
 QString Text(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// A text from a weather answer, in the plain form every label shows.
+QString WeatherLine(const std::string& text)
+{
+    return QString::fromStdString(WeatherPlainText(text));
 }
 
 // Days from today to day: negative before today.
@@ -169,11 +177,10 @@ void DeskletWindow::CreateControls()
         label(DeskletLayout::kReminder, "reminderLine", "(Reminder: Time remaining)", false);
     m_icon = label(DeskletLayout::kIcon, "conditionIcon", "", true);
     m_condition = label(DeskletLayout::kCondition, "condition", "[Cur Cond]\nyyy", true);
-    m_condition->setWordWrap(true);
     m_location = label(DeskletLayout::kLocation, "location", "[location]", true);
-    // The weather texts come as the service wrote them, with XML's character references.
+    // Weather texts are shown as written (decoded to plain text), never read as markup.
     for (QLabel* weather : {m_temperature, m_condition, m_location})
-        weather->setTextFormat(Qt::RichText);
+        weather->setTextFormat(Qt::PlainText);
 
     m_previous = new QPushButton(QStringLiteral("<"), this);
     m_previous->setObjectName(QStringLiteral("previousDay"));
@@ -611,21 +618,29 @@ void DeskletWindow::RefreshWeather()
     }
     // One reading of each answer, so that the texts never mix two downloads.
     const CurrentConditions::Reading current = feeds->Current().Read();
-    m_location->setText(Text(current.LocationName()));
+    const QString location = WeatherLine(current.LocationName());
+    m_location->setText(location);
     const int offset = OffsetFromToday(m_today, m_shownDay);
     std::string icon;
+    QString condition;
     if (offset == 0) {
-        m_temperature->setText(Text(current.Temperature(true)));
-        m_condition->setText(Text(current.Condition()));
+        m_temperature->setText(WeatherLine(current.Temperature(true)));
+        condition = WeatherLine(current.Condition());
         icon = current.Icon();
     } else if (offset > 0) {
         const DailyForecast::Reading daily = feeds->Daily().Read();
-        m_temperature->setText(Text(daily.HighLow(offset, false)));
-        m_condition->setText(Text(daily.Condition(offset)));
+        m_temperature->setText(WeatherLine(daily.HighLow(offset, false)));
+        condition = WeatherLine(daily.Condition(offset));
         icon = daily.Icon(offset);
     }
+    // A long name first shrinks, then is elided with the full text in the tool tip; the
+    // condition takes the lines its box holds.
     FitToWidth(m_location);
+    SetElidedText(m_location, location, 1);
     FitToWidth(m_temperature);
+    const int lineHeight = m_condition->fontMetrics().lineSpacing();
+    SetElidedText(m_condition, condition,
+                  std::max(1, m_condition->contentsRect().height() / std::max(1, lineHeight)));
     if (!icon.empty()) {
         const QPixmap picture(Text(ProgramFolder() + "/Images/Icons64/" + icon + ".gif"));
         if (!picture.isNull())

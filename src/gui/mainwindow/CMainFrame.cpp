@@ -108,6 +108,7 @@ void CMainFrame::CreateStatusBar()
         pane->setMinimumWidth(
             pane->fontMetrics().horizontalAdvance(QString::fromLatin1(sizing[index])) + 8);
         pane->setAlignment(Qt::AlignCenter);
+        pane->setTextFormat(Qt::PlainText);
         pane->setFrameShape(QFrame::StyledPanel);
         pane->setFrameShadow(QFrame::Sunken);
         bar->addPermanentWidget(pane);
@@ -349,9 +350,15 @@ void CMainFrame::UpdatePanes()
     const std::array<std::string, 3> texts = {conditions.locationName, conditions.lastUpdate,
                                               WeatherUpdater::DataAgeText(conditions.ageMinutes)};
     for (std::size_t index = 0; index < m_panes.size(); ++index) {
-        const QString text = QString::fromStdString(texts[index]);
-        if (m_panes[index]->text() != text)
-            m_panes[index]->setText(text);
+        QLabel* pane = m_panes[index];
+        // A long place name is elided at the pane's own width (full text in the tool tip)
+        // rather than widening the status bar and with it the window.
+        const QString full = QString::fromStdString(texts[index]);
+        const QString text = pane->fontMetrics().elidedText(
+            full, Qt::ElideRight, pane->minimumWidth() - 2 * pane->frameWidth() - 4);
+        if (pane->text() != text)
+            pane->setText(text);
+        pane->setToolTip(text == full ? QString() : full);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/NavButton.h"
 #include "gui/mainwindow/SegmentClock.h"
+#include "gui/platform/ElidedText.h"
 #include "gui/platform/ShellOpen.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -29,6 +30,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {}
     auto* label = new QLabel(text, parent);
     label->setObjectName(name);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // Weather texts are shown as written, never read as markup.
+    label->setTextFormat(Qt::PlainText);
     return label;
 }
 } // namespace
@@ -62,14 +65,12 @@ ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent
 
     m_icon = MakeLabel(this, QStringLiteral("conditionIcon"));
     m_condition = MakeLabel(this, QStringLiteral("condition"), QStringLiteral("[conditions]"));
-    m_condition->setWordWrap(true);
     m_temperature = MakeLabel(this, QStringLiteral("temperature"), QStringLiteral("[temp]"));
     for (int line = 0; line < 4; ++line) {
         m_lines[line] = MakeLabel(this, QStringLiteral("navLine%1").arg(line + 1),
                                   QStringLiteral("[Wx Line %1]").arg(line + 1));
     }
     m_alert = MakeLabel(this, QStringLiteral("alert"), QStringLiteral("[Severe Weather Alert]"));
-    m_alert->setWordWrap(true);
     m_separator = new QWidget(this);
     m_separator->setObjectName(QStringLiteral("separator"));
     m_logo = MakeLabel(this, QStringLiteral("logo"));
@@ -117,7 +118,7 @@ QString ViewNavigation::LineText(int line) const
 {
     if (line < 1 || line > 4)
         return {};
-    return m_lines[line - 1]->text();
+    return m_lineTexts[line - 1];
 }
 
 void ViewNavigation::RefreshConditions()
@@ -132,15 +133,12 @@ void ViewNavigation::RefreshConditions()
     m_icon->setPixmap(icon);
     m_logo->setPixmap(QPixmap(program + QStringLiteral("/Images/Icons32/ZOZovor_32px.gif")));
 
-    m_condition->setText(QString::fromStdString(m_conditions.condition));
-    m_temperature->setText(QString::fromStdString(m_conditions.temperature));
     const SettingsStore& settings = SettingsStore::Instance();
     for (int line = 1; line <= 4; ++line) {
         const std::string keyword =
             settings.GetString("CustomUI", "NavLine" + std::to_string(line), DefaultNavLine(line));
-        m_lines[line - 1]->setText(QString::fromStdString(NavLineText(keyword, m_conditions)));
+        m_lineTexts[line - 1] = QString::fromStdString(NavLineText(keyword, m_conditions));
     }
-    m_alert->setText(QString::fromStdString(m_conditions.alertTitle));
     m_alert->setCursor(m_conditions.alertTitle.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 
     const std::string location = settings.GetString("Weather", "LocId");
@@ -236,20 +234,27 @@ void ViewNavigation::Relayout()
         place(button, 28);
     place(m_clock, 34);
     place(m_icon, 64);
-    m_condition->setFixedHeight(m_condition->heightForWidth(inner));
-    place(m_condition, m_condition->height());
-    place(m_temperature, m_temperature->sizeHint().height());
+    // Weather texts are elided at the panel's width, the full text in the tool tip, so a long
+    // answer neither widens the panel nor pushes the controls below out of sight.
+    const auto placeText = [&](QLabel* label, const std::string& text, int maxLines) {
+        label->resize(inner, label->height());
+        SetElidedText(label, QString::fromStdString(text), maxLines);
+        place(label, label->text().isEmpty() ? 0 : label->sizeHint().height());
+    };
+    placeText(m_condition, m_conditions.condition, 2);
+    placeText(m_temperature, m_conditions.temperature, 1);
     // Empty detail lines and an empty alert give their room to the controls below.
-    for (QLabel* line : m_lines) {
-        const bool shown = !line->text().isEmpty();
+    for (int index = 0; index < 4; ++index) {
+        QLabel* line = m_lines[index];
+        const bool shown = !m_lineTexts[index].isEmpty();
         line->setVisible(shown);
         if (shown)
-            place(line, line->sizeHint().height());
+            placeText(line, m_lineTexts[index].toStdString(), 1);
     }
-    const bool alert = !m_alert->text().isEmpty();
+    const bool alert = !m_conditions.alertTitle.empty();
     m_alert->setVisible(alert);
     if (alert)
-        place(m_alert, m_alert->heightForWidth(inner));
+        placeText(m_alert, m_conditions.alertTitle, 3);
     if (!m_updateButton->isHidden())
         place(m_updateButton, m_updateButton->sizeHint().height());
     place(m_separator, 1);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "weather/ConditionsTexts.h"
 #include "calendar/CalDate.h"
 #include "gui/mainwindow/ViewId.h"
 #include "gui/theme/NavigationTheme.h"
+#include "weather/ConditionsTexts.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -74,6 +74,7 @@ private:
     QLabel* m_condition;
     QLabel* m_temperature;
     std::array<QLabel*, 4> m_lines{};
+    std::array<QString, 4> m_lineTexts; // the full detail lines; the labels may show them elided
     QLabel* m_alert;
     QWidget* m_separator;
     QLabel* m_logo;

@@ -13,6 +13,7 @@
 #include "gui/weather/ViewWeather.h"
 #include "gui/weather/WeatherIconCache.h"
 #include "weather/WeatherFeeds.h"
+#include "weather/WeatherText.h"
 #include "weather/WeatherUpdater.h"
 
 #include <QSystemTrayIcon>
@@ -172,7 +173,7 @@ void WeatherFeature::AnnounceSevereAlert()
     CTrayIcon* tray = m_frame->TrayIcon();
     const bool balloons = tray->IsShown() && QSystemTrayIcon::supportsMessages();
     const SevereAlertPlan plan =
-        PlanSevereAlert(WeatherFeeds::Held()->Current().AlertTitle(), balloons);
+        PlanSevereAlert(WeatherPlainText(WeatherFeeds::Held()->Current().AlertTitle()), balloons);
     if (!plan.announce)
         return;
     const QString title = QString::fromStdString(plan.title);

@@ -54,7 +54,7 @@ TEST_F(ConditionsTextsTest, FillsEveryFieldOfTheNavigationPanel)
     SeedCache("Current", Fixture("current.xml"), 20);
     CurrentConditions current;
     const ConditionsTexts texts = ReadConditionsTexts(current);
-    EXPECT_EQ(Describe(texts), "29|Partly Cloudy &amp; Breezy|72" DEG " (68" DEG ") F|58%|0 (Low)|"
+    EXPECT_EQ(Describe(texts), "29|Partly Cloudy & Breezy|72" DEG " (68" DEG ") F|58%|0 (Low)|"
                                "10.0 mi|WNW 10mph|Flood Watch until 6 AM|"
                                "http://127.0.0.1:8642/alert/1|New York, NY|10/5/07 11:15 PM EDT");
     EXPECT_EQ(texts.ageMinutes, 20);

@@ -148,8 +148,9 @@ TEST_F(CurrentConditionsTest, TrayTipDefaultFormatAndCount)
     SeedCache("Current", Fixture("current.xml"));
     CurrentConditions cc;
     const std::string tip = TrayTipFormat::Format(TrayTipFormat::StoredFormat(), cc);
-    EXPECT_EQ(tip, "72" DEG "F  (68" DEG "F)\nPartly Cloudy &amp; Breezy");
-    EXPECT_EQ(TrayTipFormat::CountText(tip, 64), "39 / 64");
+    // The condition as the user reads it: the answer's "&amp;" is one "&".
+    EXPECT_EQ(tip, "72" DEG "F  (68" DEG "F)\nPartly Cloudy & Breezy");
+    EXPECT_EQ(TrayTipFormat::CountText(tip, 64), "35 / 64");
     EXPECT_EQ(TrayTipFormat::CountText("", 128), "0 / 128");
     SettingsStore::Instance().SetString("TrayIcon", "TipFormat", "%L");
     EXPECT_EQ(TrayTipFormat::Format(TrayTipFormat::StoredFormat(), cc), "New York, NY");

@@ -35,10 +35,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Text around a child joins with a line feed; blanks stay part of the text.
         QueryCase{"<a>one<b>in</b>two</a>", {"a"}, "one\ntwo"},
         QueryCase{"<a> x </a>", {"a"}, " x "},
-        // No entity decoding; CDATA loses only its brackets, also between other text.
+        // Text stays as written, entities and all; CDATA, also between other text, comes in
+        // written as character data.
         QueryCase{"<a>R&amp;D</a>", {"a"}, "R&amp;D"},
-        QueryCase{"<a><![CDATA[x & <y> &amp;]]></a>", {"a"}, "x & <y> &amp;"},
-        QueryCase{"<a>\n <![CDATA[R&D]]> tail</a>", {"a"}, "\n R&D tail"},
+        QueryCase{"<a><![CDATA[x & <y> &amp;]]></a>", {"a"}, "x &amp; &lt;y&gt; &amp;amp;"},
+        QueryCase{"<a>\n <![CDATA[R&D]]> tail</a>", {"a"}, "\n R&amp;D tail"},
         // Any closing tag ends the innermost element.
         QueryCase{"<a><b>1</c><d>2</d></a>", {"a", "d"}, "2"},
         // A self-closing tag is an empty element, not the parent of what follows.

@@ -105,9 +105,10 @@ TEST_F(DeskletTest, OpensWithTheDefaultsAtTheTopRightOfTheWorkArea)
     EXPECT_EQ(Child<QLabel>(desklet, "longDate")->text(), "Friday, October 05, 2007");
     EXPECT_EQ(Child<QLabel>(desklet, "location")->text(), "New York, NY");
     EXPECT_FALSE(Child<QLabel>(desklet, "temperature")->text().isEmpty());
-    // Shown as "Partly Cloudy & Breezy": the label reads the answer's character references.
-    EXPECT_EQ(Child<QLabel>(desklet, "condition")->text(), "Partly Cloudy &amp; Breezy");
-    EXPECT_EQ(Child<QLabel>(desklet, "condition")->textFormat(), Qt::RichText);
+    // The answer's "&amp;" shows as "&"; the text is never read as markup.
+    EXPECT_EQ(Child<QLabel>(desklet, "condition")->text().replace('\n', ' '),
+              "Partly Cloudy & Breezy");
+    EXPECT_EQ(Child<QLabel>(desklet, "condition")->textFormat(), Qt::PlainText);
     EXPECT_EQ(Child<QPlainTextEdit>(desklet, "note")->toPlainText(), "(Daily Notes)");
     EXPECT_EQ(Child<QDateEdit>(desklet, "datePicker")->displayFormat(), "MMM d, yyyy");
 

@@ -95,7 +95,7 @@ TEST_F(TrayIconTest, RefreshShowsTheWeatherTextAndTheTooltip)
     EXPECT_EQ(tray->Tooltip(), QString::fromUtf8("72\xC2\xB0"
                                                  "F  (68\xC2\xB0"
                                                  "F)\n"
-                                                 "Partly Cloudy &amp; Breezy"));
+                                                 "Partly Cloudy & Breezy"));
     const QImage picture = TrayWeatherIcon::FromSettings();
     ASSERT_FALSE(picture.isNull());
     EXPECT_LE(InkColumns(picture).second, 15);
@@ -119,6 +119,12 @@ TEST_F(TrayIconTest, LongTooltipIsCutBelowTheLimit)
     // Cut by characters, never inside one.
     tray->SetTooltip(QString(200, QChar(0x00B0)));
     EXPECT_EQ(tray->Tooltip(), QString(CTrayIcon::TooltipLimit() - 1, QChar(0x00B0)));
+    // Nor between a letter and its combining mark, nor inside an emoji's surrogate pair.
+    const QString letters(CTrayIcon::TooltipLimit() - 2, QLatin1Char('a'));
+    tray->SetTooltip(letters + QStringLiteral("e\u0301x"));
+    EXPECT_EQ(tray->Tooltip(), letters);
+    tray->SetTooltip(letters + QString::fromUtf8("\xF0\x9F\x98\x80x"));
+    EXPECT_EQ(tray->Tooltip(), letters + QString::fromUtf8("\xF0\x9F\x98\x80"));
     tray->SetTooltip(QStringLiteral("short"));
     EXPECT_EQ(tray->Tooltip(), "short");
 }
