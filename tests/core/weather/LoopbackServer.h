@@ -12,7 +12,7 @@ namespace daybrook::test {
 // What the server answers to one request.
 struct CannedAnswer {
     int status = 200;
-    std::string body;
+    std::string body = {};
     bool hang = false;     // read the request, then send nothing until the server stops
     std::size_t padTo = 0; // stream this many bytes (no Content-Length) instead of body
     std::string raw = {};  // sent as it stands (status line and headers included) instead
