@@ -86,6 +86,12 @@ bool WeatherFeed::Download(const std::string& address, std::string* errorText, s
                                m_name + ": the answer is not weather data");
         return false;
     }
+    // The tolerant parse makes something of half an answer too; one whose top element never
+    // closes was cut short and would replace good data with less.
+    if (data->xml.find("</" + m_topElement) == std::string::npos) {
+        AppLog::Instance().Add("WeatherFeed::Download()", m_name + ": the answer is cut short");
+        return false;
+    }
     std::lock_guard lock(m_mutex);
     m_data = std::move(data);
     ++m_generation;

@@ -2,7 +2,9 @@
 
 #include "core/db/DbTestSupport.h"
 
+#include <csignal>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 namespace daybrook {
 namespace {
@@ -94,6 +96,37 @@ TEST_F(NoteCacheTest, AWriteTheTableRefusesKeepsTheTypedTextOnScreen)
     EXPECT_EQ(cache.Note(CalDate(2007, 12, 25)), "typed");
     other.Exec("ROLLBACK");
     EXPECT_EQ(StoredText("2007-12-25"), "Christmas");
+}
+
+TEST_F(NoteCacheTest, AFullDiskKeepsTheTypedTextAndEverythingStoredBefore)
+{
+    NoteCache& cache = NoteCache::Instance();
+    cache.LoadMonths(2007, 12);
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(m_path, bytes));
+    const std::string longNote(200 * 1024, 'w');
+
+    // No file may grow past the database's present size, as on a disk that is full (a limit
+    // that holds for root too); the signal it raises is ignored, so the write just fails.
+    struct rlimit old;
+    ::getrlimit(RLIMIT_FSIZE, &old);
+    struct rlimit full = old;
+    full.rlim_cur = bytes.size();
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    ::setrlimit(RLIMIT_FSIZE, &full);
+    const int written = cache.SetNote(CalDate(2007, 12, 25), longNote);
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, previous);
+
+    EXPECT_EQ(written, 0);
+    EXPECT_EQ(cache.Note(CalDate(2007, 12, 25)), longNote);
+    EXPECT_EQ(StoredText("2007-12-25"), "Christmas");
+    EXPECT_EQ(StoredText("2008-02-01"), "February");
+    test::RawDb raw(m_path);
+    EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+    // With room again the same text goes in.
+    EXPECT_EQ(cache.SetNote(CalDate(2007, 12, 25), longNote), 1);
+    EXPECT_EQ(StoredText("2007-12-25"), longNote);
 }
 
 TEST_F(NoteCacheTest, DeleteRangeReloadsTheMonths)

@@ -304,50 +304,33 @@ bool WallMinuteExists(const CalDate& d, int hour, int minute)
     return back.tm_mday == d.Day() && back.tm_hour == hour && back.tm_min == minute;
 }
 
-TEST(AlarmSchedulerTest, AYearOfMinutesAnnouncesEveryOccurrenceExactlyOnce)
+// All five kinds, placed on the days and hours where the calendar or the clock is awkward.
+const WalkReminder kYearReminders[] = {
+    {1, "00000000", "0900", "daily", 1},        {2, "42", "1800", "mwf", 1},
+    {2, "1", "0230", "sunday-0230", 1},       // skipped hour on 9 March 2008
+    {1, "00000000", "0130", "daily-0130", 1}, // the hour shown twice on 4 November
+    {3, "00310000", "1200", "monthly-31", 1},   {3, "00150000", "1000", "monthly-15", 1},
+    {3, "00290000", "2330", "monthly-29", 1},   {4, "02290000", "0800", "leap-day", 1},
+    {4, "12250000", "0700", "christmas", 1},    {0, "12252007", "0700", "once-christmas", 1},
+    {0, "03092008", "0245", "once-skipped", 1}, {0, "11042007", "0115", "once-repeated", 1},
+    {0, "06012007", "0900", "once-past", 1},    {1, "00000000", "2359", "daily-2359", 1},
+    {1, "00000000", "0000", "daily-0000", 1},   {1, "00000000", "0900", "disabled", 0},
+    {2, "128", "0900", "no-weekday", 1},
+};
+
+struct Occurrence {
+    std::string text; // "name@yyyy-mm-dd hh:mm" of the wall clock
+    std::string name;
+    std::int64_t instantMs; // when the minute begins (the first one where it is shown twice)
+};
+
+// Every minute the year's reminders fall due between noon of 30 June 2007 and noon of 1 July
+// 2008; a time the clock skips goes off at the first minute after it.
+std::vector<Occurrence> YearOccurrences()
 {
-    DaylightSavingZone zone;
-    const WalkReminder reminders[] = {
-        {1, "00000000", "0900", "daily", 1},        {2, "42", "1800", "mwf", 1},
-        {2, "1", "0230", "sunday-0230", 1},       // skipped hour on 9 March 2008
-        {1, "00000000", "0130", "daily-0130", 1}, // the hour shown twice on 4 November
-        {3, "00310000", "1200", "monthly-31", 1},   {3, "00150000", "1000", "monthly-15", 1},
-        {3, "00290000", "2330", "monthly-29", 1},   {4, "02290000", "0800", "leap-day", 1},
-        {4, "12250000", "0700", "christmas", 1},    {0, "12252007", "0700", "once-christmas", 1},
-        {0, "03092008", "0245", "once-skipped", 1}, {0, "11042007", "0115", "once-repeated", 1},
-        {0, "06012007", "0900", "once-past", 1},    {1, "00000000", "2359", "daily-2359", 1},
-        {1, "00000000", "0000", "daily-0000", 1},   {1, "00000000", "0900", "disabled", 0},
-        {2, "128", "0900", "no-weekday", 1},
-    };
-    test::ReminderDatabase db;
-    int lastId = 0;
-    for (const WalkReminder& r : reminders)
-        lastId = db.Insert(MakeRecord(r.recur, r.date, r.time, r.name, 1, r.enabled));
-    SettingsStore::Instance().SetString("Reminder", "Popup", "1");
-
-    const std::int64_t start = TimerLoop::LocalToInstantMs(2007, 6, 30, 12, 0, 30);
-    const std::int64_t end = TimerLoop::LocalToInstantMs(2008, 7, 1, 12, 0, 30);
-    test::RecordingAnnouncer announcer;
-    std::unique_ptr<AlarmScheduler> scheduler;
-    {
-        test::FixedClock clock(2007, 6, 30, 12, 0, 30);
-        ReminderStore& store = db.OpenStore();
-        scheduler = std::make_unique<AlarmScheduler>(store, announcer);
-    }
-    TimerLoop loop(*scheduler, start);
-    // Every announcement is followed by a rebuild and a second tick within the same minute.
-    announcer.whilePopupOpen = [&] {
-        ReminderRecord unchanged = MakeRecord(1, "00000000", "0900", "disabled", 1, 0);
-        unchanged.id = lastId - 1;
-        ASSERT_EQ(db.Store().Update(unchanged), 1);
-        scheduler->Tick();
-    };
-    loop.Start();
-    loop.RunUntil(end);
-
-    std::vector<std::string> expected;
+    std::vector<Occurrence> list;
     for (CalDate d(2007, 6, 30); !d.IsLaterThan(CalDate(2008, 7, 1)); d.NextDay()) {
-        for (const WalkReminder& r : reminders) {
+        for (const WalkReminder& r : kYearReminders) {
             if (!r.enabled || !OccursOn(r, d))
                 continue;
             int hour = AtoI(std::string(r.time).substr(0, 2));
@@ -362,15 +345,64 @@ TEST(AlarmSchedulerTest, AYearOfMinutesAnnouncesEveryOccurrenceExactlyOnce)
                     ++hour;
                 }
             }
-            expected.push_back(std::string(r.name) + Format("@%04d-%02d-%02d %02d:%02d", d.Year(),
-                                                            d.Month(), d.Day(), hour, minute));
+            list.push_back(
+                {std::string(r.name) + Format("@%04d-%02d-%02d %02d:%02d", d.Year(), d.Month(),
+                                              d.Day(), hour, minute),
+                 r.name, TimerLoop::LocalToInstantMs(d.Year(), d.Month(), d.Day(), hour, minute)});
         }
     }
+    return list;
+}
+
+// In the time zone of the walk, so only once it is set.
+std::int64_t YearStartMs()
+{
+    return TimerLoop::LocalToInstantMs(2007, 6, 30, 12, 0, 30);
+}
+
+// "name@yyyy-mm-dd hh:mm" of every reminder announced, sorted.
+std::vector<std::string> AnnouncedMinutes(const test::RecordingAnnouncer& announcer)
+{
     std::vector<std::string> announced;
     for (const std::string& text : Announced(announcer))
         announced.push_back(text.substr(0, text.size() - 7)); // seconds dropped
-    std::sort(expected.begin(), expected.end());
     std::sort(announced.begin(), announced.end());
+    return announced;
+}
+
+TEST(AlarmSchedulerTest, AYearOfMinutesAnnouncesEveryOccurrenceExactlyOnce)
+{
+    DaylightSavingZone zone;
+    test::ReminderDatabase db;
+    int lastId = 0;
+    for (const WalkReminder& r : kYearReminders)
+        lastId = db.Insert(MakeRecord(r.recur, r.date, r.time, r.name, 1, r.enabled));
+    SettingsStore::Instance().SetString("Reminder", "Popup", "1");
+
+    const std::int64_t end = TimerLoop::LocalToInstantMs(2008, 7, 1, 12, 0, 30);
+    test::RecordingAnnouncer announcer;
+    std::unique_ptr<AlarmScheduler> scheduler;
+    {
+        test::FixedClock clock(2007, 6, 30, 12, 0, 30);
+        ReminderStore& store = db.OpenStore();
+        scheduler = std::make_unique<AlarmScheduler>(store, announcer);
+    }
+    TimerLoop loop(*scheduler, YearStartMs());
+    // Every announcement is followed by a rebuild and a second tick within the same minute.
+    announcer.whilePopupOpen = [&] {
+        ReminderRecord unchanged = MakeRecord(1, "00000000", "0900", "disabled", 1, 0);
+        unchanged.id = lastId - 1;
+        ASSERT_EQ(db.Store().Update(unchanged), 1);
+        scheduler->Tick();
+    };
+    loop.Start();
+    loop.RunUntil(end);
+
+    std::vector<std::string> expected;
+    for (const Occurrence& o : YearOccurrences())
+        expected.push_back(o.text);
+    std::sort(expected.begin(), expected.end());
+    const std::vector<std::string> announced = AnnouncedMinutes(announcer);
     EXPECT_GT(expected.size(), 1000u);
     EXPECT_EQ(announced, expected);
 
@@ -382,6 +414,92 @@ TEST(AlarmSchedulerTest, AYearOfMinutesAnnouncesEveryOccurrenceExactlyOnce)
     EXPECT_TRUE(all.count("monthly-29@2008-02-29 23:30"));
     EXPECT_EQ(all.count("daily-0130@2007-11-04 01:30"), 1u);
     EXPECT_EQ(std::count(announced.begin(), announced.end(), "daily-0130@2007-11-04 01:30"), 1);
+}
+
+// The same year on a laptop that sleeps now and then, twice across a daylight-saving change:
+// what falls due while it sleeps is never announced late, and is listed once in the missed
+// reminders box shown on waking; everything else goes off once, as without the sleeps.
+TEST(AlarmSchedulerTest, AYearWithSuspendGapsListsEachMissedReminderOnce)
+{
+    DaylightSavingZone zone;
+    test::ReminderDatabase db;
+    for (const WalkReminder& r : kYearReminders)
+        db.Insert(MakeRecord(r.recur, r.date, r.time, r.name, 1, r.enabled));
+    SettingsStore::Instance().SetString("Reminder", "Popup", "1");
+    SettingsStore::Instance().SetString("Reminder", "MissedNotice", "1");
+
+    struct Gap {
+        std::int64_t fromMs; // the machine goes to sleep here (half a minute past a minute)
+        int hours;           // real time asleep: the clock is that much further on waking
+    };
+    const Gap gaps[] = {
+        {TimerLoop::LocalToInstantMs(2007, 7, 4, 8, 5, 30), 3},
+        {TimerLoop::LocalToInstantMs(2007, 8, 15, 9, 5, 30), 23},
+        {TimerLoop::LocalToInstantMs(2007, 11, 4, 0, 5, 30), 3}, // wakes after the fall-back hour
+        {TimerLoop::LocalToInstantMs(2007, 12, 24, 22, 5, 30), 10},
+        {TimerLoop::LocalToInstantMs(2008, 2, 28, 20, 5, 30), 13},
+        {TimerLoop::LocalToInstantMs(2008, 3, 9, 0, 5, 30), 4}, // sleeps through the skipped hour
+        {TimerLoop::LocalToInstantMs(2008, 5, 31, 11, 5, 30), 1},
+    };
+    test::RecordingAnnouncer announcer;
+    std::unique_ptr<AlarmScheduler> scheduler;
+    {
+        test::FixedClock clock(2007, 6, 30, 12, 0, 30);
+        scheduler = std::make_unique<AlarmScheduler>(db.OpenStore(), announcer);
+    }
+    TimerLoop loop(*scheduler, YearStartMs());
+    loop.Start();
+    for (const Gap& gap : gaps) {
+        loop.RunUntil(gap.fromMs);
+        loop.DelayTick(gap.hours * 3600000LL);
+    }
+    loop.RunUntil(TimerLoop::LocalToInstantMs(2008, 7, 1, 12, 0, 30));
+
+    // The next tick was due 31 seconds after falling asleep; the minute of waking still counts.
+    std::vector<std::string> expectedAnnounced;
+    std::vector<std::vector<std::string>> expectedMissed(std::size(gaps));
+    std::size_t missedCount = 0;
+    for (const Occurrence& o : YearOccurrences()) {
+        bool slept = false;
+        for (std::size_t i = 0; i < std::size(gaps); ++i) {
+            const std::int64_t wake = gaps[i].fromMs + 31000 + gaps[i].hours * 3600000LL;
+            if (o.instantMs > gaps[i].fromMs && o.instantMs < wake - 1000) {
+                expectedMissed[i].push_back(o.name);
+                slept = true;
+                ++missedCount;
+            }
+        }
+        if (!slept)
+            expectedAnnounced.push_back(o.text);
+    }
+    std::sort(expectedAnnounced.begin(), expectedAnnounced.end());
+    EXPECT_EQ(AnnouncedMinutes(announcer), expectedAnnounced);
+
+    std::vector<std::vector<std::string>> missed;
+    for (const auto& call : announcer.Only("popup")) {
+        if (call.b != "Missed reminders")
+            continue;
+        std::vector<std::string> names;
+        std::size_t start = 0;
+        while (start <= call.a.size()) {
+            std::size_t end = call.a.find('\n', start);
+            if (end == std::string::npos)
+                end = call.a.size();
+            const std::string line = call.a.substr(start, end - start);
+            names.push_back(line.substr(line.rfind(" - ") + 3));
+            start = end + 1;
+        }
+        std::sort(names.begin(), names.end());
+        missed.push_back(names);
+    }
+    for (auto& names : expectedMissed)
+        std::sort(names.begin(), names.end());
+    EXPECT_EQ(missed, expectedMissed);
+    // Seven sleeps of one to 23 hours; two of them through a change of the clock.
+    EXPECT_EQ(missedCount, 22u);
+    EXPECT_EQ(expectedMissed[2], (std::vector<std::string>{"daily-0130", "once-repeated"}));
+    EXPECT_EQ(expectedMissed[5],
+              (std::vector<std::string>{"daily-0130", "once-skipped", "sunday-0230"}));
 }
 
 // The machine sleeps from 09:00:30 for three hours (or fourteen, past the pending list's age):

@@ -121,6 +121,15 @@ void LoopbackServer::Serve(int client)
         ::poll(fds, 2, -1);
         return;
     }
+    if (answer.reset) {
+        const linger abort{1, 0};
+        ::setsockopt(client, SOL_SOCKET, SO_LINGER, &abort, sizeof abort);
+        return;
+    }
+    if (!answer.raw.empty()) {
+        SendAll(client, answer.raw);
+        return;
+    }
     const std::string status =
         std::to_string(answer.status) + (answer.status == 200 ? " OK" : " Error");
     if (answer.padTo > 0) {
@@ -129,6 +138,20 @@ void LoopbackServer::Serve(int client)
         const std::string chunk(64 * 1024, 'x');
         for (std::size_t sent = 0; sent < answer.padTo; sent += chunk.size()) {
             if (!SendAll(client, chunk))
+                return;
+        }
+        return;
+    }
+    if (answer.trickleMs > 0) {
+        if (!SendAll(client, "HTTP/1.1 " + status + "\r\nContent-Length: " +
+                                 std::to_string(answer.body.size()) + "\r\n\r\n"))
+            return;
+        // One byte, then a wait that ends early when the server stops or the client leaves.
+        for (const char byte : answer.body) {
+            if (!SendAll(client, std::string(1, byte)))
+                return;
+            pollfd fds[2] = {{m_wake[0], POLLIN, 0}, {client, POLLIN, 0}};
+            if (::poll(fds, 2, answer.trickleMs) != 0)
                 return;
         }
         return;

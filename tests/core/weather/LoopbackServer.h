@@ -12,9 +12,12 @@ namespace daybrook::test {
 // What the server answers to one request.
 struct CannedAnswer {
     int status = 200;
-    std::string body;
+    std::string body = {};
     bool hang = false;     // read the request, then send nothing until the server stops
     std::size_t padTo = 0; // stream this many bytes (no Content-Length) instead of body
+    std::string raw = {};  // sent as it stands (status line and headers included) instead
+    int trickleMs = 0;     // the body one byte at a time, this far apart
+    bool reset = false;    // read the request, then drop the connection with a reset
 };
 
 // A tiny HTTP server on 127.0.0.1 with a port of the system's choosing, answering each request

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <future>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace daybrook {
 namespace {
@@ -245,6 +246,68 @@ TEST_F(WeatherUpdaterTest, ANewLocationStopsTheUpdateForTheOldOne)
     m_updater->Wait();
     EXPECT_EQ(m_feeds->Current().LocationName(), "New York, NY");
     EXPECT_NE(m_feeds->Current().RequestAddress().find("/local/NEW?"), std::string::npos);
+}
+
+// A service gone wrong in every way we could think of: each update ends within its time-outs,
+// and the weather of the last good update stays on screen and in the cache.
+TEST_F(WeatherUpdaterTest, AHostileServiceNeitherHangsNorSpoilsTheLastGoodWeather)
+{
+    {
+        LoopbackServer good(ServiceAnswer);
+        UseServer(good);
+        ASSERT_TRUE(m_updater->BeginUpdate(true));
+        m_updater->Wait();
+    }
+    const char* const feeds[] = {"Current", "Forecast", "Detailed", "Hourly", "Links"};
+    std::map<std::string, std::string> cached;
+    for (const char* name : feeds)
+        ASSERT_TRUE(ReadFile(CacheDir() + name + ".xml", cached[name])) << name;
+    ASSERT_EQ(m_feeds->Current().LocationName(), "New York, NY");
+
+    const std::string current = Fixture("current.xml");
+    std::string utf16 = "\xff\xfe";
+    for (const char c : current)
+        utf16 += std::string{c, '\0'};
+    std::string nested = "<?xml version=\"1.0\"?>";
+    for (int i = 0; i < 30000; ++i)
+        nested += "<a>";
+    struct Case {
+        const char* name;
+        CannedAnswer answer;
+    };
+    const Case cases[] = {
+        {"no answer", {.hang = true}},
+        {"a byte a second", {.body = current, .trickleMs = 1000}},
+        {"100 MB of garbage", {.padTo = 100u * 1024 * 1024}},
+        {"an HTML page", {200, "<html><body><h1>Service Unavailable</h1></body></html>"}},
+        {"truncated XML", {200, current.substr(0, current.size() / 2)}},
+        {"deeply nested XML", {200, nested}},
+        {"UTF-16 bytes", {200, utf16}},
+        {"a declared encoding that is not",
+         {200, "<?xml version=\"1.0\" encoding=\"EBCDIC\"?>\x4c\x6f"}},
+        {"a redirect",
+         {.raw = "HTTP/1.1 302 Found\r\nLocation: http://127.0.0.1:1/x\r\n"
+                 "Content-Length: 0\r\n\r\n"}},
+        {"a reset connection", {.reset = true}},
+    };
+    for (const Case& c : cases) {
+        LoopbackServer server([&c](const std::string&) { return c.answer; });
+        UseServer(server);
+        const auto started = std::chrono::steady_clock::now();
+        ASSERT_TRUE(m_updater->BeginUpdate(true)) << c.name;
+        m_updater->Wait();
+        // Four feeds (the links are still fresh) of at most 1.5 seconds each, and some slack.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(15)) << c.name;
+        EXPECT_FALSE(server.Targets().empty()) << c.name;
+        EXPECT_EQ(m_feeds->Current().LocationName(), "New York, NY") << c.name;
+        EXPECT_EQ(m_feeds->Hourly().HourLabel({2007, 10, 6, 0, 0}), "12 AM") << c.name;
+        for (const char* name : feeds) {
+            std::string now;
+            EXPECT_TRUE(ReadFile(CacheDir() + name + ".xml", now) && now == cached[name])
+                << c.name << ": " << name;
+        }
+        TakeNotices();
+    }
 }
 
 TEST_F(WeatherUpdaterTest, FeedsReadWhileUpdatesRunStayConsistent)

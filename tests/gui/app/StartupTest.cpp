@@ -2,6 +2,7 @@
 #include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
+#include "core/db/DbTestSupport.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/mainwindow/CMainFrame.h"
@@ -69,6 +70,9 @@ TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)
         std::function<void()> breakIt;
         QString message;
     };
+    const QString kOpenError = QStringLiteral(
+        "There was an error opening the database.\n\nExit and try again.  Reinstall if the "
+        "error persists.");
     const std::vector<Case> cases = {
         {"no blank database to copy",
          [this] { ASSERT_TRUE(RemoveFile(m_sandbox.Program().File("bldc.wcd"))); },
@@ -79,15 +83,38 @@ TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)
              ASSERT_TRUE(CreateFolderPath(DataFolder()));
              ASSERT_TRUE(WriteFileAtomic(DatabaseFullPath(), std::string(4096, 'x')));
          },
-         QStringLiteral("There was an error opening the database.\n\nExit and try again.  "
-                        "Reinstall if the error persists.")},
+         kOpenError},
+        {"a database cut short",
+         [this] {
+             ASSERT_TRUE(CreateFolderPath(DataFolder()));
+             const std::string path = DatabaseFullPath();
+             ASSERT_TRUE(CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd", path));
+             {
+                 test::RawDb db(path);
+                 db.Exec("CREATE TABLE Kept (a MEMO); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                         "SELECT i + 1 FROM n WHERE i < 400) INSERT INTO Kept SELECT "
+                         "printf('%.300c', 'n') FROM n;");
+             }
+             std::string bytes;
+             ASSERT_TRUE(ReadFile(path, bytes));
+             ASSERT_GT(bytes.size(), 40000u);
+             ASSERT_TRUE(WriteFileAtomic(path, bytes.substr(0, bytes.size() / 2)));
+         },
+         kOpenError},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.breakIt();
+        const std::string path = DatabaseFullPath();
+        std::string before;
+        ReadFile(path, before);
         m_prompter.asked.clear();
         DaybrookApp app(UniqueInstanceName());
         EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
+        // Whatever is left of the user's data is never replaced by a blank database.
+        std::string after;
+        ReadFile(path, after);
+        EXPECT_EQ(after, before);
         ASSERT_EQ(m_prompter.asked.size(), 1u);
         EXPECT_EQ(m_prompter.asked[0].text, c.message);
         EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Error"));
