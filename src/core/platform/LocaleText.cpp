@@ -54,12 +54,22 @@ std::string ShortTimeFormat()
     }
     return format.empty() ? std::string("%H:%M") : format;
 }
+
+// Two digits with a leading zero, without a printf for each field.
+void AppendTwoDigits(std::string& out, int value)
+{
+    if (value < 0 || value > 99) {
+        out += std::to_string(value);
+        return;
+    }
+    out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+}
 } // namespace
 
 std::string TimeText(int hour, int minute)
 {
     const std::string format = ShortTimeFormat();
-    const std::tm tm = MakeTm(2000, 1, 1, hour, minute, 0);
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     std::string out;
     for (std::size_t i = 0; i < format.size(); ++i) {
@@ -77,10 +87,10 @@ std::string TimeText(int hour, int minute)
             out += std::to_string(hour);
             break;
         case 'H':
-            out += Format("%02d", hour);
+            AppendTwoDigits(out, hour);
             break;
         case 'M':
-            out += Format("%02d", minute);
+            AppendTwoDigits(out, minute);
             break;
         case 'p': {
             const char* marker = nl_langinfo(hour < 12 ? AM_STR : PM_STR);
@@ -89,7 +99,7 @@ std::string TimeText(int hour, int minute)
         }
         default: {
             const char single[3] = {'%', spec, '\0'};
-            out += Strftime(single, tm);
+            out += Strftime(single, MakeTm(2000, 1, 1, hour, minute, 0));
         }
         }
     }

@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 
 #include <algorithm>
+#include <map>
 #include <numeric>
 
 namespace daybrook {
@@ -315,9 +316,15 @@ void ReminderStore::RemindersOnDay(const CalDate& day, std::vector<std::string>&
                      [](const ReminderEntry* a, const ReminderEntry* b) {
                          return a->hour * 60 + a->minute < b->hour * 60 + b->minute;
                      });
-    for (const ReminderEntry* entry : shown)
-        lines.push_back(Format("%s - %s", daybrook::TimeText(entry->hour, entry->minute).c_str(),
-                               entry->text.c_str()));
+    // Many reminders share a time: each time is written once per call.
+    std::map<int, std::string> times;
+    for (const ReminderEntry* entry : shown) {
+        const int minuteOfDay = entry->hour * 60 + entry->minute;
+        auto time = times.find(minuteOfDay);
+        if (time == times.end())
+            time = times.emplace(minuteOfDay, daybrook::TimeText(entry->hour, entry->minute)).first;
+        lines.push_back(time->second + " - " + entry->text);
+    }
 }
 
 std::string ReminderStore::RecurrenceText(const ReminderEntry& entry)

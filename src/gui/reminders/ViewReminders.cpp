@@ -150,10 +150,26 @@ ViewReminders::ViewReminders(QWidget* parent)
     connect(m_announceTimer, &QTimer::timeout, this, &ViewReminders::OnAnnounceTimer);
 
     ApplyTheme();
-    Refresh();
+    // The rows are filled when the view is first shown: at start-up another view is current
+    // and a long list would hold up the main window's first paint.
+    m_stale = true;
 }
 
 ViewReminders::~ViewReminders() = default;
+
+QTreeWidget* ViewReminders::List()
+{
+    if (m_stale)
+        Refresh();
+    return m_list;
+}
+
+void ViewReminders::showEvent(QShowEvent* event)
+{
+    if (m_stale)
+        Refresh();
+    AppView::showEvent(event);
+}
 
 void ViewReminders::SetTrayIcon(CTrayIcon* tray)
 {
@@ -184,7 +200,11 @@ void ViewReminders::OnAppMessage(int message, qintptr wParam)
             OnAlarmTimer();
         break;
     case msg::kDataChanged:
-        Refresh();
+        // A hidden list is rebuilt when it is shown again.
+        if (isVisible())
+            Refresh();
+        else
+            m_stale = true;
         break;
     default:
         break;
@@ -215,6 +235,7 @@ void ViewReminders::ApplyTheme()
 
 void ViewReminders::Refresh()
 {
+    m_stale = false;
     m_filling = true;
     m_list->clear();
     std::vector<ReminderEntry> entries;

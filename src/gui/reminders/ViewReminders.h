@@ -74,10 +74,12 @@ public:
     // No further ticks or announcements (the main window is going away).
     void StopAlarms();
 
-    QTreeWidget* List() const { return m_list; }
+    // The rows, filled first when they wait for the view to be shown.
+    QTreeWidget* List();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -97,6 +99,7 @@ private:
     QPushButton* m_edit;
     QPushButton* m_delete;
     QTreeWidget* m_list;
+    bool m_stale = false; // the rows wait for the view to be shown
     QTimer* m_alarmTimer;
     QTimer* m_announceTimer;
     GuiReminderAnnouncer m_announcer;

@@ -11,11 +11,17 @@ namespace daybrook {
 
 QIcon AppIcon()
 {
-    InitIconResources();
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/daybrook-%1.png").arg(size), QSize(size, size));
-    return icon;
+    // Adding a file decodes it: the eight pictures are decoded once per process, not for
+    // every window that takes the icon. Never deleted, so no picture outlives the application
+    // object in a destructor at exit.
+    static const QIcon* icon = [] {
+        InitIconResources();
+        auto* made = new QIcon;
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            made->addFile(QStringLiteral(":/icons/daybrook-%1.png").arg(size), QSize(size, size));
+        return made;
+    }();
+    return *icon;
 }
 
 QIcon TrayPicture()

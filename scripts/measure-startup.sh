@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Start-up and resident memory of Daybrook against a bare Qt window (the floor) and, when it is
+# installed, Orage, on a private Xvfb. Daybrook runs twice: with an empty data folder and with
+# the generated ten-year data folder. Prints every run, then medians and ratios to the floor.
+#   scripts/measure-startup.sh [RUNS]      (DAYBROOK_BUILD_DIR: the build folder, default build)
+# Needs a build with the benchmarks on: targets daybrook, daybrook_data, bare-qt-window,
+# daybrook-startup and daybrook-perfdata.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=$(realpath "${DAYBROOK_BUILD_DIR:-build}")
+runs=${1:-7}
+for tool in bin/daybrook bench/bare-qt-window bench/daybrook-startup bench/daybrook-perfdata; do
+    [[ -x $build/$tool ]] || { echo "missing $build/$tool: build it first" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/daybrook-startup.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+# Two program folders (the data folder is <program folder>/Settings/): one empty, one full.
+for copy in empty full; do
+    cp -a "$build/bin" "$work/$copy"
+    rm -rf "$work/$copy/Settings"
+done
+"$build/bench/daybrook-perfdata" "$work/full/Settings" >/dev/null
+
+# A private home, so nothing of the user's own desktop settings takes part.
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# Daybrook's desklet may map before the main window: its runs end at the window titled Daybrook.
+programs=("bare-qt=$build/bench/bare-qt-window" --title Daybrook "daybrook-0=$work/empty/daybrook"
+          "daybrook-10y=$work/full/daybrook")
+if command -v orage >/dev/null; then
+    programs+=(--title "" "orage=$(command -v orage)")
+fi
+xvfb-run -a -s "-screen 0 1280x900x24" "$build/bench/daybrook-startup" --runs "$runs" "${programs[@]}"
