@@ -45,6 +45,10 @@ std::string ProgramFolder()
 
 bool IsPortableLayout()
 {
+    // The install rule marks an installed copy: its users' data stays in their home folders
+    // even for one who can write to the program folder (root under /usr/lib/daybrook).
+    if (access((ProgramFolder() + "/" + kInstalledMarker).c_str(), F_OK) == 0)
+        return false;
     return access(ProgramFolder().c_str(), W_OK) == 0;
 }
 

@@ -9,8 +9,11 @@ std::string ProgramFolder();
 
 // Where the user's settings, database and weather cache live; always ends with "/".
 // ProgramFolder() + "/Settings/" when the program folder is writable (the portable layout),
-// else $XDG_DATA_HOME/daybrook/ (an installation for all users).
+// else $XDG_DATA_HOME/daybrook/ (an installation for all users, also one marked installed).
 std::string DataFolder();
+
+// The file the install rule puts in an installed program folder.
+inline constexpr const char* kInstalledMarker = "installed";
 
 // True when the data folder lies beside the program (the portable layout).
 bool IsPortableLayout();

@@ -139,6 +139,11 @@ TEST(PathsTest, DataFolderFollowsTheProgramFolder)
     SetDataFolder(folder.Path() + "/elsewhere");
     EXPECT_EQ(DataFolder(), folder.Path() + "/elsewhere/");
     SetDataFolder("");
+
+    // An installed copy keeps the data in the home folder even when its folder is writable.
+    folder.Write(kInstalledMarker, "");
+    EXPECT_FALSE(IsPortableLayout());
+    EXPECT_NE(DataFolder(), folder.Path() + "/Settings/");
     SetProgramFolder("");
 }
 
