@@ -1,5 +1,6 @@
 #include "ical/IcalExport.h"
 
+#include "base/AppLog.h"
 #include "calendar/CalDate.h"
 #include "calendar/SpecialEventList.h"
 #include "db/DbReminders.h"
@@ -57,17 +58,26 @@ void AddRule(icalcomponent* component, const std::string& rule)
     icalcomponent_add_property(component, icalproperty_new_rrule(recurrence));
 }
 
-// The UID an import kept for the item, else one made from the kind and a name for the item
-// (letters and digits only).
-std::string UidFor(const IcalExport::Data& data, const std::string& kind, const std::string& key,
+// What every item's UID is taken from: the UIDs kept with the items, and where the ones made up
+// for the others are listed.
+struct UidSource {
+    const std::map<std::string, std::string>& kept;
+    std::vector<IcalExport::MadeUid>* made;
+};
+
+// The UID kept for the item, else one made from the kind and a name for the item (letters and
+// digits only).
+std::string UidFor(const UidSource& uids, const std::string& kind, const std::string& key,
                    const std::string& name)
 {
-    const auto found = data.uids.find(kind + "\n" + key);
-    if (found != data.uids.end())
+    const auto found = uids.kept.find(kind + "\n" + key);
+    if (found != uids.kept.end())
         return found->second;
     std::string uid = "daybrook-" + kind + "-";
     for (const char c : name)
         uid += std::isalnum(static_cast<unsigned char>(c)) ? c : '-';
+    if (uids.made)
+        uids.made->push_back({uid, kind, key});
     return uid;
 }
 
@@ -127,9 +137,8 @@ std::string FirstLine(const std::string& text)
     return end == std::string::npos ? text : text.substr(0, end);
 }
 
-void AddReminder(icalcomponent* calendar, const IcalExport::Data& data,
-                 const ReminderRecord& record, const CalDate& today, icaltimezone* zone,
-                 IcalReport& report)
+void AddReminder(icalcomponent* calendar, const UidSource& uids, const ReminderRecord& record,
+                 const CalDate& today, icaltimezone* zone, IcalReport& report)
 {
     ReminderEntry entry;
     if (!ReminderEntry::Decode(record, entry)) {
@@ -144,7 +153,7 @@ void AddReminder(icalcomponent* calendar, const IcalExport::Data& data,
     icalcomponent* event = icalcomponent_new_vevent();
     icalcomponent_add_property(
         event, icalproperty_new_uid(
-                   UidFor(data, "reminder", std::to_string(record.id), std::to_string(record.id))
+                   UidFor(uids, "reminder", std::to_string(record.id), std::to_string(record.id))
                        .c_str()));
     icalcomponent_add_property(
         event,
@@ -166,8 +175,8 @@ void AddReminder(icalcomponent* calendar, const IcalExport::Data& data,
     ++report.reminders;
 }
 
-void AddEvent(icalcomponent* calendar, const IcalExport::Data& data, int index,
-              const SpecialEvent& ev, const CalDate& today, IcalReport& report)
+void AddEvent(icalcomponent* calendar, const UidSource& uids, int index, const SpecialEvent& ev,
+              const CalDate& today, IcalReport& report)
 {
     CalDate start;
     std::string rule;
@@ -213,7 +222,7 @@ void AddEvent(icalcomponent* calendar, const IcalExport::Data& data, int index,
     }
     icalcomponent* event = icalcomponent_new_vevent();
     icalcomponent_add_property(
-        event, icalproperty_new_uid(UidFor(data, "event", ev.LineText(),
+        event, icalproperty_new_uid(UidFor(uids, "event", ev.LineText(),
                                            std::to_string(index) + "-" + ev.LineText().substr(0, 8))
                                         .c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstart(DateValue(start)));
@@ -224,6 +233,22 @@ void AddEvent(icalcomponent* calendar, const IcalExport::Data& data, int index,
         AddRule(event, rule);
     icalcomponent_add_component(calendar, event);
     ++report.events;
+}
+
+// The file is written whatever happens here; without the UIDs kept, importing it back would
+// only add copies, so a failure is logged.
+void KeepMadeUids(const std::vector<IcalExport::MadeUid>& made)
+{
+    if (made.empty())
+        return;
+    DbIcalUids uids;
+    DbBase::Transaction transaction;
+    bool kept = uids.EnsureTable() && transaction.Ok();
+    for (std::size_t i = 0; kept && i < made.size(); ++i)
+        kept = uids.Add(made[i].uid, made[i].kind, made[i].key) != 0;
+    if (!kept || !transaction.Commit())
+        AppLog::Instance().Add("IcalExport::ExportFile()",
+                               "the UIDs of the export could not be kept");
 }
 
 } // namespace
@@ -243,8 +268,9 @@ IcalExport::Data IcalExport::Gather()
     return data;
 }
 
-std::string IcalExport::Build(const Data& data, IcalReport& report)
+std::string IcalExport::Build(const Data& data, IcalReport& report, std::vector<MadeUid>* made)
 {
+    const UidSource uids{data.uids, made};
     const CalDate today(Clock::Now());
     icaltimezone* zone = LocalIcalZone();
     IcalComponentPtr calendar(icalcomponent_new_vcalendar());
@@ -258,7 +284,7 @@ std::string IcalExport::Build(const Data& data, IcalReport& report)
     }
 
     for (const ReminderRecord& record : data.reminders)
-        AddReminder(root, data, record, today, zone, report);
+        AddReminder(root, uids, record, today, zone, report);
 
     for (const auto& [key, text] : data.notes) {
         if (key.size() != 8)
@@ -267,7 +293,7 @@ std::string IcalExport::Build(const Data& data, IcalReport& report)
                           std::atoi(key.substr(6, 2).c_str()));
         icalcomponent* journal = icalcomponent_new_vjournal();
         icalcomponent_add_property(journal,
-                                   icalproperty_new_uid(UidFor(data, "note", key, key).c_str()));
+                                   icalproperty_new_uid(UidFor(uids, "note", key, key).c_str()));
         icalcomponent_add_property(journal, icalproperty_new_dtstart(DateValue(day)));
         icalcomponent_add_property(journal, icalproperty_new_summary(FirstLine(text).c_str()));
         icalcomponent_add_property(journal, icalproperty_new_description(LineFeeds(text).c_str()));
@@ -281,7 +307,7 @@ std::string IcalExport::Build(const Data& data, IcalReport& report)
         icalcomponent_add_property(
             todo,
             icalproperty_new_uid(
-                UidFor(data, "todo", std::to_string(item.id), std::to_string(item.id)).c_str()));
+                UidFor(uids, "todo", std::to_string(item.id), std::to_string(item.id)).c_str()));
         icalcomponent_add_property(todo, icalproperty_new_summary(item.desc.c_str()));
         if (!item.notes.empty())
             icalcomponent_add_property(todo,
@@ -299,7 +325,7 @@ std::string IcalExport::Build(const Data& data, IcalReport& report)
     }
 
     for (std::size_t i = 0; i < data.events.size(); ++i)
-        AddEvent(root, data, static_cast<int>(i), data.events[i], today, report);
+        AddEvent(root, uids, static_cast<int>(i), data.events[i], today, report);
 
     // Every component needs a DTSTAMP; one stamp for the whole file.
     icaltimetype stamp =
@@ -322,9 +348,13 @@ IcalReport IcalExport::ExportFile(const std::string& path)
         report.Fail("the database is not open.");
         return report;
     }
-    const std::string text = Build(Gather(), report);
-    if (!WriteFileAtomic(path, text))
+    std::vector<MadeUid> made;
+    const std::string text = Build(Gather(), report, &made);
+    if (!WriteFileAtomic(path, text)) {
         report.Fail("the file " + path + " could not be written.");
+        return report;
+    }
+    KeepMadeUids(made);
     return report;
 }
 

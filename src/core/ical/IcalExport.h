@@ -21,14 +21,24 @@ public:
         NoteMap notes;
         std::deque<TodoItem> todos;
         std::vector<SpecialEvent> events;
-        std::map<std::string, std::string> uids; // kind + "\n" + key -> UID kept from an import
+        std::map<std::string, std::string> uids; // kind + "\n" + key -> UID kept for the item
+    };
+    // A UID the export made up for an item that had none kept.
+    struct MadeUid {
+        std::string uid;
+        std::string kind;
+        std::string key;
     };
 
     // Everything from the open database and the events file.
     static Data Gather();
     // The file text; report counts what went in and lists what could not.
-    static std::string Build(const Data& data, IcalReport& report);
-    // Gather, Build and write path atomically (the old file stays on failure).
+    // With made, the UIDs made up for items without a kept one are listed there.
+    static std::string Build(const Data& data, IcalReport& report,
+                             std::vector<MadeUid>* made = nullptr);
+    // Gather, Build and write path atomically (the old file stays on failure). The UIDs made up
+    // are kept with their items, so that importing the file back into this data folder finds
+    // the items it already has.
     static IcalReport ExportFile(const std::string& path);
 };
 

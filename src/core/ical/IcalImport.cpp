@@ -19,6 +19,7 @@
 #include <ctime>
 #include <deque>
 #include <filesystem>
+#include <optional>
 #include <set>
 
 namespace daybrook {
@@ -102,6 +103,34 @@ std::string Unsupported(const icalrecurrencetype& rule)
     return {};
 }
 
+// A rule's parts that Daybrook items can hold, with its text for the report.
+struct RuleParts {
+    icalrecurrencetype_frequency freq = ICAL_NO_RECURRENCE;
+    std::string text;
+    std::vector<int> byDay;
+    std::vector<int> byMonthDay;
+    std::vector<int> byMonth;
+};
+
+// The component's one RRULE split into its parts; nullopt, with the reason in the report, when
+// it has several rules or parts no Daybrook item can hold.
+std::optional<RuleParts> ReadRule(icalcomponent* component, icalproperty* ruleProperty,
+                                  const std::string& name, IcalReport& report)
+{
+    if (icalcomponent_get_next_property(component, ICAL_RRULE_PROPERTY)) {
+        report.problems.push_back(name + " — more than one RRULE");
+        return std::nullopt;
+    }
+    const icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
+    RuleParts parts{rule.freq, RuleText(rule), Values(rule.by_day), Values(rule.by_month_day),
+                    Values(rule.by_month)};
+    if (const std::string why = Unsupported(rule); !why.empty()) {
+        report.problems.push_back(name + ": " + parts.text + " — " + why);
+        return std::nullopt;
+    }
+    return parts;
+}
+
 std::string Name(icalcomponent* component)
 {
     const std::string summary = Text(icalcomponent_get_summary(component));
@@ -149,21 +178,14 @@ void MapTimedEvent(icalcomponent* component, const icaltimetype& start, IcalImpo
         items.reminders.emplace_back(UidOf(component), record);
         return;
     }
-    if (icalcomponent_get_next_property(component, ICAL_RRULE_PROPERTY)) {
-        report.problems.push_back(name + " — more than one RRULE");
+    const std::optional<RuleParts> rule = ReadRule(component, ruleProperty, name, report);
+    if (!rule)
         return;
-    }
-    const icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
-    const std::string ruleText = RuleText(rule);
+    const auto& [freq, ruleText, byDay, byMonthDay, byMonth] = *rule;
     auto refuse = [&](const std::string& why) {
         report.problems.push_back(name + ": " + ruleText + " — " + why);
     };
-    if (const std::string why = Unsupported(rule); !why.empty())
-        return refuse(why);
-    const std::vector<int> byDay = Values(rule.by_day);
-    const std::vector<int> byMonthDay = Values(rule.by_month_day);
-    const std::vector<int> byMonth = Values(rule.by_month);
-    switch (rule.freq) {
+    switch (freq) {
     case ICAL_DAILY_RECURRENCE:
         if (!byDay.empty() || !byMonthDay.empty() || !byMonth.empty())
             return refuse("Daybrook's daily reminders repeat on every day");
@@ -239,23 +261,20 @@ void MapAllDayEvent(icalcomponent* component, const icaltimetype& start, IcalImp
         items.events.emplace_back(UidOf(component), event);
         return;
     }
-    const icalrecurrencetype rule = icalproperty_get_rrule(ruleProperty);
-    const std::string ruleText = RuleText(rule);
+    const std::optional<RuleParts> rule = ReadRule(component, ruleProperty, name, report);
+    if (!rule)
+        return;
+    const auto& [freq, ruleText, byDay, byMonthDay, byMonth] = *rule;
     auto refuse = [&](const std::string& why) {
         report.problems.push_back(name + ": " + ruleText + " — " + why);
     };
-    if (const std::string why = Unsupported(rule); !why.empty())
-        return refuse(why);
-    const std::vector<int> byDay = Values(rule.by_day);
-    const std::vector<int> byMonthDay = Values(rule.by_month_day);
-    const std::vector<int> byMonth = Values(rule.by_month);
-    if (rule.freq == ICAL_YEARLY_RECURRENCE && byDay.empty() && byMonth.size() <= 1 &&
+    if (freq == ICAL_YEARLY_RECURRENCE && byDay.empty() && byMonth.size() <= 1 &&
         byMonthDay.size() <= 1) {
         event.month = static_cast<std::uint8_t>(byMonth.empty() ? start.month : byMonth[0]);
         event.day = static_cast<std::uint8_t>(byMonthDay.empty() ? start.day : byMonthDay[0]);
         if (event.day < 1)
             return refuse("Daybrook's events fall on a day counted from the start");
-    } else if (rule.freq == ICAL_YEARLY_RECURRENCE && byDay.size() == 1 && byMonth.size() == 1 &&
+    } else if (freq == ICAL_YEARLY_RECURRENCE && byDay.size() == 1 && byMonth.size() == 1 &&
                byMonthDay.empty()) {
         const int position = icalrecurrencetype_day_position(static_cast<short>(byDay[0]));
         if (position == 0 || position < -1 || position > 5)
@@ -265,7 +284,7 @@ void MapAllDayEvent(icalcomponent* component, const icaltimetype& start, IcalImp
         event.weekday = static_cast<std::uint8_t>(
             icalrecurrencetype_day_day_of_week(static_cast<short>(byDay[0])) - 1);
         event.month = static_cast<std::uint8_t>(byMonth[0]);
-    } else if (rule.freq == ICAL_MONTHLY_RECURRENCE && byDay.empty() && byMonth.empty() &&
+    } else if (freq == ICAL_MONTHLY_RECURRENCE && byDay.empty() && byMonth.empty() &&
                byMonthDay.size() <= 1) {
         event.day = static_cast<std::uint8_t>(byMonthDay.empty() ? start.day : byMonthDay[0]);
         if (event.day < 1)

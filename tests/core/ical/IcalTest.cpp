@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <gtest/gtest.h>
+#include <set>
 
 namespace daybrook {
 namespace {
@@ -157,6 +158,48 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_TRUE(report.problems.empty()) << report.Text(true);
     EXPECT_EQ(Stored::Read(), before);
+}
+
+std::set<std::string> UidsIn(const std::string& file)
+{
+    std::set<std::string> uids;
+    for (std::size_t at = 0; (at = file.find("\nUID:", at)) != std::string::npos;) {
+        at += 5;
+        uids.insert(file.substr(at, file.find('\r', at) - at));
+    }
+    return uids;
+}
+
+TEST(IcalTest, AnExportImportedBackIntoItsOwnDataFolderAddsNothingAndItsUidsTravel)
+{
+    std::string exported;
+    {
+        IcalData data;
+        AddReminder(1, "00000000", "0700", "Morning run");
+        ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 3, 4), "First line"), 1);
+        AddTodo(0, "Write cards", "30%", "");
+        SpecialEventList events;
+        events.Store(-1, *SpecialEvent::FromLine("12250000 0 | Christmas Day"));
+        ASSERT_TRUE(events.Save(EventsFilePath()));
+        const Stored before = Stored::Read();
+
+        const std::string path = data.Sandbox().DataFolderPath() + "out.ics";
+        ASSERT_TRUE(IcalExport::ExportFile(path).ok);
+        const IcalReport back = IcalImport::ImportFile(path);
+        ASSERT_TRUE(back.ok) << back.error;
+        EXPECT_EQ(back.alreadyImported, 4) << back.Text(true);
+        EXPECT_EQ(Stored::Read(), before);
+        ASSERT_TRUE(ReadFile(path, exported));
+    }
+    // Brought into another data folder, the items keep their UIDs in the next export.
+    IcalData other;
+    ASSERT_TRUE(IcalImport::ImportText(exported).ok);
+    const std::string path = other.Sandbox().DataFolderPath() + "again.ics";
+    ASSERT_TRUE(IcalExport::ExportFile(path).ok);
+    std::string again;
+    ASSERT_TRUE(ReadFile(path, again));
+    EXPECT_EQ(UidsIn(Unfolded(again)), UidsIn(Unfolded(exported)));
+    EXPECT_EQ(UidsIn(Unfolded(exported)).size(), 4u);
 }
 
 struct FixtureCase {
