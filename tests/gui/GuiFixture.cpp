@@ -53,7 +53,10 @@ TestFrame::TestFrame()
 
 TestFrame::~TestFrame()
 {
-    m_frame.reset(); // before the features it was attached to
+    // As the program ends: the window before the features it was attached to, and the objects
+    // the features handed over before the features themselves.
+    m_frame.reset();
+    m_objects.Shutdown();
 }
 
 GuiTest::GuiTest()
