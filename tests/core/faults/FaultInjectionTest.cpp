@@ -399,6 +399,7 @@ TEST_F(FaultTest, SettingsAndEventsFilesThatVanishOrChangeKeepTheUsersChange)
     EXPECT_TRUE(settings.Flush());
     events.Store(-2, *SpecialEvent::FromLine("03032027 0 | Mine again"));
     EXPECT_TRUE(events.Save());
+    reread.Clear();
     reread.Load(Data() + "settings.ini", false);
     EXPECT_EQ(reread.GetString("Test", "Changed"), "mine again");
     EXPECT_EQ(reread.GetString("Test", "Kept"), "stored setting");
@@ -416,6 +417,7 @@ TEST_F(FaultTest, SettingsAndEventsFilesThatVanishOrChangeKeepTheUsersChange)
     EXPECT_TRUE(settings.Flush());
     events.Store(-2, *SpecialEvent::FromLine("04042027 0 | After the folder went"));
     EXPECT_TRUE(events.Save());
+    reread.Clear();
     reread.Load(Data() + "settings.ini", false);
     EXPECT_EQ(reread.GetString("Test", "Changed"), "after the folder went");
     EXPECT_EQ(reread.GetString("Test", "Kept"), "stored setting");

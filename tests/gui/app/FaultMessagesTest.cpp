@@ -298,6 +298,7 @@ TEST_F(FaultMessagesTest, AReadOnlyFolderWhileRunningTellsTheUserOfSettingsAndEv
     EXPECT_EQ(settings.GetString("Test", "Typed"), "value");
     // Writable again: the next save keeps the change.
     EXPECT_TRUE(SettingsStore::Instance().Flush());
+    settings.Clear();
     settings.Load(m_sandbox.DataFolderPath() + "settings.ini", false);
     EXPECT_EQ(settings.GetString("Test", "Typed"), "changed");
 }
