@@ -17,6 +17,7 @@
 #include "base/IniFile.h"
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
+#include "calendar/SpecialEventList.h"
 #include "core/weather/LoopbackServer.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/EditNotesDialog.h"
@@ -258,7 +259,7 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
                         journal.Line(Format("ack todo-delete %d", item.id));
                 }
             }
-        } else if (choice < 85) {
+        } else if (choice < 83) {
             // A weather update as the toolbar button starts it; acknowledged when its cache
             // file holds the answer.
             const int update = run * 100000 + step;
@@ -276,6 +277,15 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
                     break;
                 }
             }
+        } else if (choice < 88) {
+            // A special event added and the events file saved, as the Event Editor's OK does.
+            const std::string description = "event " + tag;
+            const auto event = SpecialEvent::FromLine(
+                Format("12%02d0000 0 | ", 1 + static_cast<int>(random() % 28)) + description);
+            journal.Line("begin event " + description);
+            SpecialEventList& events = SpecialEventList::Instance();
+            if (event && events.Store(-2, *event) >= 0 && events.Save())
+                journal.Line("ack event " + description);
         } else if (choice < 95) {
             // A setting changed and saved as the Options sheet's OK saves it.
             const std::string value = tag;
@@ -360,6 +370,10 @@ std::pair<std::string, std::string> KeyAndValue(const std::string& kind, std::is
     }
     if (kind == "setting")
         return {"setting", Rest(in)};
+    if (kind == "event") {
+        const std::string description = Rest(in);
+        return {"event " + description, description};
+    }
     return {};
 }
 
@@ -474,6 +488,13 @@ std::vector<std::string> Check(const std::string& folder, const std::string& jou
         problems.push_back("settings.ini is missing or empty");
     settings.Load(data + "settings.ini", false);
     stored["setting"] = settings.GetString("DayOfUse", "Last");
+    if (FileExists(folder + "/events.dat")) {
+        SpecialEventList events;
+        if (!events.Load(folder + "/events.dat") || events.SkippedLines() != 0)
+            problems.push_back("events.dat does not read cleanly");
+        for (const std::string& description : events.Descriptions())
+            stored["event " + description] = description;
+    }
 
     const std::string database = settings.GetString("General", "Database");
     if (database.empty()) {
@@ -569,6 +590,8 @@ int Kills(int count, unsigned seed, std::string folder)
     int failures = 0;
     int acknowledged = 0;
     int startFailures = 0;
+    long long checkedInAll = 0; // acknowledged changes looked at, over every check
+    int killedBeforeFirstChange = 0;
     for (int run = 1; run <= count; ++run) {
         const std::string runText = std::to_string(run);
         const char* argv[] = {self.c_str(),    "run",           folder.c_str(),
@@ -577,8 +600,10 @@ int Kills(int count, unsigned seed, std::string folder)
         if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, const_cast<char**>(argv),
                           environ) != 0)
             return 2;
-        // From just after the start to well into the day.
-        const int delayMs = 150 + static_cast<int>(random() % 1100);
+        // One run in eight dies while starting (making or opening the database, loading the
+        // lists), the others somewhere in the day.
+        const int delayMs = random() % 8 == 0 ? 5 + static_cast<int>(random() % 150)
+                                              : 150 + static_cast<int>(random() % 1100);
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
         ::kill(child, SIGKILL);
         int status = 0;
@@ -589,7 +614,11 @@ int Kills(int count, unsigned seed, std::string folder)
             ++startFailures;
             std::printf("run %d ended by itself (status %d)\n", run, status);
         }
+        const int before = acknowledged;
         const std::vector<std::string> problems = Check(folder, journal, &acknowledged);
+        checkedInAll += acknowledged;
+        if (acknowledged == before)
+            ++killedBeforeFirstChange;
         if (!problems.empty()) {
             ++failures;
             std::printf("after kill %d (%d ms):\n", run, delayMs);
@@ -598,9 +627,28 @@ int Kills(int count, unsigned seed, std::string folder)
         }
         std::fflush(stdout);
     }
-    std::printf("kills: %d, acknowledged changes checked after the last: %d, checks failed: %d, "
-                "runs that ended by themselves: %d\n",
-                kills, acknowledged, failures, startFailures);
+    std::map<std::string, int> kinds;
+    {
+        std::string bytes;
+        ReadFile(journal, bytes);
+        std::istringstream lines(bytes);
+        std::string mark;
+        std::string kind;
+        std::string rest;
+        while (lines >> mark >> kind && std::getline(lines, rest)) {
+            if (mark == "ack")
+                ++kinds[kind];
+        }
+    }
+    std::printf("kills: %d (%d before the run's first acknowledged change), acknowledged "
+                "changes: %d, checked over all %d checks: %lld, checks failed: %d, runs that "
+                "ended by themselves: %d\n",
+                kills, killedBeforeFirstChange, acknowledged, count, checkedInAll, failures,
+                startFailures);
+    std::printf("acknowledged by kind:");
+    for (const auto& [kind, n] : kinds)
+        std::printf(" %s %d", kind.c_str(), n);
+    std::printf("\n");
     if (made && failures == 0 && startFailures == 0)
         std::filesystem::remove_all(*made);
     else if (made)
