@@ -484,7 +484,9 @@ std::vector<std::string> Check(const std::string& folder, const std::string& jou
     std::map<std::string, std::string> stored;
     IniFile settings;
     std::string settingsBytes;
-    if (!ReadFile(data + "settings.ini", settingsBytes) || settingsBytes.empty())
+    // Before the first change of the first run the settings may not have been written yet.
+    if ((!ReadFile(data + "settings.ini", settingsBytes) || settingsBytes.empty()) &&
+        expected.acknowledged > 0)
         problems.push_back("settings.ini is missing or empty");
     settings.Load(data + "settings.ini", false);
     stored["setting"] = settings.GetString("DayOfUse", "Last");
@@ -502,6 +504,9 @@ std::vector<std::string> Check(const std::string& folder, const std::string& jou
             problems.push_back("settings.ini names no database");
         return problems;
     }
+    // Killed while the first start made the database: the next start makes it.
+    if (!FileExists(data + database) && expected.acknowledged == 0)
+        return problems;
     {
         ReadDb db(data + database);
         if (!db.Ok()) {
