@@ -233,58 +233,6 @@ TEST_F(FaultTest, AFullDiskRefusesEachWriteAndCompactionAndLosesNothingStored)
     EXPECT_EQ(raw.Text("SELECT _text FROM Notes WHERE _date = '2026-12-25'"), kBig);
 }
 
-// Another process that holds the database: it takes the lock, reports on the pipe and keeps
-// the lock until the parent closes its end.
-class LockingProcess {
-public:
-    LockingProcess(const std::string& path, const std::string& sql)
-    {
-        int ready[2];
-        int release[2];
-        if (::pipe(ready) != 0 || ::pipe(release) != 0)
-            throw std::runtime_error("pipe");
-        m_child = ::fork();
-        if (m_child == 0) {
-            ::close(ready[0]);
-            ::close(release[1]);
-            try {
-                test::RawDb db(path);
-                db.Exec(sql);
-                const char byte = 1;
-                if (::write(ready[1], &byte, 1) != 1)
-                    ::_exit(3);
-                char ignored;
-                while (::read(release[0], &ignored, 1) > 0) {
-                }
-            } catch (...) {
-                ::_exit(2);
-            }
-            ::_exit(0); // without a commit: the lock ends with the process
-        }
-        ::close(ready[1]);
-        ::close(release[0]);
-        m_release = release[1];
-        char byte = 0;
-        m_locked = ::read(ready[0], &byte, 1) == 1;
-        ::close(ready[0]);
-    }
-    ~LockingProcess() { End(); }
-    bool Locked() const { return m_locked; }
-    void End()
-    {
-        if (m_release < 0)
-            return;
-        ::close(m_release);
-        m_release = -1;
-        ::waitpid(m_child, nullptr, 0);
-    }
-
-private:
-    pid_t m_child = -1;
-    int m_release = -1;
-    bool m_locked = false;
-};
-
 double SecondsOf(const std::function<void()>& work)
 {
     const auto start = std::chrono::steady_clock::now();
@@ -299,8 +247,9 @@ TEST_F(FaultTest, ADatabaseLockedByAnotherProcessFailsWithinTheBusyTimeAndLosesN
 
     // During a write: the other process is in the middle of its own change.
     {
-        LockingProcess other(m_path, "BEGIN IMMEDIATE; INSERT INTO Notes VALUES ('2000-01-01', "
-                                     "'theirs')");
+        test::LockingProcess other(m_path,
+                                   "BEGIN IMMEDIATE; INSERT INTO Notes VALUES ('2000-01-01', "
+                                   "'theirs')");
         ASSERT_TRUE(other.Locked());
         Writes writes{};
         const double seconds = SecondsOf([&] { writes = TryWrites("typed while locked"); });
@@ -318,8 +267,8 @@ TEST_F(FaultTest, ADatabaseLockedByAnotherProcessFailsWithinTheBusyTimeAndLosesN
     TodoStore::Destroy();
     DbBase::Close();
     {
-        LockingProcess other(m_path, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
-                                     "INSERT INTO Notes VALUES ('2000-01-01', 'theirs')");
+        test::LockingProcess other(m_path, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                           "INSERT INTO Notes VALUES ('2000-01-01', 'theirs')");
         ASSERT_TRUE(other.Locked());
         AppLog::Instance().Clear();
         int opened = 1;

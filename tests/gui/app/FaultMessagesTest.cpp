@@ -11,18 +11,19 @@
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/options/CTreePropSheet.h"
+#include "gui/reminders/ReminderEditorDialog.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace daybrook {
 namespace {
@@ -145,36 +146,10 @@ TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheB
 {
     const std::string path = StoredDatabase();
     SettingsStore::Destroy();
-    int ready[2];
-    int release[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    ASSERT_EQ(::pipe(release), 0);
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        // Another program holding the file to itself in the middle of a change.
-        ::close(ready[0]);
-        ::close(release[1]);
-        sqlite3* db = nullptr;
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-            sqlite3_exec(db,
-                         "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
-                         "INSERT INTO Notes VALUES ('2000-01-01', 'theirs')",
-                         nullptr, nullptr, nullptr) != SQLITE_OK)
-            ::_exit(2);
-        const char byte = 1;
-        if (::write(ready[1], &byte, 1) != 1)
-            ::_exit(3);
-        char ignored;
-        while (::read(release[0], &ignored, 1) > 0) {
-        }
-        ::_exit(0);
-    }
-    ::close(ready[1]);
-    ::close(release[0]);
-    char byte = 0;
-    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-    ::close(ready[0]);
+    // Another program holding the file to itself in the middle of a change.
+    test::LockingProcess other(path, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                     "INSERT INTO Notes VALUES ('2000-01-01', 'theirs')");
+    ASSERT_TRUE(other.Locked());
 
     QElapsedTimer timer;
     timer.start();
@@ -182,8 +157,7 @@ TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheB
     EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
     EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_EQ(Asked(), QStringList{kOpenError});
-    ::close(release[1]);
-    ::waitpid(child, nullptr, 0);
+    other.End();
 
     // The other program gone, the next start finds everything.
     m_prompter.asked.clear();
@@ -192,6 +166,43 @@ TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheB
     EXPECT_EQ(NoteCache::Instance().Note(CalDate(2026, 12, 24)), "stored note");
     EXPECT_EQ(NoteCache::Instance().Note(CalDate(2000, 1, 1)), "");
     EXPECT_TRUE(m_prompter.asked.empty());
+}
+
+TEST_F(FaultMessagesTest, WritesWhileAnotherProcessHoldsTheDatabaseAreReportedAndKeptInTheDialogs)
+{
+    const std::string path = StoredDatabase();
+    SettingsStore::Destroy();
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    test::LockingProcess other(path, "BEGIN IMMEDIATE; INSERT INTO Notes VALUES ('2000-01-01', "
+                                     "'theirs')");
+    ASSERT_TRUE(other.Locked());
+
+    QElapsedTimer timer;
+    timer.start();
+    QString left;
+    EXPECT_FALSE(TypeNote(app.Frame(), CalDate(2026, 12, 25), QStringLiteral("typed"), &left));
+    EXPECT_EQ(left, QStringLiteral("typed"));
+    ReminderEditorDialog reminder(-1, app.Frame());
+    reminder.findChild<QLineEdit*>("description")->setText(QStringLiteral("Call the bank"));
+    reminder.findChild<QRadioButton*>("daily")->setChecked(true);
+    reminder.accept();
+    EXPECT_NE(reminder.result(), QDialog::Accepted);
+    EXPECT_LT(timer.elapsed(), 5000) << "each write waits its busy time only";
+    EXPECT_EQ(Asked(),
+              (QStringList{kNoteError, QStringLiteral("The reminder could not be saved.")}));
+
+    // The other program done, the same OKs store what was typed.
+    other.End();
+    m_prompter.asked.clear();
+    EXPECT_TRUE(TypeNote(app.Frame(), CalDate(2026, 12, 25), QStringLiteral("typed")));
+    reminder.accept();
+    EXPECT_EQ(reminder.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_prompter.asked.empty());
+    test::RawDb raw(path);
+    EXPECT_EQ(raw.Text("SELECT _text FROM Notes WHERE _date = '2026-12-25'"), "typed");
+    EXPECT_EQ(raw.Text("SELECT _text FROM Reminders"), "Call the bank");
+    EXPECT_EQ(raw.Int("SELECT count(*) FROM Notes WHERE _date = '2000-01-01'"), 0);
 }
 
 TEST_F(FaultMessagesTest, AMissingBlankDatabaseMattersOnlyWhenADatabaseMustBeMade)
