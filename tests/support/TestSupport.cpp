@@ -62,6 +62,35 @@ void PrivateMountsOnce()
     static_cast<void>(done);
 }
 
+bool WriteSmallFile(const char* path, const std::string& text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return ok;
+}
+
+// Without root, a user namespace (where this user is root) with a mount namespace of its own
+// lets the process mount tmpfs and bind mounts too. Only a process without threads may enter
+// one; true when the process is in one now.
+bool UserNamespaceOnce()
+{
+    static const bool entered = [] {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        if (!WriteSmallFile("/proc/self/setgroups", "deny") ||
+            !WriteSmallFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !WriteSmallFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return false;
+        return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    return entered;
+}
+
 void SetWritable(const std::string& folder, bool writable)
 {
     std::error_code ignored;
@@ -79,9 +108,10 @@ FaultyFolder::FaultyFolder(const std::string& folder, Kind kind, std::size_t byt
     : m_folder(folder), m_kind(kind)
 {
     std::filesystem::create_directories(folder);
-    if (::geteuid() != 0) {
+    if (::geteuid() != 0 && !UserNamespaceOnce()) {
         if (kind == Kind::SmallDisk) {
-            m_why = "a small disk needs a tmpfs mount, which only root may make";
+            m_why = "a small disk needs a tmpfs mount: not root, and no user namespace to be "
+                    "root in";
             return;
         }
         SetWritable(folder, false);

@@ -40,10 +40,11 @@ private:
 };
 
 // Puts a folder into a faulty state for the life of the object, the way the machine would:
-// read-only (a read-only bind mount of the folder onto itself; without root, write permission
-// taken away, which stops everyone but root) or a small disk (a tmpfs of a given size mounted
-// over it; root only). Mounts are made in a private mount namespace when the process can still
-// enter one, and are always detached again on destruction. Ok() false: Why() says what failed.
+// read-only (a read-only bind mount of the folder onto itself) or a small disk (a tmpfs of a
+// given size mounted over it). Mounts are made in a private mount namespace when the process
+// can still enter one (without root: in a user namespace of its own), and are always detached
+// again on destruction. Without root and without a user namespace, read-only falls back to
+// taking write permission away and a small disk is not possible. Ok() false: Why() says why.
 class FaultyFolder {
 public:
     enum class Kind { ReadOnly, SmallDisk };
