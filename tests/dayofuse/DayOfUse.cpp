@@ -35,7 +35,6 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -119,10 +118,10 @@ std::string WeatherAnswer(int update)
     return xml;
 }
 
-CalDate NoteDay(int n)
+CalDate NoteDay(unsigned n)
 {
     CalDate day(2026, 12, 1);
-    for (int i = 0; i < n % 40; ++i)
+    for (unsigned i = 0; i < n % 40; ++i)
         day.NextDay();
     return day;
 }
@@ -177,15 +176,16 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
         const unsigned choice = random() % 100;
         if (choice < 35) {
             // A note typed into the notes dialog and stored with OK; every fifth one emptied.
-            const CalDate day = NoteDay(static_cast<int>(random()));
+            const CalDate day = NoteDay(random());
             const std::string text = (step % 5 == 4) ? std::string() : "note " + tag;
             journal.Line("begin note " + DayText(day) + " " + text);
             EditNotesDialog dialog(day, &frame);
             auto* edit = dialog.findChild<QPlainTextEdit*>(QStringLiteral("noteText"));
-            if (edit)
-                edit->setPlainText(QString::fromStdString(text));
-            else if (auto* rich = dialog.findChild<QTextEdit*>(QStringLiteral("noteText")))
-                rich->setPlainText(QString::fromStdString(text));
+            if (!edit) {
+                std::fprintf(stderr, "day_of_use: the notes dialog has no text field\n");
+                return 5;
+            }
+            edit->setPlainText(QString::fromStdString(text));
             dialog.accept();
             if (dialog.result() == QDialog::Accepted)
                 journal.Line("ack note " + DayText(day) + " " + text);
