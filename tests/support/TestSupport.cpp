@@ -6,9 +6,15 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sched.h>
 #include <stdexcept>
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace daybrook::test {
 
@@ -40,6 +46,138 @@ std::string TempFolder::Read(const std::string& name) const
     std::string bytes;
     ReadFile(File(name), bytes);
     return bytes;
+}
+
+namespace {
+// Mounts of this process stay out of everyone else's sight when it can have its own mount
+// namespace (a process with threads cannot enter one; it then mounts in the shared one and
+// relies on the destructor's detach).
+void PrivateMountsOnce()
+{
+    static const bool done = [] {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return false;
+        return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    static_cast<void>(done);
+}
+
+bool WriteSmallFile(const char* path, const std::string& text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    ::close(fd);
+    return ok;
+}
+
+// Without root, a user namespace (where this user is root) with a mount namespace of its own
+// lets the process mount tmpfs and bind mounts too. Only a process without threads may enter
+// one; true when the process is in one now.
+bool UserNamespaceOnce()
+{
+    static const bool entered = [] {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return false;
+        if (!WriteSmallFile("/proc/self/setgroups", "deny") ||
+            !WriteSmallFile("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") ||
+            !WriteSmallFile("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1"))
+            return false;
+        return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+    }();
+    return entered;
+}
+
+void SetWritable(const std::string& folder, bool writable)
+{
+    std::error_code ignored;
+    const auto perms = std::filesystem::perms::owner_write | std::filesystem::perms::group_write |
+                       std::filesystem::perms::others_write;
+    const auto how =
+        writable ? std::filesystem::perm_options::add : std::filesystem::perm_options::remove;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored))
+        std::filesystem::permissions(entry.path(), perms, how, ignored);
+    std::filesystem::permissions(folder, perms, how, ignored);
+}
+} // namespace
+
+FaultyFolder::FaultyFolder(const std::string& folder, Kind kind, std::size_t bytes)
+    : m_folder(folder), m_kind(kind)
+{
+    std::filesystem::create_directories(folder);
+    if (::geteuid() != 0 && !UserNamespaceOnce()) {
+        if (kind == Kind::SmallDisk) {
+            m_why = "a small disk needs a tmpfs mount: not root, and no user namespace to be "
+                    "root in";
+            return;
+        }
+        SetWritable(folder, false);
+        m_chmodded = true;
+        m_ok = true;
+        return;
+    }
+    PrivateMountsOnce();
+    if (kind == Kind::ReadOnly) {
+        if (::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+            m_why = std::string("bind mount: ") + std::strerror(errno);
+            return;
+        }
+        m_mounted = true;
+        if (::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+            0) {
+            m_why = std::string("read-only remount: ") + std::strerror(errno);
+            return;
+        }
+    } else {
+        const std::string options = "size=" + std::to_string(bytes) + ",mode=0755";
+        if (::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+            m_why = std::string("tmpfs mount: ") + std::strerror(errno);
+            return;
+        }
+        m_mounted = true;
+    }
+    m_ok = true;
+}
+
+FaultyFolder::~FaultyFolder()
+{
+    Restore();
+}
+
+void FaultyFolder::Restore()
+{
+    if (m_mounted) {
+        ::umount2(m_folder.c_str(), MNT_DETACH);
+        m_mounted = false;
+    }
+    if (m_chmodded) {
+        SetWritable(m_folder, true);
+        m_chmodded = false;
+    }
+}
+
+std::size_t FaultyFolder::Fill(const std::string& name)
+{
+    const std::string path = m_folder + "/" + name;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return 0;
+    static const char zeros[4096] = {};
+    std::size_t total = 0;
+    for (;;) {
+        const ssize_t written = ::write(fd, zeros, sizeof zeros);
+        if (written <= 0)
+            break;
+        total += static_cast<std::size_t>(written);
+    }
+    // The last few bytes a page does not take.
+    while (::write(fd, zeros, 1) == 1)
+        ++total;
+    ::close(fd);
+    return total;
 }
 
 SandboxFolders::SandboxFolders()

@@ -39,6 +39,36 @@ private:
     TempFolder m_program;
 };
 
+// Puts a folder into a faulty state for the life of the object, the way the machine would:
+// read-only (a read-only bind mount of the folder onto itself) or a small disk (a tmpfs of a
+// given size mounted over it). Mounts are made in a private mount namespace when the process
+// can still enter one (without root: in a user namespace of its own), and are always detached
+// again on destruction. Without root and without a user namespace, read-only falls back to
+// taking write permission away and a small disk is not possible. Ok() false: Why() says why.
+class FaultyFolder {
+public:
+    enum class Kind { ReadOnly, SmallDisk };
+    FaultyFolder(const std::string& folder, Kind kind, std::size_t bytes = 0);
+    ~FaultyFolder();
+    FaultyFolder(const FaultyFolder&) = delete;
+    FaultyFolder& operator=(const FaultyFolder&) = delete;
+
+    bool Ok() const { return m_ok; }
+    const std::string& Why() const { return m_why; }
+    // Gives the folder back its writes (read-only kind) before the object ends.
+    void Restore();
+    // Writes a file of zeros until the disk is full (small-disk kind); its size in bytes.
+    std::size_t Fill(const std::string& name);
+
+private:
+    std::string m_folder;
+    Kind m_kind;
+    bool m_ok = false;
+    bool m_mounted = false;
+    bool m_chmodded = false;
+    std::string m_why;
+};
+
 // Fixes the clock for the life of the object.
 class FixedClock {
 public:

@@ -1,5 +1,6 @@
 #include "base/DataFolderFiles.h"
 
+#include "base/AppLog.h"
 #include "base/SettingsStore.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -67,6 +68,10 @@ std::string DatabasePath(std::string* folder)
         if (value.empty())
             return {};
         settings.SetString("General", "Database", value);
+        // Stored at once: a program that ends without saving its settings would otherwise
+        // choose another name at the next start and show an empty database.
+        if (!settings.Flush())
+            AppLog::Instance().Add("DatabasePath()", "the database name could not be saved");
     }
     const std::size_t slash = value.find_last_of('/');
     if (value.front() != '/' || slash == std::string::npos) {
@@ -95,6 +100,8 @@ std::string CacheFolder()
         if (!value.empty() && value.back() == '/')
             value.pop_back();
         settings.SetString("General", "CacheDir", value);
+        if (!settings.Flush())
+            AppLog::Instance().Add("CacheFolder()", "the cache folder name could not be saved");
     }
     if (value.empty() || value.back() != '/')
         value += '/';

@@ -1,7 +1,9 @@
 #include "base/SettingsStore.h"
 
 #include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "base/ProcessSlot.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
 namespace daybrook {
@@ -41,7 +43,16 @@ SettingsStore::SettingsStore(Inert) : m_inert(true) {}
 SettingsStore::~SettingsStore()
 {
     m_feeds.reset();
+    MakeFolderIfModified();
     // m_ini saves itself when modified.
+}
+
+void SettingsStore::MakeFolderIfModified()
+{
+    // Another program may have removed the data folder since start-up: the settings make it
+    // again rather than fail to save.
+    if (!m_inert && m_ini.IsModified() && !m_ini.FilePath().empty())
+        static_cast<void>(CreateFolderPath(ParentFolder(m_ini.FilePath())));
 }
 
 std::string SettingsStore::GetString(const std::string& section, const std::string& key,
@@ -81,6 +92,7 @@ bool SettingsStore::AddMRU(const std::string& section, const std::string& prefix
 
 bool SettingsStore::Flush()
 {
+    MakeFolderIfModified();
     return m_ini.SaveIfModified();
 }
 

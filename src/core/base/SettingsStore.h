@@ -46,6 +46,7 @@ private:
     struct Inert {};
     SettingsStore();
     explicit SettingsStore(Inert);
+    void MakeFolderIfModified();
 
     bool m_inert = false;
     IniFile m_ini;

@@ -19,19 +19,20 @@ namespace {
 constexpr const char* kPlace = "DbCompact::Compact()";
 constexpr const char* kTempName = "temp.xxx";
 
-} // namespace
-
-int DbCompact::Compact(std::string folder, const std::string& name, const std::string& destination)
+// Removes what a failed step left at path: a half copy would otherwise hold on to the room a
+// full disk lacks.
+void RemoveLeftover(const std::string& path)
 {
-    if (!folder.empty() && folder.back() != '/')
-        folder += '/';
-    const std::string source = folder + name;
-    const std::string target = folder + (destination.empty() ? kTempName : destination);
-    // A leftover of an earlier run that failed; one that stays makes VACUUM INTO fail below.
-    if (PathExists(target) && !RemoveFile(target))
+    if (PathExists(path) && !RemoveFile(path))
         AppLog::Instance().Add(
-            kPlace, Format("cannot remove '%s': %s", target.c_str(), std::strerror(errno)));
+            kPlace, Format("cannot remove '%s': %s", path.c_str(), std::strerror(errno)));
+}
 
+// Writes a compact copy of source to target and checks it; 1 / 0 (no copy left behind).
+int MakeCopy(const std::string& source, const std::string& target)
+{
+    // A leftover of an earlier run that failed; one that stays makes VACUUM INTO fail below.
+    RemoveLeftover(target);
     try {
         {
             std::unique_ptr<SqlConnection> db = SqlConnection::OpenFile(source, 3000);
@@ -41,24 +42,31 @@ int DbCompact::Compact(std::string folder, const std::string& name, const std::s
         SqlConnection::OpenFile(target, 3000).reset();
     } catch (const std::exception& error) {
         AppLog::Instance().Add(kPlace, error.what());
+        RemoveLeftover(target);
         return 0;
     }
     if (!SyncToDisk(target)) {
         AppLog::Instance().Add(kPlace, Format("cannot flush '%s'", target.c_str()));
+        RemoveLeftover(target);
         return 0;
     }
-    if (target.find(kTempName) == std::string::npos)
-        return 1;
+    return 1;
+}
 
+// Renames the checked copy over the database; 1 / 0 (the database as it was, no copy left).
+int ReplaceBy(const std::string& folder, const std::string& source, const std::string& copy)
+{
     // A write-ahead log still beside the database belongs to a connection that is open on it:
     // replacing the file under that connection would lose what it writes next.
     if (PathExists(source + "-wal")) {
         AppLog::Instance().Add(kPlace, Format("'%s' is in use; not replaced", source.c_str()));
+        RemoveLeftover(copy);
         return 0;
     }
-    if (std::rename(target.c_str(), source.c_str()) != 0) {
-        AppLog::Instance().Add(kPlace, Format("rename '%s' ==> '%s': %s", target.c_str(),
+    if (std::rename(copy.c_str(), source.c_str()) != 0) {
+        AppLog::Instance().Add(kPlace, Format("rename '%s' ==> '%s': %s", copy.c_str(),
                                               source.c_str(), std::strerror(errno)));
+        RemoveLeftover(copy);
         return 0;
     }
     // The compact file is in place; only the rename's survival of a power cut is at stake.
@@ -67,17 +75,40 @@ int DbCompact::Compact(std::string folder, const std::string& name, const std::s
     return 1;
 }
 
+} // namespace
+
+int DbCompact::Compact(std::string folder, const std::string& name, const std::string& destination)
+{
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    const std::string source = folder + name;
+    const std::string target = folder + (destination.empty() ? kTempName : destination);
+    if (!MakeCopy(source, target))
+        return 0;
+    if (target.find(kTempName) == std::string::npos)
+        return 1;
+    return ReplaceBy(folder, source, target);
+}
+
 int DbCompact::CompactCommand()
 {
-    DbBase::Close();
     std::string folder;
     const std::string name = DatabasePath(&folder);
-    const int result = name.empty() ? 0 : Compact(folder, name, {});
+    if (name.empty())
+        return 0;
+    const std::string source = folder + name;
+    const std::string copy = folder + kTempName;
+    // The copy is made while the program's connection stays open: when it cannot be made (a
+    // full disk), nothing was closed, and the connection would not always open again there.
+    if (!MakeCopy(source, copy))
+        return 0;
+    DbBase::Close();
+    const int result = ReplaceBy(folder, source, copy);
     // Without the connection every later note, reminder and todo write would fail: the command
     // fails too, whatever the compaction did, so the user hears of it.
-    if (!DbBase::Open(folder + name)) {
+    if (!DbBase::Open(source)) {
         AppLog::Instance().Add("DbCompact::CompactCommand()",
-                               Format("cannot open '%s' again", (folder + name).c_str()));
+                               Format("cannot open '%s' again", source.c_str()));
         return 0;
     }
     return result;

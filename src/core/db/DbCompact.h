@@ -14,8 +14,9 @@ public:
     [[nodiscard]] static int Compact(std::string folder, const std::string& name,
                                      const std::string& destination);
 
-    // The "Compact Database" command: closes the shared connection, compacts the current
-    // database in place and opens the connection again. 1 / 0 for the compaction.
+    // The "Compact Database" command: makes the compact copy of the current database, then
+    // closes the shared connection, puts the copy in place and opens the connection again. A
+    // copy that cannot be made (a full disk) leaves the connection open. 1 / 0.
     [[nodiscard]] static int CompactCommand();
 };
 

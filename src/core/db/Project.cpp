@@ -9,6 +9,8 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
+#include <cstdio>
+
 namespace daybrook {
 
 namespace {
@@ -48,30 +50,43 @@ bool Project::New(const std::string& databasePath)
         return false;
     Log("After CreateDir");
 
+    // The database is made complete under a name of its own and then renamed into place, so
+    // that a program killed half-way never leaves a file without tables that later starts
+    // would take for the user's database.
+    const std::string making = databasePath + ".new";
     // The copy must not land under a connection that is open, and the logs of an earlier file
-    // of this name must not be replayed into the new one.
+    // of either name must not be replayed into the new one.
     DbBase::Close();
-    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
-        const std::string log = databasePath + suffix;
-        if (PathExists(log) && !RemoveFile(log)) {
-            Log(Format("cannot remove '%s'", log.c_str()));
-            return false;
+    for (const std::string& path : {databasePath, making}) {
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            const std::string log = path + suffix;
+            if (PathExists(log) && !RemoveFile(log)) {
+                Log(Format("cannot remove '%s'", log.c_str()));
+                return false;
+            }
         }
     }
 
     const std::string blank = ProgramFolder() + "/bldc.wcd";
     int error = 0;
-    const bool copied = CopyFileReplacing(blank, databasePath, &error);
+    const bool copied = CopyFileReplacing(blank, making, &error);
     Log(Format("CopyFile (%d) (%d): '%s' ==> '%s'", copied ? 1 : 0, error, blank.c_str(),
                databasePath.c_str()));
     if (!copied)
         return false;
 
-    if (!DbBase::Open(databasePath))
-        return false;
-    const bool created = CreateTables();
-    DbBase::Close();
-    return created;
+    const bool created = DbBase::Open(making) && CreateTables();
+    DbBase::Close(); // the last connection folds its log into the file and removes it
+    if (created && !PathExists(making + "-wal") &&
+        std::rename(making.c_str(), databasePath.c_str()) == 0) {
+        if (!SyncToDisk(ParentFolder(databasePath)))
+            Log(Format("cannot flush the folder of '%s'", databasePath.c_str()));
+        return true;
+    }
+    if (created)
+        Log(Format("cannot put '%s' in place", databasePath.c_str()));
+    static_cast<void>(RemoveFile(making));
+    return false;
 }
 
 bool Project::EnsureDatabase(const std::string& databasePath, bool create)

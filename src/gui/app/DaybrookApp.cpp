@@ -19,6 +19,8 @@ namespace daybrook {
 
 namespace {
 constexpr const char* kPlace = "DaybrookApp::Start()";
+constexpr const char* kOpenError = "There was an error opening the database.\n\nExit and try "
+                                   "again.  Reinstall if the error persists.";
 
 void Step(const char* text)
 {
@@ -71,6 +73,11 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
         return Fail("There was an error initializing the database.\n\nReinstall and try "
                     "again.\n\nIf the problem persists, contact tech support.");
     }
+    // The connection is made once, here: the readers below share it, and a database that
+    // cannot be opened (another program holds it locked, it is damaged) is reported after one
+    // busy wait instead of one wait per reader.
+    if (!m_objects.OpenDatabase())
+        return Fail(kOpenError);
 
     // 6-9. The features' own objects (the desklet), special events, reminders and the todo list.
     Step("Desklet");
@@ -100,10 +107,8 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 
     // 14. The connection.
     Step("Connection");
-    if (!m_objects.OpenDatabase()) {
-        return Fail("There was an error opening the database.\n\nExit and try again.  "
-                    "Reinstall if the error persists.");
-    }
+    if (!m_objects.OpenDatabase())
+        return Fail(kOpenError);
 
     // 15. Weather at start, and whatever else waits for a complete start.
     for (const auto& feature : m_features)

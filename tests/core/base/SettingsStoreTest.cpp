@@ -65,6 +65,11 @@ TEST_F(SettingsStoreTest, DatabaseAndCacheNamesAreChosenOnceAndKept)
     std::string folder;
     EXPECT_EQ(DatabasePath(&folder), "datacomp.wcd");
     EXPECT_EQ(folder, m_sandbox.DataFolderPath());
+    // On disk at once: a program killed before it saves its settings finds the same database
+    // at the next start instead of choosing a new, empty one.
+    IniFile onDisk;
+    onDisk.Load(Data("settings.ini"), false);
+    EXPECT_EQ(onDisk.GetString("General", "Database"), "datacomp.wcd");
     ASSERT_TRUE(WriteFileAtomic(Data("datacomp.wcd"), ""));
     EXPECT_EQ(DatabasePath(), "datacomp.wcd"); // kept, not chosen again
     EXPECT_EQ(DatabaseFullPath(), Data("datacomp.wcd"));
@@ -75,6 +80,9 @@ TEST_F(SettingsStoreTest, DatabaseAndCacheNamesAreChosenOnceAndKept)
 
     EXPECT_EQ(CacheFolder(), Data("cache/"));
     EXPECT_EQ(SettingsStore::Instance().GetString("General", "CacheDir"), Data("cache"));
+    IniFile cacheOnDisk;
+    cacheOnDisk.Load(Data("settings.ini"), false);
+    EXPECT_EQ(cacheOnDisk.GetString("General", "CacheDir"), Data("cache"));
     ASSERT_TRUE(CreateFolderPath(Data("cache")));
     EXPECT_EQ(CacheFolder(), Data("cache/"));
 }

@@ -3,15 +3,17 @@
 // Helpers for tests that need a real database file. Header-only, so any test program can use
 // them: #include "core/db/DbTestSupport.h".
 
-#include "db/Project.h"
 #include "base/SettingsStore.h"
 #include "db/DbBase.h"
+#include "db/Project.h"
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"
 
 #include <sqlite3.h>
 #include <stdexcept>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace daybrook::test {
 
@@ -78,6 +80,60 @@ public:
 
 private:
     sqlite3* m_db = nullptr;
+};
+
+// Another process that holds the database: it takes the lock, reports on the pipe and keeps
+// the lock until the parent closes its end.
+class LockingProcess {
+public:
+    LockingProcess(const std::string& path, const std::string& sql)
+    {
+        int ready[2];
+        int release[2];
+        if (::pipe(ready) != 0 || ::pipe(release) != 0)
+            throw std::runtime_error("pipe");
+        m_child = ::fork();
+        if (m_child < 0)
+            throw std::runtime_error("fork");
+        if (m_child == 0) {
+            ::close(ready[0]);
+            ::close(release[1]);
+            try {
+                test::RawDb db(path);
+                db.Exec(sql);
+                const char byte = 1;
+                if (::write(ready[1], &byte, 1) != 1)
+                    ::_exit(3);
+                char ignored;
+                while (::read(release[0], &ignored, 1) > 0) {
+                }
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0); // without a commit: the lock ends with the process
+        }
+        ::close(ready[1]);
+        ::close(release[0]);
+        m_release = release[1];
+        char byte = 0;
+        m_locked = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~LockingProcess() { End(); }
+    bool Locked() const { return m_locked; }
+    void End()
+    {
+        if (m_release < 0)
+            return;
+        ::close(m_release);
+        m_release = -1;
+        ::waitpid(m_child, nullptr, 0);
+    }
+
+private:
+    pid_t m_child = -1;
+    int m_release = -1;
+    bool m_locked = false;
 };
 
 } // namespace daybrook::test

@@ -78,6 +78,9 @@ TEST_F(ProjectTest, NewStopsAtTheFirstTableThatCannotBeMade)
     EXPECT_EQ(texts.back(), "dbReminders.CreateTable(): 0");
     EXPECT_EQ(LogTexts("DbReminders::CreateTable()"),
               std::vector<std::string>{"table Reminders already exists"});
+    // No half-made database is left for the next start to take as the user's.
+    EXPECT_FALSE(PathExists(m_sandbox.DataFolderPath() + "datacomp.wcd"));
+    EXPECT_FALSE(PathExists(m_sandbox.DataFolderPath() + "datacomp.wcd.new"));
 }
 
 TEST_F(ProjectTest, EnsureDatabaseCreatesOnlyWhenAskedAndNeverReplacesAFile)

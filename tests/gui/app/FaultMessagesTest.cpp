@@ -1,0 +1,318 @@
+// What the user is told when the machine fails under Daybrook: a database that cannot be
+// opened at start-up, a full disk and a read-only data folder while the program runs. Nothing
+// stored is lost, and what the user typed stays where it was typed.
+
+#include "base/CommandIds.h"
+#include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
+#include "core/db/DbTestSupport.h"
+#include "gui/GuiFixture.h"
+#include "gui/app/DaybrookApp.h"
+#include "gui/calendar/EditNotesDialog.h"
+#include "gui/calendar/EventEditorDialog.h"
+#include "gui/options/CTreePropSheet.h"
+#include "gui/reminders/ReminderEditorDialog.h"
+#include "notes/NoteCache.h"
+#include "platform/FileSystem.h"
+#include "platform/Paths.h"
+
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+const QString kOpenError = QStringLiteral(
+    "There was an error opening the database.\n\nExit and try again.  Reinstall if the error "
+    "persists.");
+const QString kNoteError = QStringLiteral("The note could not be saved.");
+const QString kCompactError =
+    QStringLiteral("The database could not be compacted.\n\nThe Log (Ctrl+F11) tells why.");
+const QString kSettingsError =
+    QStringLiteral("The settings could not be saved.\n\nThe Log (Ctrl+F11) tells why.");
+
+class FaultMessagesTest : public test::GuiTest {
+protected:
+    FaultMessagesTest() : m_clock(2026, 12, 13, 10, 0) {}
+
+    QStringList Asked() const
+    {
+        QStringList texts;
+        for (const auto& question : m_prompter.asked)
+            texts << question.text;
+        return texts;
+    }
+
+    // A database with one note, made the current one.
+    std::string StoredDatabase()
+    {
+        const std::string path = test::NewTestDatabase(m_sandbox);
+        test::RawDb raw(path);
+        raw.Exec("INSERT INTO Notes VALUES ('2026-12-24', 'stored note')");
+        return path;
+    }
+
+    // Opens the options sheet and, when compact is set, presses "Compact Database"; the sheet
+    // ends with OK when ok is set.
+    void RunOptions(CMainFrame& frame, bool compact, bool ok)
+    {
+        m_prompter.dialogScript = [compact, ok](QDialog& dialog) {
+            if (compact) {
+                auto* button = dialog.findChild<QPushButton*>("compactDatabase");
+                EXPECT_NE(button, nullptr);
+                if (button)
+                    QTest::mouseClick(button, Qt::LeftButton);
+            }
+            if (ok)
+                dialog.accept();
+            else
+                dialog.reject();
+            return dialog.result();
+        };
+        frame.RunCommand(cmd::kOptions);
+        m_prompter.dialogScript = nullptr;
+    }
+
+    // The notes dialog for day with text typed and OK pressed; true when it closed.
+    static bool TypeNote(QWidget* parent, const CalDate& day, const QString& text,
+                         QString* left = nullptr)
+    {
+        EditNotesDialog dialog(day, parent);
+        auto* edit = dialog.findChild<QPlainTextEdit*>("noteText");
+        EXPECT_NE(edit, nullptr);
+        if (!edit)
+            return false;
+        edit->setPlainText(text);
+        dialog.accept();
+        if (left)
+            *left = edit->toPlainText();
+        return dialog.result() == QDialog::Accepted;
+    }
+
+    test::FixedClock m_clock;
+};
+
+TEST_F(FaultMessagesTest, ADatabaseThatCannotBeOpenedAtStartUpIsReportedAndLeftAsItIs)
+{
+    struct Case {
+        const char* name;
+        std::function<std::unique_ptr<test::FaultyFolder>(const std::string& path)> breakIt;
+    };
+    const std::vector<Case> cases = {
+        {"read-only program and data folder",
+         [this](const std::string&) {
+             return std::make_unique<test::FaultyFolder>(m_sandbox.Program().Path(),
+                                                         test::FaultyFolder::Kind::ReadOnly);
+         }},
+        {"garbage pages",
+         [](const std::string& path) {
+             std::string bytes;
+             EXPECT_TRUE(ReadFile(path, bytes));
+             bytes.resize(std::max<std::size_t>(bytes.size(), 8 * 4096));
+             for (std::size_t at = 4096; at < bytes.size(); ++at)
+                 bytes[at] = static_cast<char>((at * 7919u) >> 3);
+             EXPECT_TRUE(WriteFileAtomic(path, bytes));
+             return nullptr;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = StoredDatabase();
+        SettingsStore::Destroy();
+        const std::unique_ptr<test::FaultyFolder> fault = c.breakIt(path);
+        if (fault && !fault->Ok()) {
+            std::cout << "skipped: " << fault->Why() << "\n";
+            continue;
+        }
+        std::string before;
+        ReadFile(path, before);
+        m_prompter.asked.clear();
+        DaybrookApp app(UniqueInstanceName());
+        EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
+        EXPECT_EQ(Asked(), QStringList{kOpenError});
+        std::string after;
+        ReadFile(path, after);
+        EXPECT_EQ(after, before);
+    }
+}
+
+TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheBusyTime)
+{
+    const std::string path = StoredDatabase();
+    SettingsStore::Destroy();
+    // Another program holding the file to itself in the middle of a change.
+    test::LockingProcess other(path, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
+                                     "INSERT INTO Notes VALUES ('2000-01-01', 'theirs')");
+    ASSERT_TRUE(other.Locked());
+
+    QElapsedTimer timer;
+    timer.start();
+    DaybrookApp app(UniqueInstanceName());
+    EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
+    EXPECT_LT(timer.elapsed(), 10000);
+    EXPECT_EQ(Asked(), QStringList{kOpenError});
+    other.End();
+
+    // The other program gone, the next start finds everything.
+    m_prompter.asked.clear();
+    DaybrookApp again(UniqueInstanceName());
+    ASSERT_EQ(again.Start({}), DaybrookApp::kStarted);
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2026, 12, 24)), "stored note");
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2000, 1, 1)), "");
+    EXPECT_TRUE(m_prompter.asked.empty());
+}
+
+TEST_F(FaultMessagesTest, WritesWhileAnotherProcessHoldsTheDatabaseAreReportedAndKeptInTheDialogs)
+{
+    const std::string path = StoredDatabase();
+    SettingsStore::Destroy();
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    test::LockingProcess other(path, "BEGIN IMMEDIATE; INSERT INTO Notes VALUES ('2000-01-01', "
+                                     "'theirs')");
+    ASSERT_TRUE(other.Locked());
+
+    QElapsedTimer timer;
+    timer.start();
+    QString left;
+    EXPECT_FALSE(TypeNote(app.Frame(), CalDate(2026, 12, 25), QStringLiteral("typed"), &left));
+    EXPECT_EQ(left, QStringLiteral("typed"));
+    ReminderEditorDialog reminder(-1, app.Frame());
+    reminder.findChild<QLineEdit*>("description")->setText(QStringLiteral("Call the bank"));
+    reminder.findChild<QRadioButton*>("daily")->setChecked(true);
+    reminder.accept();
+    EXPECT_NE(reminder.result(), QDialog::Accepted);
+    EXPECT_LT(timer.elapsed(), 5000) << "each write waits its busy time only";
+    EXPECT_EQ(Asked(),
+              (QStringList{kNoteError, QStringLiteral("The reminder could not be saved.")}));
+
+    // The other program done, the same OKs store what was typed.
+    other.End();
+    m_prompter.asked.clear();
+    EXPECT_TRUE(TypeNote(app.Frame(), CalDate(2026, 12, 25), QStringLiteral("typed")));
+    reminder.accept();
+    EXPECT_EQ(reminder.result(), QDialog::Accepted);
+    EXPECT_TRUE(m_prompter.asked.empty());
+    test::RawDb raw(path);
+    EXPECT_EQ(raw.Text("SELECT _text FROM Notes WHERE _date = '2026-12-25'"), "typed");
+    EXPECT_EQ(raw.Text("SELECT _text FROM Reminders"), "Call the bank");
+    EXPECT_EQ(raw.Int("SELECT count(*) FROM Notes WHERE _date = '2000-01-01'"), 0);
+}
+
+TEST_F(FaultMessagesTest, AMissingBlankDatabaseMattersOnlyWhenADatabaseMustBeMade)
+{
+    StoredDatabase();
+    SettingsStore::Destroy();
+    ASSERT_TRUE(RemoveFile(m_sandbox.Program().File("bldc.wcd")));
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2026, 12, 24)), "stored note");
+    EXPECT_TRUE(m_prompter.asked.empty());
+}
+
+TEST_F(FaultMessagesTest, AFullDiskTellsTheUserAndKeepsTheTypedNoteAndTheDatabase)
+{
+    test::FaultyFolder disk(m_sandbox.DataFolderPath(), test::FaultyFolder::Kind::SmallDisk,
+                            2 * 1024 * 1024);
+    if (!disk.Ok())
+        GTEST_SKIP() << "no small disk: " << disk.Why();
+    const std::string path = StoredDatabase();
+    SettingsStore::Destroy();
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    {
+        DbBase::Transaction transaction;
+        CalDate day(2025, 1, 1);
+        for (int i = 0; i < 300; ++i, day.NextDay())
+            ASSERT_EQ(NoteCache::Instance().SetNote(day, std::string(500, 'o')), 1);
+        ASSERT_EQ(transaction.Commit(), 1);
+    }
+    ASSERT_GT(disk.Fill("filler"), 0u);
+
+    const QString typed(300 * 1024, QLatin1Char('t'));
+    QString left;
+    EXPECT_FALSE(TypeNote(app.Frame(), CalDate(2026, 12, 25), typed, &left));
+    EXPECT_EQ(Asked(), QStringList{kNoteError});
+    EXPECT_EQ(left, typed); // the dialog stayed open with the text
+
+    m_prompter.asked.clear();
+    RunOptions(*app.Frame(), true, false);
+    EXPECT_EQ(Asked(), QStringList{kCompactError});
+
+    m_prompter.asked.clear();
+    ASSERT_TRUE(SettingsStore::Instance().SetString("Test", "Big", typed.toStdString()));
+    RunOptions(*app.Frame(), false, true);
+    EXPECT_EQ(Asked(), QStringList{kSettingsError});
+    EXPECT_EQ(SettingsStore::Instance().GetString("Test", "Big"), typed.toStdString());
+
+    // With room again, the same note goes in, and nothing stored before was touched.
+    ASSERT_TRUE(RemoveFile(m_sandbox.DataFolderPath() + "filler"));
+    m_prompter.asked.clear();
+    EXPECT_TRUE(TypeNote(app.Frame(), CalDate(2026, 12, 25), typed));
+    EXPECT_TRUE(m_prompter.asked.empty());
+    test::RawDb raw(path);
+    EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+    EXPECT_EQ(raw.Text("SELECT _text FROM Notes WHERE _date = '2026-12-24'"), "stored note");
+    EXPECT_EQ(raw.Int("SELECT count(*) FROM Notes WHERE _date LIKE '2025-%'"), 300);
+    EXPECT_EQ(raw.Text("SELECT length(_text) FROM Notes WHERE _date = '2026-12-25'"),
+              std::to_string(typed.size()));
+}
+
+TEST_F(FaultMessagesTest, AReadOnlyFolderWhileRunningTellsTheUserOfSettingsAndEvents)
+{
+    StoredDatabase();
+    SettingsStore::Destroy();
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    ASSERT_TRUE(SettingsStore::Instance().SetString("Test", "Typed", "value"));
+    ASSERT_TRUE(SettingsStore::Instance().Flush());
+    const std::string eventsPath = m_sandbox.Program().File("events.dat");
+    ASSERT_TRUE(WriteFileAtomic(eventsPath, "12252026 0 | Stored event\r\n"));
+    DbBase::Close(); // a read-only bind cannot be made over a file open for writing
+    test::FaultyFolder readOnly(m_sandbox.Program().Path(), test::FaultyFolder::Kind::ReadOnly);
+    if (!readOnly.Ok())
+        GTEST_SKIP() << "no read-only folder: " << readOnly.Why();
+
+    ASSERT_TRUE(SettingsStore::Instance().SetString("Test", "Typed", "changed"));
+    RunOptions(*app.Frame(), false, true);
+    EXPECT_EQ(Asked(), QStringList{kSettingsError});
+    EXPECT_EQ(SettingsStore::Instance().GetString("Test", "Typed"), "changed");
+
+    m_prompter.asked.clear();
+    EventEditorDialog editor(eventsPath, eventsPath, app.Frame());
+    // A change the user made: the stored event deleted.
+    m_prompter.answers = {Prompter::kYes, Prompter::kOk};
+    auto* list = editor.findChild<QListWidget*>("events");
+    ASSERT_NE(list, nullptr);
+    list->setCurrentRow(0);
+    auto* remove = editor.findChild<QPushButton*>("delete");
+    ASSERT_NE(remove, nullptr);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    editor.accept();
+    EXPECT_NE(editor.result(), QDialog::Accepted);
+    ASSERT_EQ(m_prompter.asked.size(), 2u);
+    EXPECT_EQ(m_prompter.asked[1].text, QStringLiteral("The events could not be saved to ") +
+                                            QString::fromStdString(eventsPath) + QLatin1Char('.'));
+
+    readOnly.Restore();
+    std::string events;
+    ASSERT_TRUE(ReadFile(eventsPath, events));
+    EXPECT_EQ(events, "12252026 0 | Stored event\r\n");
+    IniFile settings;
+    settings.Load(m_sandbox.DataFolderPath() + "settings.ini", false);
+    EXPECT_EQ(settings.GetString("Test", "Typed"), "value");
+    // Writable again: the next save keeps the change.
+    EXPECT_TRUE(SettingsStore::Instance().Flush());
+    settings.Clear();
+    settings.Load(m_sandbox.DataFolderPath() + "settings.ini", false);
+    EXPECT_EQ(settings.GetString("Test", "Typed"), "changed");
+}
+
+} // namespace
+} // namespace daybrook
