@@ -129,11 +129,11 @@ std::string CalendarControl::NoteFor(const CalDate& day)
     return NoteCache::Instance().Note(day);
 }
 
-std::vector<std::string> CalendarControl::ReminderLinesFor(const CalDate& day)
+std::vector<std::string> CalendarControl::ReminderLinesFor(const CalDate& day, std::size_t limit)
 {
     std::vector<std::string> lines;
     if (ReminderStore::Exists())
-        ReminderStore::Instance().RemindersOnDay(day, lines);
+        ReminderStore::Instance().RemindersOnDay(day, lines, limit);
     return lines;
 }
 
@@ -374,13 +374,15 @@ void CalendarControl::PaintCell(QPainter& painter, const MonthLayout& layout, co
         }
     }
 
-    const std::string text = DayCellText::Compose(
-        NoteFor(day), m_showReminders ? ReminderLinesFor(day) : std::vector<std::string>{},
-        m_showReminders);
+    const CalRect box = MonthLayout::TextBox(cell, forecastDrawn);
+    QFontMetrics metrics(m_notesFont);
+    const int lineHeight = metrics.height();
+    const std::size_t maxLines = DayCellText::MaxLines(box.Width(), box.Height(), lineHeight);
+    const std::string text = DayCellText::Compose(NoteFor(day),
+                                                  m_showReminders ? ReminderLinesFor(day, maxLines)
+                                                                  : std::vector<std::string>{},
+                                                  m_showReminders);
     if (!text.empty() && m_notesColor.isValid()) {
-        const CalRect box = MonthLayout::TextBox(cell, forecastDrawn);
-        QFontMetrics metrics(m_notesFont);
-        const int lineHeight = metrics.height();
         painter.setFont(m_notesFont);
         painter.setPen(m_notesColor);
         int y = box.top;
@@ -575,11 +577,13 @@ std::vector<std::string> CalendarControl::CellLines(int index, const QSize& clie
 {
     const MonthLayout layout({0, 0, client.width(), client.height()});
     const CalDate day = Grid().DateAt(index);
-    const std::string text = DayCellText::Compose(
-        NoteFor(day), m_showReminders ? ReminderLinesFor(day) : std::vector<std::string>{},
-        m_showReminders);
     const CalRect box = MonthLayout::TextBox(layout.Cell(index), CellHasForecast(index, client));
     QFontMetrics metrics(m_notesFont);
+    const std::size_t maxLines = DayCellText::MaxLines(box.Width(), box.Height(), metrics.height());
+    const std::string text = DayCellText::Compose(NoteFor(day),
+                                                  m_showReminders ? ReminderLinesFor(day, maxLines)
+                                                                  : std::vector<std::string>{},
+                                                  m_showReminders);
     return DayCellText::FittingLines(text, box.Width(), box.Height(), metrics.height(),
                                      [this](std::string_view part) { return NoteTextWidth(part); });
 }
