@@ -18,7 +18,7 @@ SqlStatement::~SqlStatement()
 }
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : m_db(other.m_db), m_statement(other.m_statement)
+    : m_db(other.m_db), m_statement(other.m_statement), m_columns(std::move(other.m_columns))
 {
     other.m_statement = nullptr;
 }
@@ -73,17 +73,34 @@ void SqlStatement::Reset()
     sqlite3_reset(m_statement);
 }
 
-// Looked up on every read: the engine prepares a statement again after the schema changed,
-// and its columns may then be others than at first.
+// The engine prepares a statement again after the schema changed, and its columns may then be
+// others than at first: a column found before is only taken when the statement still has that
+// many columns and the name at its place is still the one asked for. Reading a row's columns
+// by name then costs one name comparison each instead of a scan over all of them.
 int SqlStatement::FindColumn(std::string_view name) const
 {
     const int count = sqlite3_column_count(m_statement);
-    for (int i = 0; i < count; ++i) {
+    auto known = m_columns.begin();
+    while (known != m_columns.end() && known->first != name)
+        ++known;
+    if (known != m_columns.end() && known->second < count) {
+        const char* column = sqlite3_column_name(m_statement, known->second);
+        if (column && EqualsIgnoreCase(column, name))
+            return known->second;
+    }
+    int found = -1;
+    for (int i = 0; i < count && found < 0; ++i) {
         const char* column = sqlite3_column_name(m_statement, i);
         if (column && EqualsIgnoreCase(column, name))
-            return i;
+            found = i;
     }
-    return -1;
+    if (found >= 0) {
+        if (known != m_columns.end())
+            known->second = found;
+        else
+            m_columns.emplace_back(name, found);
+    }
+    return found;
 }
 
 bool SqlStatement::HasColumn(std::string_view name) const

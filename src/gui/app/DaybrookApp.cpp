@@ -14,6 +14,8 @@
 #include "gui/weather/WeatherServiceProcess.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 namespace daybrook {
 
@@ -38,6 +40,9 @@ DaybrookApp::~DaybrookApp()
 
 DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 {
+    // The deferred start work waits for the first paint at least.
+    m_startWaits = m_defersStartWork ? 1 : 0;
+
     // 1. One copy per user: a running copy is brought forward instead.
     m_instance = new SingleInstance(m_instanceName, this);
     if (m_instance->AnotherCopyRuns())
@@ -62,7 +67,12 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     // The weather service answers before the first update asks it.
     if (m_startsWeatherService) {
         m_weatherService = new WeatherServiceProcess(this);
-        m_weatherService->StartIfNeeded();
+        if (m_defersStartWork) {
+            ++m_startWaits;
+            m_weatherService->StartInBackground([this] { StartWorkReady(); });
+        } else {
+            m_weatherService->StartIfNeeded();
+        }
     }
 
     // 5. The database file.
@@ -106,9 +116,49 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     }
 
     // 15. Weather at start, and whatever else waits for a complete start.
+    if (!m_defersStartWork) {
+        StartWorkReady();
+        return kStarted;
+    }
+    // After the main window's first paint; a window that starts hidden or minimized is never
+    // painted, and a window manager may hold the exposure back: a second at most.
+    QWindow* window = m_frame->isVisible() ? m_frame->windowHandle() : nullptr;
+    if (window)
+        window->installEventFilter(this);
+    QTimer::singleShot(window ? 1000 : 0, this, &DaybrookApp::FirstPaintDone);
+    return kStarted;
+}
+
+bool DaybrookApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && m_frame && watched == m_frame->windowHandle() &&
+        m_frame->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // The expose paints the window before the queued call runs.
+        QMetaObject::invokeMethod(this, &DaybrookApp::FirstPaintDone, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DaybrookApp::FirstPaintDone()
+{
+    if (m_firstPaintDone)
+        return;
+    m_firstPaintDone = true;
+    if (m_frame && m_frame->windowHandle())
+        m_frame->windowHandle()->removeEventFilter(this);
+    StartWorkReady();
+}
+
+void DaybrookApp::StartWorkReady()
+{
+    if (m_startWaits > 0)
+        --m_startWaits;
+    if (m_startWaits > 0 || m_startWorkDone || !m_frame)
+        return;
+    m_startWorkDone = true;
     for (const auto& feature : m_features)
         feature->Started();
-    return kStarted;
 }
 
 DaybrookApp::StartResult DaybrookApp::Fail(const char* message)

@@ -39,12 +39,26 @@ public:
     void SetStartsWeatherService(bool starts) { m_startsWeatherService = starts; }
     WeatherServiceProcess* WeatherService() const { return m_weatherService; }
 
+    // The installed program shows its main window before the work that can wait: the weather
+    // service's decision runs off this thread, and the features' start work (the first weather
+    // update, the desklet's todo list) runs after the main window's first paint and once the
+    // service answers. Tests run all of it within Start.
+    void SetDefersStartWork(bool defers) { m_defersStartWork = defers; }
+    // Whether the features' start work has run.
+    bool StartWorkDone() const { return m_startWorkDone; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The main window closed for good.
     void finished();
 
 private:
     StartResult Fail(const char* message);
+    // Runs the features' start work once nothing is awaited any more.
+    void StartWorkReady();
+    void FirstPaintDone();
 
     QString m_instanceName;
     SingleInstance* m_instance = nullptr;
@@ -53,6 +67,10 @@ private:
     CMainFrame* m_frame = nullptr;
     bool m_startsWeatherService = false;
     WeatherServiceProcess* m_weatherService = nullptr;
+    bool m_defersStartWork = false;
+    int m_startWaits = 0; // what the start work still waits for: the first paint, the service
+    bool m_firstPaintDone = false;
+    bool m_startWorkDone = false;
 };
 
 } // namespace daybrook
