@@ -18,7 +18,8 @@ SqlStatement::~SqlStatement()
 }
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : m_db(other.m_db), m_statement(other.m_statement), m_columns(std::move(other.m_columns))
+    : m_db(other.m_db), m_statement(other.m_statement), m_columns(std::move(other.m_columns)),
+      m_reprepared(other.m_reprepared)
 {
     other.m_statement = nullptr;
 }
@@ -74,33 +75,29 @@ void SqlStatement::Reset()
 }
 
 // The engine prepares a statement again after the schema changed, and its columns may then be
-// others than at first: a column found before is only taken when the statement still has that
-// many columns and the name at its place is still the one asked for. Reading a row's columns
-// by name then costs one name comparison each instead of a scan over all of them.
+// others than at first: the columns found so far are forgotten when the statement was prepared
+// again since. Reading a row's columns by name then costs a comparison of the names asked for
+// instead of a scan over the statement's column names.
 int SqlStatement::FindColumn(std::string_view name) const
 {
+    const int reprepared = sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (reprepared != m_reprepared) {
+        m_columns.clear();
+        m_reprepared = reprepared;
+    }
+    for (const auto& [known, index] : m_columns) {
+        if (known == name)
+            return index;
+    }
     const int count = sqlite3_column_count(m_statement);
-    auto known = m_columns.begin();
-    while (known != m_columns.end() && known->first != name)
-        ++known;
-    if (known != m_columns.end() && known->second < count) {
-        const char* column = sqlite3_column_name(m_statement, known->second);
-        if (column && EqualsIgnoreCase(column, name))
-            return known->second;
-    }
-    int found = -1;
-    for (int i = 0; i < count && found < 0; ++i) {
+    for (int i = 0; i < count; ++i) {
         const char* column = sqlite3_column_name(m_statement, i);
-        if (column && EqualsIgnoreCase(column, name))
-            found = i;
+        if (column && EqualsIgnoreCase(column, name)) {
+            m_columns.emplace_back(name, i);
+            return i;
+        }
     }
-    if (found >= 0) {
-        if (known != m_columns.end())
-            known->second = found;
-        else
-            m_columns.emplace_back(name, found);
-    }
-    return found;
+    return -1;
 }
 
 bool SqlStatement::HasColumn(std::string_view name) const

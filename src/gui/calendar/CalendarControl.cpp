@@ -12,6 +12,8 @@
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -45,6 +47,18 @@ QRect ToQRect(const CalRect& rect)
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// Path, size and modification time of an image file; empty when there is no such file.
+QString ImageKey(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    const QFileInfo file(Q(path));
+    if (!file.isFile())
+        return {};
+    return file.absoluteFilePath() + QLatin1Char('|') + QString::number(file.size()) +
+           QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch());
 }
 
 // A text from a weather answer, in the plain form the forecast lines show.
@@ -86,7 +100,11 @@ void CalendarControl::SetMonth(int year, int month)
 void CalendarControl::ApplyTheme()
 {
     const ThemeFields& f = Theme::Instance().Fields();
-    m_image = f.calendarImage.empty() ? QImage() : QImage(Q(f.calendarImage));
+    const QString imageKey = ImageKey(f.calendarImage);
+    if (imageKey != m_imageKey || imageKey.isEmpty()) {
+        m_image = f.calendarImage.empty() ? QImage() : QImage(Q(f.calendarImage));
+        m_imageKey = m_image.isNull() ? QString() : imageKey;
+    }
     m_headerPart = QRect(f.headerStartX, f.headerStartY, f.headerWidth, f.headerHeight);
     m_headerBlend = f.headerBlend;
     m_headerBack = Color(f.headerBackColor);

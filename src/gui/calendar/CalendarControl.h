@@ -126,6 +126,9 @@ private:
 
     // The theme's drawing objects; an invalid colour is an item not drawn.
     QImage m_image;
+    // The file the image was read from, its size and time: a theme applied again with the same
+    // unchanged file keeps the decoded image (the views apply the theme twice at start-up).
+    QString m_imageKey;
     QRect m_headerPart;
     int m_headerBlend = 0;
     QColor m_headerBack, m_monthColor, m_yearColor, m_miniColor, m_miniDaysColor;
