@@ -53,7 +53,8 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 
     // 2. The main window decides itself when the program ends (it may live in the tray).
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(AppIcon());
+    if (!m_defersStartWork)
+        QApplication::setWindowIcon(AppIcon());
 
     // 3. Command line.
     std::vector<std::string> words;
@@ -157,6 +158,9 @@ void DaybrookApp::StartWorkReady()
     if (m_startWaits > 0 || m_startWorkDone || !m_frame)
         return;
     m_startWorkDone = true;
+    // Every window takes the icon from here on; those open already are told.
+    if (m_defersStartWork)
+        QApplication::setWindowIcon(AppIcon());
     for (const auto& feature : m_features)
         feature->Started();
 }

@@ -58,6 +58,8 @@ void DesktopFeature::Attach(CMainFrame& frame)
     RegisterHotKeys();
     // The tray shows the program's icon until the start is complete: the weather icon's text
     // is fitted by trying font sizes, which is more work than the rest of the tray.
+    if (m_frame->TrayIcon())
+        m_frame->TrayIcon()->SetTooltip(TrayWeatherIcon::Tooltip());
 }
 
 void DesktopFeature::Started()
