@@ -40,9 +40,6 @@ DaybrookApp::~DaybrookApp()
 
 DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 {
-    // The deferred start work waits for the first paint at least.
-    m_startWaits = m_defersStartWork ? 1 : 0;
-
     // 1. One copy per user: a running copy is brought forward instead.
     m_instance = new SingleInstance(m_instanceName, this);
     if (m_instance->AnotherCopyRuns())
@@ -69,8 +66,11 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     if (m_startsWeatherService) {
         m_weatherService = new WeatherServiceProcess(this);
         if (m_defersStartWork) {
-            ++m_startWaits;
-            m_weatherService->StartInBackground([this] { StartWorkReady(); });
+            m_serviceSettled = false;
+            m_weatherService->StartInBackground([this] {
+                m_serviceSettled = true;
+                RunStartWork();
+            });
         } else {
             m_weatherService->StartIfNeeded();
         }
@@ -118,7 +118,8 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 
     // 15. Weather at start, and whatever else waits for a complete start.
     if (!m_defersStartWork) {
-        StartWorkReady();
+        m_firstPaintDone = true;
+        RunStartWork();
         return kStarted;
     }
     // After the main window's first paint; a window that starts hidden or minimized is never
@@ -148,21 +149,26 @@ void DaybrookApp::FirstPaintDone()
     m_firstPaintDone = true;
     if (m_frame && m_frame->windowHandle())
         m_frame->windowHandle()->removeEventFilter(this);
-    StartWorkReady();
+    RunStartWork();
 }
 
-void DaybrookApp::StartWorkReady()
+void DaybrookApp::RunStartWork()
 {
-    if (m_startWaits > 0)
-        --m_startWaits;
-    if (m_startWaits > 0 || m_startWorkDone || !m_frame)
+    if (!m_frame || !m_firstPaintDone)
         return;
-    m_startWorkDone = true;
+    // Marked before the calls: a start work that opens a dialog lets the event loop run, and
+    // the service's answer may come meanwhile.
+    const bool paintPart = !m_paintWorkDone;
+    const bool servicePart = m_serviceSettled && !m_serviceWorkDone;
+    m_paintWorkDone = true;
+    m_serviceWorkDone = m_serviceWorkDone || servicePart;
     // Every window takes the icon from here on; those open already are told.
-    if (m_defersStartWork)
+    if (paintPart && m_defersStartWork)
         QApplication::setWindowIcon(AppIcon());
-    for (const auto& feature : m_features)
-        feature->Started();
+    for (const auto& feature : m_features) {
+        if (feature->StartsAfterWeatherService() ? servicePart : paintPart)
+            feature->Started();
+    }
 }
 
 DaybrookApp::StartResult DaybrookApp::Fail(const char* message)

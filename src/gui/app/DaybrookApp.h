@@ -40,12 +40,12 @@ public:
     WeatherServiceProcess* WeatherService() const { return m_weatherService; }
 
     // The installed program shows its main window before the work that can wait: the weather
-    // service's decision runs off this thread, and the features' start work (the first weather
-    // update, the desklet's todo list) runs after the main window's first paint and once the
-    // service answers. Tests run all of it within Start.
+    // service's decision runs off this thread, and the features' start work (the desklet's todo
+    // list, the tray's picture) runs after the main window's first paint, the first weather
+    // update once the service answers as well. Tests run all of it within Start.
     void SetDefersStartWork(bool defers) { m_defersStartWork = defers; }
-    // Whether the features' start work has run.
-    bool StartWorkDone() const { return m_startWorkDone; }
+    // Whether the features' start work has run, all of it.
+    bool StartWorkDone() const { return m_paintWorkDone && m_serviceWorkDone; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,8 +56,9 @@ signals:
 
 private:
     StartResult Fail(const char* message);
-    // Runs the features' start work once nothing is awaited any more.
-    void StartWorkReady();
+    // Runs the features' start work whose conditions are met: the first paint for all of it,
+    // the weather service's decision for the features that wait for it.
+    void RunStartWork();
     void FirstPaintDone();
 
     QString m_instanceName;
@@ -68,9 +69,10 @@ private:
     bool m_startsWeatherService = false;
     WeatherServiceProcess* m_weatherService = nullptr;
     bool m_defersStartWork = false;
-    int m_startWaits = 0; // what the start work still waits for: the first paint, the service
     bool m_firstPaintDone = false;
-    bool m_startWorkDone = false;
+    bool m_serviceSettled = true;
+    bool m_paintWorkDone = false;
+    bool m_serviceWorkDone = false;
 };
 
 } // namespace daybrook
