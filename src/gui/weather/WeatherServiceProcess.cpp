@@ -58,6 +58,7 @@ bool OpenMeteoAnswers()
     delete reply;
     return answered;
 }
+
 QString ServicePath()
 {
     return QDir(QString::fromStdString(ProgramFolder()))
