@@ -3,6 +3,8 @@
 # installed, Orage, on a private Xvfb. Daybrook runs twice: with an empty data folder and with
 # the generated ten-year data folder. Prints every run, then medians and ratios to the floor.
 #   scripts/measure-startup.sh [RUNS]      (DAYBROOK_BUILD_DIR: the build folder, default build)
+# DAYBROOK_BASELINE_DIR: a second build (an earlier commit) whose daybrook joins the runs with
+# the same ten-year data folder, for a before/after in one run.
 # Needs a build with the benchmarks on: targets daybrook, daybrook_data, bare-qt-window,
 # daybrook-startup and daybrook-perfdata.
 set -euo pipefail
@@ -21,6 +23,12 @@ for copy in empty full; do
     rm -rf "$work/$copy/Settings"
 done
 "$build/bench/daybrook-perfdata" "$work/full/Settings" >/dev/null
+baseline=${DAYBROOK_BASELINE_DIR:+$(realpath "$DAYBROOK_BASELINE_DIR")}
+if [[ -n $baseline ]]; then
+    cp -a "$baseline/bin" "$work/baseline"
+    rm -rf "$work/baseline/Settings"
+    cp -a "$work/full/Settings" "$work/baseline/Settings"
+fi
 
 # A private home, so nothing of the user's own desktop settings takes part.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
@@ -32,6 +40,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Daybrook's desklet may map before the main window: its runs end at the window titled Daybrook.
 programs=("bare-qt=$build/bench/bare-qt-window" --title Daybrook "daybrook-0=$work/empty/daybrook"
           "daybrook-10y=$work/full/daybrook")
+if [[ -n $baseline ]]; then
+    programs+=("baseline-10y=$work/baseline/daybrook")
+fi
 if command -v orage >/dev/null; then
     programs+=(--title "" "orage=$(command -v orage)")
 fi

@@ -118,9 +118,17 @@ std::string DayCellText::Compose(const std::string& note, const std::vector<std:
 std::vector<std::string> DayCellText::FittingLines(std::string_view text, int width, int height,
                                                    int lineHeight, const Measure& measure)
 {
-    if (lineHeight <= 0 || height < lineHeight || width <= 0)
+    const std::size_t maxLines = MaxLines(width, height, lineHeight);
+    if (maxLines == 0)
         return {};
-    return Wrap(text, width, measure, static_cast<std::size_t>(height / lineHeight));
+    return Wrap(text, width, measure, maxLines);
+}
+
+std::size_t DayCellText::MaxLines(int width, int height, int lineHeight)
+{
+    if (lineHeight <= 0 || height < lineHeight || width <= 0)
+        return 0;
+    return static_cast<std::size_t>(height / lineHeight);
 }
 
 std::vector<std::string> DayCellText::WrapAll(std::string_view text, int width,

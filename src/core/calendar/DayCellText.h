@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +25,10 @@ public:
     // than the box is broken between characters.
     static std::vector<std::string> FittingLines(std::string_view text, int width, int height,
                                                  int lineHeight, const Measure& measure);
+
+    // The most lines FittingLines can give for the box: every reminder line takes at least one,
+    // so a cell needs no more reminders than this.
+    static std::size_t MaxLines(int width, int height, int lineHeight);
 
     // Every wrapped line of the text, however many (the pop-up's wrapped height).
     static std::vector<std::string> WrapAll(std::string_view text, int width,

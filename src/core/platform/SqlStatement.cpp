@@ -18,7 +18,8 @@ SqlStatement::~SqlStatement()
 }
 
 SqlStatement::SqlStatement(SqlStatement&& other) noexcept
-    : m_db(other.m_db), m_statement(other.m_statement)
+    : m_db(other.m_db), m_statement(other.m_statement), m_columns(std::move(other.m_columns)),
+      m_reprepared(other.m_reprepared)
 {
     other.m_statement = nullptr;
 }
@@ -73,15 +74,28 @@ void SqlStatement::Reset()
     sqlite3_reset(m_statement);
 }
 
-// Looked up on every read: the engine prepares a statement again after the schema changed,
-// and its columns may then be others than at first.
+// The engine prepares a statement again after the schema changed, and its columns may then be
+// others than at first: the columns found so far are forgotten when the statement was prepared
+// again since. Reading a row's columns by name then costs a comparison of the names asked for
+// instead of a scan over the statement's column names.
 int SqlStatement::FindColumn(std::string_view name) const
 {
+    const int reprepared = sqlite3_stmt_status(m_statement, SQLITE_STMTSTATUS_REPREPARE, 0);
+    if (reprepared != m_reprepared) {
+        m_columns.clear();
+        m_reprepared = reprepared;
+    }
+    for (const auto& [known, index] : m_columns) {
+        if (known == name)
+            return index;
+    }
     const int count = sqlite3_column_count(m_statement);
     for (int i = 0; i < count; ++i) {
         const char* column = sqlite3_column_name(m_statement, i);
-        if (column && EqualsIgnoreCase(column, name))
+        if (column && EqualsIgnoreCase(column, name)) {
+            m_columns.emplace_back(name, i);
             return i;
+        }
     }
     return -1;
 }

@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -54,6 +56,10 @@ private:
 
     sqlite3* m_db;
     sqlite3_stmt* m_statement;
+    // The columns found so far by the name asked for, valid while the statement was not
+    // prepared again (the engine's count of that is m_reprepared).
+    mutable std::vector<std::pair<std::string, int>> m_columns;
+    mutable int m_reprepared = 0;
 };
 
 } // namespace daybrook

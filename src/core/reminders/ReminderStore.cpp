@@ -44,7 +44,7 @@ ReminderStore::~ReminderStore() = default;
 
 void ReminderStore::Load()
 {
-    m_marksValid = false;
+    m_calendarIndexValid = false;
     m_entries.clear();
     m_pending.clear();
     m_taken.clear();
@@ -79,7 +79,7 @@ int ReminderStore::Add(ReminderRecord& record)
     entry.id = stored.id;
     m_taken.erase(entry.id);
     m_entries[entry.id] = std::move(entry);
-    m_marksValid = false;
+    m_calendarIndexValid = false;
     RebuildPending();
     return 1;
 }
@@ -96,7 +96,7 @@ int ReminderStore::Update(const ReminderRecord& record)
     if (!m_table->Save(stored))
         return 0;
     found->second = std::move(entry);
-    m_marksValid = false;
+    m_calendarIndexValid = false;
     RebuildPending();
     return 1;
 }
@@ -124,7 +124,7 @@ int ReminderStore::SetEnabled(int id, int enabled)
     if (!m_table->SetEnabled(id, enabled))
         return 0;
     found->second.enabled = enabled;
-    m_marksValid = false;
+    m_calendarIndexValid = false;
     RebuildPending();
     return 1;
 }
@@ -138,7 +138,7 @@ int ReminderStore::ToggleFlags(int id, int mask)
     if (!m_table->SetFlags(id, flags))
         return 0;
     found->second.flags = flags;
-    m_marksValid = false;
+    m_calendarIndexValid = false;
     return 1;
 }
 
@@ -151,7 +151,7 @@ int ReminderStore::Delete(int id)
         return 0;
     m_entries.erase(found);
     m_taken.erase(id);
-    m_marksValid = false;
+    m_calendarIndexValid = false;
     RebuildPending();
     return 1;
 }
@@ -257,68 +257,26 @@ void ReminderStore::RebuildPending()
     BuildPending(m_pending, true, true);
 }
 
-const ReminderStore::CalendarMarks& ReminderStore::Marks() const
+const CalendarReminderIndex& ReminderStore::CalendarIndex() const
 {
-    if (m_marksValid)
-        return m_marks;
-    m_marks = CalendarMarks();
-    for (const auto& [id, entry] : m_entries) {
-        if (!(entry.flags & ReminderEntry::kShowOnCalendar) || !entry.enabled)
-            continue;
-        switch (entry.kind) {
-        case RecurKind::Once:
-            m_marks.onceDays.push_back(entry.year * 10000 + entry.month * 100 + entry.day);
-            break;
-        case RecurKind::Daily:
-            m_marks.daily = true;
-            break;
-        case RecurKind::Weekly:
-            m_marks.weekdays |= entry.weekdays;
-            break;
-        case RecurKind::Monthly:
-            m_marks.monthDays |= 1u << entry.day;
-            break;
-        case RecurKind::Yearly:
-            m_marks.yearDays[entry.month] |= 1u << entry.day;
-            break;
-        }
+    if (!m_calendarIndexValid) {
+        m_calendarIndex.Build(m_entries);
+        m_calendarIndexValid = true;
     }
-    std::sort(m_marks.onceDays.begin(), m_marks.onceDays.end());
-    m_marksValid = true;
-    return m_marks;
+    return m_calendarIndex;
 }
 
 bool ReminderStore::HasRemindersOn(const CalDate& day) const
 {
-    const CalendarMarks& marks = Marks();
-    if (marks.daily)
-        return true;
-    if (day.Day() < 1 || day.Day() > 31 || day.Month() < 1 || day.Month() > 12)
-        return false;
-    if ((marks.weekdays >> day.DayOfWeek()) & 1)
-        return true;
-    if ((marks.monthDays >> day.Day()) & 1)
-        return true;
-    if ((marks.yearDays[day.Month()] >> day.Day()) & 1)
-        return true;
-    return std::binary_search(marks.onceDays.begin(), marks.onceDays.end(),
-                              day.Year() * 10000 + day.Month() * 100 + day.Day());
+    return CalendarIndex().HasAny(day);
 }
 
-void ReminderStore::RemindersOnDay(const CalDate& day, std::vector<std::string>& lines) const
+void ReminderStore::RemindersOnDay(const CalDate& day, std::vector<std::string>& lines,
+                                   std::size_t limit) const
 {
-    std::vector<const ReminderEntry*> shown;
-    for (const auto& [id, entry] : m_entries) {
-        if ((entry.flags & ReminderEntry::kShowOnCalendar) && entry.FallsOn(day))
-            shown.push_back(&entry);
-    }
-    std::stable_sort(shown.begin(), shown.end(),
-                     [](const ReminderEntry* a, const ReminderEntry* b) {
-                         return a->hour * 60 + a->minute < b->hour * 60 + b->minute;
-                     });
     // Many reminders share a time: each time is written once per call.
     std::map<int, std::string> times;
-    for (const ReminderEntry* entry : shown) {
+    for (const ReminderEntry* entry : CalendarIndex().On(day, limit)) {
         const int minuteOfDay = entry->hour * 60 + entry->minute;
         auto time = times.find(minuteOfDay);
         if (time == times.end())

@@ -3,8 +3,10 @@
 #include "calendar/CalDate.h"
 #include "calendar/CalDateTime.h"
 #include "db/ReminderRecord.h"
+#include "reminders/CalendarReminderIndex.h"
 #include "reminders/ReminderEntry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -61,8 +63,10 @@ public:
 
     // Any reminder shown on the calendar (flags bit 0) that falls on day.
     bool HasRemindersOn(const CalDate& day) const;
-    // "9:00 AM - text" for each reminder shown on the calendar on day, by time then id.
-    void RemindersOnDay(const CalDate& day, std::vector<std::string>& lines) const;
+    // "9:00 AM - text" for each reminder shown on the calendar on day, by time then id; only the
+    // first limit of them (a day cell asks for what it can show).
+    void RemindersOnDay(const CalDate& day, std::vector<std::string>& lines,
+                        std::size_t limit = SIZE_MAX) const;
 
     static std::string RecurrenceText(const ReminderEntry& entry);
     static std::string NextActiveText(const ReminderEntry& entry);
@@ -79,17 +83,9 @@ public:
     static constexpr std::int64_t kRebuildSeconds = 43200;
 
 private:
-    // What the month view's day cells ask, gathered from the map after it changed.
-    struct CalendarMarks {
-        bool daily = false;
-        std::uint8_t weekdays = 0;
-        std::uint32_t monthDays = 0;        // bit n: day n
-        std::uint32_t yearDays[13] = {};    // [month], bit n: day n
-        std::vector<std::int32_t> onceDays; // sorted year * 10000 + month * 100 + day
-    };
-
     void RebuildPending();
-    const CalendarMarks& Marks() const;
+    // The calendar index, rebuilt on first use after the map changed.
+    const CalendarReminderIndex& CalendarIndex() const;
 
     std::unique_ptr<DbReminders> m_table;
     std::map<int, ReminderEntry> m_entries;
@@ -98,8 +94,8 @@ private:
     // The occurrence each reminder last went off at: a rebuild within that same minute puts it
     // back into the pending list, and it must not go off twice.
     std::map<int, CalDateTime> m_taken;
-    mutable CalendarMarks m_marks;
-    mutable bool m_marksValid = false;
+    mutable CalendarReminderIndex m_calendarIndex;
+    mutable bool m_calendarIndexValid = false;
 };
 
 } // namespace daybrook

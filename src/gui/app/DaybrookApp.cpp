@@ -14,6 +14,8 @@
 #include "gui/weather/WeatherServiceProcess.h"
 
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 namespace daybrook {
 
@@ -50,7 +52,8 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 
     // 2. The main window decides itself when the program ends (it may live in the tray).
     QApplication::setQuitOnLastWindowClosed(false);
-    QApplication::setWindowIcon(AppIcon());
+    if (!m_defersStartWork)
+        QApplication::setWindowIcon(AppIcon());
 
     // 3. Command line.
     std::vector<std::string> words;
@@ -64,7 +67,15 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     // The weather service answers before the first update asks it.
     if (m_startsWeatherService) {
         m_weatherService = new WeatherServiceProcess(this);
-        m_weatherService->StartIfNeeded();
+        if (m_defersStartWork) {
+            m_serviceSettled = false;
+            m_weatherService->StartInBackground([this] {
+                m_serviceSettled = true;
+                RunStartWork();
+            });
+        } else {
+            m_weatherService->StartIfNeeded();
+        }
     }
 
     // 5. The database file.
@@ -111,9 +122,58 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
         return Fail(kOpenError);
 
     // 15. Weather at start, and whatever else waits for a complete start.
-    for (const auto& feature : m_features)
-        feature->Started();
+    if (!m_defersStartWork) {
+        m_firstPaintDone = true;
+        RunStartWork();
+        return kStarted;
+    }
+    // After the main window's first paint; a window that starts hidden or minimized is never
+    // painted, and a window manager may hold the exposure back: a second at most.
+    QWindow* window = m_frame->isVisible() ? m_frame->windowHandle() : nullptr;
+    if (window)
+        window->installEventFilter(this);
+    QTimer::singleShot(window ? 1000 : 0, this, &DaybrookApp::FirstPaintDone);
     return kStarted;
+}
+
+bool DaybrookApp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && m_frame && watched == m_frame->windowHandle() &&
+        m_frame->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        // The expose paints the window before the queued call runs.
+        QMetaObject::invokeMethod(this, &DaybrookApp::FirstPaintDone, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void DaybrookApp::FirstPaintDone()
+{
+    if (m_firstPaintDone)
+        return;
+    m_firstPaintDone = true;
+    if (m_frame && m_frame->windowHandle())
+        m_frame->windowHandle()->removeEventFilter(this);
+    RunStartWork();
+}
+
+void DaybrookApp::RunStartWork()
+{
+    if (!m_frame || !m_firstPaintDone)
+        return;
+    // Marked before the calls: a start work that opens a dialog lets the event loop run, and
+    // the service's answer may come meanwhile.
+    const bool paintPart = !m_paintWorkDone;
+    const bool servicePart = m_serviceSettled && !m_serviceWorkDone;
+    m_paintWorkDone = true;
+    m_serviceWorkDone = m_serviceWorkDone || servicePart;
+    // Every window takes the icon from here on; those open already are told.
+    if (paintPart && m_defersStartWork)
+        QApplication::setWindowIcon(AppIcon());
+    for (const auto& feature : m_features) {
+        if (feature->StartsAfterWeatherService() ? servicePart : paintPart)
+            feature->Started();
+    }
 }
 
 DaybrookApp::StartResult DaybrookApp::Fail(const char* message)

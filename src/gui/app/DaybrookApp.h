@@ -39,12 +39,27 @@ public:
     void SetStartsWeatherService(bool starts) { m_startsWeatherService = starts; }
     WeatherServiceProcess* WeatherService() const { return m_weatherService; }
 
+    // The installed program shows its main window before the work that can wait: the weather
+    // service's decision runs off this thread, and the features' start work (the desklet's todo
+    // list, the tray's picture) runs after the main window's first paint, the first weather
+    // update once the service answers as well. Tests run all of it within Start.
+    void SetDefersStartWork(bool defers) { m_defersStartWork = defers; }
+    // Whether the features' start work has run, all of it.
+    bool StartWorkDone() const { return m_paintWorkDone && m_serviceWorkDone; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 signals:
     // The main window closed for good.
     void finished();
 
 private:
     StartResult Fail(const char* message);
+    // Runs the features' start work whose conditions are met: the first paint for all of it,
+    // the weather service's decision for the features that wait for it.
+    void RunStartWork();
+    void FirstPaintDone();
 
     QString m_instanceName;
     SingleInstance* m_instance = nullptr;
@@ -53,6 +68,11 @@ private:
     CMainFrame* m_frame = nullptr;
     bool m_startsWeatherService = false;
     WeatherServiceProcess* m_weatherService = nullptr;
+    bool m_defersStartWork = false;
+    bool m_firstPaintDone = false;
+    bool m_serviceSettled = true;
+    bool m_paintWorkDone = false;
+    bool m_serviceWorkDone = false;
 };
 
 } // namespace daybrook

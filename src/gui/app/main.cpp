@@ -56,6 +56,7 @@ int main(int argc, char* argv[])
 
     daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName());
     daybrookApp.SetStartsWeatherService(true);
+    daybrookApp.SetDefersStartWork(true);
     switch (daybrookApp.Start(QApplication::arguments().mid(1))) {
     case daybrook::DaybrookApp::kAnotherCopyRuns:
         return 0;

@@ -12,6 +12,8 @@
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QPainter>
 #include <algorithm>
@@ -45,6 +47,18 @@ QRect ToQRect(const CalRect& rect)
 QString Q(const std::string& text)
 {
     return QString::fromStdString(text);
+}
+
+// Path, size and modification time of an image file; empty when there is no such file.
+QString ImageKey(const std::string& path)
+{
+    if (path.empty())
+        return {};
+    const QFileInfo file(Q(path));
+    if (!file.isFile())
+        return {};
+    return file.absoluteFilePath() + QLatin1Char('|') + QString::number(file.size()) +
+           QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch());
 }
 
 // A text from a weather answer, in the plain form the forecast lines show.
@@ -86,7 +100,11 @@ void CalendarControl::SetMonth(int year, int month)
 void CalendarControl::ApplyTheme()
 {
     const ThemeFields& f = Theme::Instance().Fields();
-    m_image = f.calendarImage.empty() ? QImage() : QImage(Q(f.calendarImage));
+    const QString imageKey = ImageKey(f.calendarImage);
+    if (imageKey != m_imageKey || imageKey.isEmpty()) {
+        m_image = f.calendarImage.empty() ? QImage() : QImage(Q(f.calendarImage));
+        m_imageKey = m_image.isNull() ? QString() : imageKey;
+    }
     m_headerPart = QRect(f.headerStartX, f.headerStartY, f.headerWidth, f.headerHeight);
     m_headerBlend = f.headerBlend;
     m_headerBack = Color(f.headerBackColor);
@@ -129,11 +147,11 @@ std::string CalendarControl::NoteFor(const CalDate& day)
     return NoteCache::Instance().Note(day);
 }
 
-std::vector<std::string> CalendarControl::ReminderLinesFor(const CalDate& day)
+std::vector<std::string> CalendarControl::ReminderLinesFor(const CalDate& day, std::size_t limit)
 {
     std::vector<std::string> lines;
     if (ReminderStore::Exists())
-        ReminderStore::Instance().RemindersOnDay(day, lines);
+        ReminderStore::Instance().RemindersOnDay(day, lines, limit);
     return lines;
 }
 
@@ -374,13 +392,15 @@ void CalendarControl::PaintCell(QPainter& painter, const MonthLayout& layout, co
         }
     }
 
-    const std::string text = DayCellText::Compose(
-        NoteFor(day), m_showReminders ? ReminderLinesFor(day) : std::vector<std::string>{},
-        m_showReminders);
+    const CalRect box = MonthLayout::TextBox(cell, forecastDrawn);
+    QFontMetrics metrics(m_notesFont);
+    const int lineHeight = metrics.height();
+    const std::size_t maxLines = DayCellText::MaxLines(box.Width(), box.Height(), lineHeight);
+    const std::string text = DayCellText::Compose(NoteFor(day),
+                                                  m_showReminders ? ReminderLinesFor(day, maxLines)
+                                                                  : std::vector<std::string>{},
+                                                  m_showReminders);
     if (!text.empty() && m_notesColor.isValid()) {
-        const CalRect box = MonthLayout::TextBox(cell, forecastDrawn);
-        QFontMetrics metrics(m_notesFont);
-        const int lineHeight = metrics.height();
         painter.setFont(m_notesFont);
         painter.setPen(m_notesColor);
         int y = box.top;
@@ -575,11 +595,13 @@ std::vector<std::string> CalendarControl::CellLines(int index, const QSize& clie
 {
     const MonthLayout layout({0, 0, client.width(), client.height()});
     const CalDate day = Grid().DateAt(index);
-    const std::string text = DayCellText::Compose(
-        NoteFor(day), m_showReminders ? ReminderLinesFor(day) : std::vector<std::string>{},
-        m_showReminders);
     const CalRect box = MonthLayout::TextBox(layout.Cell(index), CellHasForecast(index, client));
     QFontMetrics metrics(m_notesFont);
+    const std::size_t maxLines = DayCellText::MaxLines(box.Width(), box.Height(), metrics.height());
+    const std::string text = DayCellText::Compose(NoteFor(day),
+                                                  m_showReminders ? ReminderLinesFor(day, maxLines)
+                                                                  : std::vector<std::string>{},
+                                                  m_showReminders);
     return DayCellText::FittingLines(text, box.Width(), box.Height(), metrics.height(),
                                      [this](std::string_view part) { return NoteTextWidth(part); });
 }

@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <QRect>
 #include <QString>
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -83,7 +85,9 @@ public:
 
     // The day's data from the process-wide objects.
     static std::string NoteFor(const CalDate& day);
-    static std::vector<std::string> ReminderLinesFor(const CalDate& day);
+    // At most limit lines: a day cell asks only for what its text box can hold.
+    static std::vector<std::string> ReminderLinesFor(const CalDate& day,
+                                                     std::size_t limit = SIZE_MAX);
     static bool HasRemindersOn(const CalDate& day);
     static std::string EventFor(const CalDate& day);
 
@@ -122,6 +126,9 @@ private:
 
     // The theme's drawing objects; an invalid colour is an item not drawn.
     QImage m_image;
+    // The file the image was read from, its size and time: a theme applied again with the same
+    // unchanged file keeps the decoded image (the views apply the theme twice at start-up).
+    QString m_imageKey;
     QRect m_headerPart;
     int m_headerBlend = 0;
     QColor m_headerBack, m_monthColor, m_yearColor, m_miniColor, m_miniDaysColor;

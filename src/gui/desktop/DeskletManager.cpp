@@ -37,6 +37,8 @@ void DeskletManager::Create()
     if (m_window || Settings().GetInt("Desklet", "Enabled", 1) == 0)
         return;
     m_window = new DeskletWindow(m_mainWindow);
+    if (m_startComplete)
+        m_window->ReleaseTodoFill();
     if (m_todoFactory)
         m_window->SetTodoControl(m_todoFactory());
     m_window->ApplyColour(StoredColour(), Settings().GetInt("Desklet", "Translucency", 90));
@@ -101,6 +103,13 @@ void DeskletManager::RefreshContent()
 {
     if (m_window)
         m_window->RefreshContent();
+}
+
+void DeskletManager::StartComplete()
+{
+    m_startComplete = true;
+    if (m_window)
+        m_window->ReleaseTodoFill();
 }
 
 void DeskletManager::RefreshReminderLine()

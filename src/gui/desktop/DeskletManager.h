@@ -36,6 +36,9 @@ public:
     // [Severe] "Desklet" is 1, else "rgbBack".
     void ApplyAlertColour();
     void RefreshContent();
+    // The start of Daybrook is complete: the desklet's todo list (and that of every desklet
+    // opened later) is filled from now on.
+    void StartComplete();
     void RefreshReminderLine();
     void DayChanged();
 
@@ -49,6 +52,7 @@ private:
     QPointer<DeskletWindow> m_window;
     QPointer<QWidget> m_mainWindow;
     std::function<DeskletTodoControl()> m_todoFactory;
+    bool m_startComplete = false;
 };
 
 } // namespace daybrook

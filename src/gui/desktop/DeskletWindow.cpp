@@ -278,6 +278,9 @@ void DeskletWindow::SetTodoControl(DeskletTodoControl control)
 
 int DeskletWindow::TodoCount() const
 {
+    // The list would hold every item of the store once filled.
+    if (m_todoFillHeld)
+        return TodoStore::Instance().Count();
     if (m_todoCount)
         return m_todoCount();
     return m_plainTodo ? m_plainTodo->count() : 0;
@@ -591,6 +594,17 @@ void DeskletWindow::RefreshContent()
                                           : Text(note));
     }
     RefreshWeather();
+    if (m_todoFillHeld)
+        m_todoStale = true;
+    else
+        FillTodo();
+    RefreshReminderLine();
+    ApplyAutoHide();
+}
+
+void DeskletWindow::FillTodo()
+{
+    m_todoStale = false;
     if (m_plainTodo) {
         m_plainTodo->clear();
         const TodoStore& store = TodoStore::Instance();
@@ -602,8 +616,17 @@ void DeskletWindow::RefreshContent()
     } else if (m_todoReload) {
         m_todoReload();
     }
-    RefreshReminderLine();
-    ApplyAutoHide();
+}
+
+void DeskletWindow::ReleaseTodoFill()
+{
+    if (!m_todoFillHeld)
+        return;
+    m_todoFillHeld = false;
+    if (m_todoStale) {
+        FillTodo();
+        ApplyAutoHide();
+    }
 }
 
 void DeskletWindow::RefreshWeather()

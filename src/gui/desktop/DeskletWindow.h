@@ -81,6 +81,13 @@ public:
     // the items until then. The desklet owns the widget.
     void SetTodoControl(DeskletTodoControl control);
 
+    // Until the start of Daybrook is complete the todo list is not filled: a thousand rows
+    // cost more than the rest of the desklet, and the main window should show first. While
+    // held, the auto-hide rule counts the items of the todo store. Releasing fills the list
+    // when a refresh asked for it meanwhile.
+    void ReleaseTodoFill();
+    bool TodoFillHeld() const { return m_todoFillHeld; }
+
     // The "Desklet" menu, as a right click shows it.
     void FillMenu(class QMenu& menu);
 
@@ -108,6 +115,7 @@ private:
     void BringUpMainWindow();
     void RunMenuCommand(int command);
     int TodoCount() const;
+    void FillTodo();
     double ScaleX() const;
     double ScaleY() const;
 
@@ -142,6 +150,8 @@ private:
     bool m_restoring = false;
     bool m_closing = false;
     bool m_laidOut = false; // the first layout applies whatever the flags
+    bool m_todoFillHeld = true;
+    bool m_todoStale = false; // a refresh came while the fill was held
 };
 
 } // namespace daybrook

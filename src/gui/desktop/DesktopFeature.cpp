@@ -56,13 +56,19 @@ void DesktopFeature::Attach(CMainFrame& frame)
     QObject::connect(m_hotKeys, &GlobalHotKeys::hotKeyPressed, &frame,
                      [&frame](int id) { PostAppMessage(&frame, msg::kHotKey, id); });
     RegisterHotKeys();
-    RefreshTray();
+    // The tray shows the program's icon until the start is complete: the weather icon's text
+    // is fitted by trying font sizes, which is more work than the rest of the tray.
+    if (m_frame->TrayIcon())
+        m_frame->TrayIcon()->SetTooltip(TrayWeatherIcon::Tooltip());
 }
 
 void DesktopFeature::Started()
 {
-    if (m_desklet)
+    RefreshTray();
+    if (m_desklet) {
         m_desklet->RefreshContent();
+        m_desklet->StartComplete(); // the todo list's first fill
+    }
 }
 
 void DesktopFeature::Detach()

@@ -61,7 +61,8 @@ CMainFrame::CMainFrame(std::vector<Feature*> features, QWidget* parent)
             m_messageTakers[message].push_back(feature);
     }
     setObjectName(QStringLiteral("mainFrame"));
-    setWindowIcon(AppIcon());
+    // The window takes the application's icon, which the start sets (decoding its eight sizes
+    // is among the work that waits for the first paint).
     CreateStatusBar();
     CreateTray();
     // The global hot keys are registered by the desktop integration when it is present.

@@ -39,6 +39,9 @@ public:
     virtual void Attach(CMainFrame& frame) { Q_UNUSED(frame); }
     // Start-up is complete: the database is open and the main window placed.
     virtual void Started() {}
+    // Whether Started also waits until the local weather service answers (or is not to be
+    // started): the first weather update asks it.
+    virtual bool StartsAfterWeatherService() const { return false; }
     // The main window is about to be deleted: stop whatever still talks to it.
     virtual void Detach() {}
 

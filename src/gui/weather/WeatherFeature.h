@@ -25,6 +25,7 @@ public:
     AppView* CreateView(QWidget* parent) override;
     void Attach(CMainFrame& frame) override;
     void Started() override;
+    bool StartsAfterWeatherService() const override { return true; }
     void Detach() override;
 
     std::vector<int> Commands() const override;

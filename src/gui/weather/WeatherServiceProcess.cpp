@@ -3,7 +3,6 @@
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
 #include "platform/Paths.h"
-#include "weather/LocalWeatherService.h"
 #include "weather/WeatherRequest.h"
 
 #include <QDir>
@@ -13,6 +12,7 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
 #include <csignal>
 #include <sys/prctl.h>
@@ -58,12 +58,31 @@ bool OpenMeteoAnswers()
     delete reply;
     return answered;
 }
+
+QString ServicePath()
+{
+    return QDir(QString::fromStdString(ProgramFolder()))
+        .filePath(QStringLiteral("daybrook-weatherd"));
+}
+
+std::string NotListeningText()
+{
+    return "daybrook-weatherd did not start listening; see " + DataFolder() +
+           "daybrook-weatherd.log";
+}
 } // namespace
 
 WeatherServiceProcess::WeatherServiceProcess(QObject* parent) : QObject(parent) {}
 
 WeatherServiceProcess::~WeatherServiceProcess()
 {
+    // The probes end within their time limits; the decision then has nobody left to tell.
+    if (m_decider) {
+        m_decider->wait();
+        delete m_decider;
+        m_decider = nullptr;
+    }
+    m_done = nullptr;
     Stop();
 }
 
@@ -72,31 +91,31 @@ bool WeatherServiceProcess::IsRunning() const
     return m_process && m_process->state() != QProcess::NotRunning;
 }
 
-void WeatherServiceProcess::StartIfNeeded()
+bool WeatherServiceProcess::Deciding() const
 {
-    if (IsRunning())
-        return;
-    const QString servicePath =
-        QDir(QString::fromStdString(ProgramFolder())).filePath(QStringLiteral("daybrook-weatherd"));
+    return static_cast<bool>(m_done);
+}
+
+LocalWeatherFacts WeatherServiceProcess::Facts() const
+{
     LocalWeatherFacts facts;
     facts.host = SettingsStore::Instance().GetString("Weather", "Host", kDefaultWeatherHost);
-    if (QFileInfo(servicePath).isExecutable())
-        facts.servicePath = servicePath.toStdString();
+    if (QFileInfo(ServicePath()).isExecutable())
+        facts.servicePath = ServicePath().toStdString();
     facts.sourceChoice = qEnvironmentVariable("DAYBROOK_WEATHER_SOURCE").toStdString();
     facts.serviceAnswers = LoopbackServiceAnswers;
     facts.openMeteoAnswers = OpenMeteoAnswers;
-    const LocalWeatherPlan plan = PlanLocalWeatherService(facts);
-    if (!plan.start) {
-        AppLog::Instance().Add(kPlace, plan.logText);
-        return;
-    }
+    return facts;
+}
 
+bool WeatherServiceProcess::Launch(const LocalWeatherPlan& plan)
+{
     delete m_process;
     m_process = new QProcess(this);
     QStringList arguments;
     for (const std::string& argument : plan.arguments)
         arguments << QString::fromStdString(argument);
-    m_process->setProgram(servicePath);
+    m_process->setProgram(ServicePath());
     m_process->setArguments(arguments);
     // Its messages go to a log beside the user's data; its first line on stdout says it listens.
     const QString logFile = QDir(QString::fromStdString(DataFolder()))
@@ -106,19 +125,92 @@ void WeatherServiceProcess::StartIfNeeded()
     // Should Daybrook die without its shutdown, the kernel ends the service as well.
     m_process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
     m_process->start(QIODevice::ReadOnly);
+    // Starting is a fork and an exec: it does not keep the user interface waiting.
     if (!m_process->waitForStarted(kServiceStartWaitMs)) {
         Log("daybrook-weatherd could not be started: " + m_process->errorString().toStdString());
         delete m_process;
         m_process = nullptr;
+        return false;
+    }
+    return true;
+}
+
+void WeatherServiceProcess::StartIfNeeded()
+{
+    if (IsRunning() || Deciding())
+        return;
+    const LocalWeatherPlan plan = PlanLocalWeatherService(Facts());
+    if (!plan.start) {
+        AppLog::Instance().Add(kPlace, plan.logText);
         return;
     }
+    if (!Launch(plan))
+        return;
     if (!m_process->waitForReadyRead(kServiceStartWaitMs)) {
-        Log("daybrook-weatherd did not start listening; see " + logFile.toStdString());
+        Log(NotListeningText());
         Stop();
         return;
     }
     m_process->readAll();
     Log(plan.logText);
+}
+
+void WeatherServiceProcess::StartInBackground(std::function<void()> done)
+{
+    if (Deciding())
+        return;
+    m_done = std::move(done);
+    if (IsRunning()) {
+        Finish({});
+        return;
+    }
+    // The probes may take seconds on a slow network: they run on a thread of their own, which
+    // hands the plan back through the event loop of this one.
+    auto plan = std::make_shared<LocalWeatherPlan>();
+    m_decider =
+        QThread::create([plan, facts = Facts()] { *plan = PlanLocalWeatherService(facts); });
+    connect(m_decider, &QThread::finished, this, [this, plan] {
+        m_decider->deleteLater();
+        m_decider = nullptr;
+        if (!plan->start) {
+            AppLog::Instance().Add(kPlace, plan->logText);
+            Finish({});
+            return;
+        }
+        if (!Launch(*plan)) {
+            Finish({});
+            return;
+        }
+        m_listenTimeout = new QTimer(this);
+        m_listenTimeout->setSingleShot(true);
+        const std::string started = plan->logText;
+        connect(m_process, &QProcess::readyReadStandardOutput, this, [this, started] {
+            m_process->readAll();
+            Finish(started);
+        });
+        connect(m_listenTimeout, &QTimer::timeout, this, [this] {
+            Stop();
+            Finish(NotListeningText());
+        });
+        m_listenTimeout->start(kServiceStartWaitMs);
+    });
+    m_decider->start();
+}
+
+void WeatherServiceProcess::Finish(const std::string& logText)
+{
+    if (m_listenTimeout) {
+        m_listenTimeout->deleteLater();
+        m_listenTimeout = nullptr;
+    }
+    if (m_process)
+        disconnect(m_process, &QProcess::readyReadStandardOutput, this, nullptr);
+    if (!logText.empty())
+        Log(logText);
+    if (auto done = std::move(m_done)) {
+        m_done = nullptr;
+        done();
+    }
 }
 
 void WeatherServiceProcess::Stop()

@@ -1,9 +1,15 @@
 #pragma once
 
+#include "weather/LocalWeatherService.h"
+
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 
 class QProcess;
+class QThread;
+class QTimer;
 
 namespace daybrook {
 
@@ -19,13 +25,30 @@ public:
     // seconds at most (the Open-Meteo probe, the service's start). Logs what it decided.
     void StartIfNeeded();
 
+    // The same decision and start without blocking the user-interface thread: the probes run
+    // on a thread of their own, the service's start is awaited through the event loop. done
+    // runs on this object's thread once the service listens or none is to be started (also
+    // when it could not be started). A second call while one runs is ignored.
+    void StartInBackground(std::function<void()> done);
+    bool Deciding() const;
+
     // Ends the child, if any: politely first, then for good.
     void Stop();
 
     bool IsRunning() const;
 
 private:
+    // What the decision needs from the settings and the program folder (read on this thread).
+    LocalWeatherFacts Facts() const;
+    // Starts the child the plan asks for; false when it could not be started.
+    bool Launch(const LocalWeatherPlan& plan);
+    // The end of a background start: done runs once.
+    void Finish(const std::string& logText);
+
     QProcess* m_process = nullptr;
+    QThread* m_decider = nullptr;
+    QTimer* m_listenTimeout = nullptr;
+    std::function<void()> m_done;
 };
 
 } // namespace daybrook

@@ -125,6 +125,37 @@ TEST_F(SqlConnectionTest, MemoColumnsKeepTextsThatLookLikeNumbers)
     }
 }
 
+// Columns are read by name; after a schema change the engine prepares the statement again and
+// the names may sit at other places than when they were first looked up.
+TEST_F(SqlConnectionTest, ColumnsReadByNameFollowASchemaChange)
+{
+    std::unique_ptr<SqlConnection> db = SqlConnection::OpenFile(CopyOfBlank("columns.wcd"), 50);
+    db->Execute("CREATE TABLE T (a INTEGER, b INTEGER)");
+    db->Execute("INSERT INTO T (a, b) VALUES (1, 2)");
+    SqlStatement row = db->Prepare("SELECT * FROM T");
+    ASSERT_TRUE(row.Step());
+    EXPECT_EQ(row.GetInt("b"), 2);
+    EXPECT_EQ(row.GetInt("A"), 1);
+    row.Reset();
+
+    db->Execute("DROP TABLE T");
+    db->Execute("CREATE TABLE T (c TEXT, b INTEGER, a INTEGER)");
+    db->Execute("INSERT INTO T (c, b, a) VALUES ('x', 20, 10)");
+    ASSERT_TRUE(row.Step());
+    EXPECT_EQ(row.GetInt("b"), 20);
+    EXPECT_EQ(row.GetInt("A"), 10);
+    EXPECT_EQ(row.GetText("c"), "x");
+    row.Reset();
+
+    db->Execute("DROP TABLE T");
+    db->Execute("CREATE TABLE T (a INTEGER)");
+    db->Execute("INSERT INTO T (a) VALUES (7)");
+    ASSERT_TRUE(row.Step());
+    EXPECT_EQ(row.GetInt("a"), 7);
+    EXPECT_FALSE(row.HasColumn("b"));
+    EXPECT_THROW(row.GetInt("b"), SqlError);
+}
+
 TEST_F(SqlConnectionTest, AnUncommittedTransactionIsRolledBackAndInnerOnesJoinTheOuter)
 {
     std::unique_ptr<SqlConnection> db = SqlConnection::OpenFile(CopyOfBlank("tx.wcd"), 50);

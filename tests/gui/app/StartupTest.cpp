@@ -3,13 +3,19 @@
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
+#include "db/TodoItem.h"
+#include "desktop/DeskletLayout.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
+#include "gui/desktop/DeskletWindow.h"
 #include "gui/mainwindow/CMainFrame.h"
 #include "gui/platform/SingleInstance.h"
+#include "gui/todo/TodoListCtrl.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "todo/TodoStore.h"
 
+#include <QApplication>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -61,6 +67,42 @@ TEST_F(StartupTest, MissingDatabaseIsMadeFromTheBlankCopyBeforeTheOtherObjects)
     EXPECT_LT(at("DaybrookApp::Start(): Todo"), at("DaybrookApp::Start(): Main window"));
     EXPECT_LT(at("DaybrookApp::Start(): Main window"), at("DaybrookApp::Start(): Connection"));
     EXPECT_TRUE(m_prompter.asked.empty());
+}
+
+// The installed program shows its main window first: the desklet's todo list waits for the
+// first paint, while the auto-hide rule already counts the items.
+TEST_F(StartupTest, TheDeskletsTodoListIsFilledAfterTheFirstPaint)
+{
+    {
+        DaybrookApp earlier(UniqueInstanceName());
+        ASSERT_EQ(earlier.Start({}), DaybrookApp::kStarted);
+        for (const char* text : {"Buy winter tyres", "Call the dentist"}) {
+            TodoItem item;
+            item.desc = text;
+            ASSERT_EQ(TodoStore::Instance().Add(item), 1);
+        }
+        earlier.Shutdown();
+    }
+
+    DaybrookApp app(UniqueInstanceName());
+    app.SetDefersStartWork(true);
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    EXPECT_FALSE(app.StartWorkDone());
+    DeskletWindow* desklet = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<DeskletWindow*>(widget))
+            desklet = found;
+    }
+    ASSERT_NE(desklet, nullptr);
+    auto* list = desklet->findChild<TodoListCtrl*>(QStringLiteral("todoList"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_TRUE(desklet->Sections().todo);
+
+    ASSERT_TRUE(QTest::qWaitFor([&app] { return app.StartWorkDone(); }, 5000));
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_TRUE(desklet->Sections().todo);
+    EXPECT_TRUE(desklet->Sections().calendar);
 }
 
 TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)

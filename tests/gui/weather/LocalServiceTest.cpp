@@ -8,6 +8,7 @@
 #include "weather/LocalWeatherService.h"
 
 #include <QTcpSocket>
+#include <QTest>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -68,6 +69,48 @@ TEST_F(LocalServiceTest, StartsTheInstalledServiceOnTheDefaultHostAndStopsIt)
 
     service.Stop();
     EXPECT_FALSE(service.IsRunning());
+    EXPECT_FALSE(DefaultPortAnswers());
+}
+
+// The start-up's variant: the same decision with the probes on a thread of their own, the
+// service's first line awaited through the event loop, and the caller told when it is over.
+TEST_F(LocalServiceTest, StartsInTheBackgroundAndTellsWhenItIsDone)
+{
+    if (DefaultPortAnswers())
+        GTEST_SKIP() << "a weather service of this machine answers on the default port";
+    InstallService();
+    bool done = false;
+    WeatherServiceProcess service;
+    service.StartInBackground([&done] { done = true; });
+    EXPECT_FALSE(done);
+    EXPECT_TRUE(service.Deciding());
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 15000));
+    EXPECT_FALSE(service.Deciding());
+    if (!service.IsRunning() && DefaultPortAnswers())
+        GTEST_SKIP() << "another weather service took the default port meanwhile";
+    ASSERT_TRUE(service.IsRunning());
+    EXPECT_TRUE(DefaultPortAnswers());
+    EXPECT_TRUE(LogMentions("daybrook-weatherd on http://127.0.0.1:8642 with the demo weather"));
+    service.Stop();
+    EXPECT_FALSE(DefaultPortAnswers());
+
+    // Nothing to start: done comes all the same.
+    SettingsStore::Instance().SetString("Weather", "Host", "http://127.0.0.1:9");
+    done = false;
+    WeatherServiceProcess elsewhere;
+    elsewhere.StartInBackground([&done] { done = true; });
+    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 15000));
+    EXPECT_FALSE(elsewhere.IsRunning());
+
+    // Gone before the decision came back: nobody is told and nothing is started.
+    SettingsStore::Instance().SetString("Weather", "Host", "");
+    bool told = false;
+    {
+        WeatherServiceProcess gone;
+        gone.StartInBackground([&told] { told = true; });
+    }
+    QTest::qWait(200);
+    EXPECT_FALSE(told);
     EXPECT_FALSE(DefaultPortAnswers());
 }
 
