@@ -1,0 +1,1 @@
+CREATE TABLE Notes (_date DATE CONSTRAINT MyFieldConstraint PRIMARY KEY, _text MEMO)

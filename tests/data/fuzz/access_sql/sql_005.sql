@@ -1,0 +1,1 @@
+INSERT INTO Notes (_date, _text) VALUES (

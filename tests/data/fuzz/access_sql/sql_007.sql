@@ -1,0 +1,1 @@
+UPDATE Notes SET _text = ? WHERE Notes.[_date] = 

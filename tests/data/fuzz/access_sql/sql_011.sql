@@ -1,0 +1,1 @@
+DELETE FROM Notes WHERE NOTES.[_date] >= 

@@ -1,0 +1,1 @@
+INSERT INTO Reminders (_enabled, _recur, _date, _time, _priority, _text, _soundfile, _flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?)

@@ -1,0 +1,1 @@
+UPDATE Reminders SET %s = ? WHERE Reminders.[_id] = ?

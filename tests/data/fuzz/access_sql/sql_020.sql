@@ -1,0 +1,1 @@
+CREATE TABLE Todo (_id AUTOINCREMENT CONSTRAINT MyFieldConstraint PRIMARY KEY, _order LONG, _completion VARCHAR(15), _desc VARCHAR(255), _notes MEMO)

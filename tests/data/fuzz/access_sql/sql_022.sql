@@ -1,0 +1,1 @@
+INSERT INTO Todo (_order, _completion, _desc, _notes) VALUES (?, ?, ?, ?)

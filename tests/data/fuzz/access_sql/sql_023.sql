@@ -1,0 +1,1 @@
+UPDATE Todo SET _order = ?, _completion = ?, _desc = ?, _notes = ? WHERE Todo.[_id] = ?

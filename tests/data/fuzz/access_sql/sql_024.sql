@@ -1,0 +1,1 @@
+UPDATE Todo SET _order = ? WHERE Todo.[_id] = ?

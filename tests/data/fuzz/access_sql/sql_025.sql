@@ -1,0 +1,1 @@
+UPDATE Todo SET _notes = ? WHERE Todo.[_id] = ?

@@ -1,0 +1,1 @@
+CREATE TABLE IF NOT EXISTS IcalUids (_uid TEXT PRIMARY KEY, _kind TEXT, _key TEXT)

@@ -1,0 +1,1 @@
+SELECT _uid FROM IcalUids WHERE _uid = ?

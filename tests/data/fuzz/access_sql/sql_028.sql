@@ -1,0 +1,1 @@
+INSERT INTO IcalUids (_uid, _kind, _key) VALUES (?, ?, ?)

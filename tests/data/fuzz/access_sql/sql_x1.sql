@@ -1,0 +1,1 @@
+SELECT * FROM Notes WHERE Notes.[_date] = #12-25-2007#
