@@ -1,1 +1,0 @@
-SELECT * FROM Notes WHERE Notes.[_date] = 

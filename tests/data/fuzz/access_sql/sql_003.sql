@@ -1,1 +1,0 @@
-CREATE TABLE Notes (_date DATE CONSTRAINT MyFieldConstraint PRIMARY KEY, _text MEMO)

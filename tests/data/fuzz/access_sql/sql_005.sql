@@ -1,1 +1,0 @@
-INSERT INTO Notes (_date, _text) VALUES (

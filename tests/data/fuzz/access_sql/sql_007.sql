@@ -1,1 +1,0 @@
-UPDATE Notes SET _text = ? WHERE Notes.[_date] = 

@@ -1,1 +1,0 @@
-CREATE TABLE Reminders (_id AUTOINCREMENT CONSTRAINT MyFieldConstraint PRIMARY KEY, _enabled BYTE, _recur BYTE, _date VARCHAR(8), _time VARCHAR(4), _priority BYTE, _text MEMO, _soundfile VARCHAR(255), _flags LONG)

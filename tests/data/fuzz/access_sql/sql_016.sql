@@ -1,1 +1,0 @@
-INSERT INTO Reminders (_enabled, _recur, _date, _time, _priority, _text, _soundfile, _flags) VALUES (?, ?, ?, ?, ?, ?, ?, ?)

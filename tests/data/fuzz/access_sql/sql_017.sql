@@ -1,1 +1,0 @@
-UPDATE Reminders SET _enabled = ?, _recur = ?, _date = ?, _time = ?, _priority = ?, _text = ?, _soundfile = ?, _flags = ? WHERE Reminders.[_id] = ?

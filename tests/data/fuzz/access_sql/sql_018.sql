@@ -1,1 +1,0 @@
-UPDATE Reminders SET %s = ? WHERE Reminders.[_id] = ?

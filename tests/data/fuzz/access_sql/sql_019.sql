@@ -1,1 +1,0 @@
-DELETE FROM Reminders WHERE Reminders.[_id] = ?

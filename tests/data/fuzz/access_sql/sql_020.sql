@@ -1,1 +1,0 @@
-CREATE TABLE Todo (_id AUTOINCREMENT CONSTRAINT MyFieldConstraint PRIMARY KEY, _order LONG, _completion VARCHAR(15), _desc VARCHAR(255), _notes MEMO)

@@ -1,1 +1,0 @@
-SELECT * FROM Todo ORDER BY Todo.[_order]

@@ -1,1 +1,0 @@
-INSERT INTO Todo (_order, _completion, _desc, _notes) VALUES (?, ?, ?, ?)

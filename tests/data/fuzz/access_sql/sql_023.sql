@@ -1,1 +1,0 @@
-UPDATE Todo SET _order = ?, _completion = ?, _desc = ?, _notes = ? WHERE Todo.[_id] = ?

@@ -1,1 +1,0 @@
-UPDATE Todo SET _order = ? WHERE Todo.[_id] = ?

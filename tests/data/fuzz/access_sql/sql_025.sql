@@ -1,1 +1,0 @@
-UPDATE Todo SET _notes = ? WHERE Todo.[_id] = ?

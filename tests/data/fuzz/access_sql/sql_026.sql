@@ -1,1 +1,0 @@
-CREATE TABLE IF NOT EXISTS IcalUids (_uid TEXT PRIMARY KEY, _kind TEXT, _key TEXT)

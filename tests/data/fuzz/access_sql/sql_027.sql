@@ -1,1 +1,0 @@
-SELECT _uid FROM IcalUids WHERE _uid = ?

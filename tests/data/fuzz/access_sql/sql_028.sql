@@ -1,1 +1,0 @@
-INSERT INTO IcalUids (_uid, _kind, _key) VALUES (?, ?, ?)

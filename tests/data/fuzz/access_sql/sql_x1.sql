@@ -1,1 +1,0 @@
-SELECT * FROM Notes WHERE Notes.[_date] = #12-25-2007#

@@ -1,1 +1,0 @@
-SELECT * FROM Notes WHERE Notes.[_date] Between #1-1-2007# And #12-31-2007# ORDER BY _date

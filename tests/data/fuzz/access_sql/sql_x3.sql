@@ -1,1 +1,0 @@
-DELETE * FROM Todo WHERE _desc = 'it''s "#1-2-2003#" [x#]'

@@ -1,1 +1,0 @@
-ALTER TABLE Reminders ADD COLUMN _note MEMO
