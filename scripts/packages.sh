@@ -13,6 +13,10 @@ DAYBROOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus-daemon xdotool trayer calcurse
 )
+# Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
+DAYBROOK_FUZZ_PACKAGES=(
+    clang-14 libclang-rt-14-dev
+)
 DAYBROOK_RUN_PACKAGES=(
     xvfb xauth curl
 )

@@ -40,10 +40,10 @@ std::string SpecialEvent::LineText() const
     std::string text = description;
     std::replace_if(
         text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    // The description is appended, not formatted: "%s" would end it at a stray NUL byte.
     if (kind == kWeekdayRule)
-        return Format("%1d%1d%02d%04d %d | %s", occurrence, weekday, month, year, kind,
-                      text.c_str());
-    return Format("%02d%02d%04d %d | %s", month, day, year, kind, text.c_str());
+        return Format("%1d%1d%02d%04d %d | ", occurrence, weekday, month, year, kind) + text;
+    return Format("%02d%02d%04d %d | ", month, day, year, kind) + text;
 }
 
 std::optional<SpecialEvent> SpecialEvent::FromLine(std::string_view line)

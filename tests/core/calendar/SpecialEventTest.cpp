@@ -105,6 +105,10 @@ TEST(SpecialEventTest, WritesTheLineItReads)
     SpecialEvent pasted = Parsed("01010000 0 | x");
     pasted.description = "Two\r\nlines";
     EXPECT_EQ(pasted.LineText(), "01010000 0 | Two  lines");
+
+    // A damaged file's stray NUL byte is kept like any other, not taken for the text's end.
+    const std::string withNul("03170000 0 | St. Pat\0rick", 25);
+    EXPECT_EQ(Parsed(withNul).LineText(), withNul);
 }
 
 class SpecialEventListTest : public ::testing::Test {
