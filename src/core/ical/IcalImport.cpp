@@ -183,7 +183,7 @@ void MapTimedEvent(icalcomponent* component, const icaltimetype& start, IcalImpo
         return;
     const auto& [freq, ruleText, byDay, byMonthDay, byMonth] = *rule;
     auto refuse = [&](const std::string& why) {
-        report.problems.push_back(name + ": " + ruleText + " — " + why);
+        report.problems.push_back(name + ": " + rule->text + " — " + why);
     };
     switch (freq) {
     case ICAL_DAILY_RECURRENCE:
@@ -266,7 +266,7 @@ void MapAllDayEvent(icalcomponent* component, const icaltimetype& start, IcalImp
         return;
     const auto& [freq, ruleText, byDay, byMonthDay, byMonth] = *rule;
     auto refuse = [&](const std::string& why) {
-        report.problems.push_back(name + ": " + ruleText + " — " + why);
+        report.problems.push_back(name + ": " + rule->text + " — " + why);
     };
     if (freq == ICAL_YEARLY_RECURRENCE && byDay.empty() && byMonth.size() <= 1 &&
         byMonthDay.size() <= 1) {
