@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 bool StartsWithIgnoreCase(std::string_view text, std::string_view prefix);
 
 bool IsValidUtf8(std::string_view bytes);
+// Appends the UTF-8 bytes of one code point (at most U+10FFFF; the caller checks).
+void AppendUtf8(std::string& out, std::uint32_t codePoint);
 std::string Windows1252ToUtf8(std::string_view bytes);
 // Text read from a file: kept as it is when it is valid UTF-8 (a leading byte-order mark is
 // dropped), else decoded as Windows-1252, the encoding files made on Windows use.
