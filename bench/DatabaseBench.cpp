@@ -1,13 +1,11 @@
 // The database's hot paths on a real file with durable commits; run: build/bench/bench_Database
-#include "base/SettingsStore.h"
+#include "core/db/DbTestSupport.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
-#include "support/TestSupport.h"
 #include "todo/TodoStore.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace daybrook {
@@ -16,19 +14,10 @@ namespace {
 // A database with the three tables in the sandbox's data folder, made current and opened.
 std::string OpenNewDatabase(const test::SandboxFolders& sandbox)
 {
-    const std::string path = sandbox.DataFolderPath() + "datacomp.wcd";
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const int made =
-        sqlite3_exec(db, "PRAGMA application_id = 1148805746", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    if (made != SQLITE_OK)
-        throw std::runtime_error("cannot make " + path);
-    SettingsStore::Instance().SetString("General", "Database", "datacomp.wcd");
     DbBase::Close(); // the connection of the benchmark before, on a folder that is gone
-    if (!DbBase::Open(path) || !DbNotes().CreateTable() || !DbReminders().CreateTable() ||
-        !DbTodo().CreateTable())
-        throw std::runtime_error("cannot make the tables in " + path);
+    const std::string path = test::NewTestDatabase(sandbox);
+    if (DbBase::Open(path) != 1)
+        throw std::runtime_error("cannot open " + path);
     return path;
 }
 

@@ -2,19 +2,14 @@
 // todo list reloaded, each at 1x, 10x and 100x the measuring data folder (10 years of daily
 // notes, 5,000 reminders, 1,000 todo items). Run: build/bench/bench_Growth
 #include "PerfDataFolder.h"
-#include "base/SettingsStore.h"
+#include "core/db/DbTestSupport.h"
 #include "db/DbBase.h"
-#include "db/DbNotes.h"
-#include "db/DbReminders.h"
-#include "db/DbTodo.h"
 #include "notes/NoteCache.h"
 #include "reminders/ReminderStore.h"
-#include "support/TestSupport.h"
 #include "todo/TodoStore.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace daybrook {
@@ -27,20 +22,8 @@ class ScaledData {
 public:
     explicit ScaledData(int scale) : m_clock(kLastYear, 6, 15, 10, 0)
     {
-        const std::string path = m_folders.DataFolderPath() + "datacomp.wcd";
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        const int made =
-            sqlite3_exec(db, "PRAGMA application_id = 1148805746", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        if (made != SQLITE_OK)
-            throw std::runtime_error("cannot make " + path);
-        SettingsStore::Instance().SetString("General", "Database", "datacomp.wcd");
-        DbNotes notes;
-        DbReminders reminders;
-        DbTodo todo;
-        if (DbBase::Open(path) != 1 || notes.CreateTable() != 1 || reminders.CreateTable() != 1 ||
-            todo.CreateTable() != 1)
+        const std::string path = test::NewTestDatabase(m_folders);
+        if (DbBase::Open(path) != 1)
             throw std::runtime_error("cannot open " + path);
         const PerfDataFolder::Counts counts = PerfDataFolder::CountsAt(scale);
         PerfDataFolder::FillNotes(counts.noteYears, kLastYear);

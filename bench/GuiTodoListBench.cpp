@@ -1,13 +1,11 @@
 // The todo list filling its rows from the store; run: build/bench/bench_GuiTodoList
-#include "base/SettingsStore.h"
+#include "core/db/DbTestSupport.h"
 #include "db/DbTodo.h"
 #include "gui/todo/TodoListCtrl.h"
-#include "support/TestSupport.h"
 #include "todo/TodoStore.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace daybrook {
@@ -16,17 +14,9 @@ namespace {
 // A database holding 1,000 todo items, made current and opened.
 void OpenThousandItems(const test::SandboxFolders& sandbox)
 {
-    const std::string path = sandbox.DataFolderPath() + "datacomp.wcd";
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const int made =
-        sqlite3_exec(db, "PRAGMA application_id = 1148805746", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    if (made != SQLITE_OK)
-        throw std::runtime_error("cannot make " + path);
-    SettingsStore::Instance().SetString("General", "Database", "datacomp.wcd");
+    const std::string path = test::NewTestDatabase(sandbox);
     DbTodo table;
-    if (DbBase::Open(path) != 1 || table.CreateTable() != 1)
+    if (DbBase::Open(path) != 1)
         throw std::runtime_error("cannot open " + path);
     DbBase::Transaction transaction;
     for (int i = 0; i < 1000; ++i) {
@@ -83,14 +73,3 @@ BENCHMARK(BM_ReloadStoreAndListOf1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace daybrook
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -17,7 +17,7 @@
 #include "platform/Text.h"
 #include "support/TestSupport.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTreeWidget>
 #include <benchmark/benchmark.h>
@@ -198,14 +198,3 @@ BENCHMARK(BM_SimulatedWeek)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace
 } // namespace daybrook
-
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

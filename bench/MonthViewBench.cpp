@@ -18,7 +18,6 @@
 #include "themes/Theme.h"
 #include "weather/WeatherFeeds.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -147,13 +146,3 @@ void BM_MonthStep(benchmark::State& state)
 BENCHMARK(BM_MonthStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
