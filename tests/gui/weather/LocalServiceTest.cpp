@@ -10,8 +10,11 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace daybrook {
 namespace {
@@ -32,6 +35,27 @@ bool LogMentions(const std::string& text)
     return false;
 }
 
+// The default port is one per machine, and ctest runs these cases side by side: each holds
+// this lock while it starts, probes and stops its service, so none sees another's child.
+class DefaultPortLock {
+public:
+    DefaultPortLock() : m_fd(open("/tmp/daybrook-tests-default-port.lock", O_RDWR | O_CREAT, 0666))
+    {
+        if (m_fd >= 0)
+            flock(m_fd, LOCK_EX);
+    }
+    ~DefaultPortLock()
+    {
+        if (m_fd >= 0)
+            close(m_fd); // closing releases the lock
+    }
+    DefaultPortLock(const DefaultPortLock&) = delete;
+    DefaultPortLock& operator=(const DefaultPortLock&) = delete;
+
+private:
+    int m_fd;
+};
+
 class LocalServiceTest : public test::GuiTest {
 protected:
     LocalServiceTest()
@@ -48,6 +72,9 @@ protected:
         std::filesystem::create_symlink(DAYBROOK_WEATHERD_PATH,
                                         ProgramFolder() + "/daybrook-weatherd");
     }
+
+private:
+    DefaultPortLock m_portLock;
 };
 
 TEST_F(LocalServiceTest, StartsTheInstalledServiceOnTheDefaultHostAndStopsIt)
