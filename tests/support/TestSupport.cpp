@@ -105,7 +105,7 @@ void SetWritable(const std::string& folder, bool writable)
 } // namespace
 
 FaultyFolder::FaultyFolder(const std::string& folder, Kind kind, std::size_t bytes)
-    : m_folder(folder), m_kind(kind)
+    : m_folder(folder)
 {
     std::filesystem::create_directories(folder);
     if (::geteuid() != 0 && !UserNamespaceOnce()) {

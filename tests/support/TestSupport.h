@@ -62,7 +62,6 @@ public:
 
 private:
     std::string m_folder;
-    Kind m_kind;
     bool m_ok = false;
     bool m_mounted = false;
     bool m_chmodded = false;

@@ -71,7 +71,8 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
             m_serviceSettled = false;
             m_weatherService->StartInBackground([this] {
                 m_serviceSettled = true;
-                RunStartWork();
+                if (m_firstPaintDone)
+                    RunStartWork(false);
             });
         } else {
             m_weatherService->StartIfNeeded();
@@ -123,8 +124,7 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 
     // 15. Weather at start, and whatever else waits for a complete start.
     if (!m_defersStartWork) {
-        m_firstPaintDone = true;
-        RunStartWork();
+        FirstPaintDone();
         return kStarted;
     }
     // After the main window's first paint; a window that starts hidden or minimized is never
@@ -154,22 +154,20 @@ void DaybrookApp::FirstPaintDone()
     m_firstPaintDone = true;
     if (m_frame && m_frame->windowHandle())
         m_frame->windowHandle()->removeEventFilter(this);
-    RunStartWork();
+    // Every window takes the icon from here on; those open already are told.
+    if (m_defersStartWork)
+        QApplication::setWindowIcon(AppIcon());
+    RunStartWork(true);
 }
 
-void DaybrookApp::RunStartWork()
+void DaybrookApp::RunStartWork(bool paintPart)
 {
-    if (!m_frame || !m_firstPaintDone)
+    if (!m_frame)
         return;
     // Marked before the calls: a start work that opens a dialog lets the event loop run, and
     // the service's answer may come meanwhile.
-    const bool paintPart = !m_paintWorkDone;
     const bool servicePart = m_serviceSettled && !m_serviceWorkDone;
-    m_paintWorkDone = true;
     m_serviceWorkDone = m_serviceWorkDone || servicePart;
-    // Every window takes the icon from here on; those open already are told.
-    if (paintPart && m_defersStartWork)
-        QApplication::setWindowIcon(AppIcon());
     for (const auto& feature : m_features) {
         if (feature->StartsAfterWeatherService() ? servicePart : paintPart)
             feature->Started();

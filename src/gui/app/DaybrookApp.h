@@ -45,7 +45,7 @@ public:
     // update once the service answers as well. Tests run all of it within Start.
     void SetDefersStartWork(bool defers) { m_defersStartWork = defers; }
     // Whether the features' start work has run, all of it.
-    bool StartWorkDone() const { return m_paintWorkDone && m_serviceWorkDone; }
+    bool StartWorkDone() const { return m_firstPaintDone && m_serviceWorkDone; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -56,9 +56,10 @@ signals:
 
 private:
     StartResult Fail(const char* message);
-    // Runs the features' start work whose conditions are met: the first paint for all of it,
-    // the weather service's decision for the features that wait for it.
-    void RunStartWork();
+    // Runs the features' start work whose conditions are met: the part that waits only for the
+    // first paint when paintPart (once, from FirstPaintDone), and the part that also waits for
+    // the weather service's decision once that came.
+    void RunStartWork(bool paintPart);
     void FirstPaintDone();
 
     QString m_instanceName;
@@ -71,7 +72,6 @@ private:
     bool m_defersStartWork = false;
     bool m_firstPaintDone = false;
     bool m_serviceSettled = true;
-    bool m_paintWorkDone = false;
     bool m_serviceWorkDone = false;
 };
 

@@ -393,22 +393,15 @@ void CalendarControl::PaintCell(QPainter& painter, const MonthLayout& layout, co
     }
 
     const CalRect box = MonthLayout::TextBox(cell, forecastDrawn);
-    QFontMetrics metrics(m_notesFont);
-    const int lineHeight = metrics.height();
-    const std::size_t maxLines = DayCellText::MaxLines(box.Width(), box.Height(), lineHeight);
-    const std::string text = DayCellText::Compose(NoteFor(day),
-                                                  m_showReminders ? ReminderLinesFor(day, maxLines)
-                                                                  : std::vector<std::string>{},
-                                                  m_showReminders);
-    if (!text.empty() && m_notesColor.isValid()) {
+    const std::vector<std::string> lines = TextBoxLines(day, box);
+    if (!lines.empty() && m_notesColor.isValid()) {
+        const QFontMetrics metrics(m_notesFont);
         painter.setFont(m_notesFont);
         painter.setPen(m_notesColor);
         int y = box.top;
-        for (const std::string& line : DayCellText::FittingLines(
-                 text, box.Width(), box.Height(), lineHeight,
-                 [this](std::string_view part) { return NoteTextWidth(part); })) {
+        for (const std::string& line : lines) {
             painter.drawText(QPoint(box.left, y + metrics.ascent()), Q(line));
-            y += lineHeight;
+            y += metrics.height();
         }
     }
 
@@ -595,14 +588,19 @@ std::vector<std::string> CalendarControl::CellLines(int index, const QSize& clie
 {
     const MonthLayout layout({0, 0, client.width(), client.height()});
     const CalDate day = Grid().DateAt(index);
-    const CalRect box = MonthLayout::TextBox(layout.Cell(index), CellHasForecast(index, client));
-    QFontMetrics metrics(m_notesFont);
-    const std::size_t maxLines = DayCellText::MaxLines(box.Width(), box.Height(), metrics.height());
+    return TextBoxLines(day,
+                        MonthLayout::TextBox(layout.Cell(index), CellHasForecast(index, client)));
+}
+
+std::vector<std::string> CalendarControl::TextBoxLines(const CalDate& day, const CalRect& box) const
+{
+    const int lineHeight = QFontMetrics(m_notesFont).height();
+    const std::size_t maxLines = DayCellText::MaxLines(box.Width(), box.Height(), lineHeight);
     const std::string text = DayCellText::Compose(NoteFor(day),
                                                   m_showReminders ? ReminderLinesFor(day, maxLines)
                                                                   : std::vector<std::string>{},
                                                   m_showReminders);
-    return DayCellText::FittingLines(text, box.Width(), box.Height(), metrics.height(),
+    return DayCellText::FittingLines(text, box.Width(), box.Height(), lineHeight,
                                      [this](std::string_view part) { return NoteTextWidth(part); });
 }
 

@@ -104,6 +104,9 @@ private:
     const std::optional<Forecast>& ForecastFor(const CalDate& day) const;
     // Text widths in the notes font, each text measured once.
     int NoteTextWidth(std::string_view text) const;
+    // The day's note and reminder lines wrapped to the cell's text box, as many as fit; only as
+    // many reminders are read as the box could show.
+    std::vector<std::string> TextBoxLines(const CalDate& day, const CalRect& box) const;
     const QPixmap& WeatherIcon(const QString& name);
 
     void PaintBackground(QPainter& painter, const QSize& size);

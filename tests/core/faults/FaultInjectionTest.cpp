@@ -324,35 +324,32 @@ TEST_F(FaultTest, SettingsAndEventsFilesThatVanishOrChangeKeepTheUsersChange)
     SettingsStore& settings = SettingsStore::Instance();
     SpecialEventList& events = SpecialEventList::Instance();
 
+    // The user's change to both files, saved, then both read back from the disk.
+    SpecialEventList rereadEvents;
+    auto changeBothAndReadBack = [&](const std::string& setting, const char* eventLine) {
+        ASSERT_TRUE(settings.SetString("Test", "Changed", setting));
+        ASSERT_TRUE(settings.Flush());
+        events.Store(-2, *SpecialEvent::FromLine(eventLine));
+        ASSERT_TRUE(events.Save());
+        IniFile reread;
+        reread.Load(Data() + "settings.ini", false);
+        EXPECT_EQ(reread.GetString("Test", "Changed"), setting);
+        EXPECT_EQ(reread.GetString("Test", "Kept"), "stored setting");
+        ASSERT_TRUE(rereadEvents.Load(EventsFilePath()));
+    };
+
     // Another program rewrote both files after they were read: the user's change is what is
     // saved, whole, and the file reads back.
     ASSERT_TRUE(WriteFileAtomic(Data() + "settings.ini", "[Other]\r\nKey=theirs\r\n"));
     ASSERT_TRUE(WriteFileAtomic(EventsFilePath(), "01012027 0 | Theirs\r\n"));
-    ASSERT_TRUE(settings.SetString("Test", "Changed", "mine"));
-    ASSERT_TRUE(settings.Flush());
-    events.Store(-2, *SpecialEvent::FromLine("02022027 0 | Mine"));
-    ASSERT_TRUE(events.Save());
-    IniFile reread;
-    reread.Load(Data() + "settings.ini", false);
-    EXPECT_EQ(reread.GetString("Test", "Changed"), "mine");
-    EXPECT_EQ(reread.GetString("Test", "Kept"), "stored setting");
-    SpecialEventList rereadEvents;
-    ASSERT_TRUE(rereadEvents.Load(EventsFilePath()));
+    changeBothAndReadBack("mine", "02022027 0 | Mine");
     EXPECT_EQ(rereadEvents.Descriptions(), (std::vector<std::string>{"Stored event", "Mine"}));
     EXPECT_EQ(rereadEvents.SkippedLines(), 0);
 
     // Deleted, each file comes back with everything the program holds.
     ASSERT_TRUE(RemoveFile(Data() + "settings.ini"));
     ASSERT_TRUE(RemoveFile(EventsFilePath()));
-    ASSERT_TRUE(settings.SetString("Test", "Changed", "mine again"));
-    EXPECT_TRUE(settings.Flush());
-    events.Store(-2, *SpecialEvent::FromLine("03032027 0 | Mine again"));
-    EXPECT_TRUE(events.Save());
-    reread.Clear();
-    reread.Load(Data() + "settings.ini", false);
-    EXPECT_EQ(reread.GetString("Test", "Changed"), "mine again");
-    EXPECT_EQ(reread.GetString("Test", "Kept"), "stored setting");
-    ASSERT_TRUE(rereadEvents.Load(EventsFilePath()));
+    changeBothAndReadBack("mine again", "03032027 0 | Mine again");
     EXPECT_EQ(rereadEvents.Count(), 3);
 
     // The whole data folder deleted (the database closed first, as a cleaner would need):
@@ -362,15 +359,7 @@ TEST_F(FaultTest, SettingsAndEventsFilesThatVanishOrChangeKeepTheUsersChange)
     TodoStore::Destroy();
     DbBase::Close();
     std::filesystem::remove_all(Data());
-    ASSERT_TRUE(settings.SetString("Test", "Changed", "after the folder went"));
-    EXPECT_TRUE(settings.Flush());
-    events.Store(-2, *SpecialEvent::FromLine("04042027 0 | After the folder went"));
-    EXPECT_TRUE(events.Save());
-    reread.Clear();
-    reread.Load(Data() + "settings.ini", false);
-    EXPECT_EQ(reread.GetString("Test", "Changed"), "after the folder went");
-    EXPECT_EQ(reread.GetString("Test", "Kept"), "stored setting");
-    ASSERT_TRUE(rereadEvents.Load(EventsFilePath()));
+    changeBothAndReadBack("after the folder went", "04042027 0 | After the folder went");
     EXPECT_EQ(rereadEvents.Count(), 4);
     // No temporary file of any write is left behind.
     for (const auto& entry : std::filesystem::directory_iterator(Data()))
