@@ -110,6 +110,12 @@ struct RuleParts {
     std::vector<int> byDay;
     std::vector<int> byMonthDay;
     std::vector<int> byMonth;
+
+    // The report's line for an item whose rule Daybrook cannot hold.
+    std::string Refusal(const std::string& name, const std::string& why) const
+    {
+        return name + ": " + text + " — " + why;
+    }
 };
 
 // The component's one RRULE split into its parts; nullopt, with the reason in the report, when
@@ -125,7 +131,7 @@ std::optional<RuleParts> ReadRule(icalcomponent* component, icalproperty* rulePr
     RuleParts parts{rule.freq, RuleText(rule), Values(rule.by_day), Values(rule.by_month_day),
                     Values(rule.by_month)};
     if (const std::string why = Unsupported(rule); !why.empty()) {
-        report.problems.push_back(name + ": " + parts.text + " — " + why);
+        report.problems.push_back(parts.Refusal(name, why));
         return std::nullopt;
     }
     return parts;
@@ -183,7 +189,7 @@ void MapTimedEvent(icalcomponent* component, const icaltimetype& start, IcalImpo
         return;
     const auto& [freq, ruleText, byDay, byMonthDay, byMonth] = *rule;
     auto refuse = [&](const std::string& why) {
-        report.problems.push_back(name + ": " + rule->text + " — " + why);
+        report.problems.push_back(rule->Refusal(name, why));
     };
     switch (freq) {
     case ICAL_DAILY_RECURRENCE:
@@ -266,7 +272,7 @@ void MapAllDayEvent(icalcomponent* component, const icaltimetype& start, IcalImp
         return;
     const auto& [freq, ruleText, byDay, byMonthDay, byMonth] = *rule;
     auto refuse = [&](const std::string& why) {
-        report.problems.push_back(name + ": " + rule->text + " — " + why);
+        report.problems.push_back(rule->Refusal(name, why));
     };
     if (freq == ICAL_YEARLY_RECURRENCE && byDay.empty() && byMonth.size() <= 1 &&
         byMonthDay.size() <= 1) {
