@@ -7,9 +7,9 @@
 #include "base/SettingsStore.h"
 #include "gui/app/FeatureList.h"
 #include "gui/app/ProcessObjects.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/mainwindow/AppMessages.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/ViewReminders.h"
 #include "notes/NoteCache.h"
@@ -55,7 +55,7 @@ public:
                              DAYBROOK_SOURCE_DIR "/tests/data/weather", PerfDataFolder::Counts{});
         SettingsStore::Destroy();
         SetPrompter(&m_prompter);
-        CTrayIcon::SetTrayAvailability(true);
+        TrayIcon::SetTrayAvailability(true);
         m_objects.CreateSettings({});
         if (!m_objects.CreateDatabaseFile())
             throw std::runtime_error("cannot make the database");
@@ -69,7 +69,7 @@ public:
         std::vector<Feature*> features;
         for (const auto& feature : m_features)
             features.push_back(feature.get());
-        m_frame = std::make_unique<CMainFrame>(features);
+        m_frame = std::make_unique<MainWindow>(features);
         if (!m_objects.OpenDatabase())
             throw std::runtime_error("cannot open the database");
         m_frame->resize(1280, 900);
@@ -81,17 +81,17 @@ public:
         m_frame.reset();
         m_objects.Shutdown();
         m_features.clear();
-        CTrayIcon::SetTrayAvailability(std::nullopt);
+        TrayIcon::SetTrayAvailability(std::nullopt);
         SetPrompter(nullptr);
     }
-    CMainFrame& Frame() { return *m_frame; }
+    MainWindow& Frame() { return *m_frame; }
 
 private:
     test::TempFolder m_data;
     PaintOncePrompter m_prompter;
     ProcessObjects m_objects;
     std::vector<std::unique_ptr<Feature>> m_features;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MainWindow> m_frame;
 };
 
 StartedFrame& Started()
@@ -103,7 +103,7 @@ StartedFrame& Started()
 // From another view to this one, up to the end of the window's paint.
 void BM_SwitchToView(benchmark::State& state)
 {
-    CMainFrame& frame = Started().Frame();
+    MainWindow& frame = Started().Frame();
     const auto view = static_cast<ViewId>(state.range(0));
     const auto other = view == ViewId::Calendar ? ViewId::Todo : ViewId::Calendar;
     for (auto _ : state) {
@@ -124,7 +124,7 @@ BENCHMARK(BM_SwitchToView)
 
 void BM_OpenOptionsSheet(benchmark::State& state)
 {
-    CMainFrame& frame = Started().Frame();
+    MainWindow& frame = Started().Frame();
     for (auto _ : state)
         frame.RunCommand(cmd::kOptions);
 }
@@ -133,7 +133,7 @@ BENCHMARK(BM_OpenOptionsSheet)->Unit(benchmark::kMillisecond);
 // The reminders list rebuilt from the store's 5,000 reminders and painted.
 void BM_RemindersListFill(benchmark::State& state)
 {
-    CMainFrame& frame = Started().Frame();
+    MainWindow& frame = Started().Frame();
     frame.ShowView(ViewId::Reminders);
     auto* reminders = static_cast<ViewReminders*>(frame.View(ViewId::Reminders));
     for (auto _ : state) {
@@ -162,7 +162,7 @@ double ResidentMb()
 // any of these paths shows as growth over the six days between.
 void BM_SimulatedWeek(benchmark::State& state)
 {
-    CMainFrame& frame = Started().Frame();
+    MainWindow& frame = Started().Frame();
     auto* reminders = static_cast<ViewReminders*>(frame.View(ViewId::Reminders));
     double afterDay = 0;
     double atEnd = 0;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Start-up and resident memory of Daybrook against a bare Qt window (the floor) and, when it is
-# installed, Orage, on a private Xvfb. Daybrook runs twice: with an empty data folder and with
+# Start-up and resident memory of Daybrook against a bare Qt window (the floor), on a private
+# Xvfb. Daybrook runs twice: with an empty data folder and with
 # the generated ten-year data folder. Prints every run, then medians and ratios to the floor.
 #   scripts/measure-startup.sh [RUNS]      (DAYBROOK_BUILD_DIR: the build folder, default build)
 # DAYBROOK_BASELINE_DIR: a second build (an earlier commit) whose daybrook joins the runs with
@@ -42,8 +42,5 @@ programs=("bare-qt=$build/bench/bare-qt-window" --title Daybrook "daybrook-0=$wo
           "daybrook-10y=$work/full/daybrook")
 if [[ -n $baseline ]]; then
     programs+=("baseline-10y=$work/baseline/daybrook")
-fi
-if command -v orage >/dev/null; then
-    programs+=(--title "" "orage=$(command -v orage)")
 fi
 xvfb-run -a -s "-screen 0 1280x900x24" "$build/bench/daybrook-startup" --runs "$runs" "${programs[@]}"

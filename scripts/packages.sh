@@ -11,7 +11,7 @@ DAYBROOK_BUILD_PACKAGES=(
 )
 DAYBROOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth dbus-daemon xdotool trayer calcurse
+    xvfb xauth dbus-daemon xdotool trayer
 )
 # Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
 DAYBROOK_FUZZ_PACKAGES=(

@@ -21,7 +21,7 @@
 #include "core/weather/LoopbackServer.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/EditNotesDialog.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
@@ -163,7 +163,7 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
         std::fprintf(stderr, "day_of_use: start-up failed\n");
         return 4;
     }
-    CMainFrame& frame = *app.Frame();
+    MainWindow& frame = *app.Frame();
     const std::string cachePath = CacheFolder() + "Current.xml";
 
     std::mt19937 random(static_cast<unsigned>(run) * 7919u + 17u);

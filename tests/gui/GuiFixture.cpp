@@ -3,7 +3,7 @@
 #include "base/DataFolderFiles.h"
 #include "gui/app/FeatureList.h"
 #include "gui/app/ProcessObjects.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/platform/ShellOpen.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -48,7 +48,7 @@ TestFrame::TestFrame()
     std::vector<Feature*> features;
     for (const auto& feature : m_features)
         features.push_back(feature.get());
-    m_frame = std::make_unique<CMainFrame>(features);
+    m_frame = std::make_unique<MainWindow>(features);
 }
 
 TestFrame::~TestFrame()
@@ -67,13 +67,13 @@ GuiTest::GuiTest()
         m_opened << address;
         return true;
     });
-    CTrayIcon::SetTrayAvailability(true);
+    TrayIcon::SetTrayAvailability(true);
 }
 
 GuiTest::~GuiTest()
 {
     ProcessObjects().Shutdown();
-    CTrayIcon::SetTrayAvailability(std::nullopt);
+    TrayIcon::SetTrayAvailability(std::nullopt);
     SetShellOpenHandler({});
     SetPrompter(nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/app/ProcessObjects.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/Feature.h"
 #include "gui/platform/Prompt.h"
 #include "support/TestSupport.h"
@@ -48,13 +48,13 @@ public:
     TestFrame();
     ~TestFrame();
 
-    CMainFrame& operator*() { return *m_frame; }
-    CMainFrame* operator->() { return m_frame.get(); }
+    MainWindow& operator*() { return *m_frame; }
+    MainWindow* operator->() { return m_frame.get(); }
 
 private:
     ProcessObjects m_objects;
     std::vector<std::unique_ptr<Feature>> m_features;
-    std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<MainWindow> m_frame;
 };
 
 // A fresh program folder (with the blank database) and data folder for each test, scripted

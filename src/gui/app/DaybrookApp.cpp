@@ -7,7 +7,7 @@
 #include "base/SettingsStore.h"
 #include "gui/app/FeatureList.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/theme/AppIcon.h"
@@ -110,9 +110,9 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     std::vector<Feature*> features;
     for (const auto& feature : m_features)
         features.push_back(feature.get());
-    m_frame = new CMainFrame(features);
-    connect(m_frame, &CMainFrame::closedForGood, this, &DaybrookApp::finished);
-    connect(m_instance, &SingleInstance::showRequested, m_frame, &CMainFrame::ShowAndRaise);
+    m_frame = new MainWindow(features);
+    connect(m_frame, &MainWindow::closedForGood, this, &DaybrookApp::finished);
+    connect(m_instance, &SingleInstance::showRequested, m_frame, &MainWindow::ShowAndRaise);
 
     // 12-13. Placement, hidden with "-min".
     m_frame->RestorePlacement(commandLine.startHidden);

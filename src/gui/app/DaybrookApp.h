@@ -9,7 +9,7 @@
 
 namespace daybrook {
 
-class CMainFrame;
+class MainWindow;
 class Feature;
 class SingleInstance;
 class WeatherServiceProcess;
@@ -33,7 +33,7 @@ public:
     // shutdown order, then the features. Safe to call more than once.
     void Shutdown();
 
-    CMainFrame* Frame() const { return m_frame; }
+    MainWindow* Frame() const { return m_frame; }
 
     // The installed program starts its own weather service when none answers; tests do not.
     void SetStartsWeatherService(bool starts) { m_startsWeatherService = starts; }
@@ -66,7 +66,7 @@ private:
     SingleInstance* m_instance = nullptr;
     ProcessObjects m_objects;
     std::vector<std::unique_ptr<Feature>> m_features;
-    CMainFrame* m_frame = nullptr;
+    MainWindow* m_frame = nullptr;
     bool m_startsWeatherService = false;
     WeatherServiceProcess* m_weatherService = nullptr;
     bool m_defersStartWork = false;

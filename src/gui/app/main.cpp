@@ -4,7 +4,7 @@
 #include "base/SettingsStore.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/platform/X11Session.h"
 #include "ical/IcsCommand.h"
@@ -69,7 +69,7 @@ int main(int argc, char* argv[])
     // Logging out (SIGTERM) and Ctrl+C (SIGINT) close Daybrook exactly like its Exit command.
     daybrook::TerminationSignals termination;
     QObject::connect(&termination, &daybrook::TerminationSignals::terminationRequested,
-                     daybrookApp.Frame(), &daybrook::CMainFrame::Exit);
+                     daybrookApp.Frame(), &daybrook::MainWindow::Exit);
     QObject::connect(&daybrookApp, &daybrook::DaybrookApp::finished, &app, &QApplication::quit);
     // When the session ends, whatever changed is on disk before the desktop goes away.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, daybrookApp.Frame(), [&] {

@@ -5,7 +5,7 @@
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 
 namespace daybrook {
@@ -18,7 +18,7 @@ AppView* CalendarFeature::CreateView(QWidget* parent)
     return m_view;
 }
 
-void CalendarFeature::Attach(CMainFrame& frame)
+void CalendarFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
 }

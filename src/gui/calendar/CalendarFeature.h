@@ -4,7 +4,7 @@
 
 namespace daybrook {
 
-class CMainFrame;
+class MainWindow;
 class ViewCalendar;
 
 // The calendar: the month view in the right pane, told of changed data and new weather, and
@@ -14,7 +14,7 @@ public:
     std::optional<ViewId> View() const override { return ViewId::Calendar; }
     AppView* CreateView(QWidget* parent) override;
 
-    void Attach(CMainFrame& frame) override;
+    void Attach(MainWindow& frame) override;
     void Detach() override;
 
     std::vector<int> Commands() const override;
@@ -28,7 +28,7 @@ private:
     void TellDataChanged();
 
     ViewCalendar* m_view = nullptr;
-    CMainFrame* m_frame = nullptr;
+    MainWindow* m_frame = nullptr;
 };
 
 } // namespace daybrook

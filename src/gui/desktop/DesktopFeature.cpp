@@ -3,12 +3,12 @@
 #include "base/AppLog.h"
 #include "base/CommandIds.h"
 #include "gui/app/ProcessObjects.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/DeskletManager.h"
 #include "gui/desktop/TrayWeatherIcon.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/AppMessages.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/GlobalHotKeys.h"
 #include "gui/platform/RunAtLogin.h"
 #include "gui/theme/AppIcon.h"
@@ -32,7 +32,7 @@ void DesktopFeature::Start(ProcessObjects& objects)
     m_desklet->Create();
 }
 
-void DesktopFeature::Attach(CMainFrame& frame)
+void DesktopFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
     if (m_desklet)
@@ -183,7 +183,7 @@ void DesktopFeature::RefreshTray()
 {
     if (!m_frame || !m_frame->TrayIcon())
         return;
-    CTrayIcon* tray = m_frame->TrayIcon();
+    TrayIcon* tray = m_frame->TrayIcon();
     tray->SetTooltip(TrayWeatherIcon::Tooltip());
     const QImage picture = TrayWeatherIcon::FromSettings();
     tray->SetIcon(picture.isNull() ? TrayPicture() : QIcon(QPixmap::fromImage(picture)));

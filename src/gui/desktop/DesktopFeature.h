@@ -8,7 +8,7 @@
 
 namespace daybrook {
 
-class CMainFrame;
+class MainWindow;
 class DeskletManager;
 class GlobalHotKeys;
 class TodoListCtrl;
@@ -22,7 +22,7 @@ public:
     ~DesktopFeature() override;
 
     void Start(ProcessObjects& objects) override;
-    void Attach(CMainFrame& frame) override;
+    void Attach(MainWindow& frame) override;
     void Started() override;
     void Detach() override;
 
@@ -52,7 +52,7 @@ public:
 private:
     void CheckShowDesklet();
 
-    CMainFrame* m_frame = nullptr;
+    MainWindow* m_frame = nullptr;
     GlobalHotKeys* m_hotKeys = nullptr;  // owned by the main window
     DeskletManager* m_desklet = nullptr; // owned by the process objects
     QPointer<TodoListCtrl> m_todoList;   // the desklet's, owned by it

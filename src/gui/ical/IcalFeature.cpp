@@ -5,7 +5,7 @@
 #include "gui/ical/IcalReportDialog.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/AppMessages.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "ical/IcalExport.h"
 #include "ical/IcalImport.h"

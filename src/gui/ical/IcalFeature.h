@@ -4,13 +4,13 @@
 
 namespace daybrook {
 
-class CMainFrame;
+class MainWindow;
 
 // "Import iCalendar..." and "Export iCalendar..." of the File menu: a file dialog, the
 // transfer, then the report dialog. After an import every view shows the new items.
 class IcalFeature : public Feature {
 public:
-    void Attach(CMainFrame& frame) override { m_frame = &frame; }
+    void Attach(MainWindow& frame) override { m_frame = &frame; }
     void Detach() override { m_frame = nullptr; }
 
     std::vector<int> Commands() const override;
@@ -22,7 +22,7 @@ private:
     // Reads the stores that hold what an import added and tells the views.
     void ReloadStores();
 
-    CMainFrame* m_frame = nullptr;
+    MainWindow* m_frame = nullptr;
 };
 
 } // namespace daybrook

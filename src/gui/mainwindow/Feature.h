@@ -12,7 +12,7 @@ class QWidget;
 namespace daybrook {
 
 class AppView;
-class CMainFrame;
+class MainWindow;
 class ProcessObjects;
 
 // One feature of Daybrook (calendar, weather, reminders, todo, desktop, options). The main
@@ -36,7 +36,7 @@ public:
     }
 
     // The main window is complete (views, menus, tray): connect to it.
-    virtual void Attach(CMainFrame& frame) { Q_UNUSED(frame); }
+    virtual void Attach(MainWindow& frame) { Q_UNUSED(frame); }
     // Start-up is complete: the database is open and the main window placed.
     virtual void Started() {}
     // Whether Started also waits until the local weather service answers (or is not to be

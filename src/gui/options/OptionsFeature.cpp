@@ -2,9 +2,9 @@
 
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
-#include "gui/desktop/CTrayIcon.h"
-#include "gui/mainwindow/CMainFrame.h"
-#include "gui/options/CTreePropSheet.h"
+#include "gui/desktop/TrayIcon.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/options/OptionsSheet.h"
 #include "gui/options/OptionsReminder.h"
 #include "gui/options/PageOptionsDesklet.h"
 #include "gui/options/PageOptionsGeneral.h"
@@ -20,7 +20,7 @@
 
 namespace daybrook {
 
-void OptionsFeature::Attach(CMainFrame& frame)
+void OptionsFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
 }
@@ -35,7 +35,7 @@ std::vector<int> OptionsFeature::Commands() const
     return {cmd::kOptions};
 }
 
-OptionsContext OptionsFeature::ContextFor(CMainFrame& frame)
+OptionsContext OptionsFeature::ContextFor(MainWindow& frame)
 {
     OptionsContext context;
     context.frame = &frame;
@@ -46,10 +46,10 @@ OptionsContext OptionsFeature::ContextFor(CMainFrame& frame)
     return context;
 }
 
-std::unique_ptr<CTreePropSheet> OptionsFeature::MakeSheet(const OptionsContext& context,
+std::unique_ptr<OptionsSheet> OptionsFeature::MakeSheet(const OptionsContext& context,
                                                           QWidget* parent)
 {
-    auto sheet = std::make_unique<CTreePropSheet>(QStringLiteral("Options"), parent);
+    auto sheet = std::make_unique<OptionsSheet>(QStringLiteral("Options"), parent);
     sheet->AddPage(new PageOptionsGeneral);
     sheet->AddPage(new PageOptionsWeather(context));
     sheet->AddPage(new PageOptionsSevere(context));
@@ -66,7 +66,7 @@ void OptionsFeature::RunCommand(int command)
 {
     if (command != cmd::kOptions || !m_frame)
         return;
-    const std::unique_ptr<CTreePropSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame);
+    const std::unique_ptr<OptionsSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame);
     if (Prompts().RunDialog(*sheet) == QDialog::Accepted && !SettingsStore::Instance().Flush()) {
         // The new settings stay in force for this session; the user learns they are not stored.
         Prompts().Ask(m_frame,

@@ -9,26 +9,26 @@ class QWidget;
 
 namespace daybrook {
 
-class CMainFrame;
-class CTreePropSheet;
+class MainWindow;
+class OptionsSheet;
 
 // The "Options" sheet (F9): every setting not edited in place, on nine pages.
 class OptionsFeature : public Feature {
 public:
-    void Attach(CMainFrame& frame) override;
+    void Attach(MainWindow& frame) override;
     void Detach() override;
 
     std::vector<int> Commands() const override;
     void RunCommand(int command) override;
 
     // The sheet with its nine pages in tree order, each page having read its settings.
-    static std::unique_ptr<CTreePropSheet> MakeSheet(const OptionsContext& context,
+    static std::unique_ptr<OptionsSheet> MakeSheet(const OptionsContext& context,
                                                      QWidget* parent);
     // What the pages need of the main window frame.
-    static OptionsContext ContextFor(CMainFrame& frame);
+    static OptionsContext ContextFor(MainWindow& frame);
 
 private:
-    CMainFrame* m_frame = nullptr;
+    MainWindow* m_frame = nullptr;
 };
 
 } // namespace daybrook

@@ -1,6 +1,6 @@
 #include "gui/options/PageOptionsTrayIcon.h"
 
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

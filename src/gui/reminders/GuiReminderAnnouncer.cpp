@@ -1,6 +1,6 @@
 #include "gui/reminders/GuiReminderAnnouncer.h"
 
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/platform/DesktopNotification.h"
 #include "gui/platform/Prompt.h"
@@ -13,7 +13,7 @@ namespace daybrook {
 
 GuiReminderAnnouncer::GuiReminderAnnouncer(QWidget* popupOwner) : m_owner(popupOwner) {}
 
-void GuiReminderAnnouncer::SetTrayIcon(CTrayIcon* tray)
+void GuiReminderAnnouncer::SetTrayIcon(TrayIcon* tray)
 {
     m_tray = tray;
 }

@@ -9,7 +9,7 @@ class QWidget;
 
 namespace daybrook {
 
-class CTrayIcon;
+class TrayIcon;
 
 // The announcements of an alarm on this desktop: the sound effect, a balloon from the tray icon
 // (or, without a tray, a notification of the desktop's notification service), a message box
@@ -18,7 +18,7 @@ class GuiReminderAnnouncer : public ReminderAnnouncer {
 public:
     explicit GuiReminderAnnouncer(QWidget* popupOwner);
 
-    void SetTrayIcon(CTrayIcon* tray);
+    void SetTrayIcon(TrayIcon* tray);
     // Where the data-changed message goes; without one, the popup owner's window.
     void SetMessageTarget(QObject* target);
 
@@ -34,7 +34,7 @@ private:
     bool TrayBalloons() const;
 
     QWidget* m_owner;
-    QPointer<CTrayIcon> m_tray;
+    QPointer<TrayIcon> m_tray;
     QPointer<QObject> m_target;
 };
 

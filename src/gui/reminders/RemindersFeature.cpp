@@ -2,7 +2,7 @@
 
 #include "base/CommandIds.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/ViewReminders.h"
 
@@ -14,7 +14,7 @@ AppView* RemindersFeature::CreateView(QWidget* parent)
     return m_view;
 }
 
-void RemindersFeature::Attach(CMainFrame& frame)
+void RemindersFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
     m_view->SetTrayIcon(frame.TrayIcon());

@@ -6,7 +6,7 @@
 
 namespace daybrook {
 
-class CMainFrame;
+class MainWindow;
 class ViewReminders;
 
 // The reminders: their list view in the right pane, which also carries the alarm clock, the
@@ -15,7 +15,7 @@ class RemindersFeature : public Feature {
 public:
     std::optional<ViewId> View() const override { return ViewId::Reminders; }
     AppView* CreateView(QWidget* parent) override;
-    void Attach(CMainFrame& frame) override;
+    void Attach(MainWindow& frame) override;
     void Detach() override;
 
     std::vector<int> Commands() const override;
@@ -26,7 +26,7 @@ public:
 
 private:
     QPointer<ViewReminders> m_view;
-    CMainFrame* m_frame = nullptr;
+    MainWindow* m_frame = nullptr;
 };
 
 } // namespace daybrook

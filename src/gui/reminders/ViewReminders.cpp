@@ -171,7 +171,7 @@ void ViewReminders::showEvent(QShowEvent* event)
     AppView::showEvent(event);
 }
 
-void ViewReminders::SetTrayIcon(CTrayIcon* tray)
+void ViewReminders::SetTrayIcon(TrayIcon* tray)
 {
     m_announcer.SetTrayIcon(tray);
 }

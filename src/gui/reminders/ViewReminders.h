@@ -16,7 +16,7 @@ class QTreeWidgetItem;
 namespace daybrook {
 
 class AlarmScheduler;
-class CTrayIcon;
+class TrayIcon;
 
 // The reminders list of the main window, and the alarm clock: its minute timer takes the due
 // reminders from the store and announces them, one every 1.5 seconds, without holding up the
@@ -49,7 +49,7 @@ public:
     explicit ViewReminders(QWidget* parent = nullptr);
     ~ViewReminders() override;
 
-    void SetTrayIcon(CTrayIcon* tray);
+    void SetTrayIcon(TrayIcon* tray);
     // Where changes are announced (the main window); without one, this view's window.
     void SetMessageTarget(QObject* target);
 

@@ -2,7 +2,7 @@
 
 #include "base/CommandIds.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/todo/TodoListCtrl.h"
 #include "gui/todo/ViewTodo.h"
 
@@ -14,7 +14,7 @@ AppView* TodoFeature::CreateView(QWidget* parent)
     return m_view;
 }
 
-void TodoFeature::Attach(CMainFrame& frame)
+void TodoFeature::Attach(MainWindow& frame)
 {
     m_view->List()->SetChangeTarget(&frame);
 }

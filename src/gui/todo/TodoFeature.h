@@ -13,7 +13,7 @@ class TodoFeature : public Feature {
 public:
     std::optional<ViewId> View() const override { return ViewId::Todo; }
     AppView* CreateView(QWidget* parent) override;
-    void Attach(CMainFrame& frame) override;
+    void Attach(MainWindow& frame) override;
     // Keeps notes still being typed when the window closes without the pane losing the focus.
     void Detach() override;
 

@@ -3,9 +3,9 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/app/ProcessObjects.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
@@ -57,7 +57,7 @@ AppView* WeatherFeature::CreateView(QWidget* parent)
     return m_view;
 }
 
-void WeatherFeature::Attach(CMainFrame& frame)
+void WeatherFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
     if (!WeatherFeeds::Held())
@@ -170,7 +170,7 @@ void WeatherFeature::AnnounceSevereAlert()
 {
     if (!m_frame || !WeatherFeeds::Held())
         return;
-    CTrayIcon* tray = m_frame->TrayIcon();
+    TrayIcon* tray = m_frame->TrayIcon();
     const bool balloons = tray->IsShown() && QSystemTrayIcon::supportsMessages();
     const SevereAlertPlan plan =
         PlanSevereAlert(WeatherPlainText(WeatherFeeds::Held()->Current().AlertTitle()), balloons);

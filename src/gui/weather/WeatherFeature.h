@@ -9,7 +9,7 @@ class QTimer;
 
 namespace daybrook {
 
-class CMainFrame;
+class MainWindow;
 class ViewWeather;
 class WeatherUpdater;
 
@@ -23,7 +23,7 @@ public:
     void Start(ProcessObjects& objects) override;
     std::optional<ViewId> View() const override { return ViewId::Weather; }
     AppView* CreateView(QWidget* parent) override;
-    void Attach(CMainFrame& frame) override;
+    void Attach(MainWindow& frame) override;
     void Started() override;
     bool StartsAfterWeatherService() const override { return true; }
     void Detach() override;
@@ -43,7 +43,7 @@ private:
     void SetLocation();
     void AnnounceSevereAlert();
 
-    CMainFrame* m_frame = nullptr;
+    MainWindow* m_frame = nullptr;
     ViewWeather* m_view = nullptr;
     // On the navigation panel, which shows the data it keeps fresh.
     QPointer<QTimer> m_updateTimer;

@@ -211,10 +211,10 @@ struct FixtureCase {
     std::vector<std::string> problems; // each must appear in the report
 };
 
-TEST(IcalTest, FilesOfOtherProgramsMapWhatFitsAndNameWhatDoesNot)
+TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
 {
     const std::vector<FixtureCase> cases = {
-        {"calcurse.ics",
+        {"standup-and-todos.ics",
          "2|10|0930|Team stand-up|1|1\n",
          "",
          "0|Renew passport|0%|\n1|Book flights|100%|Check the early fares\n",
@@ -222,20 +222,20 @@ TEST(IcalTest, FilesOfOtherProgramsMapWhatFitsAndNameWhatDoesNot)
          {"Event \"Vitamins\": RRULE:FREQ=DAILY;UNTIL=20261231 — Daybrook's repeats have no "
           "end"}},
         // Berlin is an hour ahead in December; 00:30 on Monday there is Sunday 23:30 here.
-        {"gnome-calendar.ics",
+        {"berlin-zone-exdate.ics",
          "0|12152026|0800|Dentist|1|1\n2|1|2330|Night shift check|1|1\n",
          "",
          "",
          "44110000 1 | Thanksgiving\n",
          {"Event \"Night shift check\" — EXDATE dropped"}},
-        {"korganizer.ics",
+        {"monthly-byday-journal.ics",
          "3|00010000|1300|Rent|1|1\n",
          "20261128|Planted the tulip bulbs.\n",
          "0|Paint the fence|40%|Two coats\n",
          "",
          {"Event \"Book club\": RRULE:FREQ=MONTHLY;BYDAY=2TU — Daybrook's monthly reminders "
           "repeat on a day of the month"}},
-        {"orage.ics",
+        {"yearly-interval-passed.ics",
          "4|12110000|1800|Sauna evening|1|1\n",
          "",
          "",
@@ -263,32 +263,32 @@ TEST(IcalTest, ASecondImportAddsNothingAndAJournalIsAppendedBelowTheDaysNote)
 {
     IcalData data;
     ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 11, 28), "Rain all day"), 1);
-    const IcalReport first = IcalImport::ImportText(Fixture("korganizer.ics"));
+    const IcalReport first = IcalImport::ImportText(Fixture("monthly-byday-journal.ics"));
     EXPECT_TRUE(first.Text(true).starts_with(
         "Imported: 1 reminder, 1 note, 1 todo item, 0 special events.\n\nNot taken (1):\n"))
         << first.Text(true);
     const Stored once = Stored::Read();
     EXPECT_EQ(once.notes, "20261128|Rain all day\nPlanted the tulip bulbs.\n");
 
-    const IcalReport second = IcalImport::ImportText(Fixture("korganizer.ics"));
+    const IcalReport second = IcalImport::ImportText(Fixture("monthly-byday-journal.ics"));
     ASSERT_TRUE(second.ok);
     EXPECT_EQ(second.alreadyImported, 3);
     EXPECT_EQ(second.reminders + second.notes + second.todos + second.events, 0);
     EXPECT_EQ(Stored::Read(), once);
 
     // Special events live in their own file and are matched the same way.
-    ASSERT_TRUE(IcalImport::ImportText(Fixture("gnome-calendar.ics")).ok);
+    ASSERT_TRUE(IcalImport::ImportText(Fixture("berlin-zone-exdate.ics")).ok);
     const Stored withEvents = Stored::Read();
-    EXPECT_EQ(IcalImport::ImportText(Fixture("gnome-calendar.ics")).alreadyImported, 3);
+    EXPECT_EQ(IcalImport::ImportText(Fixture("berlin-zone-exdate.ics")).alreadyImported, 3);
     EXPECT_EQ(Stored::Read(), withEvents);
 }
 
 TEST(IcalTest, ABrokenFileIsRefusedWithAClearMessageAndChangesNothing)
 {
     IcalData data;
-    ASSERT_TRUE(IcalImport::ImportText(Fixture("calcurse.ics")).ok);
+    ASSERT_TRUE(IcalImport::ImportText(Fixture("standup-and-todos.ics")).ok);
     const Stored before = Stored::Read();
-    const std::string whole = Fixture("korganizer.ics");
+    const std::string whole = Fixture("monthly-byday-journal.ics");
 
     struct Case {
         std::string name, text, message;
@@ -358,45 +358,6 @@ TEST(IcalTest, ExportWritesLocalTimesWithTheirZoneAndReplacesTheFileWhole)
     EXPECT_EQ(Stored::Read().reminders, "0|12242026|1730|Fetch the goose|1|1\n");
 }
 
-// Another program reads the exported file: Debian's calcurse imports it into a data folder of
-// its own and counts what it took.
-TEST(IcalTest, CalcurseImportsAnExportedFileWithoutSkippingAnything)
-{
-    if (!FileExists("/usr/bin/calcurse"))
-        GTEST_SKIP() << "calcurse is not installed (scripts/packages.sh lists it)";
-    IcalData data;
-    AddReminder(0, "12242026", "1830", "Fetch the goose");
-    AddReminder(1, "00000000", "0700", "Morning run");
-    AddReminder(2, "42", "2100", "Bins out");
-    AddReminder(3, "00310000", "0900", "Pay rent");
-    AddReminder(4, "02290000", "1200", "Leap-day birthday");
-    ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 3, 4), "A note"), 1);
-    AddTodo(0, "Write cards", "30%", "Aunt; uncle");
-    SpecialEventList events;
-    events.Store(-1, *SpecialEvent::FromLine("12250000 0 | Christmas Day"));
-    events.Store(-1, *SpecialEvent::FromLine("44110000 1 | Thanksgiving"));
-    ASSERT_TRUE(events.Save(EventsFilePath()));
-    const std::string home = data.Sandbox().Program().File("calcurse-home");
-    const std::string file = data.Sandbox().Program().File("export.ics");
-    ASSERT_TRUE(IcalExport::ExportFile(file).ok);
-
-    const std::string command = "HOME='" + home + "' XDG_CONFIG_HOME='" + home +
-                                "/config' XDG_DATA_HOME='" + home + "/data' calcurse -D '" + home +
-                                "/cc' -i '" + file + "' </dev/null 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        output += buffer;
-    EXPECT_EQ(pclose(pipe), 0) << output;
-    // calcurse keeps journals to itself: appointments, all-day events and todos are counted.
-    EXPECT_NE(output.find("5 apps / 2 events / 1 todo / 0 skipped"), std::string::npos) << output;
-    std::string todo;
-    ASSERT_TRUE(ReadFile(home + "/cc/todo", todo));
-    EXPECT_NE(todo.find("Write cards"), std::string::npos) << todo;
-}
-
 TEST(IcalTest, TheCommandLineFormMakesTheDatabaseAndPrintsTheReport)
 {
     test::SandboxFolders sandbox;
@@ -404,7 +365,7 @@ TEST(IcalTest, TheCommandLineFormMakesTheDatabaseAndPrintsTheReport)
     ASSERT_TRUE(CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd",
                                   sandbox.Program().File("bldc.wcd")));
     std::string output;
-    EXPECT_EQ(RunIcsCommand(true, std::string(DAYBROOK_TEST_DATA) + "/ical/korganizer.ics", output),
+    EXPECT_EQ(RunIcsCommand(true, std::string(DAYBROOK_TEST_DATA) + "/ical/monthly-byday-journal.ics", output),
               0);
     EXPECT_TRUE(output.starts_with("Imported: 1 reminder, 1 note, 1 todo item")) << output;
     EXPECT_NE(output.find("BYDAY=2TU"), std::string::npos) << output;

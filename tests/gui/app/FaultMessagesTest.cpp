@@ -10,7 +10,7 @@
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/calendar/EventEditorDialog.h"
-#include "gui/options/CTreePropSheet.h"
+#include "gui/options/OptionsSheet.h"
 #include "gui/reminders/ReminderEditorDialog.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
@@ -60,7 +60,7 @@ protected:
 
     // Opens the options sheet and, when compact is set, presses "Compact Database"; the sheet
     // ends with OK when ok is set.
-    void RunOptions(CMainFrame& frame, bool compact, bool ok)
+    void RunOptions(MainWindow& frame, bool compact, bool ok)
     {
         m_prompter.dialogScript = [compact, ok](QDialog& dialog) {
             if (compact) {

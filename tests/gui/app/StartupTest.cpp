@@ -8,7 +8,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/desktop/DeskletWindow.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/todo/TodoListCtrl.h"
 #include "platform/FileSystem.h"
@@ -170,7 +170,7 @@ TEST_F(StartupTest, StoredMaximisedPlacementComesBackWithItsNormalRectangle)
     SettingsStore::Instance().SetString("General", "Window", "100 80 900 700 3");
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
-    CMainFrame* frame = app.Frame();
+    MainWindow* frame = app.Frame();
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(frame->isMaximized());
     EXPECT_EQ(frame->normalGeometry(), QRect(QPoint(100, 80), QPoint(899, 699)));
@@ -181,7 +181,7 @@ TEST_F(StartupTest, MinHidesTheWindowButKeepsTheMaximisedStateForTheNextShow)
     SettingsStore::Instance().SetString("General", "Window", "100 80 900 700 3");
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({QStringLiteral("-min")}), DaybrookApp::kStarted);
-    CMainFrame* frame = app.Frame();
+    MainWindow* frame = app.Frame();
     EXPECT_FALSE(frame->isVisible());
     frame->ShowAndRaise();
     EXPECT_TRUE(frame->isVisible());
@@ -199,7 +199,7 @@ TEST_F(StartupTest, ClosingAMinimisedWindowStoresTheStateItComesBackIn)
         SettingsStore::Instance().SetString("General", "Window", "100 80 900 700 1");
         DaybrookApp app(UniqueInstanceName());
         ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
-        CMainFrame* frame = app.Frame();
+        MainWindow* frame = app.Frame();
         frame->setWindowState(c.before);
         frame->setWindowState(frame->windowState() | Qt::WindowMinimized);
         frame->RunCommand(cmd::kExit);
@@ -236,7 +236,7 @@ TEST_F(StartupTest, CloseBoxHidesToTheTrayWhileExitEndsTheProgram)
 {
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
-    CMainFrame* frame = app.Frame();
+    MainWindow* frame = app.Frame();
     QSignalSpy finished(&app, &DaybrookApp::finished);
 
     frame->close(); // the window's close box

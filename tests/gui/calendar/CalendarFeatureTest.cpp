@@ -6,7 +6,7 @@
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "notes/NoteCache.h"
 
 #include <QAction>
@@ -31,7 +31,7 @@ protected:
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     }
 
-    CMainFrame& Frame() { return *m_app->Frame(); }
+    MainWindow& Frame() { return *m_app->Frame(); }
     ViewCalendar& View() { return *dynamic_cast<ViewCalendar*>(Frame().Calendar()); }
 
     test::FixedClock m_clock;

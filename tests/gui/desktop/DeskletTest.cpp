@@ -9,7 +9,7 @@
 #include "gui/desktop/TrayWeatherIcon.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/AppMessages.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/todo/TodoListCtrl.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
@@ -345,7 +345,7 @@ TEST_F(DeskletTest, ShowDeskletCommandAndMenuOpenAndCloseIt)
 {
     DeskletWindow* desklet = Start();
     ASSERT_NE(desklet, nullptr);
-    CMainFrame* frame = m_app->Frame();
+    MainWindow* frame = m_app->Frame();
     EXPECT_TRUE(frame->Action(cmd::kShowDesklet)->isChecked());
 
     QMenu menu;
@@ -372,7 +372,7 @@ TEST_F(DeskletTest, DoubleClickBringsUpTheMainWindow)
 {
     DeskletWindow* desklet = Start();
     ASSERT_NE(desklet, nullptr);
-    CMainFrame* frame = m_app->Frame();
+    MainWindow* frame = m_app->Frame();
     frame->hide();
     QTest::mouseDClick(desklet, Qt::LeftButton, {}, QPoint(250, 140));
     EXPECT_TRUE(frame->isVisible());

@@ -2,11 +2,11 @@
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/TrayWeatherIcon.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/AppMessages.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QTest>
@@ -19,7 +19,7 @@ class TrayIconTest : public test::GuiTest {
 protected:
     TrayIconTest() : m_clock(2007, 10, 5, 22, 0) {}
 
-    CMainFrame* Start()
+    MainWindow* Start()
     {
         EXPECT_TRUE(SettingsStore::Instance().Flush());
         m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
@@ -89,8 +89,8 @@ TEST_F(TrayIconTest, RefreshShowsTheWeatherTextAndTheTooltip)
 {
     InstallCurrentConditions();
     SettingsStore::Instance().SetString("TrayIcon", "rgbInfo1", "255"); // red
-    CMainFrame* frame = Start();
-    CTrayIcon* tray = frame->TrayIcon();
+    MainWindow* frame = Start();
+    TrayIcon* tray = frame->TrayIcon();
     // The default format: "%T°%t  (%F°%t)", a line break, "%C".
     EXPECT_EQ(tray->Tooltip(), QString::fromUtf8("72\xC2\xB0"
                                                  "F  (68\xC2\xB0"
@@ -111,16 +111,16 @@ TEST_F(TrayIconTest, RefreshShowsTheWeatherTextAndTheTooltip)
 
 TEST_F(TrayIconTest, LongTooltipIsCutBelowTheLimit)
 {
-    CMainFrame* frame = Start();
-    CTrayIcon* tray = frame->TrayIcon();
+    MainWindow* frame = Start();
+    TrayIcon* tray = frame->TrayIcon();
     tray->SetTooltip(QString(300, QLatin1Char('x')));
-    EXPECT_EQ(tray->Tooltip().size(), CTrayIcon::TooltipLimit() - 1);
-    EXPECT_TRUE(CTrayIcon::TooltipLimit() == 64 || CTrayIcon::TooltipLimit() == 128);
+    EXPECT_EQ(tray->Tooltip().size(), TrayIcon::TooltipLimit() - 1);
+    EXPECT_TRUE(TrayIcon::TooltipLimit() == 64 || TrayIcon::TooltipLimit() == 128);
     // Cut by characters, never inside one.
     tray->SetTooltip(QString(200, QChar(0x00B0)));
-    EXPECT_EQ(tray->Tooltip(), QString(CTrayIcon::TooltipLimit() - 1, QChar(0x00B0)));
+    EXPECT_EQ(tray->Tooltip(), QString(TrayIcon::TooltipLimit() - 1, QChar(0x00B0)));
     // Nor between a letter and its combining mark, nor inside an emoji's surrogate pair.
-    const QString letters(CTrayIcon::TooltipLimit() - 2, QLatin1Char('a'));
+    const QString letters(TrayIcon::TooltipLimit() - 2, QLatin1Char('a'));
     tray->SetTooltip(letters + QStringLiteral("e\u0301x"));
     EXPECT_EQ(tray->Tooltip(), letters);
     tray->SetTooltip(letters + QString::fromUtf8("\xF0\x9F\x98\x80x"));
@@ -131,7 +131,7 @@ TEST_F(TrayIconTest, LongTooltipIsCutBelowTheLimit)
 
 TEST_F(TrayIconTest, DoubleClickHidesThenShowsTheMainWindow)
 {
-    CMainFrame* frame = Start();
+    MainWindow* frame = Start();
     ASSERT_TRUE(frame->isVisible());
     frame->TrayIcon()->OnNotify(QSystemTrayIcon::DoubleClick);
     QCoreApplication::processEvents();
@@ -143,7 +143,7 @@ TEST_F(TrayIconTest, DoubleClickHidesThenShowsTheMainWindow)
 
 TEST_F(TrayIconTest, HotKeyMessageRunsItsCommand)
 {
-    CMainFrame* frame = Start();
+    MainWindow* frame = Start();
     ASSERT_TRUE(frame->isVisible());
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));

@@ -3,9 +3,9 @@
 
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/TrayWeatherIcon.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -58,7 +58,7 @@ protected:
                        {QStringLiteral("--edge"), QStringLiteral("bottom"),
                         QStringLiteral("--align"), QStringLiteral("right")});
         ASSERT_TRUE(m_trayer.waitForStarted(3000));
-        CTrayIcon::SetTrayAvailability(std::nullopt); // ask the real tray
+        TrayIcon::SetTrayAvailability(std::nullopt); // ask the real tray
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 5000);
     }
 

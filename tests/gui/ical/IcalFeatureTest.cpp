@@ -2,7 +2,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/ical/IcalReportDialog.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "platform/FileSystem.h"
 #include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
@@ -22,7 +22,7 @@ class IcalFeatureTest : public test::GuiTest {
 protected:
     IcalFeatureTest() : m_clock(2026, 12, 1, 8, 0) {}
 
-    CMainFrame& StartFrame()
+    MainWindow& StartFrame()
     {
         m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
@@ -51,13 +51,13 @@ protected:
 
 TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftOut)
 {
-    CMainFrame& frame = StartFrame();
+    MainWindow& frame = StartFrame();
     ASSERT_TRUE(frame.Action(cmd::kImportIcs));
     EXPECT_EQ(frame.Action(cmd::kImportIcs)->text(), QStringLiteral("&Import iCalendar..."));
     EXPECT_TRUE(frame.Action(cmd::kImportIcs)->isEnabled());
     EXPECT_TRUE(frame.Action(cmd::kExportIcs)->isEnabled());
 
-    m_prompter.chosenFile = QStringLiteral(DAYBROOK_TEST_DATA "/ical/korganizer.ics");
+    m_prompter.chosenFile = QStringLiteral(DAYBROOK_TEST_DATA "/ical/monthly-byday-journal.ics");
     QString shown;
     m_prompter.dialogScript = [&shown](QDialog& dialog) { return AnswerReport(dialog, shown); };
     frame.RunCommand(cmd::kImportIcs);
@@ -84,7 +84,7 @@ TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftO
 
 TEST_F(IcalFeatureTest, ExportWritesTheChosenFileAndReportsIt)
 {
-    CMainFrame& frame = StartFrame();
+    MainWindow& frame = StartFrame();
     const QString path = QString::fromStdString(m_sandbox.Program().File("mine.ics"));
     QString shown;
     m_prompter.dialogScript = [&](QDialog& dialog) {

@@ -4,7 +4,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/ProcessObjects.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "themes/Theme.h"
@@ -23,7 +23,7 @@ class CommandsTest : public test::GuiTest {
 protected:
     CommandsTest() : m_clock(2025, 3, 15, 10, 0) {}
 
-    CMainFrame& StartFrame()
+    MainWindow& StartFrame()
     {
         m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
@@ -60,7 +60,7 @@ TEST_F(CommandsTest, DeleteNotesAsksFirstAndKeepsWhatTheChoiceSpares)
         {cmd::kDeleteOldNotes, Prompter::kOk, {15, 16}},
         {cmd::kDeleteAllNotes, Prompter::kOk, {}},
     };
-    CMainFrame& frame = StartFrame();
+    MainWindow& frame = StartFrame();
     for (const Case& c : cases) {
         for (int day : {14, 15, 16})
             ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2025, 3, day), "note"), 1);
@@ -81,7 +81,7 @@ TEST_F(CommandsTest, DeleteNotesAsksFirstAndKeepsWhatTheChoiceSpares)
 
 TEST_F(CommandsTest, HelpAndWebPagesOpenWithTheDesktop)
 {
-    CMainFrame& frame = StartFrame();
+    MainWindow& frame = StartFrame();
     SettingsStore::Instance().SetString("General", "WebSite", "https://example.test/");
     frame.RunCommand(cmd::kHelp);
     for (int command : {cmd::kWebHome, cmd::kWebForum, cmd::kWebFaq, cmd::kWebContact,
@@ -96,7 +96,7 @@ TEST_F(CommandsTest, HelpAndWebPagesOpenWithTheDesktop)
 
 TEST_F(CommandsTest, LogShowsEveryEntryAndClearEmptiesIt)
 {
-    CMainFrame& frame = StartFrame();
+    MainWindow& frame = StartFrame();
     AppLog::Instance().Add("Test::Place()", "something to see");
     QString shown;
     m_prompter.dialogScript = [&](QDialog& dialog) {
@@ -120,7 +120,7 @@ TEST_F(CommandsTest, ThemePackChosenWithTheFirstFilterIsAPackAgainAtTheNextStart
     CopyTestData("themes/SKY.WTP", "Themes/SKY.WTP");
     CopyTestData("themes/GridOnly.wct", "Themes/GridOnly.wct");
     CopyTestData("themes/Full/Full.wct", "Themes/Full/Full.wct");
-    CMainFrame& frame = StartFrame();
+    MainWindow& frame = StartFrame();
     const QString pack = QString::fromStdString(m_sandbox.Program().File("Themes/SKY.WTP"));
     m_prompter.chosenFile = pack;
     m_prompter.chosenFilter = 0;

@@ -4,7 +4,7 @@
 #include "gui/app/ProcessObjects.h"
 #include "gui/desktop/DesktopFeature.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -23,7 +23,7 @@ public:
     {
         messages.emplace_back(message, wParam);
     }
-    void Attach(CMainFrame&) override { ++attached; }
+    void Attach(MainWindow&) override { ++attached; }
     void Detach() override { ++detached; }
 
     std::vector<int> commands;
@@ -45,13 +45,13 @@ TEST_F(FeatureWiringTest, AFeatureGetsItsCommandsAndMessagesAndUnclaimedCommands
             pointers.push_back(feature.get());
     }
     {
-        CMainFrame plain(pointers);
+        MainWindow plain(pointers);
         EXPECT_FALSE(plain.Action(cmd::kShowDesklet)->isEnabled());
         EXPECT_TRUE(plain.Action(cmd::kUpdateWeather)->isEnabled());
     }
     pointers.push_back(&recorder);
     {
-        CMainFrame frame(pointers);
+        MainWindow frame(pointers);
         EXPECT_EQ(recorder.attached, 1);
         ASSERT_TRUE(frame.Action(cmd::kShowDesklet)->isEnabled());
         frame.Action(cmd::kShowDesklet)->trigger();

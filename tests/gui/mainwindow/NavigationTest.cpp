@@ -1,7 +1,7 @@
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/mainwindow/AppView.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/SegmentClock.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/weather/ViewWeather.h"
@@ -21,7 +21,7 @@ TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
     InstallCurrentConditions();
     SettingsStore::Instance().SetString("CustomUI", "NavLine2", "uv");
     test::TestFrame window;
-    CMainFrame& frame = *window;
+    MainWindow& frame = *window;
     frame.show();
     ViewNavigation* panel = frame.Navigation();
     EXPECT_EQ(panel->LineText(1), QStringLiteral("58% Humidity"));
@@ -43,7 +43,7 @@ TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
 TEST_F(NavigationTest, ChoosingTheShownViewAgainChangesNothing)
 {
     test::TestFrame window;
-    CMainFrame& frame = *window;
+    MainWindow& frame = *window;
     frame.show();
     auto* weather = static_cast<ViewWeather*>(frame.View(ViewId::Weather));
     auto* button = frame.Navigation()->findChild<QAbstractButton*>("weatherButton");
@@ -66,7 +66,7 @@ TEST_F(NavigationTest, PassingMidnightMovesTheTodayFrameAndTheEndedMonth)
 {
     test::FixedClock clock(2025, 1, 31, 23, 59, 58);
     test::TestFrame window;
-    CMainFrame& frame = *window;
+    MainWindow& frame = *window;
     frame.show();
     CalendarViewBase* calendar = frame.Calendar();
     ASSERT_EQ(calendar->Today(), CalDate(2025, 1, 31));

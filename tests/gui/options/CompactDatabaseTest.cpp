@@ -2,7 +2,7 @@
 #include "base/DataFolderFiles.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/options/CTreePropSheet.h"
+#include "gui/options/OptionsSheet.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "reminders/ReminderEntry.h"
@@ -22,10 +22,10 @@ protected:
     CompactDatabaseTest() : m_clock(2025, 3, 15, 10, 0) {}
 
     // Opens the options sheet from the main window and presses "Compact Database".
-    void PressCompact(CMainFrame& frame)
+    void PressCompact(MainWindow& frame)
     {
         m_prompter.dialogScript = [](QDialog& dialog) {
-            auto& sheet = dynamic_cast<CTreePropSheet&>(dialog);
+            auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
             auto* button = sheet.findChild<QPushButton*>("compactDatabase");
             EXPECT_NE(button, nullptr);
             if (button) {

@@ -1,9 +1,9 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/options/CTreePropSheet.h"
+#include "gui/options/OptionsSheet.h"
 #include "gui/options/DesktopLink.h"
 #include "gui/options/HotKeyEdit.h"
 #include "gui/options/OptionsFeature.h"
@@ -78,7 +78,7 @@ protected:
     ~OptionsSheetTest() override { SetDesktopLink(nullptr); }
 
     // A sheet as the Options command makes it, without running it.
-    std::unique_ptr<CTreePropSheet> Sheet(bool balloons = false)
+    std::unique_ptr<OptionsSheet> Sheet(bool balloons = false)
     {
         OptionsContext context;
         context.frame = &m_sink;
@@ -88,7 +88,7 @@ protected:
     }
 
     // The page captioned caption, made the active one.
-    static OptionsPage& Show(CTreePropSheet& sheet, const QString& caption)
+    static OptionsPage& Show(OptionsSheet& sheet, const QString& caption)
     {
         for (int i = 0; i < sheet.PageCount(); ++i) {
             if (sheet.Page(i)->Caption() == caption) {
@@ -195,7 +195,7 @@ TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
     ASSERT_TRUE(frame->Action(cmd::kOptions)->isEnabled());
     for (const bool ok : {false, true}) {
         m_prompter.dialogScript = [ok](QDialog& dialog) {
-            auto& sheet = dynamic_cast<CTreePropSheet&>(dialog);
+            auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
             EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
             sheet.SetActivePage(6); // Tray Icon
             sheet.findChild<QCheckBox*>("minToTray")->setChecked(true);
@@ -442,7 +442,7 @@ private:
 TEST(TreePropSheetTest, CaptionPathsBuildTheTreeAndAnItemWithoutPageShowsItsFirstChild)
 {
     std::vector<QString> applied;
-    CTreePropSheet sheet(QStringLiteral("Test"));
+    OptionsSheet sheet(QStringLiteral("Test"));
     sheet.AddPage(new PlainPage(QStringLiteral("Group::First"), &applied));
     sheet.AddPage(new PlainPage(QStringLiteral("Ratio 1\\::2"), &applied));
     sheet.AddPage(new PlainPage(QStringLiteral("Group::Second"), &applied));

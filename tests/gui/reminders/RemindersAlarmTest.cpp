@@ -1,7 +1,7 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
-#include "gui/desktop/CTrayIcon.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/desktop/TrayIcon.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/DesktopNotification.h"
 #include "gui/reminders/ReminderGuiFixture.h"
 #include "gui/reminders/ViewReminders.h"
@@ -61,7 +61,7 @@ protected:
     }
     ~RemindersAlarmTest() override { SetPrompter(&m_prompter); }
 
-    static QTimer* AlarmTimer(CMainFrame& frame)
+    static QTimer* AlarmTimer(MainWindow& frame)
     {
         return frame.View(ViewId::Reminders)->findChild<QTimer*>(QStringLiteral("alarmTimer"));
     }
@@ -71,7 +71,7 @@ protected:
 };
 
 // The main window's first tick has run (as the event loop starts) and armed the minute timer.
-void RunFirstTick(CMainFrame& frame)
+void RunFirstTick(MainWindow& frame)
 {
     QCoreApplication::sendPostedEvents();
     QTimer* timer = frame.View(ViewId::Reminders)->findChild<QTimer*>(QStringLiteral("alarmTimer"));
@@ -80,7 +80,7 @@ void RunFirstTick(CMainFrame& frame)
 }
 
 // The minute timer goes off at the clock's present time.
-void Tick(CMainFrame& frame)
+void Tick(MainWindow& frame)
 {
     QTimer* timer = frame.View(ViewId::Reminders)->findChild<QTimer*>(QStringLiteral("alarmTimer"));
     timer->stop();
@@ -103,7 +103,7 @@ TEST_F(RemindersAlarmTest, TwoRemindersOfOneMinuteGoOffInIdOrderWhileTheWindowKe
         qint64 atMs;
     };
     std::vector<Balloon> balloons;
-    QObject::connect(frame->TrayIcon(), &CTrayIcon::balloonShown,
+    QObject::connect(frame->TrayIcon(), &TrayIcon::balloonShown,
                      [&](const QString& title, const QString& text) {
                          balloons.push_back({title + ": " + text, m_timed.clock.elapsed()});
                      });
@@ -304,7 +304,7 @@ TEST_F(RemindersAlarmTest, WithoutATrayTheBalloonIsADesktopNotification)
     NotificationBus bus;
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     DesktopNotification::UseBus(bus.Address());
-    CTrayIcon::SetTrayAvailability(false);
+    TrayIcon::SetTrayAvailability(false);
     AddReminder(1, "00000000", "0900", "Stand-up");
     test::TestFrame frame;
     RunFirstTick(*frame);

@@ -2,7 +2,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/todo/LimitedTextEdit.h"
 #include "gui/todo/TodoListCtrl.h"
 #include "gui/todo/ViewTodo.h"
@@ -20,7 +20,7 @@ class TodoFeatureTest : public test::GuiTest {
 protected:
     TodoFeatureTest() : m_clock(2025, 3, 15, 10, 0) {}
 
-    CMainFrame& StartFrame()
+    MainWindow& StartFrame()
     {
         m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
@@ -55,7 +55,7 @@ protected:
 
 TEST_F(TodoFeatureTest, TheMainWindowRunsTheListsCommandsAndPassesItsChangesOn)
 {
-    CMainFrame& frame = StartFrame();
+    MainWindow& frame = StartFrame();
     auto* view = dynamic_cast<ViewTodo*>(frame.View(ViewId::Todo));
     ASSERT_NE(view, nullptr);
     frame.ShowView(ViewId::Todo);
@@ -101,7 +101,7 @@ TEST_F(TodoFeatureTest, TheMainWindowRunsTheListsCommandsAndPassesItsChangesOn)
 
 TEST_F(TodoFeatureTest, NotesStillBeingTypedAreKeptWhenTheWindowCloses)
 {
-    CMainFrame& frame = StartFrame();
+    MainWindow& frame = StartFrame();
     auto* view = dynamic_cast<ViewTodo*>(frame.View(ViewId::Todo));
     ASSERT_NE(view, nullptr);
     TodoItem item;

@@ -5,7 +5,7 @@
 #include "core/weatherd/WeatherdProcess.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/Sound.h"
@@ -114,7 +114,7 @@ protected:
 
     void SetUp() override { ASSERT_GT(m_service->Port(), 0); }
 
-    CMainFrame& Frame()
+    MainWindow& Frame()
     {
         if (!m_frame) {
             m_frame = std::make_unique<test::TestFrame>();
@@ -392,7 +392,7 @@ protected:
     {
         if (!m_balloons) {
             m_balloons = std::make_unique<QStringList>();
-            QObject::connect(Frame().TrayIcon(), &CTrayIcon::balloonRequested,
+            QObject::connect(Frame().TrayIcon(), &TrayIcon::balloonRequested,
                              [list = m_balloons.get()](const QString& title, const QString& text) {
                                  *list << title + QLatin1Char('|') + text;
                              });

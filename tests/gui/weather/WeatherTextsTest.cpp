@@ -4,9 +4,9 @@
 #include "base/TextReplace.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/DeskletWindow.h"
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/weather/LocationDialog.h"
 #include "gui/weather/ViewWeather.h"
@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(WriteFileAtomic(CacheFolder() + "Current.xml", xml));
     }
 
-    CMainFrame& Start()
+    MainWindow& Start()
     {
         EXPECT_TRUE(SettingsStore::Instance().Flush());
         m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
@@ -84,7 +84,7 @@ TEST_F(WeatherTextsTest, AmpersandShowsAsOneCharacterInEveryDisplay)
 {
     InstallConditions({{"<dnam>New York, NY</dnam>", "<dnam>Port of Spain &amp; Co</dnam>"},
                        {"<t>Flood Watch until 6 AM</t>", "<t>Flood Watch &lt;b&gt;now</t>"}});
-    CMainFrame& frame = Start();
+    MainWindow& frame = Start();
     const QString condition = QStringLiteral("Partly Cloudy & Breezy");
 
     ViewNavigation* panel = frame.Navigation();
@@ -120,7 +120,7 @@ TEST_F(WeatherTextsTest, LongTextsAreElidedWithTheFullTextInTheToolTip)
                                   "moving east across the whole of the county tonight";
     InstallConditions({{"<dnam>New York, NY</dnam>", "<dnam>" + place + "</dnam>"},
                        {"<t>Partly Cloudy &amp; Breezy</t>", "<t>" + condition + "</t>"}});
-    CMainFrame& frame = Start();
+    MainWindow& frame = Start();
     const int windowWidth = frame.minimumSizeHint().width();
 
     ViewNavigation* panel = frame.Navigation();
@@ -160,7 +160,7 @@ TEST_F(WeatherTextsTest, RightToLeftPlaceNamesShowUnbroken)
                                     ", Israel</loc><loc id=\"EGXX0004\" type=\"1\">" + arabic +
                                     " &amp; Giza, Egypt</loc></search>"));
     InstallConditions({{"<dnam>New York, NY</dnam>", "<dnam>" + arabic + ", Egypt</dnam>"}});
-    CMainFrame& frame = Start();
+    MainWindow& frame = Start();
     EXPECT_EQ(Label(&frame, "pane105")->text().toStdString(), arabic + ", Egypt");
 
     QStringList entries;

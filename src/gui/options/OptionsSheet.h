@@ -15,13 +15,13 @@ class OptionsPage;
 // A property sheet whose pages are chosen in a tree on the left instead of a row of tabs. Page
 // captions are tree paths ("Tray Icon::Tray Tips" sits under the page "Tray Icon"). OK and Apply
 // run the apply step of every page shown so far; Cancel runs every page's cancel step.
-class CTreePropSheet : public QDialog {
+class OptionsSheet : public QDialog {
     Q_OBJECT
 
 public:
     static constexpr int kTreeWidth = 150;
 
-    explicit CTreePropSheet(const QString& caption, QWidget* parent = nullptr);
+    explicit OptionsSheet(const QString& caption, QWidget* parent = nullptr);
 
     // Takes the page; pages are shown in the tree in the order they are added.
     void AddPage(OptionsPage* page);

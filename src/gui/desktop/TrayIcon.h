@@ -11,14 +11,14 @@ namespace daybrook {
 
 // The icon in the desktop's system tray. Its clicks reach the owner window as the tray
 // message, which hands them back to OnNotify; its menu items post commands to the owner.
-class CTrayIcon : public QObject {
+class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int kIconId = 104;
 
-    CTrayIcon(QWidget* owner, int callbackMessage, const QString& tooltip, const QIcon& icon);
-    ~CTrayIcon() override;
+    TrayIcon(QWidget* owner, int callbackMessage, const QString& tooltip, const QIcon& icon);
+    ~TrayIcon() override;
 
     // True when a system tray is there to hold the icon.
     bool IsCreated() const;

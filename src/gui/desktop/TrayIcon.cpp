@@ -1,4 +1,4 @@
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 
 #include "base/CommandIds.h"
 #include "gui/mainwindow/AppMessage.h"
@@ -9,7 +9,7 @@
 
 namespace daybrook {
 
-CTrayIcon::CTrayIcon(QWidget* owner, int callbackMessage, const QString& tooltip, const QIcon& icon)
+TrayIcon::TrayIcon(QWidget* owner, int callbackMessage, const QString& tooltip, const QIcon& icon)
     : QObject(owner), m_owner(owner), m_callbackMessage(callbackMessage),
       m_icon(new QSystemTrayIcon(icon, this)), m_menu(new QMenu(owner))
 {
@@ -23,13 +23,13 @@ CTrayIcon::CTrayIcon(QWidget* owner, int callbackMessage, const QString& tooltip
             [this] { QMetaObject::invokeMethod(m_owner, "ShowAndRaise"); });
 }
 
-CTrayIcon::~CTrayIcon()
+TrayIcon::~TrayIcon()
 {
     m_icon->hide();
     delete m_menu;
 }
 
-void CTrayIcon::BuildMenu()
+void TrayIcon::BuildMenu()
 {
     struct Item {
         const char* text;
@@ -60,55 +60,55 @@ namespace {
 std::optional<bool> g_availability;
 } // namespace
 
-bool CTrayIcon::IsCreated() const
+bool TrayIcon::IsCreated() const
 {
     return g_availability.value_or(QSystemTrayIcon::isSystemTrayAvailable());
 }
 
-void CTrayIcon::SetTrayAvailability(std::optional<bool> available)
+void TrayIcon::SetTrayAvailability(std::optional<bool> available)
 {
     g_availability = available;
 }
 
-bool CTrayIcon::IsShown() const
+bool TrayIcon::IsShown() const
 {
     return IsCreated() && !m_hidden;
 }
 
-void CTrayIcon::Show()
+void TrayIcon::Show()
 {
     m_hidden = false;
     m_icon->show();
 }
 
-void CTrayIcon::Hide()
+void TrayIcon::Hide()
 {
     m_hidden = true;
     m_icon->hide();
 }
 
-void CTrayIcon::SetIcon(const QIcon& icon)
+void TrayIcon::SetIcon(const QIcon& icon)
 {
     m_icon->setIcon(icon);
 }
 
-void CTrayIcon::SetTooltip(const QString& tooltip)
+void TrayIcon::SetTooltip(const QString& tooltip)
 {
     // The limit counts characters; a cut never splits a letter from its combining marks.
     m_icon->setToolTip(LeftClusters(tooltip, TooltipLimit() - 1));
 }
 
-QString CTrayIcon::Tooltip() const
+QString TrayIcon::Tooltip() const
 {
     return m_icon->toolTip();
 }
 
-int CTrayIcon::TooltipLimit()
+int TrayIcon::TooltipLimit()
 {
     return QSystemTrayIcon::supportsMessages() ? 128 : 64;
 }
 
-bool CTrayIcon::ShowBalloon(const QString& title, const QString& text)
+bool TrayIcon::ShowBalloon(const QString& title, const QString& text)
 {
     emit balloonRequested(title, text);
     if (!IsShown() || !QSystemTrayIcon::supportsMessages())
@@ -120,7 +120,7 @@ bool CTrayIcon::ShowBalloon(const QString& title, const QString& text)
     return true;
 }
 
-void CTrayIcon::SetDefaultMenuItem(int command)
+void TrayIcon::SetDefaultMenuItem(int command)
 {
     m_defaultItem = command;
     for (QAction* action : m_menu->actions()) {
@@ -130,7 +130,7 @@ void CTrayIcon::SetDefaultMenuItem(int command)
     }
 }
 
-void CTrayIcon::OnNotify(int reason)
+void TrayIcon::OnNotify(int reason)
 {
     switch (static_cast<QSystemTrayIcon::ActivationReason>(reason)) {
     case QSystemTrayIcon::DoubleClick:

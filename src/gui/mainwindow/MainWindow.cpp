@@ -1,10 +1,10 @@
-#include "gui/mainwindow/CMainFrame.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include "app/MainMenu.h"
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
-#include "gui/desktop/CTrayIcon.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/LogDialog.h"
 #include "gui/mainwindow/AppMessage.h"
@@ -51,7 +51,7 @@ QString ShortcutOf(const char* menuText)
 }
 } // namespace
 
-CMainFrame::CMainFrame(std::vector<Feature*> features, QWidget* parent)
+MainWindow::MainWindow(std::vector<Feature*> features, QWidget* parent)
     : QMainWindow(parent), m_features(std::move(features))
 {
     for (Feature* feature : m_features) {
@@ -86,7 +86,7 @@ CMainFrame::CMainFrame(std::vector<Feature*> features, QWidget* parent)
         feature->Attach(*this);
 }
 
-CMainFrame::~CMainFrame()
+MainWindow::~MainWindow()
 {
     for (Feature* feature : m_features)
         feature->Detach();
@@ -97,7 +97,7 @@ CMainFrame::~CMainFrame()
 
 // --- creation --------------------------------------------------------------------------------
 
-void CMainFrame::CreateStatusBar()
+void MainWindow::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
     const std::array<const char*, 3> sizing = {"(Weather Location xxxxxxxxxxxxxxxx)",
@@ -120,13 +120,13 @@ void CMainFrame::CreateStatusBar()
         bar->hide();
 
     auto* paneTimer = new QTimer(this);
-    connect(paneTimer, &QTimer::timeout, this, &CMainFrame::UpdatePanes);
+    connect(paneTimer, &QTimer::timeout, this, &MainWindow::UpdatePanes);
     paneTimer->start(1000);
 }
 
-void CMainFrame::CreateTray()
+void MainWindow::CreateTray()
 {
-    m_tray = new CTrayIcon(this, msg::kTrayNotify, QString(), TrayPicture());
+    m_tray = new TrayIcon(this, msg::kTrayNotify, QString(), TrayPicture());
     m_tray->SetDefaultMenuItem(cmd::kTrayOpen);
     if (Settings().GetInt("TrayIcon", "Enabled", 1) != 0)
         m_tray->Show();
@@ -134,7 +134,7 @@ void CMainFrame::CreateTray()
         m_tray->Hide();
 }
 
-QAction* CMainFrame::MakeAction(int command, const QString& text)
+QAction* MainWindow::MakeAction(int command, const QString& text)
 {
     auto* action = new QAction(text, this);
     action->setData(command);
@@ -146,7 +146,7 @@ QAction* CMainFrame::MakeAction(int command, const QString& text)
     return action;
 }
 
-void CMainFrame::CreateMenus()
+void MainWindow::CreateMenus()
 {
     QMenu* menu = nullptr;
     for (const MenuEntry& entry : MainMenuEntries()) {
@@ -193,13 +193,13 @@ void CMainFrame::CreateMenus()
     }
 }
 
-Feature* CMainFrame::CommandOwner(int command) const
+Feature* MainWindow::CommandOwner(int command) const
 {
     const auto found = m_commandOwners.find(command);
     return found == m_commandOwners.end() ? nullptr : found->second;
 }
 
-void CMainFrame::CreateClientArea()
+void MainWindow::CreateClientArea()
 {
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("splitter"));
@@ -224,16 +224,16 @@ void CMainFrame::CreateClientArea()
     setCentralWidget(m_splitter);
 
     m_navigation->SetCalendar(Calendar());
-    connect(m_navigation, &ViewNavigation::viewRequested, this, &CMainFrame::ShowView);
+    connect(m_navigation, &ViewNavigation::viewRequested, this, &MainWindow::ShowView);
     UpdatePanes();
 }
 
-CalendarViewBase* CMainFrame::Calendar() const
+CalendarViewBase* MainWindow::Calendar() const
 {
     return static_cast<CalendarViewBase*>(View(ViewId::Calendar));
 }
 
-QAction* CMainFrame::Action(int command) const
+QAction* MainWindow::Action(int command) const
 {
     const auto found = m_actions.find(command);
     return found == m_actions.end() ? nullptr : found->second;
@@ -241,7 +241,7 @@ QAction* CMainFrame::Action(int command) const
 
 // --- placement -------------------------------------------------------------------------------
 
-void CMainFrame::RestorePlacement(bool startHidden)
+void MainWindow::RestorePlacement(bool startHidden)
 {
     const std::string stored = Settings().GetString("General", "Window");
     const std::optional<WindowPlacement> placement = ParseWindowPlacement(stored);
@@ -265,7 +265,7 @@ void CMainFrame::RestorePlacement(bool startHidden)
     repaint();
 }
 
-void CMainFrame::SavePlacement()
+void MainWindow::SavePlacement()
 {
     WindowPlacement placement;
     const QRect normal =
@@ -287,13 +287,13 @@ void CMainFrame::SavePlacement()
 
 // --- showing and closing ---------------------------------------------------------------------
 
-bool CMainFrame::TrayHolds() const
+bool MainWindow::TrayHolds() const
 {
     // Hiding a window is only safe while its tray icon is there to bring it back.
     return Settings().GetInt("TrayIcon", "Enabled", 1) != 0 && m_tray->IsShown();
 }
 
-void CMainFrame::ShowAndRaise()
+void MainWindow::ShowAndRaise()
 {
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -301,13 +301,13 @@ void CMainFrame::ShowAndRaise()
     activateWindow();
 }
 
-void CMainFrame::Exit()
+void MainWindow::Exit()
 {
     m_exiting = true;
     close();
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event)
+void MainWindow::closeEvent(QCloseEvent* event)
 {
     if (!m_exiting && TrayHolds() && Settings().GetInt("TrayIcon", "CloseToTray", 1) != 0) {
         hide();
@@ -320,7 +320,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     emit closedForGood();
 }
 
-void CMainFrame::changeEvent(QEvent* event)
+void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && TrayHolds() &&
@@ -331,7 +331,7 @@ void CMainFrame::changeEvent(QEvent* event)
 
 // --- status bar ------------------------------------------------------------------------------
 
-bool CMainFrame::event(QEvent* event)
+bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::StatusTip) {
         SetStatusMessage(static_cast<QStatusTipEvent*>(event)->tip());
@@ -340,12 +340,12 @@ bool CMainFrame::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
-void CMainFrame::SetStatusMessage(const QString& text)
+void MainWindow::SetStatusMessage(const QString& text)
 {
     statusBar()->showMessage(text.isEmpty() ? QString::fromLatin1(IdlePrompt()) : text);
 }
 
-void CMainFrame::UpdatePanes()
+void MainWindow::UpdatePanes()
 {
     const ConditionsTexts conditions = ViewNavigation::ReadConditions();
     const std::array<std::string, 3> texts = {conditions.locationName, conditions.lastUpdate,
@@ -365,7 +365,7 @@ void CMainFrame::UpdatePanes()
 
 // --- views -----------------------------------------------------------------------------------
 
-void CMainFrame::ShowView(ViewId view)
+void MainWindow::ShowView(ViewId view)
 {
     if (view == m_shownView)
         return;
@@ -381,14 +381,14 @@ void CMainFrame::ShowView(ViewId view)
     m_navigation->SetSelectedView(view);
 }
 
-void CMainFrame::ApplyToViews()
+void MainWindow::ApplyToViews()
 {
     ThemeViews::Instance().ApplyToViews(Theme::Instance());
 }
 
 // --- messages --------------------------------------------------------------------------------
 
-void CMainFrame::customEvent(QEvent* event)
+void MainWindow::customEvent(QEvent* event)
 {
     if (event->type() != AppMessage::EventType())
         return QMainWindow::customEvent(event);
@@ -419,7 +419,7 @@ void CMainFrame::customEvent(QEvent* event)
         feature->OnMessage(message->Message(), message->WParam(), message->Text());
 }
 
-void CMainFrame::OnWeatherArrived()
+void MainWindow::OnWeatherArrived()
 {
     m_navigation->RefreshConditions();
     UpdatePanes();
@@ -427,7 +427,7 @@ void CMainFrame::OnWeatherArrived()
 
 // --- commands --------------------------------------------------------------------------------
 
-void CMainFrame::RunCommand(int command)
+void MainWindow::RunCommand(int command)
 {
     switch (command) {
     case cmd::kLoadTheme:
@@ -519,7 +519,7 @@ void CMainFrame::RunCommand(int command)
     }
 }
 
-void CMainFrame::ForwardEditCommand(int command)
+void MainWindow::ForwardEditCommand(int command)
 {
     QWidget* target = QApplication::focusWidget();
     if (!target)
@@ -531,7 +531,7 @@ void CMainFrame::ForwardEditCommand(int command)
     QMetaObject::invokeMethod(target, method);
 }
 
-void CMainFrame::OpenTheme()
+void MainWindow::OpenTheme()
 {
     const QString folder = QString::fromStdString(ProgramFolder()) + QStringLiteral("/Themes/");
     const QStringList filters = {QStringLiteral("Themes and Packs (*.wct; *.wtp)"),
@@ -547,7 +547,7 @@ void CMainFrame::OpenTheme()
                                      Calendar()->ShownMonth());
 }
 
-void CMainFrame::DeleteNotes(bool allNotes)
+void MainWindow::DeleteNotes(bool allNotes)
 {
     const CalDate today = CalDate::Today();
     const QString question =

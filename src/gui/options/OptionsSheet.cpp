@@ -1,4 +1,4 @@
-#include "gui/options/CTreePropSheet.h"
+#include "gui/options/OptionsSheet.h"
 
 #include "base/CaptionPath.h"
 #include "gui/options/OptionsPage.h"
@@ -21,7 +21,7 @@ constexpr int kPageRole = Qt::UserRole + 1; // index of the page an item shows, 
 
 } // namespace
 
-CTreePropSheet::CTreePropSheet(const QString& caption, QWidget* parent)
+OptionsSheet::OptionsSheet(const QString& caption, QWidget* parent)
     : QDialog(parent), m_tree(new QTreeWidget(this)), m_stack(new QStackedWidget),
       m_buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel |
                                      QDialogButtonBox::Apply))
@@ -53,14 +53,14 @@ CTreePropSheet::CTreePropSheet(const QString& caption, QWidget* parent)
     layout->addLayout(body, 1);
     layout->addWidget(m_buttons);
 
-    connect(m_buttons, &QDialogButtonBox::accepted, this, &CTreePropSheet::accept);
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &CTreePropSheet::reject);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &OptionsSheet::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &OptionsSheet::reject);
     connect(m_buttons->button(QDialogButtonBox::Apply), &QPushButton::clicked, this,
-            &CTreePropSheet::ApplyPages);
+            &OptionsSheet::ApplyPages);
     m_buttons->button(QDialogButtonBox::Apply)->setObjectName(QStringLiteral("apply"));
 }
 
-void CTreePropSheet::AddPage(OptionsPage* page)
+void OptionsSheet::AddPage(OptionsPage* page)
 {
     QStringList path;
     for (const std::string& part : CaptionPath::Split(page->Caption().toStdString()))
@@ -74,7 +74,7 @@ void CTreePropSheet::AddPage(OptionsPage* page)
         SetActivePage(0);
 }
 
-QTreeWidgetItem* CTreePropSheet::ItemFor(const QStringList& path)
+QTreeWidgetItem* OptionsSheet::ItemFor(const QStringList& path)
 {
     QTreeWidgetItem* parent = nullptr;
     QTreeWidgetItem* item = nullptr;
@@ -101,7 +101,7 @@ QTreeWidgetItem* CTreePropSheet::ItemFor(const QStringList& path)
     return item;
 }
 
-void CTreePropSheet::SetActivePage(int index)
+void OptionsSheet::SetActivePage(int index)
 {
     if (index < 0 || index >= PageCount())
         return;
@@ -116,7 +116,7 @@ void CTreePropSheet::SetActivePage(int index)
     }
 }
 
-void CTreePropSheet::OnItemSelected(QTreeWidgetItem* item)
+void OptionsSheet::OnItemSelected(QTreeWidgetItem* item)
 {
     if (!item)
         return;
@@ -129,7 +129,7 @@ void CTreePropSheet::OnItemSelected(QTreeWidgetItem* item)
     SetActivePage(index);
 }
 
-void CTreePropSheet::ApplyPages()
+void OptionsSheet::ApplyPages()
 {
     for (const Entry& entry : m_pages) {
         if (entry.shown)
@@ -137,20 +137,20 @@ void CTreePropSheet::ApplyPages()
     }
 }
 
-void CTreePropSheet::accept()
+void OptionsSheet::accept()
 {
     ApplyPages();
     QDialog::accept();
 }
 
-void CTreePropSheet::reject()
+void OptionsSheet::reject()
 {
     for (const Entry& entry : m_pages)
         entry.page->Cancel();
     QDialog::reject();
 }
 
-void CTreePropSheet::keyPressEvent(QKeyEvent* event)
+void OptionsSheet::keyPressEvent(QKeyEvent* event)
 {
     const bool control = event->modifiers() & Qt::ControlModifier;
     const bool back = event->key() == Qt::Key_Backtab ||

@@ -17,20 +17,20 @@ namespace daybrook {
 
 class AppView;
 class CalendarViewBase;
-class CTrayIcon;
+class TrayIcon;
 class Feature;
 class ViewNavigation;
 
 // The main window: menu and accelerators, the status bar, the tray icon, and the navigation
 // panel beside the pane of the four views (calendar, weather, reminders, todo). The views,
 // most commands and a share of the window messages belong to the features (Feature.h).
-class CMainFrame : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
     // The features stay alive longer than the window; each is attached once it is complete.
-    explicit CMainFrame(std::vector<Feature*> features, QWidget* parent = nullptr);
-    ~CMainFrame() override;
+    explicit MainWindow(std::vector<Feature*> features, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Shows the window from [General] "Window"; hidden keeps it off screen (but remembers a
     // maximised state for the next show).
@@ -47,7 +47,7 @@ public:
     AppView* View(ViewId view) const { return m_views[ViewIndex(view)]; }
     CalendarViewBase* Calendar() const;
     ViewNavigation* Navigation() const { return m_navigation; }
-    CTrayIcon* TrayIcon() const { return m_tray; }
+    TrayIcon* TrayIcon() const { return m_tray; }
 
     // Tells the calendar, navigation, weather, reminders and todo views to take the theme.
     void ApplyToViews();
@@ -93,7 +93,7 @@ private:
     std::map<int, QAction*> m_actions;
     QLabel* m_messagePane = nullptr;
     std::array<QLabel*, 3> m_panes{};
-    CTrayIcon* m_tray = nullptr;
+    TrayIcon* m_tray = nullptr;
     QSplitter* m_splitter = nullptr;
     ViewNavigation* m_navigation = nullptr;
     QStackedWidget* m_viewPane = nullptr;
