@@ -1,5 +1,6 @@
 // The database's hot paths on a real file with durable commits; run: build/bench/bench_Database
 #include "core/db/DbTestSupport.h"
+#include "db/Database.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
@@ -11,20 +12,18 @@
 namespace daybrook {
 namespace {
 
-// A database with the three tables in the sandbox's data folder, made current and opened.
-std::string OpenNewDatabase(const test::SandboxFolders& sandbox)
+// A database with the three tables in the sandbox's data folder, opened.
+void OpenNewDatabase(const test::SandboxFolders& sandbox, Database& database)
 {
-    DbBase::Close(); // the connection of the benchmark before, on a folder that is gone
     const std::string path = test::NewTestDatabase(sandbox);
-    if (DbBase::Open(path) != 1)
+    if (!database.Open(path))
         throw std::runtime_error("cannot open " + path);
-    return path;
 }
 
 // Ten years of daily notes and 5,000 reminders.
-void FillYears(DbNotes& notes, DbReminders& reminders)
+void FillYears(Database& database, DbNotes& notes, DbReminders& reminders)
 {
-    DbBase::Transaction transaction;
+    Database::Transaction transaction(database);
     CalDate day(2000, 1, 1);
     for (int i = 0; i < 3650; ++i, day.NextDay()) {
         if (!notes.WriteDay(day,
@@ -47,10 +46,11 @@ void FillYears(DbNotes& notes, DbReminders& reminders)
 void BM_ReadMonthOfTenYears(benchmark::State& state)
 {
     test::SandboxFolders sandbox;
-    OpenNewDatabase(sandbox);
-    DbNotes notes;
-    DbReminders reminders;
-    FillYears(notes, reminders);
+    Database database;
+    OpenNewDatabase(sandbox, database);
+    DbNotes notes(database);
+    DbReminders reminders(database);
+    FillYears(database, notes, reminders);
     for (auto _ : state) {
         NoteMap cache;
         notes.ReadRange(CalDate(2005, 6, 1), CalDate(2005, 6, 30), cache);
@@ -64,10 +64,11 @@ BENCHMARK(BM_ReadMonthOfTenYears)->Unit(benchmark::kMicrosecond);
 void BM_WriteDayDurable(benchmark::State& state)
 {
     test::SandboxFolders sandbox;
-    OpenNewDatabase(sandbox);
-    DbNotes notes;
-    DbReminders reminders;
-    FillYears(notes, reminders);
+    Database database;
+    OpenNewDatabase(sandbox, database);
+    DbNotes notes(database);
+    DbReminders reminders(database);
+    FillYears(database, notes, reminders);
     int i = 0;
     for (auto _ : state) {
         if (!notes.WriteDay(CalDate(2005, 6, 15), "Changed note " + std::to_string(++i)))
@@ -79,10 +80,13 @@ BENCHMARK(BM_WriteDayDurable)->Unit(benchmark::kMillisecond);
 void BM_TodoMoveIn1000(benchmark::State& state)
 {
     test::SandboxFolders sandbox;
-    OpenNewDatabase(sandbox);
-    TodoStore store;
+    Database database;
+    OpenNewDatabase(sandbox, database);
+    TodoStore store(database);
+    if (!store.Reload())
+        throw std::runtime_error("cannot read the todo list");
     {
-        DbBase::Transaction transaction;
+        Database::Transaction transaction(database);
         for (int i = 0; i < 1000; ++i) {
             TodoItem item;
             item.completion = "0%";
@@ -106,5 +110,3 @@ BENCHMARK(BM_TodoMoveIn1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace daybrook
-
-BENCHMARK_MAIN();

@@ -2,8 +2,9 @@
 // todo list reloaded, each at 1x, 10x and 100x the measuring data folder (10 years of daily
 // notes, 5,000 reminders, 1,000 todo items). Run: build/bench/bench_Growth
 #include "PerfDataFolder.h"
+#include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
-#include "db/DbBase.h"
+#include "db/Database.h"
 #include "notes/NoteCache.h"
 #include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
@@ -23,25 +24,29 @@ public:
     explicit ScaledData(int scale) : m_clock(kLastYear, 6, 15, 10, 0)
     {
         const std::string path = test::NewTestDatabase(m_folders);
-        if (DbBase::Open(path) != 1)
+        if (!m_database.Open(path))
             throw std::runtime_error("cannot open " + path);
         const PerfDataFolder::Counts counts = PerfDataFolder::CountsAt(scale);
-        PerfDataFolder::FillNotes(counts.noteYears, kLastYear);
-        PerfDataFolder::FillReminders(counts.reminders);
-        PerfDataFolder::FillTodo(counts.todoItems);
+        PerfDataFolder::FillNotes(m_database, counts.noteYears, kLastYear);
+        PerfDataFolder::FillReminders(m_database, counts.reminders);
+        PerfDataFolder::FillTodo(m_database, counts.todoItems);
     }
-    ~ScaledData() { DbBase::Close(); }
+
+    Database& Db() { return m_database; }
+    SettingsStore& Settings() { return m_settings; }
 
 private:
     test::SandboxFolders m_folders;
+    SettingsStore m_settings;
     test::FixedClock m_clock;
+    Database m_database;
 };
 
 // The month view's read: the shown month and its neighbours, from a cold cache.
 void BM_NoteReadMonth(benchmark::State& state)
 {
     ScaledData data(static_cast<int>(state.range(0)));
-    NoteCache cache;
+    NoteCache cache(data.Db());
     int month = 1;
     for (auto _ : state) {
         cache.LoadMonths(kLastYear - 5, month);
@@ -57,8 +62,9 @@ void BM_ReminderRebuild(benchmark::State& state)
     ScaledData data(static_cast<int>(state.range(0)));
     std::vector<ReminderEntry> pending;
     for (auto _ : state) {
-        ReminderStore store;
-        store.Load();
+        ReminderStore store(data.Db(), data.Settings());
+        if (!store.Load())
+            state.SkipWithError("the reminders could not be read");
         store.BuildPending(pending, true, true);
         benchmark::DoNotOptimize(pending.data());
     }
@@ -69,9 +75,10 @@ BENCHMARK(BM_ReminderRebuild)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMilli
 void BM_TodoReload(benchmark::State& state)
 {
     ScaledData data(static_cast<int>(state.range(0)));
-    TodoStore store;
+    TodoStore store(data.Db());
     for (auto _ : state) {
-        store.Reload();
+        if (!store.Reload())
+            state.SkipWithError("the todo list could not be read");
         benchmark::DoNotOptimize(store.Count());
     }
     state.counters["items"] = store.Count();
@@ -80,5 +87,3 @@ BENCHMARK(BM_TodoReload)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecon
 
 } // namespace
 } // namespace daybrook
-
-BENCHMARK_MAIN();

@@ -4,11 +4,9 @@
 // refilling the reminders list. Run: build/bench/bench_GuiViews
 #include "PerfDataFolder.h"
 #include "base/CommandIds.h"
-#include "base/SettingsStore.h"
 #include "gui/app/FeatureList.h"
 #include "gui/app/ProcessObjects.h"
 #include "gui/desktop/TrayIcon.h"
-#include "gui/mainwindow/AppMessages.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/ViewReminders.h"
@@ -16,10 +14,11 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "support/TestSupport.h"
+#include "weather/WeatherFeeds.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <benchmark/benchmark.h>
 #include <fstream>
 #include <memory>
@@ -31,7 +30,10 @@ namespace {
 // Dialogs are shown and painted once, then closed: what the user waits for is the first paint.
 class PaintOncePrompter : public Prompter {
 public:
-    int Ask(QWidget*, const QString&, const QString&, Buttons, Icon) override { return kCancel; }
+    Answer Ask(QWidget*, const QString&, const QString&, Buttons, Icon) override
+    {
+        return Answer::Cancel;
+    }
     QString OpenFile(QWidget*, const QString&, const QString&, const QStringList&, int&) override
     {
         return {};
@@ -53,38 +55,41 @@ public:
     {
         PerfDataFolder::Make(DAYBROOK_PROGRAM_DIR, m_data.Path(),
                              DAYBROOK_SOURCE_DIR "/tests/data/weather", PerfDataFolder::Counts{});
-        SettingsStore::Destroy();
         SetPrompter(&m_prompter);
         TrayIcon::SetTrayAvailability(true);
         m_objects.CreateSettings({});
+        m_objects.CreateObjects();
         if (!m_objects.CreateDatabaseFile())
             throw std::runtime_error("cannot make the database");
-        m_features = MakeFeatures();
+        if (!m_objects.OpenDatabase())
+            throw std::runtime_error("cannot open the database");
+        m_features = MakeFeatures(m_objects.Context());
         for (const auto& feature : m_features)
-            feature->Start(m_objects);
+            feature->Start();
         m_objects.LoadSpecialEvents();
-        m_objects.LoadReminders();
-        m_objects.LoadTodoList();
-        m_objects.CreateThemes();
+        if (!m_objects.LoadReminders() || !m_objects.LoadTodoList())
+            throw std::runtime_error("cannot read the reminders or the todo list");
+        m_objects.LoadThemes();
         std::vector<Feature*> features;
         for (const auto& feature : m_features)
             features.push_back(feature.get());
-        m_frame = std::make_unique<MainWindow>(features);
-        if (!m_objects.OpenDatabase())
-            throw std::runtime_error("cannot open the database");
+        m_frame = std::make_unique<MainWindow>(m_objects.Context(), features);
         m_frame->resize(1280, 900);
         m_frame->show();
         QCoreApplication::processEvents();
     }
     ~StartedFrame()
     {
+        // As the program ends: the window, the last save, the features, the objects.
         m_frame.reset();
-        m_objects.Shutdown();
+        m_objects.Save();
         m_features.clear();
+        m_objects.Shutdown();
         TrayIcon::SetTrayAvailability(std::nullopt);
         SetPrompter(nullptr);
     }
     MainWindow& Frame() { return *m_frame; }
+    AppContext& Context() { return m_objects.Context(); }
 
 private:
     test::TempFolder m_data;
@@ -140,8 +145,9 @@ void BM_RemindersListFill(benchmark::State& state)
         reminders->Refresh();
         reminders->repaint();
     }
-    state.counters["rows"] = reminders->List()->topLevelItemCount();
-    if (reminders->List()->topLevelItemCount() == 0)
+    const int rows = reminders->List()->model()->rowCount();
+    state.counters["rows"] = rows;
+    if (rows == 0)
         state.SkipWithError("the list was not filled");
 }
 BENCHMARK(BM_RemindersListFill)->Unit(benchmark::kMillisecond);
@@ -163,6 +169,7 @@ double ResidentMb()
 void BM_SimulatedWeek(benchmark::State& state)
 {
     MainWindow& frame = Started().Frame();
+    AppContext& context = Started().Context();
     auto* reminders = static_cast<ViewReminders*>(frame.View(ViewId::Reminders));
     double afterDay = 0;
     double atEnd = 0;
@@ -173,14 +180,15 @@ void BM_SimulatedWeek(benchmark::State& state)
         for (int minute = 0; minute < 7 * 24 * 60; ++minute) {
             clock.Advance(60);
             reminders->OnAlarmTimer();
+            // The news a weather update gives: new conditions, then the forecasts.
             if (minute % 30 == 0) {
-                PostAppMessage(&frame, msg::kWeatherArrived, 1);
-                PostAppMessage(&frame, msg::kWeatherArrived, 0);
+                context.weather.Changes().Announce({WeatherChange::Kind::Conditions});
+                context.weather.Changes().Announce({WeatherChange::Kind::Forecasts});
             }
             // A note edit about every 100 minutes: 100 over the week.
             if (minute % 100 == 50 && edits < 100) {
                 const CalDate day(2026, 3, 1 + edits % 28);
-                (void)NoteCache::Instance().SetNote(day, Format("Edited note %d", edits));
+                (void)context.notes.SetNote(day, Format("Edited note %d", edits));
                 ++edits;
                 frame.repaint();
             }

@@ -8,15 +8,14 @@
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
 #include "db/DbNotes.h"
+#include "gui/app/ProcessObjects.h"
 #include "gui/calendar/ViewCalendar.h"
-#include "notes/NoteCache.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
 #include "reminders/ReminderStore.h"
 #include "support/TestSupport.h"
 #include "themes/Theme.h"
-#include "weather/WeatherFeeds.h"
 
 #include <QImage>
 #include <QPainter>
@@ -56,10 +55,23 @@ class FullMonth {
 public:
     FullMonth() : m_clock(2007, 9, 30, 6, 0)
     {
-        const std::string database = test::NewTestDatabase(m_folders);
-        Require(DbBase::Open(database) == 1, "open the database");
         {
-            DbNotes notes;
+            // The database and the forecast's cache file are in place before the objects are
+            // made: the weather feeds read their cache when made. The settings keep both names.
+            SettingsStore settings;
+            test::NewTestDatabase(m_folders, settings);
+            const std::string cache = CacheFolder(settings);
+            Require(CreateFolderPath(cache), "make the cache folder");
+            const std::string forecast = cache + "Forecast.xml";
+            std::ofstream(forecast, std::ios::binary) << ForecastAnswer();
+            Require(SetFileWriteTime(forecast, Clock::UnixNow()), "date the forecast");
+            Require(settings.Flush(), "store the settings");
+        }
+        m_objects.CreateSettings({});
+        AppContext& context = m_objects.CreateObjects();
+        Require(m_objects.OpenDatabase(), "open the database");
+        {
+            DbNotes notes(context.database);
             CalDate day(2007, 8, 1);
             for (int i = 0; i < 130; ++i, day.NextDay()) {
                 Require(notes.WriteDay(day, "Dentist at nine, then the long drive to the coast "
@@ -68,8 +80,8 @@ public:
                         "store a note");
             }
         }
-        ReminderStore& reminders = ReminderStore::Instance();
-        reminders.Load();
+        ReminderStore& reminders = context.reminders;
+        Require(reminders.Load(), "read the reminders");
         for (int hour = 8; hour < 11; ++hour) {
             ReminderRecord record;
             record.recur = 1; // daily: a reminder mark and three lines in every cell
@@ -83,29 +95,14 @@ public:
         for (int day = 1; day <= 31; ++day)
             events += Format("00%02d0000 0 | Event of the %d\r\n", day, day);
         m_folders.Program().Write("events.dat", events);
-        SpecialEventList::Instance().Reload();
+        Require(context.specialEvents.Reload(), "read the special events");
+        Require(context.theme.Load(std::string(DAYBROOK_PROGRAM_DIR) + "/Themes/BlueSky.wct"),
+                "load the theme");
 
-        Require(CreateFolderPath(CacheFolder()), "make the cache folder");
-        const std::string forecast = CacheFolder() + "Forecast.xml";
-        std::ofstream(forecast, std::ios::binary) << ForecastAnswer();
-        Require(SetFileWriteTime(forecast, Clock::UnixNow()), "date the forecast");
-        WeatherFeeds::Install();
-        Theme::Instance().Load(std::string(DAYBROOK_PROGRAM_DIR) + "/Themes/BlueSky.wct");
-
-        m_view = std::make_unique<ViewCalendar>();
+        m_view = std::make_unique<ViewCalendar>(context);
         m_view->resize(1280, 900);
         m_view->ShowMonth(CalDate(2007, 10, 1));
         m_view->Control().Select(20);
-    }
-    ~FullMonth()
-    {
-        m_view.reset();
-        SettingsStore::Destroy();
-        SpecialEventList::Destroy();
-        ReminderStore::Destroy();
-        Theme::Destroy();
-        NoteCache::Destroy();
-        DbBase::Close();
     }
 
     ViewCalendar& View() { return *m_view; }
@@ -113,6 +110,7 @@ public:
 private:
     test::SandboxFolders m_folders;
     test::FixedClock m_clock;
+    ProcessObjects m_objects;
     std::unique_ptr<ViewCalendar> m_view;
 };
 

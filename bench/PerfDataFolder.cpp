@@ -4,7 +4,7 @@
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
 #include "calendar/DateUtils.h"
-#include "db/DbBase.h"
+#include "db/Database.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
@@ -51,16 +51,15 @@ void PerfDataFolder::Make(const std::string& programFolder, const std::string& d
     fs::create_directories(dataFolder);
     SetProgramFolder(programFolder);
     SetDataFolder(dataFolder);
-    SettingsStore::Destroy();
-    SettingsStore& settings = SettingsStore::Instance();
+    SettingsStore settings;
 
     // The seasons pack: one theme per month, so start-up opens the pack and its month's theme.
-    settings.SetString("General", "Theme", programFolder + "/Themes/Seasons.wtp");
+    settings.Set(setting::kTheme, programFolder + "/Themes/Seasons.wtp");
     // A location with a full cache; updates go to a closed loopback port and fail quietly.
-    settings.SetString("Weather", "LocId", "USNY0996");
-    settings.SetString("Weather", "Host", "http://127.0.0.1:9");
+    settings.Set(setting::kLocationId, "USNY0996");
+    settings.Set(setting::kWeatherHost, "http://127.0.0.1:9");
 
-    const std::string cache = CacheFolder();
+    const std::string cache = CacheFolder(settings);
     fs::create_directories(cache);
     for (const char* feed : {"current", "forecast", "detailed", "hourly", "links"}) {
         std::string name = feed;
@@ -69,21 +68,22 @@ void PerfDataFolder::Make(const std::string& programFolder, const std::string& d
                       fs::copy_options::overwrite_existing);
     }
 
-    const std::string database = DatabaseFullPath();
-    fs::remove(database);
-    Check(Project::EnsureDatabase(database, true), "make the database " + database);
-    Check(DbBase::Open(database) == 1, "open " + database);
-    FillNotes(counts.noteYears, ThisYear());
-    FillReminders(counts.reminders);
-    FillTodo(counts.todoItems);
-    DbBase::Close();
+    const std::string path = DatabaseFullPath(settings);
+    fs::remove(path);
+    Database database;
+    Check(Project::EnsureDatabase(database, path, true), "make the database " + path);
+    Check(database.Open(path), "open " + path);
+    FillNotes(database, counts.noteYears, ThisYear());
+    FillReminders(database, counts.reminders);
+    FillTodo(database, counts.todoItems);
+    database.Close();
     Check(settings.Flush(), "write the settings");
 }
 
-void PerfDataFolder::FillNotes(int years, int lastYear)
+void PerfDataFolder::FillNotes(Database& database, int years, int lastYear)
 {
-    DbNotes notes;
-    DbBase::Transaction transaction;
+    DbNotes notes(database);
+    Database::Transaction transaction(database);
     CalDate day(lastYear - years + 1, 1, 1);
     int n = 0;
     for (; day.Year() <= lastYear; day.NextDay(), ++n) {
@@ -94,10 +94,10 @@ void PerfDataFolder::FillNotes(int years, int lastYear)
     Check(transaction.Commit() == 1, "commit the notes");
 }
 
-void PerfDataFolder::FillReminders(int count)
+void PerfDataFolder::FillReminders(Database& database, int count)
 {
-    DbReminders table;
-    DbBase::Transaction transaction;
+    DbReminders table(database);
+    Database::Transaction transaction(database);
     std::mt19937 random(42);
     const int year = ThisYear();
     for (int i = 0; i < count; ++i) {
@@ -136,10 +136,10 @@ void PerfDataFolder::FillReminders(int count)
     Check(transaction.Commit() == 1, "commit the reminders");
 }
 
-void PerfDataFolder::FillTodo(int count)
+void PerfDataFolder::FillTodo(Database& database, int count)
 {
-    DbTodo table;
-    DbBase::Transaction transaction;
+    DbTodo table(database);
+    Database::Transaction transaction(database);
     for (int i = 0; i < count; ++i) {
         TodoItem item;
         item.order = i;

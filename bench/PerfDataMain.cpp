@@ -1,6 +1,7 @@
 // daybrook-perfdata DATA_FOLDER [SCALE]: fills DATA_FOLDER as ten years of use leave it (SCALE
 // times as much), for the program of this build.
 #include "PerfDataFolder.h"
+#include "base/AppLog.h"
 
 #include <cstdio>
 #include <exception>
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const int scale = argc == 3 ? std::stoi(argv[2]) : 1;
+    // Kept quiet unless something fails: then the log tells why.
+    const daybrook::AppLog log;
     try {
         const auto counts = daybrook::PerfDataFolder::CountsAt(scale);
         daybrook::PerfDataFolder::Make(DAYBROOK_PROGRAM_DIR, argv[1],
@@ -20,6 +23,8 @@ int main(int argc, char* argv[])
         std::printf("%s: %d years of notes, %d reminders, %d todo items\n", argv[1],
                     counts.noteYears, counts.reminders, counts.todoItems);
     } catch (const std::exception& error) {
+        for (const daybrook::AppLog::Entry& entry : log.Entries())
+            std::fprintf(stderr, "%s\n", daybrook::AppLog::FormatEntry(entry).c_str());
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }

@@ -1,7 +1,9 @@
 // The reminders model with 10,000 reminders: rebuilding the pending list, and the reminder marks
 // of a month's 37 day cells. Run: build/bench/bench_Reminders
+#include "base/SettingsStore.h"
 #include "calendar/DateUtils.h"
-#include "db/DbBase.h"
+#include "core/db/DbTestSupport.h"
+#include "db/Database.h"
 #include "db/DbReminders.h"
 #include "platform/Text.h"
 #include "reminders/ReminderStore.h"
@@ -10,7 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <random>
-#include <sqlite3.h>
 #include <stdexcept>
 
 namespace {
@@ -26,18 +27,12 @@ class BigStore {
 public:
     explicit BigStore(bool calendarMarks) : m_clock(2007, 12, 20, 10, 0)
     {
-        const std::string path = m_folders.DataFolderPath() + "big.wcd";
-        sqlite3* db = nullptr;
-        sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-        sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-        if (!DbBase::Open(path))
+        const std::string path = test::NewTestDatabase(m_folders, "big.wcd");
+        if (!m_database.Open(path))
             throw std::runtime_error("cannot open " + path);
         {
-            DbReminders table;
-            if (!table.CreateTable())
-                throw std::runtime_error("cannot create the Reminders table");
-            DbBase::Transaction transaction;
+            DbReminders table(m_database);
+            Database::Transaction transaction(m_database);
             std::mt19937 random(42);
             for (int i = 0; i < kReminders; ++i) {
                 ReminderRecord record;
@@ -75,19 +70,17 @@ public:
             if (!transaction.Commit())
                 throw std::runtime_error("cannot commit the reminders");
         }
-        m_store = std::make_unique<ReminderStore>();
-        m_store->Load();
-    }
-    ~BigStore()
-    {
-        m_store.reset();
-        DbBase::Close();
+        m_store = std::make_unique<ReminderStore>(m_database, m_settings);
+        if (!m_store->Load())
+            throw std::runtime_error("cannot read the reminders");
     }
     ReminderStore& Store() { return *m_store; }
 
 private:
     test::SandboxFolders m_folders;
+    SettingsStore m_settings;
     test::FixedClock m_clock;
+    Database m_database;
     std::unique_ptr<ReminderStore> m_store;
 };
 
@@ -134,5 +127,3 @@ void BM_HasRemindersOn37CellsNoneMarked(benchmark::State& state)
 BENCHMARK(BM_HasRemindersOn37CellsNoneMarked)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -46,5 +46,3 @@ void BM_SaveText10k(benchmark::State& state)
 BENCHMARK(BM_SaveText10k)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,5 +1,6 @@
 // Parsing an hourly answer and filling the 24-row hourly page; run: build/bench/bench_Weather
 #include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"
 #include "weather/HourlyForecast.h"
@@ -26,17 +27,19 @@ std::string SourceFile(const std::string& relative)
 // A sandbox whose cache holds the hourly answer, with the clock just before its first hour.
 struct HourlySetup {
     test::SandboxFolders sandbox;
+    SettingsStore settings;
     test::FixedClock clock{2007, 10, 5, 23, 40};
+    std::string cacheFolder = CacheFolder(settings);
     std::string answer = SourceFile("tests/data/weather/hourly.xml");
     WeatherTemplate page;
 
     HourlySetup()
     {
         page.SetTemplateText(SourceFile("data/hourly.wmt"));
-        const std::string folder = CacheFolder();
+        const std::string& folder = cacheFolder;
         if (!CreateFolderPath(folder) || !WriteFileAtomic(folder + "Hourly.xml", answer))
             throw std::runtime_error("cannot seed " + folder + "Hourly.xml");
-        HourlyForecast hourly;
+        HourlyForecast hourly(folder);
         page.FillHourly(hourly, {2007, 10, 5, 23, 40}, "", "", "/opt/db");
         if (page.PageText().find("11 PM") == std::string::npos)
             throw std::runtime_error("the hourly page has no rows");
@@ -57,7 +60,7 @@ BENCHMARK(BM_ParseHourlyAnswer)->Unit(benchmark::kMicrosecond);
 void BM_FillHourlyPage24(benchmark::State& state)
 {
     HourlySetup setup;
-    HourlyForecast hourly;
+    HourlyForecast hourly(setup.cacheFolder);
     for (auto _ : state) {
         setup.page.FillHourly(hourly, {2007, 10, 5, 23, 40}, ".cBody{}", ".cHour{}", "/opt/db");
         benchmark::DoNotOptimize(setup.page.PageText().data());
@@ -70,7 +73,7 @@ void BM_ParseAndFillHourly(benchmark::State& state)
 {
     HourlySetup setup;
     for (auto _ : state) {
-        HourlyForecast hourly;
+        HourlyForecast hourly(setup.cacheFolder);
         setup.page.FillHourly(hourly, {2007, 10, 5, 23, 40}, ".cBody{}", ".cHour{}", "/opt/db");
         benchmark::DoNotOptimize(setup.page.PageText().data());
     }
@@ -78,5 +81,3 @@ void BM_ParseAndFillHourly(benchmark::State& state)
 BENCHMARK(BM_ParseAndFillHourly)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -82,5 +82,3 @@ void BM_Search(benchmark::State& state)
 BENCHMARK(BM_Search)->Threads(8)->UseRealTime();
 
 } // namespace
-
-BENCHMARK_MAIN();

@@ -1,6 +1,6 @@
 #include "FuzzSupport.h"
 
-#include "base/ProcessLifetime.h"
+#include "base/AppLog.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
@@ -29,7 +29,6 @@ std::string MakeSandbox()
         std::abort();
     }
     std::filesystem::create_directories(pattern + "/Settings");
-    RestartProcessForTests();
     SetProgramFolder(pattern);
     SetDataFolder(pattern + "/Settings/");
 
@@ -45,7 +44,7 @@ std::string MakeSandbox()
 }
 
 // Never freed: the folder is removed after every other object of the process is gone, the
-// settings store (which saves on its way out) included.
+// settings stores of the targets (which save on their way out) included.
 std::string* g_folder = nullptr;
 
 void RemoveSandbox()
@@ -61,6 +60,9 @@ const std::string& Sandbox()
         // Registered before anything else is made, so it runs last.
         std::atexit(RemoveSandbox);
         g_folder = new std::string(MakeSandbox());
+        // The process's log, as the program keeps one: what the parsers log stays in memory
+        // instead of flooding the fuzzer's output. Never freed either.
+        new AppLog();
     }
     return *g_folder;
 }

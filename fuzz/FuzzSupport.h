@@ -13,8 +13,8 @@ namespace daybrook::fuzz {
 
 // Prepares the process once and returns the scratch folder (without a trailing "/"): a fresh
 // temporary program folder with its data folder "Settings/", the clock fixed at Friday
-// 5 October 2007 23:50, the C locale and a time zone with daylight-saving changes. The folder
-// is removed when the process exits normally.
+// 5 October 2007 23:50, the C locale, a time zone with daylight-saving changes and the
+// process's log. The folder is removed when the process exits normally.
 const std::string& Sandbox();
 
 // The input as text.

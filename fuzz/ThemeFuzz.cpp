@@ -2,6 +2,7 @@
 // as a pack whose months name theme files beside it (the input itself among them), and every
 // view reads the fields of the theme it is given.
 #include "FuzzSupport.h"
+#include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
@@ -68,7 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         ReadFields(shown, sink);
         ++applied;
     });
-    ThemePack pack(theme, views);
+    // The sandbox's settings, read once: nothing here reads or writes them.
+    static SettingsStore settings;
+    ThemePack pack(theme, views, settings);
     if (!pack.Open(folder + "Fuzz.wtp"))
         std::abort();
     for (int month = 1; month <= 12; ++month)

@@ -2,6 +2,7 @@
 // current, forecast and hourly page from the answers of the test fixtures.
 #include "FuzzSupport.h"
 #include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
 #include "calendar/CalDateTime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -19,7 +20,8 @@ WeatherFeeds& Feeds()
 {
     static const std::unique_ptr<WeatherFeeds> feeds = [] {
         fuzz::Sandbox();
-        const std::string cache = CacheFolder();
+        SettingsStore settings;
+        const std::string cache = CacheFolder(settings);
         if (!CreateFolderPath(cache))
             std::abort();
         const std::string fixtures = DAYBROOK_SOURCE_DIR "/tests/data/weather/";
@@ -36,7 +38,7 @@ WeatherFeeds& Feeds()
             if (!SetFileWriteTime(path, Clock::UnixNow() - 600))
                 std::abort();
         }
-        auto made = std::make_unique<WeatherFeeds>();
+        auto made = std::make_unique<WeatherFeeds>(settings);
         if (!made->Current().HasData() || !made->Hourly().HasData())
             std::abort();
         return made;

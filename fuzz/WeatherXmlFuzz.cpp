@@ -3,6 +3,7 @@
 // three weather pages and the location list.
 #include "FuzzSupport.h"
 #include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
 #include "calendar/CalDateTime.h"
 #include "desktop/TrayTipFormat.h"
 #include "platform/Clock.h"
@@ -20,22 +21,26 @@ using namespace daybrook;
 namespace {
 
 struct Setup {
+    SettingsStore settings;
     std::string cacheFolder;
     WeatherTemplate pages[3];
 };
 
-const Setup& Prepare()
+Setup& Prepare()
 {
-    static const Setup setup = [] {
-        Setup made;
+    static Setup& setup = *[] {
         fuzz::Sandbox();
-        made.cacheFolder = CacheFolder();
-        if (!CreateFolderPath(made.cacheFolder))
+        // Made once and kept for the process: the feeds of every input read their caches from
+        // its cache folder.
+        auto* made = new Setup();
+        made->cacheFolder = CacheFolder(made->settings);
+        if (!CreateFolderPath(made->cacheFolder))
             std::abort();
         // The shipped page templates, as the weather view reads them.
         const std::string data = DAYBROOK_SOURCE_DIR "/data/";
-        if (!made.pages[0].Load(data + "current.wmt") ||
-            !made.pages[1].Load(data + "forecast.wmt") || !made.pages[2].Load(data + "hourly.wmt"))
+        if (!made->pages[0].Load(data + "current.wmt") ||
+            !made->pages[1].Load(data + "forecast.wmt") ||
+            !made->pages[2].Load(data + "hourly.wmt"))
             std::abort();
         return made;
     }();
@@ -93,7 +98,7 @@ void ReadHours(const HourlyForecast& feed, std::string& sink)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const Setup& setup = Prepare();
+    Setup& setup = Prepare();
     const std::string_view answer = fuzz::AsText(data, size);
     const std::time_t now = Clock::UnixNow();
     for (const char* name : {"Current", "Forecast", "Detailed", "Hourly", "Links", "Location"}) {
@@ -103,8 +108,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             std::abort();
     }
 
-    WeatherFeeds feeds;
-    LocationSearch search;
+    WeatherFeeds feeds(setup.settings);
+    LocationSearch search(setup.cacheFolder);
     std::string sink;
     ReadCurrent(feeds.Current(), sink);
     ReadDays(feeds.Daily(), feeds.Detailed(), feeds.Links(), sink);

@@ -19,6 +19,7 @@
 #include "calendar/CalDate.h"
 #include "calendar/SpecialEventList.h"
 #include "core/weather/LoopbackServer.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -94,11 +95,11 @@ public:
     std::function<int(QDialog&)> dialogScript;
     QStringList asked;
 
-    int Ask(QWidget*, const QString& text, const QString&, Buttons, Icon) override
+    Answer Ask(QWidget*, const QString& text, const QString&, Buttons, Icon) override
     {
         asked << text;
         std::fprintf(stderr, "day_of_use: asked \"%s\"\n", qPrintable(text));
-        return kOk;
+        return Answer::Ok;
     }
     QString OpenFile(QWidget*, const QString&, const QString&, const QStringList&, int&) override
     {
@@ -151,12 +152,19 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
 
     DriverPrompter prompter;
     SetPrompter(&prompter);
-    SettingsStore::Instance().SetString("Weather", "Host", server.Host());
-    SettingsStore::Instance().SetString("Weather", "LocId", "USNY0996");
-    SettingsStore::Instance().SetInt("Weather", "StartUpdate", 0);
-    // The answer carries a severe weather alert: no siren and no pop-up for it.
-    SettingsStore::Instance().SetInt("Severe", "Sound", 0);
-    SettingsStore::Instance().SetInt("Severe", "Popup", 0);
+    {
+        SettingsStore settings;
+        settings.Set(setting::kWeatherHost, server.Host());
+        settings.Set(setting::kLocationId, "USNY0996");
+        settings.Set(setting::kStartUpdate, false);
+        // The answer carries a severe weather alert: no siren and no pop-up for it.
+        settings.Set(setting::kSevereSound, false);
+        settings.Set(setting::kSeverePopup, false);
+        if (!settings.Flush()) {
+            std::fprintf(stderr, "day_of_use: the settings could not be written\n");
+            return 4;
+        }
+    }
 
     DaybrookApp app(QStringLiteral("daybrook-day-of-use-%1").arg(::getpid()));
     if (app.Start({}) != DaybrookApp::kStarted) {
@@ -164,11 +172,12 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
         return 4;
     }
     MainWindow& frame = *app.Frame();
-    const std::string cachePath = CacheFolder() + "Current.xml";
+    AppContext& context = app.Objects().Context();
+    const std::string cachePath = CacheFolder(context.settings) + "Current.xml";
 
     std::mt19937 random(static_cast<unsigned>(run) * 7919u + 17u);
     std::vector<int> reminderIds;
-    for (const auto& [id, entry] : ReminderStore::Instance().Entries())
+    for (const auto& [id, entry] : context.reminders.Entries())
         reminderIds.push_back(id);
     for (int step = 0;; ++step) {
         QApplication::processEvents();
@@ -179,7 +188,7 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
             const CalDate day = NoteDay(random());
             const std::string text = (step % 5 == 4) ? std::string() : "note " + tag;
             journal.Line("begin note " + DayText(day) + " " + text);
-            EditNotesDialog dialog(day, &frame);
+            EditNotesDialog dialog(context.notes, day, &frame);
             auto* edit = dialog.findChild<QPlainTextEdit*>(QStringLiteral("noteText"));
             if (!edit) {
                 std::fprintf(stderr, "day_of_use: the notes dialog has no text field\n");
@@ -191,7 +200,7 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
                 journal.Line("ack note " + DayText(day) + " " + text);
         } else if (choice < 55) {
             // A reminder added, changed or deleted as the editor and the list do it.
-            ReminderStore& store = ReminderStore::Instance();
+            ReminderStore& store = context.reminders;
             const unsigned what = reminderIds.empty() ? 0 : random() % 3;
             if (what == 0) {
                 ReminderRecord record;
@@ -231,7 +240,7 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
             }
         } else if (choice < 75) {
             // A todo item added, renamed, given notes or deleted.
-            TodoStore& store = TodoStore::Instance();
+            TodoStore& store = context.todo;
             const unsigned what = store.Count() == 0 ? 0 : random() % 4;
             if (what == 0) {
                 TodoItem item;
@@ -283,15 +292,14 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
             const auto event = SpecialEvent::FromLine(
                 Format("12%02d0000 0 | ", 1 + static_cast<int>(random() % 28)) + description);
             journal.Line("begin event " + description);
-            SpecialEventList& events = SpecialEventList::Instance();
+            SpecialEventList& events = context.specialEvents;
             if (event && events.Store(-2, *event) >= 0 && events.Save())
                 journal.Line("ack event " + description);
         } else if (choice < 95) {
             // A setting changed and saved as the Options sheet's OK saves it.
             const std::string value = tag;
             journal.Line("begin setting " + value);
-            if (SettingsStore::Instance().SetString("DayOfUse", "Last", value) &&
-                SettingsStore::Instance().Flush())
+            if (context.settings.SetString("DayOfUse", "Last", value) && context.settings.Flush())
                 journal.Line("ack setting " + value);
         } else {
             // Compact Database on the Options sheet's General page.

@@ -1,8 +1,8 @@
 #include "GuiFixture.h"
 
 #include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
 #include "gui/app/FeatureList.h"
-#include "gui/app/ProcessObjects.h"
 #include "gui/desktop/TrayIcon.h"
 #include "gui/platform/ShellOpen.h"
 #include "platform/FileSystem.h"
@@ -13,12 +13,33 @@
 
 namespace daybrook::test {
 
-int ScriptedPrompter::Ask(QWidget*, const QString& text, const QString& caption, Buttons, Icon)
+namespace {
+// The steps DaybrookApp runs before its features start.
+void CreateAndOpen(ProcessObjects& objects)
+{
+    objects.CreateSettings({});
+    objects.CreateObjects();
+    EXPECT_TRUE(objects.CreateDatabaseFile()) << "the database could not be made";
+    EXPECT_TRUE(objects.OpenDatabase()) << "the database could not be opened";
+}
+
+// The steps DaybrookApp runs after its features started.
+void Load(ProcessObjects& objects)
+{
+    objects.LoadSpecialEvents();
+    EXPECT_TRUE(objects.LoadReminders()) << "the reminders could not be read";
+    EXPECT_TRUE(objects.LoadTodoList()) << "the todo list could not be read";
+    objects.LoadThemes();
+}
+} // namespace
+
+Prompter::Answer ScriptedPrompter::Ask(QWidget*, const QString& text, const QString& caption,
+                                       Buttons, Icon)
 {
     asked.push_back({text, caption});
     if (answers.empty())
-        return kCancel;
-    const int answer = answers.front();
+        return Answer::Cancel;
+    const Answer answer = answers.front();
     answers.pop_front();
     return answer;
 }
@@ -38,24 +59,34 @@ int ScriptedPrompter::RunDialog(QDialog& dialog)
     return dialogScript ? dialogScript(dialog) : static_cast<int>(QDialog::Rejected);
 }
 
+TestObjects::TestObjects()
+{
+    CreateAndOpen(m_objects);
+    Load(m_objects);
+}
+
+TestObjects::~TestObjects() = default;
+
 TestFrame::TestFrame()
 {
-    m_objects.CreateSettings({});
-    m_objects.CreateThemes();
-    m_features = MakeFeatures();
+    CreateAndOpen(m_objects);
+    m_features = MakeFeatures(m_objects.Context());
     for (const auto& feature : m_features)
-        feature->Start(m_objects);
+        feature->Start();
+    Load(m_objects);
     std::vector<Feature*> features;
     for (const auto& feature : m_features)
         features.push_back(feature.get());
-    m_frame = std::make_unique<MainWindow>(features);
+    m_frame = std::make_unique<MainWindow>(m_objects.Context(), features);
 }
 
 TestFrame::~TestFrame()
 {
-    // As the program ends: the window before the features it was attached to, and the objects
-    // the features handed over before the features themselves.
+    // As the program ends: the window before the features it was attached to, the last save,
+    // then the features before the objects they were handed.
     m_frame.reset();
+    m_objects.Save();
+    m_features.clear();
     m_objects.Shutdown();
 }
 
@@ -72,10 +103,25 @@ GuiTest::GuiTest()
 
 GuiTest::~GuiTest()
 {
-    ProcessObjects().Shutdown();
+    m_objects.reset();
     TrayIcon::SetTrayAvailability(std::nullopt);
     SetShellOpenHandler({});
     SetPrompter(nullptr);
+}
+
+AppContext& GuiTest::Objects()
+{
+    if (!m_objects)
+        m_objects = std::make_unique<TestObjects>();
+    return m_objects->Context();
+}
+
+void GuiTest::StoreSettings(const std::function<void(SettingsStore&)>& change)
+{
+    ASSERT_EQ(m_objects, nullptr) << "the objects' settings store would write over the change";
+    SettingsStore settings;
+    change(settings);
+    ASSERT_TRUE(settings.Flush());
 }
 
 void GuiTest::CopyTestData(const std::string& from, const std::string& to)
@@ -89,7 +135,15 @@ void GuiTest::CopyTestData(const std::string& from, const std::string& to)
 
 void GuiTest::InstallCurrentConditions()
 {
-    CopyTestData("weather/current.xml", CacheFolder() + "Current.xml");
+    // The folder the settings name; when the objects are not made yet, the folder chosen now is
+    // stored for them.
+    std::unique_ptr<SettingsStore> stored;
+    SettingsStore& settings =
+        m_objects ? m_objects->Context().settings : *(stored = std::make_unique<SettingsStore>());
+    CopyTestData("weather/current.xml", CacheFolder(settings) + "Current.xml");
+    if (stored) {
+        ASSERT_TRUE(stored->Flush());
+    }
 }
 
 QString GuiTest::UniqueInstanceName()

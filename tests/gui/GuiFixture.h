@@ -1,8 +1,9 @@
 #pragma once
 
+#include "gui/app/AppContext.h"
 #include "gui/app/ProcessObjects.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/Feature.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "support/TestSupport.h"
 
@@ -12,6 +13,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+
+namespace daybrook {
+class SettingsStore;
+}
 
 namespace daybrook::test {
 
@@ -23,7 +28,7 @@ public:
         QString caption;
     };
 
-    std::deque<int> answers; // Ask answers in order; kCancel once they run out
+    std::deque<Answer> answers; // Ask answers in order; Cancel once they run out
     std::vector<Question> asked;
 
     QString chosenFile; // OpenFile's answer; empty: cancelled
@@ -35,21 +40,43 @@ public:
     // Runs inside RunDialog instead of the user; the dialog's result is returned.
     std::function<int(QDialog&)> dialogScript;
 
-    int Ask(QWidget*, const QString& text, const QString& caption, Buttons, Icon) override;
+    Answer Ask(QWidget*, const QString& text, const QString& caption, Buttons, Icon) override;
     QString OpenFile(QWidget*, const QString& title, const QString& folder,
                      const QStringList& filters, int& filterIndex) override;
     int RunDialog(QDialog& dialog) override;
 };
 
-// A main window over the program's features with the settings, weather feeds and themes made
-// as DaybrookApp makes them, without the rest of the start-up; all deleted with it.
+// The process-wide objects made and loaded through the owner in the order DaybrookApp follows:
+// the settings and weather feeds, the database (made from the blank copy when missing, and
+// opened), the special events, the reminders, the todo list and the themes. A step that fails
+// fails the test. Without features and without a main window.
+class TestObjects {
+public:
+    TestObjects();
+    ~TestObjects();
+    TestObjects(const TestObjects&) = delete;
+    TestObjects& operator=(const TestObjects&) = delete;
+
+    AppContext& Context() { return m_objects.Context(); }
+    ProcessObjects& Objects() { return m_objects; }
+
+private:
+    ProcessObjects m_objects;
+};
+
+// A main window over the program's features, with the objects made and loaded as DaybrookApp
+// makes them, without the single-copy check, the weather service and the placement; all deleted
+// with it in the program's shutdown order.
 class TestFrame {
 public:
     TestFrame();
     ~TestFrame();
+    TestFrame(const TestFrame&) = delete;
+    TestFrame& operator=(const TestFrame&) = delete;
 
     MainWindow& operator*() { return *m_frame; }
     MainWindow* operator->() { return m_frame.get(); }
+    AppContext& Context() { return m_objects.Context(); }
 
 private:
     ProcessObjects m_objects;
@@ -58,12 +85,18 @@ private:
 };
 
 // A fresh program folder (with the blank database) and data folder for each test, scripted
-// prompts, recorded shell opens, a tray that counts as present, and every process-wide object
-// deleted afterwards.
+// prompts, recorded shell opens and a tray that counts as present.
 class GuiTest : public ::testing::Test {
 protected:
     GuiTest();
     ~GuiTest() override;
+
+    // The process-wide objects of TestObjects, made on the first call and deleted with the test.
+    // Make the files they load (settings, database, events) before the first call.
+    AppContext& Objects();
+    // Changes the stored settings as an earlier run would have left them: the settings file is
+    // read, changed and written. Before the objects or a program are made.
+    void StoreSettings(const std::function<void(SettingsStore&)>& change);
 
     // Copies a file from the test data folder to path (made absolute under the sandbox when
     // relative).
@@ -76,6 +109,9 @@ protected:
     SandboxFolders m_sandbox;
     ScriptedPrompter m_prompter;
     QStringList m_opened; // addresses and files handed to the desktop
+
+private:
+    std::unique_ptr<TestObjects> m_objects;
 };
 
 } // namespace daybrook::test

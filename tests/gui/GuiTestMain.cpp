@@ -1,9 +1,13 @@
+#include "base/AppLog.h"
+
 #include <QApplication>
 #include <ctime>
 #include <gtest/gtest.h>
 
 // The widgets need one application object for the whole run; tests run offscreen, in the C
 // locale and in UTC whatever the shell says (the expected texts are those of the C locale).
+// One log takes the entries of the whole run; the program's objects, made by a test, bring
+// their own while they live.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
@@ -12,6 +16,7 @@ int main(int argc, char** argv)
     qputenv("TZ", "UTC");
     tzset();
     QApplication app(argc, argv);
+    const daybrook::AppLog log;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

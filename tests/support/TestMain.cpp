@@ -1,3 +1,5 @@
+#include "base/AppLog.h"
+
 #include <clocale>
 #include <cstdlib>
 #include <ctime>
@@ -12,5 +14,7 @@ int main(int argc, char** argv)
     tzset();
     std::setlocale(LC_ALL, "C");
     ::testing::InitGoogleTest(&argc, argv);
+    // One log for the whole run; a test that reads what was logged makes its own.
+    const daybrook::AppLog log;
     return RUN_ALL_TESTS();
 }

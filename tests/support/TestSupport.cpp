@@ -1,7 +1,5 @@
 #include "support/TestSupport.h"
 
-#include "base/ProcessLifetime.h"
-#include "base/SettingsStore.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -182,8 +180,6 @@ std::size_t FaultyFolder::Fill(const std::string& name)
 
 SandboxFolders::SandboxFolders()
 {
-    RestartProcessForTests();
-    SettingsStore::Destroy();
     SetProgramFolder(m_program.Path());
     SetDataFolder(m_program.Path() + "/Settings/");
     std::filesystem::create_directories(m_program.Path() + "/Settings");
@@ -191,8 +187,6 @@ SandboxFolders::SandboxFolders()
 
 SandboxFolders::~SandboxFolders()
 {
-    SettingsStore::Destroy();
-    RestartProcessForTests(); // a test that ended the session leaves the next one a fresh start
     SetDataFolder("");
     SetProgramFolder("");
 }

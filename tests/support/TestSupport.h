@@ -24,9 +24,9 @@ private:
     std::string m_path;
 };
 
-// Points the program and data folders at a temporary folder (data folder "<tmp>/Settings/")
-// and starts every test with no settings store in a session that has not ended; undone on
-// destruction.
+// Points the program and data folders at a temporary folder (data folder "<tmp>/Settings/");
+// undone on destruction. A settings store made after it reads and writes the sandbox's
+// settings.ini.
 class SandboxFolders {
 public:
     SandboxFolders();

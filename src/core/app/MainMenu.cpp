@@ -51,15 +51,21 @@ const std::vector<MenuEntry>& MainMenuEntries()
 const std::vector<AcceleratorEntry>& MainAccelerators()
 {
     static const std::vector<AcceleratorEntry> entries = {
-        {"Ctrl+T", cmd::kLoadTheme},       {"Ctrl+W", cmd::kUpdateWeather},
-        {"Ctrl+R", cmd::kQuickReminder},   {"F9", cmd::kOptions},
-        {"Ctrl+F11", cmd::kLog},           {"Ctrl+C", cmd::kEditCopy},
-        {"Ctrl+Ins", cmd::kEditCopy},      {"Ctrl+X", cmd::kEditCut},
-        {"Shift+Del", cmd::kEditCut},      {"Ctrl+V", cmd::kEditPaste},
-        {"Shift+Ins", cmd::kEditPaste},    {"Ctrl+Z", cmd::kEditUndo},
-        {"Alt+Backspace", cmd::kEditUndo}, {"Ctrl+N", cmd::kFileNew},
-        {"Ctrl+O", cmd::kFileOpen},        {"Ctrl+S", cmd::kFileSave},
-        {"Ctrl+P", cmd::kFilePrint},       {"F6", cmd::kNextPane},
+        {"Ctrl+T", cmd::kLoadTheme},
+        {"Ctrl+W", cmd::kUpdateWeather},
+        {"Ctrl+R", cmd::kQuickReminder},
+        {"F9", cmd::kOptions},
+        {"Ctrl+F11", cmd::kLog},
+        {"Ctrl+C", cmd::kEditCopy},
+        {"Ctrl+Ins", cmd::kEditCopy},
+        {"Ctrl+X", cmd::kEditCut},
+        {"Shift+Del", cmd::kEditCut},
+        {"Ctrl+V", cmd::kEditPaste},
+        {"Shift+Ins", cmd::kEditPaste},
+        {"Ctrl+Z", cmd::kEditUndo},
+        {"Alt+Backspace", cmd::kEditUndo},
+        {"Ctrl+P", cmd::kFilePrint},
+        {"F6", cmd::kNextPane},
         {"Shift+F6", cmd::kPrevPane},
     };
     return entries;
@@ -104,11 +110,6 @@ std::string WebPageAddress(int command, const std::string& site)
     while (!base.empty() && base.back() == '/')
         base.pop_back();
     return base + found->second;
-}
-
-std::string DefaultWebSite()
-{
-    return "https://daybrook.example.org";
 }
 
 } // namespace daybrook

@@ -34,7 +34,5 @@ inline const char* IdlePrompt()
 // Address of a product web page command (home, forum, FAQ, contact, themes, updates) on the
 // site given (no trailing "/"); empty for any other command.
 std::string WebPageAddress(int command, const std::string& site);
-// The site used when [General] "WebSite" is not set.
-std::string DefaultWebSite();
 
 } // namespace daybrook

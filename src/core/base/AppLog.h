@@ -9,6 +9,10 @@
 namespace daybrook {
 
 // In-memory diagnostics nobody must see unless they open the Log dialog.
+//
+// The program makes one AppLog at start and keeps it to the end. While an AppLog lives it is
+// the process's log: Log() writes to it from any thread. Making another one (a test that reads
+// what a piece of code logged) shadows the first until it is destroyed.
 class AppLog {
 public:
     struct Entry {
@@ -17,7 +21,10 @@ public:
         std::string text;
     };
 
-    static AppLog& Instance();
+    AppLog();
+    ~AppLog();
+    AppLog(const AppLog&) = delete;
+    AppLog& operator=(const AppLog&) = delete;
 
     void Add(const std::string& place, const std::string& text);
     std::vector<Entry> Entries() const;
@@ -30,10 +37,16 @@ public:
     static constexpr std::size_t kMaxEntries = 2000;
 
 private:
-    AppLog() = default;
-
     mutable std::mutex m_mutex;
     std::deque<Entry> m_entries;
+    AppLog* m_previous = nullptr; // the log this one shadows
 };
+
+// Adds an entry to the live AppLog; without one the entry goes to stderr.
+void Log(const std::string& place, const std::string& text);
+
+// The live AppLog, nullptr when there is none. For tests and the Log dialog's default only: the
+// program hands its log to whoever shows it.
+AppLog* CurrentLog();
 
 } // namespace daybrook

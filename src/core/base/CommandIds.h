@@ -34,10 +34,7 @@ constexpr int kDeleteCompletedTodos = 32791;
 constexpr int kMoveCompletedTodos = 32792;
 constexpr int kShowHideWindow = 1029;
 
-constexpr int kFileNew = 57600;
-constexpr int kFileOpen = 57601;
-constexpr int kFileSave = 57603;
-constexpr int kFilePrint = 57607;
+constexpr int kFilePrint = 57607; // prints the month when the calendar is shown
 constexpr int kEditCopy = 57634;
 constexpr int kEditCut = 57635;
 constexpr int kEditPaste = 57637;

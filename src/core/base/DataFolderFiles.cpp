@@ -58,20 +58,19 @@ std::string FreeCacheFolderName(bool full)
     return FreeName("cache", "cache%03d", full);
 }
 
-std::string DatabasePath(std::string* folder)
+std::string DatabasePath(SettingsStore& settings, std::string* folder)
 {
-    SettingsStore& settings = SettingsStore::Instance();
-    std::string value = settings.GetString("General", "Database");
+    std::string value = settings.Get(setting::kDatabase);
     if (value.empty()) {
         // Stored as a bare name so that a data folder moved elsewhere keeps finding its database.
         value = FreeDataFileName(false);
         if (value.empty())
             return {};
-        settings.SetString("General", "Database", value);
+        settings.Set(setting::kDatabase, value);
         // Stored at once: a program that ends without saving its settings would otherwise
         // choose another name at the next start and show an empty database.
         if (!settings.Flush())
-            AppLog::Instance().Add("DatabasePath()", "the database name could not be saved");
+            Log("DatabasePath()", "the database name could not be saved");
     }
     const std::size_t slash = value.find_last_of('/');
     if (value.front() != '/' || slash == std::string::npos) {
@@ -84,24 +83,23 @@ std::string DatabasePath(std::string* folder)
     return value.substr(slash + 1);
 }
 
-std::string DatabaseFullPath()
+std::string DatabaseFullPath(SettingsStore& settings)
 {
     std::string folder;
-    const std::string name = DatabasePath(&folder);
+    const std::string name = DatabasePath(settings, &folder);
     return folder + name;
 }
 
-std::string CacheFolder()
+std::string CacheFolder(SettingsStore& settings)
 {
-    SettingsStore& settings = SettingsStore::Instance();
-    std::string value = settings.GetString("General", "CacheDir");
+    std::string value = settings.Get(setting::kCacheDir);
     if (value.empty()) {
         value = FreeCacheFolderName(true);
         if (!value.empty() && value.back() == '/')
             value.pop_back();
-        settings.SetString("General", "CacheDir", value);
+        settings.Set(setting::kCacheDir, value);
         if (!settings.Flush())
-            AppLog::Instance().Add("CacheFolder()", "the cache folder name could not be saved");
+            Log("CacheFolder()", "the cache folder name could not be saved");
     }
     if (value.empty() || value.back() != '/')
         value += '/';

@@ -4,6 +4,8 @@
 
 namespace daybrook {
 
+class SettingsStore;
+
 // Creates path and every missing parent folder. start is the offset at which to begin looking
 // for separators (0: from the beginning).
 [[nodiscard]] bool CreateFolderPath(const std::string& path, std::size_t start = 0);
@@ -16,12 +18,12 @@ std::string FreeCacheFolderName(bool full);
 
 // The database's file name from [General] "Database" (chosen and stored on first use). folder,
 // when given, receives the folder the database lies in, ending with "/".
-std::string DatabasePath(std::string* folder = nullptr);
+std::string DatabasePath(SettingsStore& settings, std::string* folder = nullptr);
 // DatabasePath's folder followed by its name.
-std::string DatabaseFullPath();
+std::string DatabaseFullPath(SettingsStore& settings);
 
 // The weather cache folder from [General] "CacheDir" (chosen and stored on first use), always
 // ending with "/". The folder itself is made by whoever writes into it.
-std::string CacheFolder();
+std::string CacheFolder(SettingsStore& settings);
 
 } // namespace daybrook

@@ -18,7 +18,7 @@ bool EndsWithBackslash(std::string_view line)
 IniFile::~IniFile()
 {
     if (m_autoSave && m_modified && !Save())
-        AppLog::Instance().Add("IniFile::~IniFile()", "cannot write " + m_filePath);
+        Log("IniFile::~IniFile()", "cannot write " + m_filePath);
 }
 
 bool IniFile::Load(const std::string& path, bool autoSave)

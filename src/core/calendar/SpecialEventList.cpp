@@ -2,24 +2,16 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
-#include "base/ProcessSlot.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "platform/Text.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace daybrook {
 
 namespace {
 constexpr const char* kEventsFileName = "events.dat";
-
-ProcessSlot<SpecialEventList>& Slot()
-{
-    static ProcessSlot<SpecialEventList> slot("SpecialEventList");
-    return slot;
-}
 } // namespace
 
 std::string EventsFilePath(bool portable, const std::string& programFolder,
@@ -49,32 +41,14 @@ std::string EventsReadPath()
     return EventsReadPath(IsPortableLayout(), ProgramFolder(), DataFolder());
 }
 
-SpecialEventList& SpecialEventList::Instance()
-{
-    return Slot().Get(
-        [] {
-            auto list = std::make_unique<SpecialEventList>();
-            list->Reload(); // Load logs a file it cannot read
-            return list;
-        },
-        [] {
-            auto list = std::make_unique<SpecialEventList>();
-            list->m_inert = true;
-            return list;
-        });
-}
-
-void SpecialEventList::Destroy()
-{
-    Slot().Reset();
-}
-
-bool SpecialEventList::Exists()
-{
-    return Slot().Exists();
-}
-
 bool SpecialEventList::Load(const std::string& path)
+{
+    const bool read = ReadFrom(path);
+    m_changes.Announce(SpecialEventsChange{});
+    return read;
+}
+
+bool SpecialEventList::ReadFrom(const std::string& path)
 {
     m_events.clear();
     m_modified = false;
@@ -83,7 +57,7 @@ bool SpecialEventList::Load(const std::string& path)
         return true;
     std::string bytes;
     if (!ReadFile(path, bytes)) {
-        AppLog::Instance().Add("SpecialEventList::Load()", "cannot read " + path);
+        Log("SpecialEventList::Load()", "cannot read " + path);
         return false;
     }
     const std::string text = DecodeFileText(bytes);
@@ -98,8 +72,7 @@ bool SpecialEventList::Load(const std::string& path)
             ++m_skipped;
     }
     if (m_skipped > 0)
-        AppLog::Instance().Add(
-            "SpecialEventList::Load()",
+        Log("SpecialEventList::Load()",
             Format("%d malformed line(s) skipped in %s", m_skipped, path.c_str()));
     return true;
 }
@@ -130,16 +103,12 @@ bool SpecialEventList::Save(const std::string& path)
 {
     if (!m_modified)
         return true;
-    if (m_inert) {
-        AppLog::Instance().Add("SpecialEventList::Save()", "not written after shutdown: " + path);
-        return false;
-    }
     const std::size_t slash = path.rfind('/');
     // The user's data folder on first save; a folder that cannot be made fails the write below.
     if (slash != std::string::npos && slash > 0 && !CreateFolderPath(path.substr(0, slash)))
-        AppLog::Instance().Add("SpecialEventList::Save()", "cannot make the folder of " + path);
+        Log("SpecialEventList::Save()", "cannot make the folder of " + path);
     if (!WriteFileAtomic(path, FileText())) {
-        AppLog::Instance().Add("SpecialEventList::Save()", "cannot write " + path);
+        Log("SpecialEventList::Save()", "cannot write " + path);
         return false;
     }
     m_modified = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Announcer.h"
 #include "calendar/CalDate.h"
 #include "calendar/SpecialEvent.h"
 
@@ -7,6 +8,9 @@
 #include <vector>
 
 namespace daybrook {
+
+// The list was read again: any day's event may have changed.
+struct SpecialEventsChange {};
 
 // Where the events file is written: beside the program in the portable layout, else the user's
 // own copy in the data folder (an installed program folder is not writable).
@@ -19,18 +23,18 @@ std::string EventsFilePath(bool portable, const std::string& programFolder,
 std::string EventsReadPath(bool portable, const std::string& programFolder,
                            const std::string& dataFolder);
 
-// The special events in file order with a modified flag. One process-wide list serves the
-// views; the Event Editor works on a copy and saves it.
+// The special events in file order with a modified flag. The program's list serves the views;
+// the Event Editor works on a copy, saves it, and the program's list is read again.
 class SpecialEventList {
 public:
-    // The process-wide list, loaded from EventsReadPath() on first use. After EndProcess a
-    // deleted list is not read again: an empty inert list that never saves answers.
-    static SpecialEventList& Instance();
-    static void Destroy();
-    static bool Exists();
+    // Empty until Reload.
+    SpecialEventList() = default;
+    SpecialEventList(const SpecialEventList&) = delete;
+    SpecialEventList& operator=(const SpecialEventList&) = delete;
 
     // Empties the list and reads the file; a missing file gives an empty list and true.
     // Malformed lines are skipped. False only when the file exists but cannot be read.
+    // Announced either way.
     bool Load(const std::string& path);
     // Load(EventsReadPath()).
     bool Reload();
@@ -40,7 +44,7 @@ public:
 
     // Writes the whole list to EventsFilePath() when modified (atomically, making its folder
     // when missing) and clears the flag. False when the file cannot be written; the flag then
-    // stays set and the old file is untouched. The inert list never writes: false.
+    // stays set and the old file is untouched.
     [[nodiscard]] bool Save() { return Save(EventsFilePath()); }
     [[nodiscard]] bool Save(const std::string& path);
     // The file contents: one line per event, each ending with CR LF.
@@ -64,11 +68,16 @@ public:
     // The descriptions in list order, as the editor's list shows them.
     std::vector<std::string> Descriptions() const;
 
+    // Load and Reload announce; editing the list in memory does not.
+    Announcer<SpecialEventsChange>& Changes() { return m_changes; }
+
 private:
+    bool ReadFrom(const std::string& path);
+
     std::vector<SpecialEvent> m_events;
     bool m_modified = false;
     int m_skipped = 0;
-    bool m_inert = false; // the stand-in after shutdown: saving it would empty the user's file
+    Announcer<SpecialEventsChange> m_changes;
 };
 
 } // namespace daybrook

@@ -1,9 +1,6 @@
 #include "db/DbBase.h"
 
-#include "base/AppLog.h"
-#include "base/DataFolderFiles.h"
-#include "base/ProcessLifetime.h"
-#include "db/DbConnection.h"
+#include "db/Database.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
 #include "platform/Text.h"
@@ -30,64 +27,11 @@ std::string IdFilter(const char* table, std::vector<int>::const_iterator begin,
     return filter;
 }
 
-DbBase::Connector& CurrentConnector()
-{
-    static DbBase::Connector connector;
-    return connector;
-}
 } // namespace
 
-DbBase::DbBase()
+bool DbBase::IsOpen() const
 {
-    // Open has logged why it failed; every operation of the object then reports 0.
-    static_cast<void>(Open({}));
-}
-
-int DbBase::Open(const std::string& path)
-{
-    DbConnection& connection = DbConnection::Shared();
-    if (connection.IsOpen())
-        return 1;
-    // The connection was closed for good at shutdown; a late caller must not open it again.
-    if (ProcessEnded()) {
-        AppLog::Instance().Add("DbBase::Open()",
-                               "Programming error: the database used after shutdown; not opened");
-        return 0;
-    }
-    const std::string file = path.empty() ? DatabaseFullPath() : path;
-    const Connector& connector = CurrentConnector();
-    for (int attempt = 0; attempt < DbConnection::kAttempts; ++attempt) {
-        const std::string connect = DbConnection::ConnectString(attempt, file);
-        try {
-            std::unique_ptr<SqlConnection> sql =
-                connector ? connector(connect) : SqlConnection::Connect(connect);
-            if (!sql)
-                return 0;
-            connection.Attach(std::move(sql));
-            return 1;
-        } catch (const SqlError& error) {
-            LogFailure("DbBase::Open()", error);
-        } catch (const std::exception& error) {
-            LogFailure("DbBase::Open()", error);
-            return 0;
-        }
-    }
-    return 0;
-}
-
-void DbBase::Close()
-{
-    DbConnection::Shared().Close();
-}
-
-bool DbBase::IsOpen()
-{
-    return DbConnection::Shared().IsOpen();
-}
-
-void DbBase::SetConnector(Connector connector)
-{
-    CurrentConnector() = std::move(connector);
+    return m_database.IsOpen();
 }
 
 std::string DbBase::EscapeApostrophes(std::string_view text)
@@ -133,37 +77,7 @@ int DbBase::CreateTableWith(std::string_view sql, const std::string& place)
 
 void DbBase::LogFailure(const std::string& place, const std::exception& error)
 {
-    if (dynamic_cast<const SqlError*>(&error))
-        AppLog::Instance().Add(place, error.what());
-    else
-        AppLog::Instance().Add(place + " 2", Utf8Left(error.what(), 255));
-}
-
-DbBase::Transaction::Transaction()
-{
-    if (!IsOpen())
-        return;
-    try {
-        m_sql = std::make_unique<SqlTransaction>(Connection());
-    } catch (const std::exception& error) {
-        LogFailure("DbBase::Transaction()", error);
-        m_sql.reset();
-    }
-}
-
-DbBase::Transaction::~Transaction() = default;
-
-int DbBase::Transaction::Commit()
-{
-    if (!m_sql || !IsOpen())
-        return 0;
-    try {
-        m_sql->Commit();
-        return 1;
-    } catch (const std::exception& error) {
-        LogFailure("DbBase::Transaction::Commit()", error);
-        return 0;
-    }
+    Database::LogFailure(place, error);
 }
 
 int DbBase::DeleteIdList(const char* table, std::vector<int> ids)
@@ -182,9 +96,9 @@ int DbBase::DeleteIdList(const char* table, std::vector<int> ids)
     return 1;
 }
 
-SqlConnection& DbBase::Connection()
+SqlConnection& DbBase::Connection() const
 {
-    return DbConnection::Shared().Sql();
+    return m_database.Connection();
 }
 
 } // namespace daybrook

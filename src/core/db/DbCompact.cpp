@@ -1,8 +1,7 @@
 #include "db/DbCompact.h"
 
 #include "base/AppLog.h"
-#include "base/DataFolderFiles.h"
-#include "db/DbBase.h"
+#include "db/Database.h"
 #include "platform/FileSystem.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
@@ -24,8 +23,7 @@ constexpr const char* kTempName = "temp.xxx";
 void RemoveLeftover(const std::string& path)
 {
     if (PathExists(path) && !RemoveFile(path))
-        AppLog::Instance().Add(
-            kPlace, Format("cannot remove '%s': %s", path.c_str(), std::strerror(errno)));
+        Log(kPlace, Format("cannot remove '%s': %s", path.c_str(), std::strerror(errno)));
 }
 
 // Writes a compact copy of source to target and checks it; 1 / 0 (no copy left behind).
@@ -41,12 +39,12 @@ int MakeCopy(const std::string& source, const std::string& target)
         // Opening the copy checks it before it may replace anything.
         SqlConnection::OpenFile(target, 3000).reset();
     } catch (const std::exception& error) {
-        AppLog::Instance().Add(kPlace, error.what());
+        Log(kPlace, error.what());
         RemoveLeftover(target);
         return 0;
     }
     if (!SyncToDisk(target)) {
-        AppLog::Instance().Add(kPlace, Format("cannot flush '%s'", target.c_str()));
+        Log(kPlace, Format("cannot flush '%s'", target.c_str()));
         RemoveLeftover(target);
         return 0;
     }
@@ -59,19 +57,19 @@ int ReplaceBy(const std::string& folder, const std::string& source, const std::s
     // A write-ahead log still beside the database belongs to a connection that is open on it:
     // replacing the file under that connection would lose what it writes next.
     if (PathExists(source + "-wal")) {
-        AppLog::Instance().Add(kPlace, Format("'%s' is in use; not replaced", source.c_str()));
+        Log(kPlace, Format("'%s' is in use; not replaced", source.c_str()));
         RemoveLeftover(copy);
         return 0;
     }
     if (std::rename(copy.c_str(), source.c_str()) != 0) {
-        AppLog::Instance().Add(kPlace, Format("rename '%s' ==> '%s': %s", copy.c_str(),
-                                              source.c_str(), std::strerror(errno)));
+        Log(kPlace,
+            Format("rename '%s' ==> '%s': %s", copy.c_str(), source.c_str(), std::strerror(errno)));
         RemoveLeftover(copy);
         return 0;
     }
     // The compact file is in place; only the rename's survival of a power cut is at stake.
     if (!SyncToDisk(folder.empty() ? std::string(".") : folder))
-        AppLog::Instance().Add(kPlace, Format("cannot flush the folder of '%s'", source.c_str()));
+        Log(kPlace, Format("cannot flush the folder of '%s'", source.c_str()));
     return 1;
 }
 
@@ -90,25 +88,23 @@ int DbCompact::Compact(std::string folder, const std::string& name, const std::s
     return ReplaceBy(folder, source, target);
 }
 
-int DbCompact::CompactCommand()
+int DbCompact::CompactCommand(Database& database)
 {
-    std::string folder;
-    const std::string name = DatabasePath(&folder);
-    if (name.empty())
+    const std::string source = database.Path();
+    if (source.empty())
         return 0;
-    const std::string source = folder + name;
+    const std::string folder = ParentFolder(source) + "/";
     const std::string copy = folder + kTempName;
     // The copy is made while the program's connection stays open: when it cannot be made (a
     // full disk), nothing was closed, and the connection would not always open again there.
     if (!MakeCopy(source, copy))
         return 0;
-    DbBase::Close();
+    database.Close();
     const int result = ReplaceBy(folder, source, copy);
     // Without the connection every later note, reminder and todo write would fail: the command
     // fails too, whatever the compaction did, so the user hears of it.
-    if (!DbBase::Open(source)) {
-        AppLog::Instance().Add("DbCompact::CompactCommand()",
-                               Format("cannot open '%s' again", source.c_str()));
+    if (!database.Open(source)) {
+        Log("DbCompact::CompactCommand()", Format("cannot open '%s' again", source.c_str()));
         return 0;
     }
     return result;

@@ -4,6 +4,8 @@
 
 namespace daybrook {
 
+class Database;
+
 // Rewrites the database file compactly.
 class DbCompact {
 public:
@@ -14,10 +16,11 @@ public:
     [[nodiscard]] static int Compact(std::string folder, const std::string& name,
                                      const std::string& destination);
 
-    // The "Compact Database" command: makes the compact copy of the current database, then
-    // closes the shared connection, puts the copy in place and opens the connection again. A
-    // copy that cannot be made (a full disk) leaves the connection open. 1 / 0.
-    [[nodiscard]] static int CompactCommand();
+    // The "Compact Database" command: makes the compact copy of the database's file (the one
+    // it was last opened on), then closes its connection, puts the copy in place and opens the
+    // connection again. A copy that cannot be made (a full disk) leaves the connection open.
+    // 1 / 0.
+    [[nodiscard]] static int CompactCommand(Database& database);
 };
 
 } // namespace daybrook

@@ -15,6 +15,8 @@ using NoteMap = std::map<std::string, std::string>;
 // stored: writing an empty text deletes the day's row.
 class DbNotes : public DbBase {
 public:
+    explicit DbNotes(Database& database) : DbBase(database) {}
+
     // 1 / 0; a failure is logged as "DbNotes::CreateTable()".
     [[nodiscard]] int CreateTable();
 

@@ -15,30 +15,16 @@ int DbReminders::CreateTable()
         "DbReminders::CreateTable()");
 }
 
-int DbReminders::UpgradeSchema()
+bool DbReminders::LoadAll(std::vector<ReminderRecord>& list)
 {
     if (!IsOpen())
-        return 0;
-    try {
-        // Every table made by this version has the column already: nothing to do, no error.
-        if (Connection().Prepare("SELECT * FROM Reminders").HasColumn("_flags"))
-            return 0;
-        Connection().Execute("ALTER TABLE Reminders ADD COLUMN _flags LONG");
-        return 1;
-    } catch (const std::exception& error) {
-        LogFailure("DbReminders::UpgradeSchema()", error);
-        return 0;
-    }
-}
-
-void DbReminders::LoadAll(std::vector<ReminderRecord>& list)
-{
-    if (!IsOpen())
-        return;
-    UpgradeSchema();
+        return false;
     try {
         SqlStatement rows = Connection().Prepare("SELECT * FROM Reminders");
-        while (rows.Step()) {
+        for (int read = 0;; ++read) {
+            Db().CheckRead("Reminders", read);
+            if (!rows.Step())
+                break;
             ReminderRecord record;
             record.id = static_cast<std::int32_t>(rows.GetInt("_id"));
             record.enabled = rows.GetInt("_enabled") != 0 ? 1 : 0;
@@ -51,9 +37,10 @@ void DbReminders::LoadAll(std::vector<ReminderRecord>& list)
             record.flags = static_cast<std::int32_t>(rows.GetInt("_flags"));
             list.push_back(std::move(record));
         }
+        return true;
     } catch (const std::exception& error) {
         LogFailure("DbReminders::LoadAll()", error);
-        // Keep the rows read before the error.
+        return false;
     }
 }
 

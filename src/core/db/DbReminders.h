@@ -11,13 +11,13 @@ namespace daybrook {
 // "~`~" and handed back with the escape undone. Every change runs in its own transaction.
 class DbReminders : public DbBase {
 public:
+    explicit DbReminders(Database& database) : DbBase(database) {}
+
     // 1 / 0; a failure is logged as "DbReminders::CreateTable()".
     [[nodiscard]] int CreateTable();
-    // Adds the _flags column to a table made before it existed: 1 when added, else 0 (a table
-    // that has it already is left alone without a log entry).
-    int UpgradeSchema();
-    // Appends every row to list (not cleared first); upgrades the schema first.
-    void LoadAll(std::vector<ReminderRecord>& list);
+    // Appends every row to list (not cleared first). False when the connection is closed or a
+    // read failed (logged): list then holds only the rows read before the error, not the table.
+    [[nodiscard]] bool LoadAll(std::vector<ReminderRecord>& list);
     // Inserts the record when its id is -1 (and fills in the new id), else updates its row.
     // 0 when the row does not exist or the write failed.
     [[nodiscard]] int Save(ReminderRecord& record);

@@ -13,13 +13,16 @@ int DbTodo::CreateTable()
         "DbTodo::CreateTable()");
 }
 
-void DbTodo::LoadAll(std::deque<TodoItem>& items)
+bool DbTodo::LoadAll(std::deque<TodoItem>& items)
 {
     if (!IsOpen())
-        return;
+        return false;
     try {
         SqlStatement rows = Connection().Prepare("SELECT * FROM Todo ORDER BY Todo.[_order]");
-        while (rows.Step()) {
+        for (int read = 0;; ++read) {
+            Db().CheckRead("Todo", read);
+            if (!rows.Step())
+                break;
             TodoItem item;
             item.id = static_cast<std::int32_t>(rows.GetInt("_id"));
             item.order = static_cast<std::int32_t>(rows.GetInt("_order"));
@@ -28,9 +31,10 @@ void DbTodo::LoadAll(std::deque<TodoItem>& items)
             item.notes = RestoreApostrophes(rows.GetText("_notes"));
             items.push_back(std::move(item));
         }
+        return true;
     } catch (const std::exception& error) {
         LogFailure("DbTodo::LoadAll()", error);
-        // Keep the rows read before the error.
+        return false;
     }
 }
 

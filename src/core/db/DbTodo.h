@@ -12,10 +12,13 @@ namespace daybrook {
 // in a transaction of its own, or joins the one its caller has begun.
 class DbTodo : public DbBase {
 public:
+    explicit DbTodo(Database& database) : DbBase(database) {}
+
     // 1 / 0; a failure is logged as "DbTodo::CreateTable()".
     [[nodiscard]] int CreateTable();
-    // Appends every row in list order; a failed read keeps what was read.
-    void LoadAll(std::deque<TodoItem>& items);
+    // Appends every row in list order. False when the connection is closed or a read failed
+    // (logged): items then holds only the rows read before the error, not the table.
+    [[nodiscard]] bool LoadAll(std::deque<TodoItem>& items);
     // Inserts the item when its id is -1 (and fills in the new id), else updates its row.
     [[nodiscard]] int Save(TodoItem& item);
     [[nodiscard]] int SetOrder(int id, int order);

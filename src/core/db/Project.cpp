@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
+#include "db/Database.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
@@ -17,38 +18,38 @@ namespace {
 
 constexpr const char* kPlace = "Project::New()";
 
-void Log(const std::string& text)
+void LogStep(const std::string& text)
 {
-    AppLog::Instance().Add(kPlace, text);
+    Log(kPlace, text);
 }
 
-bool CreateTables()
+bool CreateTables(Database& database)
 {
     // The table objects use the connection New opened on our path; New closes it afterwards.
-    DbNotes dbNotes;
+    DbNotes dbNotes(database);
     const int notes = dbNotes.CreateTable();
-    Log(Format("dbNotes.CreateTable(): %d", notes));
+    LogStep(Format("dbNotes.CreateTable(): %d", notes));
     if (!notes)
         return false;
-    DbReminders dbReminders;
+    DbReminders dbReminders(database);
     const int reminders = dbReminders.CreateTable();
-    Log(Format("dbReminders.CreateTable(): %d", reminders));
+    LogStep(Format("dbReminders.CreateTable(): %d", reminders));
     if (!reminders)
         return false;
-    DbTodo dbTodo;
+    DbTodo dbTodo(database);
     const int todo = dbTodo.CreateTable();
-    Log(Format("dbTodo.CreateTable(): %d", todo));
+    LogStep(Format("dbTodo.CreateTable(): %d", todo));
     return todo != 0;
 }
 
 } // namespace
 
-bool Project::New(const std::string& databasePath)
+bool Project::New(Database& database, const std::string& databasePath)
 {
-    Log("Before CreateDir");
+    LogStep("Before CreateDir");
     if (!CreateFolderPath(DataFolder()))
         return false;
-    Log("After CreateDir");
+    LogStep("After CreateDir");
 
     // The database is made complete under a name of its own and then renamed into place, so
     // that a program killed half-way never leaves a file without tables that later starts
@@ -56,12 +57,12 @@ bool Project::New(const std::string& databasePath)
     const std::string making = databasePath + ".new";
     // The copy must not land under a connection that is open, and the logs of an earlier file
     // of either name must not be replayed into the new one.
-    DbBase::Close();
+    database.Close();
     for (const std::string& path : {databasePath, making}) {
         for (const char* suffix : {"-wal", "-shm", "-journal"}) {
             const std::string log = path + suffix;
             if (PathExists(log) && !RemoveFile(log)) {
-                Log(Format("cannot remove '%s'", log.c_str()));
+                LogStep(Format("cannot remove '%s'", log.c_str()));
                 return false;
             }
         }
@@ -70,30 +71,32 @@ bool Project::New(const std::string& databasePath)
     const std::string blank = ProgramFolder() + "/bldc.wcd";
     int error = 0;
     const bool copied = CopyFileReplacing(blank, making, &error);
-    Log(Format("CopyFile (%d) (%d): '%s' ==> '%s'", copied ? 1 : 0, error, blank.c_str(),
-               databasePath.c_str()));
+    LogStep(Format("CopyFile (%d) (%d): '%s' ==> '%s'", copied ? 1 : 0, error, blank.c_str(),
+                   databasePath.c_str()));
     if (!copied)
         return false;
 
-    const bool created = DbBase::Open(making) && CreateTables();
-    DbBase::Close(); // the last connection folds its log into the file and removes it
+    // Opening the blank marks it with the latest schema version: its tables are made as this
+    // release makes them.
+    const bool created = database.Open(making) && CreateTables(database);
+    database.Close(); // the last connection folds its log into the file and removes it
     if (created && !PathExists(making + "-wal") &&
         std::rename(making.c_str(), databasePath.c_str()) == 0) {
         if (!SyncToDisk(ParentFolder(databasePath)))
-            Log(Format("cannot flush the folder of '%s'", databasePath.c_str()));
+            LogStep(Format("cannot flush the folder of '%s'", databasePath.c_str()));
         return true;
     }
     if (created)
-        Log(Format("cannot put '%s' in place", databasePath.c_str()));
+        LogStep(Format("cannot put '%s' in place", databasePath.c_str()));
     static_cast<void>(RemoveFile(making));
     return false;
 }
 
-bool Project::EnsureDatabase(const std::string& databasePath, bool create)
+bool Project::EnsureDatabase(Database& database, const std::string& databasePath, bool create)
 {
     if (FileExists(databasePath))
         return true;
-    return create && New(databasePath);
+    return create && New(database, databasePath);
 }
 
 } // namespace daybrook

@@ -1,5 +1,6 @@
 #include "desktop/DeskletLayout.h"
 
+#include "base/Settings.h"
 #include "platform/Text.h"
 
 #include <algorithm>
@@ -115,7 +116,7 @@ DeskletSections DeskletLayout::ToggledTodo(DeskletSections shown)
 
 int DeskletLayout::ClampTranslucency(int percent)
 {
-    return std::clamp(percent, 10, 100);
+    return FitToRange(setting::kDeskletTranslucency, percent);
 }
 
 int DeskletLayout::Alpha(int percent)

@@ -1,6 +1,7 @@
 #include "desktop/HotKeyText.h"
 
 #include "base/CommandIds.h"
+#include "base/Settings.h"
 #include "platform/Text.h"
 
 #include <cctype>
@@ -64,10 +65,10 @@ constexpr KeyNameEntry kKeyNames[] = {
 const std::array<HotKeyAction, HotKeyText::kActionCount>& HotKeyText::Actions()
 {
     static const std::array<HotKeyAction, kActionCount> actions = {{
-        {"Open", cmd::kShowHideWindow},
-        {"Reminder", cmd::kQuickReminder},
-        {"LockDesklet", cmd::kLockDesklet},
-        {"UpdateWeather", cmd::kUpdateWeather},
+        {setting::kHotKeys[0].key, cmd::kShowHideWindow},
+        {setting::kHotKeys[1].key, cmd::kQuickReminder},
+        {setting::kHotKeys[2].key, cmd::kLockDesklet},
+        {setting::kHotKeys[3].key, cmd::kUpdateWeather},
     }};
     return actions;
 }

@@ -17,7 +17,7 @@ struct HotKey {
 
 // One of the four actions that can have a system-wide hot key.
 struct HotKeyAction {
-    const char* settingsKey; // in [System_HotKeys]
+    const char* settingsKey; // in [System_HotKeys]: setting::kHotKeys, in the same order
     int command;             // the command the main window runs for it
 };
 

@@ -8,12 +8,12 @@ namespace daybrook {
 
 std::string TrayTipFormat::DefaultFormat()
 {
-    return "%T\xC2\xB0%t  (%F\xC2\xB0%t)\n%C";
+    return DefaultText(setting::kTipFormat);
 }
 
-std::string TrayTipFormat::StoredFormat()
+std::string TrayTipFormat::StoredFormat(const SettingsStore& settings)
 {
-    return SettingsStore::Instance().GetString("TrayIcon", "TipFormat", DefaultFormat());
+    return settings.Get(setting::kTipFormat);
 }
 
 std::string TrayTipFormat::Format(const std::string& format, const CurrentConditions& current)

@@ -5,6 +5,7 @@
 namespace daybrook {
 
 class CurrentConditions;
+class SettingsStore;
 
 // Which values the "Tray Tips" check boxes ask for.
 struct TrayTipChoices {
@@ -29,7 +30,7 @@ public:
     // "%T°%t  (%F°%t)", a line feed, "%C".
     static std::string DefaultFormat();
     // [TrayIcon] "TipFormat", the default when the key is missing.
-    static std::string StoredFormat();
+    static std::string StoredFormat(const SettingsStore& settings);
 
     // The format expanded against the current conditions; empty before any weather data.
     static std::string Format(const std::string& format, const CurrentConditions& current);

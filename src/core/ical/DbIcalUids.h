@@ -12,6 +12,8 @@ namespace daybrook {
 // file adds nothing and an export hands the item's own UID back out. Made on first use.
 class DbIcalUids : public DbBase {
 public:
+    explicit DbIcalUids(Database& database) : DbBase(database) {}
+
     // 1 / 0; an existing table is kept.
     [[nodiscard]] int EnsureTable();
     // Whether the UID was imported before. A failed read answers false.

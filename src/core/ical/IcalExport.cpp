@@ -237,32 +237,37 @@ void AddEvent(icalcomponent* calendar, const UidSource& uids, int index, const S
 
 // The file is written whatever happens here; without the UIDs kept, importing it back would
 // only add copies, so a failure is logged.
-void KeepMadeUids(const std::vector<IcalExport::MadeUid>& made)
+void KeepMadeUids(Database& database, const std::vector<IcalExport::MadeUid>& made)
 {
     if (made.empty())
         return;
-    DbIcalUids uids;
-    DbBase::Transaction transaction;
+    DbIcalUids uids(database);
+    Database::Transaction transaction(database);
     bool kept = uids.EnsureTable() && transaction.Ok();
     for (std::size_t i = 0; kept && i < made.size(); ++i)
         kept = uids.Add(made[i].uid, made[i].kind, made[i].key) != 0;
     if (!kept || !transaction.Commit())
-        AppLog::Instance().Add("IcalExport::ExportFile()",
-                               "the UIDs of the export could not be kept");
+        Log("IcalExport::ExportFile()", "the UIDs of the export could not be kept");
 }
 
 } // namespace
 
-IcalExport::Data IcalExport::Gather()
+IcalExport::Data IcalExport::Gather(Database& database, IcalReport& report)
 {
     Data data;
-    DbReminders().LoadAll(data.reminders);
-    DbNotes().ReadRange(CalDate(1, 1, 1), CalDate(9999, 12, 31), data.notes);
-    DbTodo().LoadAll(data.todos);
+    if (!DbReminders(database).LoadAll(data.reminders)) {
+        report.Fail("the reminders could not be read.");
+        return data;
+    }
+    DbNotes(database).ReadRange(CalDate(1, 1, 1), CalDate(9999, 12, 31), data.notes);
+    if (!DbTodo(database).LoadAll(data.todos)) {
+        report.Fail("the todo list could not be read.");
+        return data;
+    }
     SpecialEventList events;
     if (events.Load(EventsReadPath()))
         data.events = events.Events();
-    DbIcalUids uids;
+    DbIcalUids uids(database);
     if (uids.EnsureTable())
         data.uids = uids.ReadAll();
     return data;
@@ -341,20 +346,23 @@ std::string IcalExport::Build(const Data& data, IcalReport& report, std::vector<
     return result;
 }
 
-IcalReport IcalExport::ExportFile(const std::string& path)
+IcalReport IcalExport::ExportFile(Database& database, const std::string& path)
 {
     IcalReport report;
-    if (!DbBase::IsOpen()) {
+    if (!database.IsOpen()) {
         report.Fail("the database is not open.");
         return report;
     }
+    const Data data = Gather(database, report);
+    if (!report.ok)
+        return report;
     std::vector<MadeUid> made;
-    const std::string text = Build(Gather(), report, &made);
+    const std::string text = Build(data, report, &made);
     if (!WriteFileAtomic(path, text)) {
         report.Fail("the file " + path + " could not be written.");
         return report;
     }
-    KeepMadeUids(made);
+    KeepMadeUids(database, made);
     return report;
 }
 

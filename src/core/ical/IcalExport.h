@@ -13,6 +13,8 @@
 
 namespace daybrook {
 
+class Database;
+
 // Writes the user's reminders, notes, todo list and special events as one iCalendar file.
 class IcalExport {
 public:
@@ -30,8 +32,9 @@ public:
         std::string key;
     };
 
-    // Everything from the open database and the events file.
-    static Data Gather();
+    // Everything from the open database and the events file. A table that cannot be read fails
+    // the report: what was read of it is no whole export.
+    static Data Gather(Database& database, IcalReport& report);
     // The file text; report counts what went in and lists what could not.
     // With made, the UIDs made up for items without a kept one are listed there.
     static std::string Build(const Data& data, IcalReport& report,
@@ -39,7 +42,7 @@ public:
     // Gather, Build and write path atomically (the old file stays on failure). The UIDs made up
     // are kept with their items, so that importing the file back into this data folder finds
     // the items it already has.
-    static IcalReport ExportFile(const std::string& path);
+    static IcalReport ExportFile(Database& database, const std::string& path);
 };
 
 } // namespace daybrook

@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "reminders/ReminderDateField.h"
 #include "reminders/ReminderEntry.h"
 #include "reminders/ReminderSettings.h"
 
@@ -159,11 +160,9 @@ void MapTimedEvent(icalcomponent* component, const icaltimetype& start, IcalImpo
     record.text = Text(icalcomponent_get_summary(component));
     if (record.text.empty())
         record.text = Text(icalcomponent_get_description(component));
-    record.soundFile = DefaultReminderSound();
     record.flags = ReminderEntry::kShowOnCalendar;
     record.enabled = icalcomponent_get_status(component) == ICAL_STATUS_CANCELLED ? 0 : 1;
-    const std::string date =
-        Format("%02d%02d%04d", local.day.Month(), local.day.Day(), local.day.Year());
+    const ReminderDateParts startDay{local.day.Year(), local.day.Month(), local.day.Day()};
 
     icalproperty* ruleProperty = icalcomponent_get_first_property(component, ICAL_RRULE_PROPERTY);
     if (!ruleProperty) {
@@ -180,7 +179,7 @@ void MapTimedEvent(icalcomponent* component, const icaltimetype& start, IcalImpo
             return;
         }
         record.recur = static_cast<std::uint8_t>(RecurKind::Once);
-        record.date = date;
+        record.date = ReminderDateField(RecurKind::Once, startDay);
         items.reminders.emplace_back(UidOf(component), record);
         return;
     }
@@ -196,7 +195,7 @@ void MapTimedEvent(icalcomponent* component, const icaltimetype& start, IcalImpo
         if (!byDay.empty() || !byMonthDay.empty() || !byMonth.empty())
             return refuse("Daybrook's daily reminders repeat on every day");
         record.recur = static_cast<std::uint8_t>(RecurKind::Daily);
-        record.date = date;
+        record.date = ReminderDateField(RecurKind::Daily, startDay);
         break;
     case ICAL_WEEKLY_RECURRENCE: {
         if (!byMonthDay.empty() || !byMonth.empty())
@@ -214,7 +213,7 @@ void MapTimedEvent(icalcomponent* component, const icaltimetype& start, IcalImpo
             mask |= 1 << weekday;
         }
         record.recur = static_cast<std::uint8_t>(RecurKind::Weekly);
-        record.date = std::to_string(mask);
+        record.date = ReminderDateField(RecurKind::Weekly, {.weekdays = mask});
         break;
     }
     case ICAL_MONTHLY_RECURRENCE: {
@@ -226,7 +225,7 @@ void MapTimedEvent(icalcomponent* component, const icaltimetype& start, IcalImpo
         if (day < 1 || day > 31)
             return refuse("Daybrook's monthly reminders repeat on a day counted from the start");
         record.recur = static_cast<std::uint8_t>(RecurKind::Monthly);
-        record.date = Format("00%02d0000", day);
+        record.date = ReminderDateField(RecurKind::Monthly, {.day = day});
         break;
     }
     case ICAL_YEARLY_RECURRENCE: {
@@ -237,7 +236,7 @@ void MapTimedEvent(icalcomponent* component, const icaltimetype& start, IcalImpo
         if (!byMonthDay.empty() && (day < 1 || day > DaysInMonth(month, 2000)))
             return refuse("Daybrook's yearly reminders repeat on a date counted from the start");
         record.recur = static_cast<std::uint8_t>(RecurKind::Yearly);
-        record.date = Format("%02d%02d0000", month, day);
+        record.date = ReminderDateField(RecurKind::Yearly, {.month = month, .day = day});
         break;
     }
     default:
@@ -373,7 +372,8 @@ bool LooksWhole(const std::string& text, std::string& why)
 
 } // namespace
 
-IcalImport::Items IcalImport::Parse(const std::string& text, IcalReport& report)
+IcalImport::Items IcalImport::Parse(const std::string& text, const std::string& defaultSound,
+                                    IcalReport& report)
 {
     Items items;
     std::string why;
@@ -423,25 +423,29 @@ IcalImport::Items IcalImport::Parse(const std::string& text, IcalReport& report)
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& todo : todos)
         items.todos.push_back(std::move(todo.second));
+    // A reminder brought in sounds like a new one made in Daybrook.
+    for (auto& reminder : items.reminders)
+        reminder.second.soundFile = defaultSound;
     return items;
 }
 
-IcalReport IcalImport::ImportText(const std::string& text)
+IcalReport IcalImport::ImportText(Database& database, const SettingsStore& settings,
+                                  const std::string& text)
 {
     IcalReport report;
-    Items items = Parse(text, report);
+    Items items = Parse(text, DefaultReminderSound(settings), report);
     if (!report.ok)
         return report;
-    if (!DbBase::IsOpen()) {
+    if (!database.IsOpen()) {
         report.Fail("the database is not open.");
         return report;
     }
-    DbIcalUids uids;
+    DbIcalUids uids(database);
     if (!uids.EnsureTable()) {
         report.Fail("the database could not be prepared for the import.");
         return report;
     }
-    DbBase::Transaction transaction;
+    Database::Transaction transaction(database);
     if (!transaction.Ok()) {
         report.Fail("the database could not begin the import.");
         return report;
@@ -461,7 +465,7 @@ IcalReport IcalImport::ImportText(const std::string& text)
         return failure;
     };
 
-    DbReminders reminders;
+    DbReminders reminders(database);
     for (auto& [uid, record] : items.reminders) {
         if (!isNew(uid))
             continue;
@@ -469,7 +473,7 @@ IcalReport IcalImport::ImportText(const std::string& text)
             return failed("reminders");
         ++report.reminders;
     }
-    DbNotes notes;
+    DbNotes notes(database);
     for (auto& [uid, note] : items.notes) {
         if (!isNew(uid))
             continue;
@@ -483,9 +487,11 @@ IcalReport IcalImport::ImportText(const std::string& text)
             return failed("notes");
         ++report.notes;
     }
-    DbTodo todo;
+    DbTodo todo(database);
     std::deque<TodoItem> existing;
-    todo.LoadAll(existing);
+    // The new items go after the list's end, which only a whole read of the list knows.
+    if (!items.todos.empty() && !todo.LoadAll(existing))
+        return failed("todo items");
     int order = static_cast<int>(existing.size());
     for (auto& [uid, item] : items.todos) {
         if (!isNew(uid))
@@ -523,7 +529,8 @@ IcalReport IcalImport::ImportText(const std::string& text)
     return report;
 }
 
-IcalReport IcalImport::ImportFile(const std::string& path)
+IcalReport IcalImport::ImportFile(Database& database, const SettingsStore& settings,
+                                  const std::string& path)
 {
     IcalReport report;
     std::error_code error;
@@ -542,7 +549,7 @@ IcalReport IcalImport::ImportFile(const std::string& path)
         report.Fail("the file " + path + " could not be read.");
         return report;
     }
-    return ImportText(text);
+    return ImportText(database, settings, text);
 }
 
 } // namespace daybrook

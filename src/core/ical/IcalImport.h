@@ -12,6 +12,9 @@
 
 namespace daybrook {
 
+class Database;
+class SettingsStore;
+
 // Reads an iCalendar file into Daybrook's items and stores them in one go: timed events become
 // reminders, all-day events special events, journals the day's note (appended), todos items at
 // the end of the list. Each item keeps its UID, so a second import adds nothing.
@@ -28,11 +31,16 @@ public:
     };
 
     // Maps the text's components; report.ok false when the text is not a whole iCalendar file.
-    static Items Parse(const std::string& text, IcalReport& report);
-    // Parse, then store everything in one transaction (the events file written before the
-    // commit and put back when the commit fails): all of it lands or none of it.
-    static IcalReport ImportText(const std::string& text);
-    static IcalReport ImportFile(const std::string& path);
+    // Reminders get defaultSound (the "DefaultSound" setting).
+    static Items Parse(const std::string& text, const std::string& defaultSound,
+                       IcalReport& report);
+    // Parse, then store everything in the open database in one transaction (the events file
+    // written before the commit and put back when the commit fails): all of it lands or none
+    // of it.
+    static IcalReport ImportText(Database& database, const SettingsStore& settings,
+                                 const std::string& text);
+    static IcalReport ImportFile(Database& database, const SettingsStore& settings,
+                                 const std::string& path);
 };
 
 } // namespace daybrook

@@ -1,22 +1,27 @@
 #include "ical/IcsCommand.h"
 
 #include "base/DataFolderFiles.h"
-#include "db/DbBase.h"
+#include "db/Database.h"
 #include "db/Project.h"
 #include "ical/IcalExport.h"
 #include "ical/IcalImport.h"
 
 namespace daybrook {
 
-int RunIcsCommand(bool import, const std::string& path, std::string& output)
+int RunIcsCommand(SettingsStore& settings, bool import, const std::string& path,
+                  std::string& output)
 {
-    const std::string database = DatabaseFullPath();
-    if (!Project::EnsureDatabase(database, true) || DbBase::Open(database) != 1) {
-        output = "The database " + database + " could not be opened.\n";
+    const std::string file = DatabaseFullPath(settings);
+    Database database;
+    if (!Project::EnsureDatabase(database, file, true) || !database.Open(file)) {
+        output = "The database " + file + " could not be opened.\n";
+        if (!database.MigrationError().empty())
+            output += database.MigrationError() + "\n";
         return 1;
     }
-    const IcalReport report = import ? IcalImport::ImportFile(path) : IcalExport::ExportFile(path);
-    DbBase::Close();
+    const IcalReport report = import ? IcalImport::ImportFile(database, settings, path)
+                                     : IcalExport::ExportFile(database, path);
+    database.Close();
     output = report.Text(import);
     return report.ok ? 0 : 1;
 }

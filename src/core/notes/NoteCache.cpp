@@ -1,19 +1,10 @@
 #include "notes/NoteCache.h"
 
-#include "base/ProcessSlot.h"
 #include "calendar/DateUtils.h"
-
-#include <memory>
 
 namespace daybrook {
 
 namespace {
-
-ProcessSlot<NoteCache>& Slot()
-{
-    static ProcessSlot<NoteCache> slot("NoteCache");
-    return slot;
-}
 
 CalDate FirstOfMonth(int index)
 {
@@ -29,18 +20,7 @@ CalDate LastOfMonth(int index)
 
 } // namespace
 
-NoteCache& NoteCache::Instance()
-{
-    // The stand-in after shutdown is a cache like any other: the database connection stays
-    // closed then (DbBase::Open refuses), so it reads nothing and stores nothing.
-    const auto make = [] { return std::make_unique<NoteCache>(); };
-    return Slot().Get(make, make);
-}
-
-void NoteCache::Destroy()
-{
-    Slot().Reset();
-}
+NoteCache::NoteCache(Database& database) : m_db(database) {}
 
 void NoteCache::LoadMonths(int year, int month)
 {
@@ -53,10 +33,16 @@ void NoteCache::LoadMonths(int year, int month)
     m_db.ReadRange(FirstOfMonth(shown - 1), LastOfMonth(shown + 1), m_notes);
 }
 
-void NoteCache::Reload()
+void NoteCache::ReadShownMonths()
 {
     if (m_month != 0)
         LoadMonths(m_year, m_month);
+}
+
+void NoteCache::Reload()
+{
+    ReadShownMonths();
+    m_changes.Announce(NoteChange{CalDate(), true});
 }
 
 bool NoteCache::InShownMonths(const CalDate& day) const
@@ -103,7 +89,10 @@ int NoteCache::SetNote(const CalDate& day, const std::string& text)
         map.erase(key);
     else
         map[key] = text;
-    return m_db.WriteDay(day, text);
+    const int result = m_db.WriteDay(day, text);
+    // Announced even when the table refused it: the cache, which the views read, changed.
+    m_changes.Announce(NoteChange{day, false});
+    return result;
 }
 
 int NoteCache::DeleteRange(const CalDate& first, const CalDate& last)
@@ -111,7 +100,8 @@ int NoteCache::DeleteRange(const CalDate& first, const CalDate& last)
     const int result = m_db.DeleteRange(first, last);
     m_extra.clear();
     m_extraIndex = -1;
-    Reload();
+    ReadShownMonths();
+    m_changes.Announce(NoteChange{CalDate(), true});
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Announcer.h"
 #include "calendar/CalDate.h"
 #include "db/DbNotes.h"
 
@@ -7,17 +8,28 @@
 
 namespace daybrook {
 
+class Database;
+
+// What changed among the notes: one day, or (manyDays) any number of them.
+struct NoteChange {
+    CalDate day;
+    bool manyDays = false; // a range was deleted: every shown day may have changed
+};
+
 // The note texts the month view shows: the month before the shown month, the shown month and
 // the month after, plus one further month read when a day outside those three is asked for.
-// Writes go through to the Notes table.
+// Writes go through to the Notes table and are announced, and so is a reload; reading the months
+// of another month shown is not.
 class NoteCache {
 public:
-    static NoteCache& Instance();
-    static void Destroy();
+    explicit NoteCache(Database& database);
+    NoteCache(const NoteCache&) = delete;
+    NoteCache& operator=(const NoteCache&) = delete;
 
-    // Reads the three months around the given one afresh.
+    // Reads the three months around the given one afresh (the calendar shows another month).
     void LoadMonths(int year, int month);
-    // Reads the same months again (after notes changed behind the cache).
+    // Reads the same months again after notes changed behind the cache (an import), and
+    // announces manyDays.
     void Reload();
 
     // The day's note, or the empty text.
@@ -29,6 +41,9 @@ public:
     // Deletes notes by DbNotes::DeleteRange and reads the months again.
     [[nodiscard]] int DeleteRange(const CalDate& first, const CalDate& last);
 
+    // SetNote announces its day, DeleteRange and Reload announce manyDays.
+    Announcer<NoteChange>& Changes() { return m_changes; }
+
     int ShownYear() const { return m_year; }
     int ShownMonth() const { return m_month; }
 
@@ -38,6 +53,7 @@ private:
     bool InShownMonths(const CalDate& day) const;
     bool InExtraMonth(const CalDate& day) const;
     NoteMap* MapFor(const CalDate& day);
+    void ReadShownMonths();
 
     DbNotes m_db;
     int m_year = 0;
@@ -45,6 +61,7 @@ private:
     NoteMap m_notes;
     int m_extraIndex = -1; // the further month, -1: none read
     NoteMap m_extra;
+    Announcer<NoteChange> m_changes;
 };
 
 } // namespace daybrook

@@ -56,7 +56,7 @@ AlarmScheduler::TickResult AlarmScheduler::Tick()
 
     // Reminders whose minute passed unannounced (the machine slept, the clock jumped) are
     // dropped; the user may ask to be told about them once they are found.
-    const bool tellMissed = MissedNoticeOn();
+    const bool tellMissed = MissedNoticeOn(m_store.Settings());
     std::vector<ReminderEntry> missed;
     ReminderEntry entry;
     while (m_store.TakeDue(entry, tellMissed ? &missed : nullptr)) {
@@ -102,12 +102,13 @@ int AlarmScheduler::AnnounceNext()
 
     const bool balloons = m_announcer.BalloonsAvailable();
     m_announcer.PlaySound(entry.soundFile);
-    if (ReminderBalloonOn(balloons))
+    if (ReminderBalloonOn(m_store.Settings(), balloons))
         m_announcer.ShowBalloon("Reminder",
                                 Utf8Left(entry.text, ReminderAnnouncer::kBalloonTextChars));
-    if (ReminderPopupOn(balloons))
+    if (ReminderPopupOn(m_store.Settings(), balloons))
         m_announcer.ShowPopup(entry.text, "Reminder");
-    m_announcer.PostDataChanged();
+    // Its next time moved on: the list, the month view and the desklet show it afresh.
+    m_store.Changes().Announce(ReminderChange{entry.id});
 
     m_showing = false;
     return kAnnounceGapMs;

@@ -29,7 +29,8 @@ public:
     };
     TickResult Tick();
 
-    // Announces the first queued reminder: sound, balloon, popup, data changed. Returns the
+    // Announces the first queued reminder: sound, balloon, popup, and the store's change of
+    // that reminder to its listeners. Returns the
     // milliseconds to wait before the next call, or -1 when the queue is empty (the run ends).
     int AnnounceNext();
 

@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "reminders/RecurKind.h"
+#include "reminders/ReminderDateField.h"
 
 namespace daybrook::QuickSet {
 
@@ -34,7 +35,7 @@ ReminderRecord Record(const CalDateTime& target, const std::string& description,
     ReminderRecord record;
     record.id = -1;
     record.recur = static_cast<std::uint8_t>(RecurKind::Once);
-    record.date = Format("%02d%02d%04d", target.month, target.day, target.year);
+    record.date = ReminderDateField(RecurKind::Once, {target.year, target.month, target.day});
     record.time = Format("%02d%02d", target.hour, target.minute);
     record.priority = 0;
     record.text = description;

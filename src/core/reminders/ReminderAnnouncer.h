@@ -5,7 +5,8 @@
 namespace daybrook {
 
 // The ways an alarm makes itself known. The user interface implements them (sound effect, tray
-// balloon, message box, the data-changed event); tests record the calls.
+// balloon, message box); tests record the calls. That reminders changed (the list, month view
+// and desklet show the next time) reaches them through the store's announcer.
 class ReminderAnnouncer {
 public:
     virtual ~ReminderAnnouncer() = default;
@@ -19,8 +20,6 @@ public:
     virtual void ShowBalloon(const std::string& title, const std::string& text) = 0;
     // A message box with an OK button; may return before or after the user closed it.
     virtual void ShowPopup(const std::string& text, const std::string& caption) = 0;
-    // Tells the main window that reminders changed (the list, month view and desklet reload).
-    virtual void PostDataChanged() = 0;
 
     static constexpr std::size_t kBalloonTitleChars = 63;
     static constexpr std::size_t kBalloonTextChars = 255;

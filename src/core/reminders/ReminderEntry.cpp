@@ -43,7 +43,7 @@ void MoveToExistingDay(CalDateTime& t, bool byYear)
 
 CalDateTime OnWallClock(const CalDateTime& t)
 {
-    return WallClockGaps::Instance().FirstExisting(t);
+    return FirstExistingWallClock(t);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "calendar/DateUtils.h"
 #include "platform/Text.h"
+#include "reminders/ReminderDateField.h"
 
 namespace daybrook {
 
@@ -34,23 +35,12 @@ ReminderRecord ReminderForm::ToRecord() const
     ReminderRecord record;
     record.id = id;
     record.recur = static_cast<std::uint8_t>(kind);
-    switch (kind) {
-    case RecurKind::Once:
-        record.date = Format("%02d%02d%04d", date.Month(), date.Day(), date.Year());
-        break;
-    case RecurKind::Daily:
-        record.date = "00000000";
-        break;
-    case RecurKind::Weekly:
-        record.date = std::to_string(weekdays);
-        break;
-    case RecurKind::Monthly:
-        record.date = Format("%02d%02d%04d", 0, day, 0);
-        break;
-    case RecurKind::Yearly:
-        record.date = Format("%02d%02d%04d", monthIndex + 1, day, 0);
-        break;
-    }
+    // The date picker holds a one-time reminder's date; the day edit, the month list and the
+    // weekday boxes hold the parts of the repeating kinds.
+    const ReminderDateParts parts = kind == RecurKind::Once
+                                        ? ReminderDateParts{date.Year(), date.Month(), date.Day()}
+                                        : ReminderDateParts{0, monthIndex + 1, day, weekdays};
+    record.date = ReminderDateField(kind, parts);
     record.time = Format("%02d%02d", hour, minute);
     record.priority = 0;
     record.text = description;

@@ -1,33 +1,32 @@
 #include "reminders/ReminderSettings.h"
 
 #include "base/SettingsStore.h"
-#include "platform/Paths.h"
 
 namespace daybrook {
 
 std::string ShippedReminderSound()
 {
-    return ProgramFolder() + "/Sounds/chimes.wav";
+    return DefaultText(setting::kDefaultSound);
 }
 
-std::string DefaultReminderSound()
+std::string DefaultReminderSound(const SettingsStore& settings)
 {
-    return SettingsStore::Instance().GetString("Reminder", "DefaultSound", ShippedReminderSound());
+    return settings.Get(setting::kDefaultSound);
 }
 
-bool ReminderBalloonOn(bool balloonsAvailable)
+bool ReminderBalloonOn(const SettingsStore& settings, bool balloonsAvailable)
 {
-    return SettingsStore::Instance().GetInt("Reminder", "Balloon", balloonsAvailable ? 1 : 0) != 0;
+    return settings.Get(setting::kReminderBalloon, balloonsAvailable);
 }
 
-bool ReminderPopupOn(bool balloonsAvailable)
+bool ReminderPopupOn(const SettingsStore& settings, bool balloonsAvailable)
 {
-    return SettingsStore::Instance().GetInt("Reminder", "Popup", balloonsAvailable ? 0 : 1) != 0;
+    return settings.Get(setting::kReminderPopup, balloonsAvailable);
 }
 
-bool MissedNoticeOn()
+bool MissedNoticeOn(const SettingsStore& settings)
 {
-    return SettingsStore::Instance().GetInt("Reminder", "MissedNotice", 0) != 0;
+    return settings.Get(setting::kMissedNotice);
 }
 
 } // namespace daybrook

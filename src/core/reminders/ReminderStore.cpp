@@ -1,6 +1,6 @@
 #include "reminders/ReminderStore.h"
 
-#include "base/ProcessSlot.h"
+#include "base/AppLog.h"
 #include "db/DbReminders.h"
 #include "platform/LocaleText.h"
 #include "platform/Text.h"
@@ -11,38 +11,14 @@
 
 namespace daybrook {
 
-namespace {
-
-ProcessSlot<ReminderStore>& Slot()
+ReminderStore::ReminderStore(Database& database, SettingsStore& settings)
+    : m_settings(settings), m_table(std::make_unique<DbReminders>(database))
 {
-    static ProcessSlot<ReminderStore> slot("ReminderStore");
-    return slot;
 }
-
-} // namespace
-
-ReminderStore& ReminderStore::Instance()
-{
-    // After shutdown the database stays closed, so a plain store is inert: empty, storing nothing.
-    const auto make = [] { return std::make_unique<ReminderStore>(); };
-    return Slot().Get(make, make);
-}
-
-void ReminderStore::Destroy()
-{
-    Slot().Reset();
-}
-
-bool ReminderStore::Exists()
-{
-    return Slot().Exists();
-}
-
-ReminderStore::ReminderStore() : m_table(std::make_unique<DbReminders>()) {}
 
 ReminderStore::~ReminderStore() = default;
 
-void ReminderStore::Load()
+bool ReminderStore::Load()
 {
     m_calendarIndexValid = false;
     m_entries.clear();
@@ -50,7 +26,15 @@ void ReminderStore::Load()
     m_taken.clear();
 
     std::vector<ReminderRecord> records;
-    m_table->LoadAll(records);
+    m_loaded = m_table->LoadAll(records);
+    if (!m_loaded) {
+        // Part of the list is no list: its alarms would pass for all of them, and the one-time
+        // reminders found expired among them are better left for a read that succeeds.
+        m_lastBuilt = CalDateTime::Now();
+        Log("ReminderStore::Load()", "the reminders could not be read; none is shown or goes off");
+        m_changes.Announce(ReminderChange{});
+        return false;
+    }
     for (const ReminderRecord& record : records) {
         ReminderEntry entry;
         if (ReminderEntry::Decode(record, entry))
@@ -63,6 +47,8 @@ void ReminderStore::Load()
         for (int id : expired)
             m_entries.erase(id);
     }
+    m_changes.Announce(ReminderChange{});
+    return true;
 }
 
 int ReminderStore::Add(ReminderRecord& record)
@@ -81,6 +67,7 @@ int ReminderStore::Add(ReminderRecord& record)
     m_entries[entry.id] = std::move(entry);
     m_calendarIndexValid = false;
     RebuildPending();
+    m_changes.Announce(ReminderChange{record.id});
     return 1;
 }
 
@@ -98,6 +85,7 @@ int ReminderStore::Update(const ReminderRecord& record)
     found->second = std::move(entry);
     m_calendarIndexValid = false;
     RebuildPending();
+    m_changes.Announce(ReminderChange{record.id});
     return 1;
 }
 
@@ -126,6 +114,7 @@ int ReminderStore::SetEnabled(int id, int enabled)
     found->second.enabled = enabled;
     m_calendarIndexValid = false;
     RebuildPending();
+    m_changes.Announce(ReminderChange{id});
     return 1;
 }
 
@@ -139,6 +128,7 @@ int ReminderStore::ToggleFlags(int id, int mask)
         return 0;
     found->second.flags = flags;
     m_calendarIndexValid = false;
+    m_changes.Announce(ReminderChange{id});
     return 1;
 }
 
@@ -153,6 +143,7 @@ int ReminderStore::Delete(int id)
     m_taken.erase(id);
     m_calendarIndexValid = false;
     RebuildPending();
+    m_changes.Announce(ReminderChange{id});
     return 1;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Announcer.h"
 #include "calendar/CalDate.h"
 #include "calendar/CalDateTime.h"
 #include "db/ReminderRecord.h"
@@ -15,26 +16,33 @@
 
 namespace daybrook {
 
+class Database;
 class DbReminders;
+class SettingsStore;
 
-// The process-wide reminders model: every valid reminder by id, and the pending alarms ordered
-// by their next time (then id). Changes go to the Reminders table first; the model follows only
-// when the table took them. User-interface thread only.
+// What changed among the reminders: one reminder, or (-1) many or the whole list.
+struct ReminderChange {
+    int id = -1;
+};
+
+// The reminders model: every valid reminder by id, and the pending alarms ordered by their next
+// time (then id). Changes go to the Reminders table first; the model follows only when the table
+// took them, and each change is announced afterwards. User-interface thread only.
 class ReminderStore {
 public:
-    // Creates the store on first use, empty and not loaded, on the shared database connection.
-    static ReminderStore& Instance();
-    static void Destroy();
-    static bool Exists();
-
-    ReminderStore();
+    // Empty and not loaded. The settings are those the alarms read ([Reminder]).
+    ReminderStore(Database& database, SettingsStore& settings);
     ~ReminderStore();
     ReminderStore(const ReminderStore&) = delete;
     ReminderStore& operator=(const ReminderStore&) = delete;
 
     // Reads every row, keeps the valid ones and deletes the one-time reminders whose time
-    // passed while the program was not running; they are never announced.
-    void Load();
+    // passed while the program was not running; they are never announced. False when the table
+    // could not be read: the store is then empty (the rows read are not taken for the whole
+    // list, and nothing is deleted) and the caller tells the user.
+    [[nodiscard]] bool Load();
+    // Whether the last Load succeeded.
+    bool IsLoaded() const { return m_loaded; }
 
     // Enables and stores a new reminder; record.id receives the new id. 1 / 0 (invalid or not
     // stored).
@@ -48,6 +56,11 @@ public:
     // flags ^= mask; no rebuild (the flags move no alarm).
     [[nodiscard]] int ToggleFlags(int id, int mask);
     [[nodiscard]] int Delete(int id);
+
+    // Add, Update, SetEnabled, ToggleFlags and Delete announce their reminder, Load -1. TakeDue
+    // announces nothing: whoever announces the alarm tells the listeners.
+    Announcer<ReminderChange>& Changes() { return m_changes; }
+    SettingsStore& Settings() const { return m_settings; }
 
     // Takes the next reminder due in the present minute from the pending list: 1 fire it,
     // 0 nothing (more) to fire this minute. Entries whose minute has passed are dropped; when
@@ -87,7 +100,9 @@ private:
     // The calendar index, rebuilt on first use after the map changed.
     const CalendarReminderIndex& CalendarIndex() const;
 
+    SettingsStore& m_settings;
     std::unique_ptr<DbReminders> m_table;
+    bool m_loaded = false;
     std::map<int, ReminderEntry> m_entries;
     std::vector<ReminderEntry> m_pending;
     CalDateTime m_lastBuilt;
@@ -96,6 +111,7 @@ private:
     std::map<int, CalDateTime> m_taken;
     mutable CalendarReminderIndex m_calendarIndex;
     mutable bool m_calendarIndexValid = false;
+    Announcer<ReminderChange> m_changes;
 };
 
 } // namespace daybrook

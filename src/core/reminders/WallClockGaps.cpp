@@ -1,7 +1,12 @@
 #include "reminders/WallClockGaps.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace daybrook {
 
@@ -25,15 +30,30 @@ long OffsetAt(std::time_t instant)
     return tm.tm_gmtoff;
 }
 
-} // namespace
+// Wall-clock seconds ([start, end)) in the count of LocalSeconds().
+struct Gap {
+    std::int64_t start;
+    std::int64_t end;
+};
 
-WallClockGaps& WallClockGaps::Instance()
-{
-    static WallClockGaps gaps;
-    return gaps;
-}
+// What the time-zone rules say about the years asked for so far: worked out once per year and
+// zone, like the clock a fact of the machine, so one memo serves the whole process.
+class GapMemo {
+public:
+    CalDateTime FirstExisting(const CalDateTime& t);
 
-void WallClockGaps::CheckZone()
+private:
+    const std::vector<Gap>& GapsOfYear(int year);
+    void CheckZone();
+
+    std::mutex m_mutex;
+    bool m_zoneKnown = false;
+    bool m_hadZone = false;
+    std::string m_zone;
+    std::map<int, std::vector<Gap>> m_years;
+};
+
+void GapMemo::CheckZone()
 {
     const char* zone = std::getenv("TZ");
     const bool hasZone = zone != nullptr;
@@ -47,7 +67,7 @@ void WallClockGaps::CheckZone()
     m_years.clear();
 }
 
-const std::vector<WallClockGaps::Gap>& WallClockGaps::GapsOfYear(int year)
+const std::vector<Gap>& GapMemo::GapsOfYear(int year)
 {
     auto found = m_years.find(year);
     if (found != m_years.end())
@@ -85,7 +105,7 @@ const std::vector<WallClockGaps::Gap>& WallClockGaps::GapsOfYear(int year)
     return gaps;
 }
 
-CalDateTime WallClockGaps::FirstExisting(const CalDateTime& t)
+CalDateTime GapMemo::FirstExisting(const CalDateTime& t)
 {
     std::lock_guard lock(m_mutex);
     CheckZone();
@@ -106,6 +126,14 @@ CalDateTime WallClockGaps::FirstExisting(const CalDateTime& t)
         return moved;
     }
     return t;
+}
+
+} // namespace
+
+CalDateTime FirstExistingWallClock(const CalDateTime& t)
+{
+    static GapMemo memo;
+    return memo.FirstExisting(t);
 }
 
 } // namespace daybrook

@@ -1,13 +1,10 @@
 #include "themes/Theme.h"
 
-#include "base/ProcessSlot.h"
 #include "base/SettingsStore.h"
-#include "platform/Paths.h"
 #include "platform/Text.h"
 
 #include <algorithm>
 #include <array>
-#include <memory>
 #include <variant>
 
 namespace daybrook {
@@ -137,12 +134,6 @@ void ReadValue(ThemeFields& fields, const KeyBinding& binding, const std::string
     }
     }
 }
-
-ProcessSlot<Theme>& Slot()
-{
-    static ProcessSlot<Theme> slot("Theme");
-    return slot;
-}
 } // namespace
 
 std::span<const ThemeKey> ThemeKeys()
@@ -150,28 +141,12 @@ std::span<const ThemeKey> ThemeKeys()
     return kKeys;
 }
 
-Theme& Theme::Instance()
+void Theme::LoadFromSettings(const SettingsStore& settings)
 {
-    return Slot().Get(
-        [] {
-            auto theme = std::make_unique<Theme>();
-            const std::string path = ThemeSettingPath();
-            // A pack is opened by ThemePack, which then loads the month's theme.
-            if (!IsThemePack(path))
-                theme->Load(path);
-            return theme;
-        },
-        [] { return std::make_unique<Theme>(); }); // the built-in values, nothing read
-}
-
-void Theme::Destroy()
-{
-    Slot().Reset();
-}
-
-bool Theme::Exists()
-{
-    return Slot().Exists();
+    const std::string path = ThemeSettingPath(settings);
+    // A pack is opened by ThemePack, which then loads the month's theme.
+    if (!IsThemePack(path))
+        Load(path);
 }
 
 bool Theme::Load(const std::string& path)
@@ -191,15 +166,14 @@ bool Theme::Load(const std::string& path)
     return true;
 }
 
-std::string ThemeSettingPath()
+std::string ThemeSettingPath(const SettingsStore& settings)
 {
-    return SettingsStore::Instance().GetString("General", "Theme",
-                                               ProgramFolder() + "/Themes/BlueSky.wct");
+    return settings.Get(setting::kTheme);
 }
 
-void StoreThemeSetting(const std::string& path)
+void StoreThemeSetting(SettingsStore& settings, const std::string& path)
 {
-    SettingsStore::Instance().SetString("General", "Theme", path);
+    settings.Set(setting::kTheme, path);
 }
 
 std::string ResolveThemeFilePath(std::string_view value, std::string_view ownerFile)

@@ -9,6 +9,8 @@
 
 namespace daybrook {
 
+class SettingsStore;
+
 // Colours are red in the low byte, then green, then blue; kNoColor (IniFile.h) means "none".
 constexpr std::uint32_t Rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue)
 {
@@ -95,13 +97,12 @@ std::span<const ThemeKey> ThemeKeys();
 // The theme in force: images, fonts, colours and the weather pages' style sheets.
 class Theme {
 public:
-    // The process-wide theme, built on first use from the "General"/"Theme" setting.
-    static Theme& Instance();
-    static void Destroy();
-    static bool Exists();
-
-    // Defaults only.
+    // Defaults only; nothing is read.
     Theme() = default;
+
+    // Loads the theme the "General"/"Theme" setting names, unless it names a pack (ThemePack
+    // opens that and loads the month's theme). A theme that cannot be read keeps the defaults.
+    void LoadFromSettings(const SettingsStore& settings);
 
     // Resets every field to its default and reads the file. An empty path or a file that cannot
     // be read fails and leaves the theme as it was. Nothing is redrawn here.
@@ -116,8 +117,8 @@ private:
 };
 
 // The theme setting: "General"/"Theme", default ProgramFolder() + "/Themes/BlueSky.wct".
-std::string ThemeSettingPath();
-void StoreThemeSetting(const std::string& path);
+std::string ThemeSettingPath(const SettingsStore& settings);
+void StoreThemeSetting(SettingsStore& settings, const std::string& path);
 
 // A path named in a theme or pack file, made usable: empty stays empty, "/..." is absolute,
 // anything else is relative to the folder of ownerFile (Windows separators are accepted).

@@ -1,18 +1,9 @@
 #include "themes/ThemePack.h"
 
-#include "base/ProcessSlot.h"
 #include "themes/Theme.h"
 #include "themes/ThemeViews.h"
 
 namespace daybrook {
-
-namespace {
-ProcessSlot<ThemePack>& Slot()
-{
-    static ProcessSlot<ThemePack> slot("ThemePack");
-    return slot;
-}
-} // namespace
 
 const char* EnglishMonthName(int month)
 {
@@ -35,30 +26,8 @@ bool ChoiceIsPack(const std::string& path, ThemeFileFilter filter)
     return false;
 }
 
-ThemePack& ThemePack::Instance()
-{
-    return Slot().Get(
-        [] {
-            auto pack = std::make_unique<ThemePack>(Theme::Instance(), ThemeViews::Instance());
-            pack->StartFromSetting(CalDate::Today());
-            return pack;
-        },
-        // No pack opened: it never switches the theme.
-        [] { return std::make_unique<ThemePack>(Theme::Instance(), ThemeViews::Instance()); });
-}
-
-void ThemePack::Destroy()
-{
-    Slot().Reset();
-}
-
-bool ThemePack::Exists()
-{
-    return Slot().Exists();
-}
-
-ThemePack::ThemePack(Theme& theme, ThemeViews& views)
-    : m_theme(theme), m_views(views), m_pack(std::make_unique<IniFile>())
+ThemePack::ThemePack(Theme& theme, ThemeViews& views, SettingsStore& settings)
+    : m_theme(theme), m_views(views), m_settings(settings), m_pack(std::make_unique<IniFile>())
 {
 }
 
@@ -104,7 +73,7 @@ void ThemePack::OnMonthShown(const CalDate& shown)
 
 void ThemePack::StartFromSetting(const CalDate& today)
 {
-    const std::string path = ThemeSettingPath();
+    const std::string path = ThemeSettingPath(m_settings);
     if (!IsThemePack(path) || !Open(path))
         return;
     // Views made before the pack was read still show the defaults.
@@ -118,7 +87,7 @@ bool ThemePack::OpenChosen(const std::string& path, ThemeFileFilter filter,
     if (ChoiceIsPack(path, filter)) {
         if (!Open(path))
             return false;
-        StoreThemeSetting(path);
+        StoreThemeSetting(m_settings, path);
         OnMonthShown(shownMonth);
         return true;
     }
@@ -127,7 +96,7 @@ bool ThemePack::OpenChosen(const std::string& path, ThemeFileFilter filter,
         return false;
     Close();
     m_views.ApplyToViews(m_theme);
-    StoreThemeSetting(m_theme.Path());
+    StoreThemeSetting(m_settings, m_theme.Path());
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 namespace daybrook {
 
+class SettingsStore;
 class Theme;
 class ThemeViews;
 
@@ -21,13 +22,8 @@ bool ChoiceIsPack(const std::string& path, ThemeFileFilter filter);
 // A theme pack: one theme per calendar month, switched as the calendar changes month.
 class ThemePack {
 public:
-    // The process-wide pack over Theme::Instance(); on creation it opens the pack named by the
-    // theme setting, if any, and loads the theme of today's month.
-    static ThemePack& Instance();
-    static void Destroy();
-    static bool Exists();
-
-    ThemePack(Theme& theme, ThemeViews& views);
+    // No pack open; StartFromSetting opens the one the theme setting names.
+    ThemePack(Theme& theme, ThemeViews& views, SettingsStore& settings);
     ~ThemePack();
     ThemePack(const ThemePack&) = delete;
     ThemePack& operator=(const ThemePack&) = delete;
@@ -57,6 +53,7 @@ public:
 private:
     Theme& m_theme;
     ThemeViews& m_views;
+    SettingsStore& m_settings;
     std::string m_path;
     std::unique_ptr<IniFile> m_pack;
 };

@@ -1,32 +1,6 @@
 #include "themes/ThemeViews.h"
 
-#include "base/ProcessSlot.h"
-
 namespace daybrook {
-
-namespace {
-ProcessSlot<ThemeViews>& Slot()
-{
-    static ProcessSlot<ThemeViews> slot("ThemeViews");
-    return slot;
-}
-} // namespace
-
-ThemeViews& ThemeViews::Instance()
-{
-    const auto make = [] { return std::make_unique<ThemeViews>(); };
-    return Slot().Get(make, make);
-}
-
-void ThemeViews::Destroy()
-{
-    Slot().Reset();
-}
-
-bool ThemeViews::Exists()
-{
-    return Slot().Exists();
-}
 
 void ThemeViews::Attach(ThemeView view, Apply apply)
 {

@@ -16,11 +16,10 @@ class ThemeViews {
 public:
     using Apply = std::function<void(const Theme&)>;
 
-    static ThemeViews& Instance();
-    // Deleted after the theme pack, which holds on to it. After EndProcess a late Instance()
-    // gets an empty stand-in that tells no view anything.
-    static void Destroy();
-    static bool Exists();
+    // No view registered. Outlives the theme pack, which holds on to it.
+    ThemeViews() = default;
+    ThemeViews(const ThemeViews&) = delete;
+    ThemeViews& operator=(const ThemeViews&) = delete;
 
     // Replaces the view's callback; an empty callback removes it.
     void Attach(ThemeView view, Apply apply);

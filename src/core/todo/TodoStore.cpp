@@ -1,42 +1,42 @@
 #include "todo/TodoStore.h"
 
 #include "base/AppLog.h"
-#include "base/ProcessSlot.h"
+#include "db/Database.h"
 
 #include <algorithm>
-#include <memory>
 
 namespace daybrook {
 
 namespace {
-ProcessSlot<TodoStore>& Slot()
-{
-    static ProcessSlot<TodoStore> slot("TodoStore");
-    return slot;
-}
+// The whole list: its order, a reload or several items.
+constexpr TodoChange kWholeList{-1};
 } // namespace
 
-TodoStore& TodoStore::Instance()
+TodoStore::TodoStore(Database& database) : m_database(database), m_db(database) {}
+
+bool TodoStore::ReadTable()
 {
-    // After shutdown the database stays closed, so a plain store is inert: empty, storing nothing.
-    const auto make = [] { return std::make_unique<TodoStore>(); };
-    return Slot().Get(make, make);
+    std::deque<TodoItem> items;
+    m_loaded = m_db.LoadAll(items);
+    // Rows read before a failure would pass for the whole list: none of them is kept.
+    if (m_loaded)
+        m_items = std::move(items);
+    else
+        m_items.clear();
+    return m_loaded;
 }
 
-void TodoStore::Destroy()
+bool TodoStore::Reload()
 {
-    Slot().Reset();
+    const bool loaded = ReadTable();
+    m_changes.Announce(kWholeList);
+    return loaded;
 }
 
-TodoStore::TodoStore()
+void TodoStore::ReloadLogged(const char* place)
 {
-    Reload();
-}
-
-void TodoStore::Reload()
-{
-    m_items.clear();
-    m_db.LoadAll(m_items);
+    if (!Reload())
+        Log(place, "the todo list could not be read again");
 }
 
 int TodoStore::IndexOf(int id) const
@@ -75,21 +75,29 @@ int TodoStore::RenumberRows()
     return 1;
 }
 
-int TodoStore::Renumber()
+int TodoStore::RenumberInTransaction()
 {
-    DbBase::Transaction transaction;
+    Database::Transaction transaction(m_database);
     if (!transaction.Ok())
         return 0;
     if (!RenumberRows() || !transaction.Commit()) {
-        Reload();
+        if (!ReadTable())
+            Log("TodoStore::Renumber()", "the todo list could not be read again");
         return 0;
     }
     return 1;
 }
 
+int TodoStore::Renumber()
+{
+    const int result = RenumberInTransaction();
+    m_changes.Announce(kWholeList);
+    return result;
+}
+
 int TodoStore::Insert(TodoItem& item)
 {
-    DbBase::Transaction transaction;
+    Database::Transaction transaction(m_database);
     if (!transaction.Ok())
         return 0;
     const int oldId = item.id;
@@ -100,7 +108,7 @@ int TodoStore::Insert(TodoItem& item)
     if (!RenumberRows() || !transaction.Commit()) {
         // Rolled back: the table is as before, and so the list is made again from it.
         item.id = oldId;
-        Reload();
+        ReloadLogged("TodoStore::Insert()");
         return 0;
     }
     item = m_items[static_cast<std::size_t>(IndexOf(item.id))];
@@ -111,7 +119,11 @@ int TodoStore::Add(TodoItem& item)
 {
     if (item.order < 0 || item.order > Count())
         item.order = Count();
-    return Insert(item);
+    if (!Insert(item))
+        return 0;
+    // The rows after the new one moved down.
+    m_changes.Announce(kWholeList);
+    return 1;
 }
 
 int TodoStore::Update(TodoItem& item)
@@ -126,6 +138,7 @@ int TodoStore::Update(TodoItem& item)
     if (!m_db.Save(item))
         return 0;
     held = item;
+    m_changes.Announce(TodoChange{item.id});
     return 1;
 }
 
@@ -140,9 +153,10 @@ int TodoStore::Move(int id, int target)
         --target;
     item.order = std::clamp(target, 0, Count());
     if (!Insert(item)) {
-        Reload();
+        ReloadLogged("TodoStore::Move()");
         return 0;
     }
+    m_changes.Announce(kWholeList);
     return 1;
 }
 
@@ -156,9 +170,11 @@ int TodoStore::SetOrder(int id, int order)
         return 1;
     item.order = order;
     if (!m_db.SetOrder(id, order)) {
-        Reload();
+        ReloadLogged("TodoStore::SetOrder()");
         return 0;
     }
+    // Only the number changed; the item keeps its row until the caller reloads.
+    m_changes.Announce(TodoChange{id});
     return 1;
 }
 
@@ -179,14 +195,14 @@ int TodoStore::ApplyOrder(const std::vector<int>& ids)
     }
     int stored = 0;
     {
-        DbBase::Transaction transaction;
+        Database::Transaction transaction(m_database);
         if (!transaction.Ok())
             return 0;
         m_items = std::move(arranged);
         stored = RenumberRows() && transaction.Commit();
     }
     // The table decides: after a refused change it still holds the old order.
-    Reload();
+    ReloadLogged("TodoStore::ApplyOrder()");
     return stored;
 }
 
@@ -197,6 +213,7 @@ int TodoStore::SetNotes(int id, const std::string& text)
     const int index = IndexOf(id);
     if (index >= 0)
         m_items[static_cast<std::size_t>(index)].notes = text;
+    m_changes.Announce(TodoChange{id});
     return 1;
 }
 
@@ -204,10 +221,12 @@ int TodoStore::DeleteMany(const std::vector<int>& ids)
 {
     if (!m_db.DeleteMany(ids))
         return 0;
-    Reload();
     // The rows are gone either way; orders left with a gap are set right by the next renumber.
-    if (!Renumber())
-        AppLog::Instance().Add("TodoStore::DeleteMany()", "the remaining items keep their orders");
+    if (!ReadTable())
+        Log("TodoStore::DeleteMany()", "the todo list could not be read again");
+    else if (!RenumberInTransaction())
+        Log("TodoStore::DeleteMany()", "the remaining items keep their orders");
+    m_changes.Announce(kWholeList);
     return 1;
 }
 

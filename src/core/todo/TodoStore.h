@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Announcer.h"
 #include "db/DbTodo.h"
 #include "db/TodoItem.h"
 
@@ -8,18 +9,30 @@
 
 namespace daybrook {
 
+class Database;
+
+// What changed in the todo list: one item, or (-1) the list as a whole (its order, a reload,
+// several items at once).
+struct TodoChange {
+    int id = -1;
+};
+
 // The todo list in memory, in list order (index i is row i of the view), kept in step with the
 // Todo table: after every structural change the items hold the orders 0, 1, 2, ... A change that
-// the table refuses leaves memory as the table is.
+// the table refuses leaves memory as the table is. Every change is announced afterwards.
 class TodoStore {
 public:
-    static TodoStore& Instance();
-    static void Destroy();
+    // Empty until Reload.
+    explicit TodoStore(Database& database);
+    TodoStore(const TodoStore&) = delete;
+    TodoStore& operator=(const TodoStore&) = delete;
 
-    TodoStore();
-
-    // Replaces the items by the table's rows.
-    void Reload();
+    // Replaces the items by the table's rows. False when the table could not be read: the list
+    // is then empty (never the rows read before the failure, which would pass for the whole
+    // list) and the caller tells the user.
+    [[nodiscard]] bool Reload();
+    // Whether the last read of the table succeeded.
+    bool IsLoaded() const { return m_loaded; }
     int Count() const { return static_cast<int>(m_items.size()); }
     // 1 / 0 (index out of range).
     int GetAt(int index, TodoItem& item) const;
@@ -47,14 +60,26 @@ public:
 
     const std::deque<TodoItem>& Items() const { return m_items; }
 
+    Announcer<TodoChange>& Changes() { return m_changes; }
+
 private:
     int IndexOf(int id) const;
     // Saves item, inserts it at item.order and renumbers, all in one transaction.
     int Insert(TodoItem& item);
     int RenumberRows();
 
+    // Replaces the items by the table's rows without announcing it.
+    bool ReadTable();
+    // Reload, logging a failed read under place.
+    void ReloadLogged(const char* place);
+    // Renumber without announcing; after a refused change the list is read again.
+    int RenumberInTransaction();
+
+    Database& m_database;
     DbTodo m_db;
     std::deque<TodoItem> m_items;
+    bool m_loaded = false;
+    Announcer<TodoChange> m_changes;
 };
 
 } // namespace daybrook

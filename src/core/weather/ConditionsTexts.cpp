@@ -44,20 +44,4 @@ std::string NavLineText(const std::string& keyword, const ConditionsTexts& condi
     return {};
 }
 
-const char* DefaultNavLine(int line)
-{
-    switch (line) {
-    case 1:
-        return "Humidity";
-    case 2:
-        return "UV";
-    case 3:
-        return "Visibility";
-    case 4:
-        return "Wind";
-    default:
-        return "";
-    }
-}
-
 } // namespace daybrook

@@ -32,7 +32,4 @@ ConditionsTexts ReadConditionsTexts(const CurrentConditions& current);
 // "Wind", compared without regard to case); any other keyword gives an empty line.
 std::string NavLineText(const std::string& keyword, const ConditionsTexts& conditions);
 
-// The default keywords of [CustomUI] "NavLine1" .. "NavLine4".
-const char* DefaultNavLine(int line);
-
 } // namespace daybrook

@@ -6,7 +6,10 @@
 
 namespace daybrook {
 
-CurrentConditions::CurrentConditions() : WeatherFeed("Current", "weather") {}
+CurrentConditions::CurrentConditions(const std::string& cacheFolder)
+    : WeatherFeed("Current", "weather", cacheFolder)
+{
+}
 
 std::string CurrentConditions::Address(const WeatherRequest& request)
 {

@@ -45,7 +45,8 @@ public:
         std::string Degrees(std::string_view leaf) const;
     };
 
-    CurrentConditions();
+    // Loads "Current.xml" from cacheFolder (which ends with "/").
+    explicit CurrentConditions(const std::string& cacheFolder);
 
     static std::string Address(const WeatherRequest& request);
     bool Fetch(const WeatherRequest& request, std::stop_token stop = {});

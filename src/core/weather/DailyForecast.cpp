@@ -86,7 +86,10 @@ std::string PercentText(const std::string& value)
     return !value.empty() && IsNumericText(value) ? value + "%" : value;
 }
 
-DailyForecast::DailyForecast() : WeatherFeed("Forecast", "weather") {}
+DailyForecast::DailyForecast(const std::string& cacheFolder)
+    : WeatherFeed("Forecast", "weather", cacheFolder)
+{
+}
 
 std::string DailyForecast::Address(const WeatherRequest& request)
 {

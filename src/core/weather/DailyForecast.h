@@ -39,7 +39,8 @@ public:
         Day Resolve(int offset) const;
     };
 
-    DailyForecast();
+    // Loads "Forecast.xml" from cacheFolder (which ends with "/").
+    explicit DailyForecast(const std::string& cacheFolder);
 
     static std::string Address(const WeatherRequest& request);
     bool Fetch(const WeatherRequest& request, std::stop_token stop = {});

@@ -33,7 +33,10 @@ int DetailedIndex(const XmlDocument& doc, int offset)
 }
 } // namespace
 
-DetailedForecast::DetailedForecast() : WeatherFeed("Detailed", "weather") {}
+DetailedForecast::DetailedForecast(const std::string& cacheFolder)
+    : WeatherFeed("Detailed", "weather", cacheFolder)
+{
+}
 
 std::string DetailedForecast::Address(const WeatherRequest& request)
 {

@@ -22,7 +22,8 @@ public:
         std::string Detail(int offset) const;
     };
 
-    DetailedForecast();
+    // Loads "Detailed.xml" from cacheFolder (which ends with "/").
+    explicit DetailedForecast(const std::string& cacheFolder);
 
     static std::string Address(const WeatherRequest& request);
     bool Fetch(const WeatherRequest& request, std::stop_token stop = {});

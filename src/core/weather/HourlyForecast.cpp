@@ -67,7 +67,10 @@ bool FirstHour(const XmlDocument& doc, CalDateTime& first)
 }
 } // namespace
 
-HourlyForecast::HourlyForecast() : WeatherFeed("Hourly", "weather") {}
+HourlyForecast::HourlyForecast(const std::string& cacheFolder)
+    : WeatherFeed("Hourly", "weather", cacheFolder)
+{
+}
 
 std::string HourlyForecast::Address(const WeatherRequest& request)
 {

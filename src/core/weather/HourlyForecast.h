@@ -37,7 +37,8 @@ public:
         std::string Degrees(const CalDateTime& time, std::string_view leaf) const;
     };
 
-    HourlyForecast();
+    // Loads "Hourly.xml" from cacheFolder (which ends with "/").
+    explicit HourlyForecast(const std::string& cacheFolder);
 
     static std::string Address(const WeatherRequest& request);
     bool Fetch(const WeatherRequest& request, std::stop_token stop = {});

@@ -5,7 +5,10 @@
 
 namespace daybrook {
 
-LocationSearch::LocationSearch() : WeatherFeed("Location", "search") {}
+LocationSearch::LocationSearch(const std::string& cacheFolder)
+    : WeatherFeed("Location", "search", cacheFolder)
+{
+}
 
 std::string LocationSearch::Address(const std::string& host, const std::string& text)
 {

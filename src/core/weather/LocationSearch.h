@@ -22,7 +22,8 @@ struct LocationList {
 // The location search answer, cached like any feed so the last result shows again.
 class LocationSearch : public WeatherFeed {
 public:
-    LocationSearch();
+    // Loads "Location.xml" from cacheFolder (which ends with "/").
+    explicit LocationSearch(const std::string& cacheFolder);
 
     static std::string Address(const std::string& host, const std::string& text);
     // Remembers the text and downloads the matches; on failure the cached result stays.

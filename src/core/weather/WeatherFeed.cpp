@@ -2,7 +2,6 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
-#include "base/ProcessLifetime.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/HttpClient.h"
@@ -36,9 +35,10 @@ bool IsNumericText(std::string_view text)
     return true;
 }
 
-WeatherFeed::WeatherFeed(std::string feedName, std::string topElement)
+WeatherFeed::WeatherFeed(std::string feedName, std::string topElement,
+                         const std::string& cacheFolder)
     : m_name(std::move(feedName)), m_topElement(std::move(topElement)),
-      m_cachePath(CacheFolder() + m_name + ".xml"), m_data(std::make_shared<Data>())
+      m_cachePath(cacheFolder + m_name + ".xml"), m_data(std::make_shared<Data>())
 {
     LoadCache();
 }
@@ -68,7 +68,7 @@ bool WeatherFeed::Download(const std::string& address, std::string* errorText, s
     }
     RetrieveResult answer = Retrieve(address, stop);
     if (!answer.error.empty())
-        AppLog::Instance().Add("WeatherFeed::Download()", m_name + ": " + answer.error);
+        Log("WeatherFeed::Download()", m_name + ": " + answer.error);
     if (!answer.online || answer.text.empty())
         return false;
 
@@ -78,18 +78,17 @@ bool WeatherFeed::Download(const std::string& address, std::string* errorText, s
     if (!error.empty()) {
         if (errorText)
             *errorText = error;
-        AppLog::Instance().Add("WeatherFeed::Download()", m_name + ": " + error);
+        Log("WeatherFeed::Download()", m_name + ": " + error);
         return false;
     }
     if (!data->document.Exists({m_topElement})) {
-        AppLog::Instance().Add("WeatherFeed::Download()",
-                               m_name + ": the answer is not weather data");
+        Log("WeatherFeed::Download()", m_name + ": the answer is not weather data");
         return false;
     }
     // The tolerant parse makes something of half an answer too; one whose top element never
     // closes was cut short and would replace good data with less.
     if (data->xml.find("</" + m_topElement) == std::string::npos) {
-        AppLog::Instance().Add("WeatherFeed::Download()", m_name + ": the answer is cut short");
+        Log("WeatherFeed::Download()", m_name + ": the answer is cut short");
         return false;
     }
     std::lock_guard lock(m_mutex);
@@ -108,13 +107,6 @@ void WeatherFeed::Clear()
 bool WeatherFeed::Save()
 {
     std::lock_guard saving(m_saveMutex);
-    // The feeds were saved when the settings store deleted them; one made after that is a
-    // stand-in and keeps its data to itself.
-    if (ProcessEnded()) {
-        if (IsDirty())
-            AppLog::Instance().Add("WeatherFeed::Save()", m_name + ": not written after shutdown");
-        return !IsDirty();
-    }
     std::shared_ptr<const Data> data;
     std::uint64_t generation = 0;
     {
@@ -125,17 +117,17 @@ bool WeatherFeed::Save()
         generation = m_generation;
     }
     if (!CreateFolderPath(ParentFolder(m_cachePath))) {
-        AppLog::Instance().Add("WeatherFeed::Save()", "Cannot make the folder of " + m_cachePath);
+        Log("WeatherFeed::Save()", "Cannot make the folder of " + m_cachePath);
         return false;
     }
     if (data->xml.empty()) {
         if (FileExists(m_cachePath) && !RemoveFile(m_cachePath)) {
-            AppLog::Instance().Add("WeatherFeed::Save()", "Cannot remove " + m_cachePath);
+            Log("WeatherFeed::Save()", "Cannot remove " + m_cachePath);
             return false;
         }
     } else if (!WriteFileAtomic(m_cachePath, data->xml) ||
                !SetFileWriteTime(m_cachePath, data->time)) {
-        AppLog::Instance().Add("WeatherFeed::Save()", "Cannot write " + m_cachePath);
+        Log("WeatherFeed::Save()", "Cannot write " + m_cachePath);
         return false;
     }
     std::lock_guard lock(m_mutex);

@@ -16,7 +16,8 @@ inline constexpr const char* kDegreeSign = "\xC2\xB0";
 
 // The common part of every weather feed: the last good answer as raw text, its parse, the time
 // it was fetched and a cache file "<feed name>.xml" in the cache folder whose modification time
-// is that time, so that a restart shows the last data again with its true age.
+// is that time, so that a restart shows the last data again with its true age. The cache folder
+// is the settings' CacheFolder(), handed in by whoever makes the feed.
 //
 // The worker thread replaces the data while the user-interface thread reads it: every answer is
 // parsed aside and swapped in as one immutable snapshot under a lock.
@@ -45,8 +46,9 @@ public:
         std::shared_ptr<const Data> m_data;
     };
 
-    // Loads the cache file; answers without topElement ("weather", "search") are refused.
-    WeatherFeed(std::string feedName, std::string topElement);
+    // Loads the cache file cacheFolder + feedName + ".xml" (cacheFolder ends with "/"); answers
+    // without topElement ("weather", "search") are refused.
+    WeatherFeed(std::string feedName, std::string topElement, const std::string& cacheFolder);
     // Saves when dirty.
     virtual ~WeatherFeed();
     WeatherFeed(const WeatherFeed&) = delete;
@@ -60,8 +62,7 @@ public:
     // Empties the data (time 0); the next Save removes the cache file.
     void Clear();
     // Writes the cache file when dirty: atomically, then its time set to the data time. An
-    // empty feed removes the file. False when the folder or the file cannot be written, and
-    // for dirty data after EndProcess, which is never written.
+    // empty feed removes the file. False when the folder or the file cannot be written.
     [[nodiscard]] bool Save();
 
     // Whole minutes since the data was fetched; -1 when there is none.

@@ -1,13 +1,16 @@
 #include "weather/WeatherFeeds.h"
 
-#include "base/SettingsStore.h"
+#include "base/DataFolderFiles.h"
 
 namespace daybrook {
 
-WeatherFeeds::WeatherFeeds()
-    : m_current(std::make_unique<CurrentConditions>()), m_daily(std::make_unique<DailyForecast>()),
-      m_detailed(std::make_unique<DetailedForecast>()),
-      m_hourly(std::make_unique<HourlyForecast>()), m_links(std::make_unique<WeatherLinks>())
+WeatherFeeds::WeatherFeeds(SettingsStore& settings)
+    : m_cacheFolder(daybrook::CacheFolder(settings)),
+      m_current(std::make_unique<CurrentConditions>(m_cacheFolder)),
+      m_daily(std::make_unique<DailyForecast>(m_cacheFolder)),
+      m_detailed(std::make_unique<DetailedForecast>(m_cacheFolder)),
+      m_hourly(std::make_unique<HourlyForecast>(m_cacheFolder)),
+      m_links(std::make_unique<WeatherLinks>(m_cacheFolder))
 {
 }
 
@@ -19,21 +22,6 @@ WeatherFeeds::~WeatherFeeds()
     m_detailed.reset();
     m_hourly.reset();
     m_links.reset();
-}
-
-WeatherFeeds& WeatherFeeds::Install()
-{
-    auto feeds = std::make_unique<WeatherFeeds>();
-    WeatherFeeds& installed = *feeds;
-    SettingsStore::Instance().SetFeeds(std::move(feeds));
-    return installed;
-}
-
-WeatherFeeds* WeatherFeeds::Held()
-{
-    if (!SettingsStore::Exists())
-        return nullptr;
-    return dynamic_cast<WeatherFeeds*>(SettingsStore::Instance().Feeds());
 }
 
 bool WeatherFeeds::SaveAll()

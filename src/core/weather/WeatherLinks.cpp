@@ -11,7 +11,10 @@ std::string PositionStep(int position)
 }
 } // namespace
 
-WeatherLinks::WeatherLinks() : WeatherFeed("Links", "weather") {}
+WeatherLinks::WeatherLinks(const std::string& cacheFolder)
+    : WeatherFeed("Links", "weather", cacheFolder)
+{
+}
 
 std::string WeatherLinks::Address(const WeatherRequest& request)
 {

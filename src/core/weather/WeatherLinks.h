@@ -30,7 +30,8 @@ public:
         WeatherLink Link(int position) const { return {LinkText(position), LinkAddress(position)}; }
     };
 
-    WeatherLinks();
+    // Loads "Links.xml" from cacheFolder (which ends with "/").
+    explicit WeatherLinks(const std::string& cacheFolder);
 
     static std::string Address(const WeatherRequest& request);
     bool Fetch(const WeatherRequest& request, std::stop_token stop = {});

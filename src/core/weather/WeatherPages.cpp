@@ -34,7 +34,7 @@ std::string WeatherPages::ShowPage(int page, const WeatherPageStyles& styles)
     if (page < kCurrent || page > kHourly || page == m_onScreen)
         return {};
     m_onScreen = page;
-    std::string folder = CacheFolder();
+    const std::string folder = CacheFolder(m_settings);
     if (!CreateFolderPath(folder))
         return {};
     const std::string path = folder + OutputName(page);
@@ -55,7 +55,7 @@ std::string WeatherPages::ShowPage(int page, const WeatherPageStyles& styles)
     }
     // The viewer is pointed at the file even when it could not be written; it shows the old one.
     if (!pageTemplate.Write(path))
-        AppLog::Instance().Add("WeatherPages::ShowPage()", "Cannot write " + path);
+        Log("WeatherPages::ShowPage()", "Cannot write " + path);
     return path;
 }
 

@@ -6,6 +6,7 @@
 
 namespace daybrook {
 
+class SettingsStore;
 class WeatherFeeds;
 
 // The theme's style sheet texts for the weather pages.
@@ -25,7 +26,11 @@ public:
     static constexpr int kForecast = 1;
     static constexpr int kHourly = 2;
 
-    explicit WeatherPages(WeatherFeeds& feeds) : m_feeds(feeds) {}
+    // The pages are written into the settings' cache folder, looked up at each ShowPage.
+    WeatherPages(WeatherFeeds& feeds, SettingsStore& settings)
+        : m_feeds(feeds), m_settings(settings)
+    {
+    }
 
     // Reads current.wmt, forecast.wmt and hourly.wmt from the program folder; a file that cannot
     // be read leaves its template empty.
@@ -44,6 +49,7 @@ public:
 
 private:
     WeatherFeeds& m_feeds;
+    SettingsStore& m_settings;
     WeatherTemplate m_templates[3];
     int m_onScreen = kNoPage;
 };

@@ -6,22 +6,21 @@
 
 namespace daybrook {
 
-std::string WeatherHost()
+std::string WeatherHost(const SettingsStore& settings)
 {
-    std::string host = SettingsStore::Instance().GetString("Weather", "Host", kDefaultWeatherHost);
+    std::string host = settings.Get(setting::kWeatherHost);
     host = std::string(TrimWhiteSpace(host));
     while (!host.empty() && host.back() == '/')
         host.pop_back();
     return host.empty() ? kDefaultWeatherHost : host;
 }
 
-WeatherRequest WeatherRequest::FromSettings()
+WeatherRequest WeatherRequest::FromSettings(const SettingsStore& settings)
 {
-    const SettingsStore& settings = SettingsStore::Instance();
     WeatherRequest request;
-    request.host = WeatherHost();
-    request.locationId = settings.GetString("Weather", "LocId");
-    request.metric = settings.GetInt("Weather", "Metric", 0) != 0;
+    request.host = WeatherHost(settings);
+    request.locationId = settings.Get(setting::kLocationId);
+    request.metric = settings.Get(setting::kMetric);
     return request;
 }
 

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "base/Settings.h"
+
 #include <string>
 
 namespace daybrook {
 
-inline constexpr const char* kDefaultWeatherHost = "http://127.0.0.1:8642";
+class SettingsStore;
+
+inline constexpr const char* kDefaultWeatherHost = setting::kWeatherHost.defaultValue;
 inline constexpr const char* kWeatherPartnerId = "1047265839";
 inline constexpr const char* kWeatherAccessKey = "5d0c87a1e94b2f63";
 
@@ -16,13 +20,13 @@ struct WeatherRequest {
     bool metric = false;
 
     // [Weather] "Host", "LocId" and "Metric".
-    static WeatherRequest FromSettings();
+    static WeatherRequest FromSettings(const SettingsStore& settings);
 
     // host + pathAndQuery; the location id goes in percent-encoded.
     std::string Address(const char* pathFormat, bool withUnits) const;
 };
 
 // [Weather] "Host" without trailing "/"; the default is the bundled local service.
-std::string WeatherHost();
+std::string WeatherHost(const SettingsStore& settings);
 
 } // namespace daybrook

@@ -2,7 +2,6 @@
 
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
-#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "weather/WeatherFeeds.h"
 
@@ -15,8 +14,8 @@ bool HasLocation(const std::string& id)
 }
 } // namespace
 
-WeatherUpdater::WeatherUpdater(WeatherFeeds& feeds, WeatherNotify notify)
-    : m_feeds(feeds), m_notify(std::move(notify))
+WeatherUpdater::WeatherUpdater(WeatherFeeds& feeds, SettingsStore& settings, Requests requests)
+    : m_feeds(feeds), m_settings(settings), m_requests(std::move(requests))
 {
 }
 
@@ -39,24 +38,41 @@ void WeatherUpdater::StopAndWait()
     }
 }
 
+void WeatherUpdater::StatusText(const std::string& text) const
+{
+    if (m_requests.statusText)
+        m_requests.statusText(text);
+}
+
+void WeatherUpdater::ChooseLocation() const
+{
+    if (m_requests.chooseLocation)
+        m_requests.chooseLocation();
+}
+
+void WeatherUpdater::RequestUpdate() const
+{
+    if (m_requests.updateWeather)
+        m_requests.updateWeather();
+}
+
 bool WeatherUpdater::BeginUpdate(bool quiet)
 {
     if (m_running.exchange(true))
         return false; // dropped, not queued
-    const SettingsStore& settings = SettingsStore::Instance();
     Plan plan;
-    plan.request = WeatherRequest::FromSettings();
+    plan.request = WeatherRequest::FromSettings(m_settings);
     if (!HasLocation(plan.request.locationId)) {
         m_running.store(false);
         if (!quiet)
-            m_notify({WeatherNotice::Kind::Command, kCmdSetLocation, 0, {}});
+            ChooseLocation();
         return false;
     }
     // The worker gets everything it needs now; it never reads the settings itself.
-    plan.forecast = settings.GetInt("Weather", "Forecast", 1) != 0;
-    plan.detailed = settings.GetInt("Weather", "Detailed", 1) != 0;
-    plan.hourly = settings.GetInt("Weather", "Hourly", 1) != 0;
-    // A previous worker has cleared the flag and is at most posting its last notice.
+    plan.forecast = m_settings.Get(setting::kWeatherForecast);
+    plan.detailed = m_settings.Get(setting::kWeatherDetailed);
+    plan.hourly = m_settings.Get(setting::kWeatherHourly);
+    // A previous worker has cleared the flag and is at most handing on its last request.
     Wait();
     m_worker = std::jthread([this, plan](std::stop_token stop) { UpdateWeather(stop, plan); });
     return true;
@@ -64,16 +80,16 @@ bool WeatherUpdater::BeginUpdate(bool quiet)
 
 void WeatherUpdater::UpdateWeather(std::stop_token stop, const Plan& plan)
 {
-    m_notify({WeatherNotice::Kind::StatusText, 0, 0, "Updating Weather..."});
+    StatusText("Updating Weather...");
     CurrentConditions& current = m_feeds.Current();
     const std::string alertBefore = current.AlertTitle();
     bool anyNew = false;
     if (current.Fetch(plan.request, stop)) {
         anyNew = true;
-        m_notify({WeatherNotice::Kind::Message, kMsgWeatherUpdated, 1, {}});
+        m_feeds.Changes().Announce({WeatherChange::Kind::Conditions});
     }
     if (current.AlertTitle() != alertBefore)
-        m_notify({WeatherNotice::Kind::Message, kMsgWeatherAlert, 0, {}});
+        m_feeds.Changes().Announce({WeatherChange::Kind::Alert});
 
     // A failure of one download does not stop the others.
     if (plan.forecast && !stop.stop_requested())
@@ -83,46 +99,44 @@ void WeatherUpdater::UpdateWeather(std::stop_token stop, const Plan& plan)
     if (plan.hourly && !stop.stop_requested())
         anyNew = m_feeds.Hourly().Fetch(plan.request, stop) || anyNew;
     if (anyNew)
-        m_notify({WeatherNotice::Kind::Message, kMsgWeatherUpdated, 0, {}});
+        m_feeds.Changes().Announce({WeatherChange::Kind::Forecasts});
     if (!stop.stop_requested())
         m_feeds.Links().UpdateIfStale(plan.request, stop);
     // The caches follow each update, so a crash later loses nothing that was fetched.
     if (!m_feeds.SaveAll())
-        AppLog::Instance().Add(
-            "WeatherUpdater::UpdateWeather()",
+        Log("WeatherUpdater::UpdateWeather()",
             "the weather caches were not all saved; the next update tries again");
 
     m_running.store(false);
-    m_notify({WeatherNotice::Kind::StatusText, 0, 0, {}});
+    StatusText({});
 }
 
 bool WeatherUpdater::StartupCheck()
 {
-    const SettingsStore& settings = SettingsStore::Instance();
-    const std::string id = settings.GetString("Weather", "LocId");
+    const std::string id = m_settings.Get(setting::kLocationId);
     if (id.empty()) {
-        m_notify({WeatherNotice::Kind::Command, kCmdSetLocation, 0, {}});
+        ChooseLocation();
         return true;
     }
     // Weather switched off: nothing to update, and no location search at every start.
     if (id == "0")
         return false;
-    const int period = settings.GetInt("Weather", "UpdateTime", 30);
-    if (settings.GetInt("Weather", "StartUpdate", 1) == 0 || period == 0)
+    const int period = m_settings.Get(setting::kUpdateTime);
+    if (!m_settings.Get(setting::kStartUpdate) || period == 0)
         return false;
     const int age = m_feeds.Current().AgeMinutes();
     if (age != -1 && age < period)
         return false;
-    m_notify({WeatherNotice::Kind::Command, kCmdUpdateWeather, 0, {}});
+    RequestUpdate();
     return true;
 }
 
 void WeatherUpdater::ApplyLocation(const std::string& id)
 {
     StopAndWait();
-    SettingsStore::Instance().SetString("Weather", "LocId", id);
+    m_settings.Set(setting::kLocationId, id);
     if (id != "0") {
-        m_notify({WeatherNotice::Kind::Command, kCmdUpdateWeatherButton, 0, {}});
+        RequestUpdate();
         return;
     }
     for (WeatherFeed* feed : {static_cast<WeatherFeed*>(&m_feeds.Current()),
@@ -131,10 +145,12 @@ void WeatherUpdater::ApplyLocation(const std::string& id)
                               static_cast<WeatherFeed*>(&m_feeds.Hourly())}) {
         feed->Clear();
         if (!feed->Save())
-            AppLog::Instance().Add("WeatherUpdater::ApplyLocation()",
-                                   "cannot remove the cache of " + feed->FeedName());
+            Log("WeatherUpdater::ApplyLocation()",
+                "cannot remove the cache of " + feed->FeedName());
     }
-    m_notify({WeatherNotice::Kind::Message, kMsgWeatherUpdated, 0, {}});
+    // Everything shown of the weather is gone: the conditions and the forecasts.
+    m_feeds.Changes().Announce({WeatherChange::Kind::Conditions});
+    m_feeds.Changes().Announce({WeatherChange::Kind::Forecasts});
 }
 
 std::string WeatherUpdater::DataAgeText(int ageMinutes)
@@ -151,19 +167,19 @@ std::string WeatherUpdater::DataAgeText() const
     return DataAgeText(m_feeds.Current().AgeMinutes());
 }
 
-SevereAlertPlan PlanSevereAlert(const std::string& alertTitle, bool balloonsAvailable)
+SevereAlertPlan PlanSevereAlert(const SettingsStore& settings, const std::string& alertTitle,
+                                bool balloonsAvailable)
 {
     SevereAlertPlan plan;
     plan.title = alertTitle;
     plan.announce = !alertTitle.empty();
     if (!plan.announce)
         return plan;
-    const SettingsStore& settings = SettingsStore::Instance();
-    if (settings.GetInt("Severe", "Sound", 1) != 0)
-        plan.soundFile =
-            settings.GetString("Severe", "SoundFile", ProgramFolder() + "/Sounds/siren.wav");
-    plan.balloon = settings.GetInt("Severe", "Balloon", balloonsAvailable ? 1 : 0) != 0;
-    plan.popup = settings.GetInt("Severe", "Popup", plan.balloon ? 0 : 1) != 0;
+    if (settings.Get(setting::kSevereSound))
+        plan.soundFile = settings.Get(setting::kSevereSoundFile);
+    plan.balloon = settings.Get(setting::kSevereBalloon, balloonsAvailable);
+    // Off by default when the balloon is on.
+    plan.popup = settings.Get(setting::kSeverePopup, balloonsAvailable);
     return plan;
 }
 

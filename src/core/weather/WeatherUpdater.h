@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/CommandIds.h"
 #include "weather/WeatherRequest.h"
 
 #include <atomic>
@@ -11,39 +10,23 @@
 
 namespace daybrook {
 
+class SettingsStore;
 class WeatherFeeds;
 
-// What a notice of kind Message reports; the user interface turns each into its own window
-// message. Commands carry the command numbers of base/CommandIds.h.
-inline constexpr int kMsgReArmWeatherTimer = 1; // the update period changed
-inline constexpr int kMsgWeatherUpdated = 2;    // param 1: current conditions, 0: finished
-inline constexpr int kMsgWeatherAlert = 3;      // the severe-weather alert changed
-inline constexpr int kCmdSetLocation = cmd::kSetLocation;
-inline constexpr int kCmdUpdateWeather = cmd::kUpdateWeather;
-inline constexpr int kCmdUpdateWeatherButton = cmd::kNavUpdateWeather;
-
-// One notice from the weather code to the user interface, which posts it as an event.
-struct WeatherNotice {
-    enum class Kind {
-        StatusText, // show text in the status bar's message pane
-        Message,    // one of the kMsg codes above, and param
-        Command,    // a command: number (1013 goes to the navigation panel)
-    };
-    Kind kind = Kind::Message;
-    int number = 0;
-    int param = 0;
-    std::string text;
-
-    bool operator==(const WeatherNotice&) const = default;
-};
-
-// Called on the worker thread as well as on the caller's; must only post, never block.
-using WeatherNotify = std::function<void(const WeatherNotice&)>;
-
-// Runs weather updates on one worker thread, at most one at a time.
+// Runs weather updates on one worker thread, at most one at a time. News about the data goes out
+// through the feeds' announcer (WeatherFeeds::Changes()); what the updater needs from the user
+// interface goes through its Requests.
 class WeatherUpdater {
 public:
-    WeatherUpdater(WeatherFeeds& feeds, WeatherNotify notify);
+    // Called on the worker thread as well as on the caller's: each must only hand the request
+    // on (post it), never block. An empty function drops its requests.
+    struct Requests {
+        std::function<void(const std::string&)> statusText; // the message pane; "" clears it
+        std::function<void()> chooseLocation;               // open the location search
+        std::function<void()> updateWeather;                // start an update as the user would
+    };
+
+    WeatherUpdater(WeatherFeeds& feeds, SettingsStore& settings, Requests requests);
     // Stops a running update (its download ends within about a second) and waits for it.
     ~WeatherUpdater();
     WeatherUpdater(const WeatherUpdater&) = delete;
@@ -56,9 +39,9 @@ public:
     // Waits for a running update to finish.
     void Wait();
 
-    // At start-up: sends "Set Location" when no location was ever chosen, else "Update Weather"
-    // when the data is older than the update period (or missing) and updates at start are on.
-    // True when a notice was sent.
+    // At start-up: asks to choose a location when none was ever chosen, else to update the
+    // weather when the data is older than the update period (or missing) and updates at start
+    // are on. True when it asked.
     bool StartupCheck();
 
     // Stores the location the user chose: "0" switches weather off and empties the feeds at once,
@@ -78,9 +61,13 @@ private:
     };
     void UpdateWeather(std::stop_token stop, const Plan& plan);
     void StopAndWait();
+    void StatusText(const std::string& text) const;
+    void ChooseLocation() const;
+    void RequestUpdate() const;
 
     WeatherFeeds& m_feeds;
-    WeatherNotify m_notify;
+    SettingsStore& m_settings;
+    Requests m_requests;
     std::atomic<bool> m_running{false};
     std::jthread m_worker;
 };
@@ -97,6 +84,7 @@ struct SevereAlertPlan {
 inline constexpr const char* kSevereAlertCaption = "Severe Weather Alert";
 
 // balloonsAvailable: whether the tray can show balloons (the default of "Balloon").
-SevereAlertPlan PlanSevereAlert(const std::string& alertTitle, bool balloonsAvailable);
+SevereAlertPlan PlanSevereAlert(const SettingsStore& settings, const std::string& alertTitle,
+                                bool balloonsAvailable);
 
 } // namespace daybrook

@@ -2,11 +2,9 @@
 
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
-#include "base/CommandIds.h"
-#include "base/DataFolderFiles.h"
-#include "base/SettingsStore.h"
+#include "db/Database.h"
 #include "gui/app/FeatureList.h"
-#include "gui/mainwindow/AppMessage.h"
+#include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/SingleInstance.h"
@@ -21,12 +19,32 @@ namespace daybrook {
 
 namespace {
 constexpr const char* kPlace = "DaybrookApp::Start()";
-constexpr const char* kOpenError = "There was an error opening the database.\n\nExit and try "
-                                   "again.  Reinstall if the error persists.";
+
+const QString kInitError = QStringLiteral(
+    "There was an error initializing the database.\n\nReinstall and try again.\n\nIf the "
+    "problem persists, contact tech support.");
+const QString kOpenError = QStringLiteral("There was an error opening the database.\n\nExit and "
+                                          "try again.  Reinstall if the error persists.");
+// The program does not run on with a part of the reminders or the todo list: an alarm that
+// was not read would be missed without a word.
+const QString kRemindersError = QStringLiteral(
+    "There was an error reading the reminders from the database.\n\nDaybrook cannot start "
+    "without them: an alarm would be missed.  Try again; reinstall if the error persists.");
+const QString kTodoError = QStringLiteral(
+    "There was an error reading the todo list from the database.\n\nDaybrook cannot start "
+    "without it.  Try again; reinstall if the error persists.");
 
 void Step(const char* text)
 {
-    AppLog::Instance().Add(kPlace, text);
+    Log(kPlace, text);
+}
+
+CommandLine ReadCommandLine(const QStringList& arguments)
+{
+    std::vector<std::string> words;
+    for (const QString& argument : arguments)
+        words.push_back(argument.toStdString());
+    return ParseCommandLine(words);
 }
 } // namespace
 
@@ -42,90 +60,144 @@ DaybrookApp::~DaybrookApp()
 
 DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
 {
-    // 1. One copy per user: a running copy is brought forward instead.
+    if (!ClaimSingleCopy())
+        return kAnotherCopyRuns;
+    PrepareApplication();
+    const CommandLine commandLine = ReadCommandLine(arguments);
+    CreateSettings(commandLine);
+    CreateObjects();
+    StartWeatherService();
+    if (!OpenDatabase())
+        return kFailed;
+    StartFeatures();
+    if (!LoadStores())
+        return kFailed;
+    LoadThemes();
+    CreateMainWindow();
+    PlaceMainWindow(commandLine);
+    ScheduleStartWork();
+    return kStarted;
+}
+
+// One copy per user: a running copy is brought forward instead.
+bool DaybrookApp::ClaimSingleCopy()
+{
     m_instance = new SingleInstance(m_instanceName, this);
     if (m_instance->AnotherCopyRuns())
-        return kAnotherCopyRuns;
+        return false;
     if (!m_instance->Listen())
-        AppLog::Instance().Add(kPlace, "The single-copy socket could not be opened: a second "
-                                       "copy will not find this one.");
+        Log(kPlace, "The single-copy socket could not be opened: a second copy will not find "
+                    "this one.");
+    return true;
+}
 
-    // 2. The main window decides itself when the program ends (it may live in the tray).
+// The main window decides itself when the program ends (it may live in the tray).
+void DaybrookApp::PrepareApplication()
+{
     QApplication::setQuitOnLastWindowClosed(false);
     if (!m_defersStartWork)
         QApplication::setWindowIcon(AppIcon());
+}
 
-    // 3. Command line.
-    std::vector<std::string> words;
-    for (const QString& argument : arguments)
-        words.push_back(argument.toStdString());
-    const CommandLine commandLine = ParseCommandLine(words);
-
-    // 4. Settings and the weather feeds.
+// The settings and the weather feeds, which read their cache files when made.
+void DaybrookApp::CreateSettings(const CommandLine& commandLine)
+{
     m_objects.CreateSettings(commandLine.settingsFile);
     Step("Settings");
-    // The weather service answers before the first update asks it.
-    if (m_startsWeatherService) {
-        m_weatherService = new WeatherServiceProcess(this);
-        if (m_defersStartWork) {
-            m_serviceSettled = false;
-            m_weatherService->StartInBackground([this] {
-                m_serviceSettled = true;
-                if (m_firstPaintDone)
-                    RunStartWork(false);
-            });
-        } else {
-            m_weatherService->StartIfNeeded();
-        }
-    }
+}
 
-    // 5. The database file.
+// Every other process-wide object, still empty: the steps below fill them.
+void DaybrookApp::CreateObjects()
+{
+    AppContext& context = m_objects.CreateObjects();
+    if (m_objectsMade)
+        m_objectsMade(context);
+}
+
+// The weather service answers before the first update asks it.
+void DaybrookApp::StartWeatherService()
+{
+    if (!m_startsWeatherService)
+        return;
+    m_weatherService = new WeatherServiceProcess(m_objects.Context().settings, this);
+    if (!m_defersStartWork) {
+        m_weatherService->StartIfNeeded();
+        return;
+    }
+    m_serviceSettled = false;
+    m_weatherService->StartInBackground([this] {
+        m_serviceSettled = true;
+        if (m_firstPaintDone)
+            RunStartWork(false);
+    });
+}
+
+// The connection is made once, here: the stores share it, and a database that cannot be opened
+// (another program holds it locked, it is damaged) is reported after one busy wait.
+bool DaybrookApp::OpenDatabase()
+{
     Step("Database");
-    if (!m_objects.CreateDatabaseFile()) {
-        return Fail("There was an error initializing the database.\n\nReinstall and try "
-                    "again.\n\nIf the problem persists, contact tech support.");
-    }
-    // The connection is made once, here: the readers below share it, and a database that
-    // cannot be opened (another program holds it locked, it is damaged) is reported after one
-    // busy wait instead of one wait per reader.
-    if (!m_objects.OpenDatabase())
-        return Fail(kOpenError);
+    if (!m_objects.CreateDatabaseFile())
+        return Fail(kInitError);
+    if (m_objects.OpenDatabase())
+        return true;
+    const std::string& migrationError = m_objects.Context().database.MigrationError();
+    return Fail(migrationError.empty() ? kOpenError : QString::fromStdString(migrationError));
+}
 
-    // 6-9. The features' own objects (the desklet), special events, reminders and the todo list.
+// The features and their own objects (the desklet).
+void DaybrookApp::StartFeatures()
+{
     Step("Desklet");
-    m_features = MakeFeatures();
+    m_features = MakeFeatures(m_objects.Context());
     for (const auto& feature : m_features)
-        feature->Start(m_objects);
+        feature->Start();
+}
+
+// Special events, reminders and the todo list.
+bool DaybrookApp::LoadStores()
+{
     Step("Special events");
     m_objects.LoadSpecialEvents();
     Step("Reminders");
-    m_objects.LoadReminders();
+    if (!m_objects.LoadReminders())
+        return Fail(kRemindersError);
     Step("Todo");
-    m_objects.LoadTodoList();
+    if (!m_objects.LoadTodoList())
+        return Fail(kTodoError);
+    return true;
+}
 
-    // 10-11. The theme and the month's theme pack are in place before the first paint; then
-    // the main window and the features' views.
-    m_objects.CreateThemes();
+// The theme and the month's theme pack are in place before the first paint.
+void DaybrookApp::LoadThemes()
+{
+    m_objects.LoadThemes();
+}
+
+// The main window with the features' views.
+void DaybrookApp::CreateMainWindow()
+{
     Step("Main window");
     std::vector<Feature*> features;
     for (const auto& feature : m_features)
         features.push_back(feature.get());
-    m_frame = new MainWindow(features);
+    m_frame = new MainWindow(m_objects.Context(), features);
     connect(m_frame, &MainWindow::closedForGood, this, &DaybrookApp::finished);
     connect(m_instance, &SingleInstance::showRequested, m_frame, &MainWindow::ShowAndRaise);
+}
 
-    // 12-13. Placement, hidden with "-min".
+// Placement, hidden with "-min".
+void DaybrookApp::PlaceMainWindow(const CommandLine& commandLine)
+{
     m_frame->RestorePlacement(commandLine.startHidden);
+}
 
-    // 14. The connection.
-    Step("Connection");
-    if (!m_objects.OpenDatabase())
-        return Fail(kOpenError);
-
-    // 15. Weather at start, and whatever else waits for a complete start.
+// Weather at start, and whatever else waits for a complete start.
+void DaybrookApp::ScheduleStartWork()
+{
     if (!m_defersStartWork) {
         FirstPaintDone();
-        return kStarted;
+        return;
     }
     // After the main window's first paint; a window that starts hidden or minimized is never
     // painted, and a window manager may hold the exposure back: a second at most.
@@ -133,7 +205,6 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     if (window)
         window->installEventFilter(this);
     QTimer::singleShot(window ? 1000 : 0, this, &DaybrookApp::FirstPaintDone);
-    return kStarted;
 }
 
 bool DaybrookApp::eventFilter(QObject* watched, QEvent* event)
@@ -174,13 +245,13 @@ void DaybrookApp::RunStartWork(bool paintPart)
     }
 }
 
-DaybrookApp::StartResult DaybrookApp::Fail(const char* message)
+bool DaybrookApp::Fail(const QString& message)
 {
-    AppLog::Instance().Add(kPlace, message);
-    Prompts().Ask(m_frame, QString::fromUtf8(message), QStringLiteral("Error"),
-                  Prompter::Buttons::Ok, Prompter::Icon::Error);
+    Log(kPlace, message.toStdString());
+    Prompts().Ask(m_frame, message, QStringLiteral("Error"), Prompter::Buttons::Ok,
+                  Prompter::Icon::Error);
     Shutdown();
-    return kFailed;
+    return false;
 }
 
 void DaybrookApp::Shutdown()
@@ -192,10 +263,11 @@ void DaybrookApp::Shutdown()
     // The weather worker went with the frame: nothing asks the service any more.
     delete m_weatherService;
     m_weatherService = nullptr;
-    if (SettingsStore::Exists() && !SettingsStore::Instance().Flush())
-        AppLog::Instance().Add("DaybrookApp::Shutdown()", "The settings could not be saved.");
-    m_objects.Shutdown();
+    // Saved before the features go, as they always were; whatever the features store on the way
+    // out is saved with the objects below.
+    m_objects.Save();
     m_features.clear();
+    m_objects.Shutdown();
     delete m_instance;
     m_instance = nullptr;
 }

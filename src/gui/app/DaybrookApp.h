@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,7 @@ class MainWindow;
 class Feature;
 class SingleInstance;
 class WeatherServiceProcess;
+struct CommandLine;
 
 // Daybrook's start-up and shutdown around the main window.
 class DaybrookApp : public QObject {
@@ -29,11 +31,13 @@ public:
     // program name. kFailed: a message told the user why; Shutdown has already run.
     StartResult Start(const QStringList& arguments);
 
-    // Saves the settings and deletes the main window, then the process-wide objects in their
-    // shutdown order, then the features. Safe to call more than once.
+    // Deletes the main window, saves the settings and the weather feeds, then deletes the
+    // features and the process-wide objects in their shutdown order. Safe to call more than once.
     void Shutdown();
 
     MainWindow* Frame() const { return m_frame; }
+    // The process-wide objects; valid from the start's object step until Shutdown.
+    ProcessObjects& Objects() { return m_objects; }
 
     // The installed program starts its own weather service when none answers; tests do not.
     void SetStartsWeatherService(bool starts) { m_startsWeatherService = starts; }
@@ -47,6 +51,13 @@ public:
     // Whether the features' start work has run, all of it.
     bool StartWorkDone() const { return m_firstPaintDone && m_serviceWorkDone; }
 
+    // Tests: runs during Start once the process-wide objects are made, before the database is
+    // opened and anything is read into them (to put a fault in their way).
+    void SetObjectsMadeHook(std::function<void(AppContext&)> hook)
+    {
+        m_objectsMade = std::move(hook);
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -55,7 +66,23 @@ signals:
     void finished();
 
 private:
-    StartResult Fail(const char* message);
+    // The start-up steps, in the order Start runs them. A step that returns false has told
+    // the user why and shut down what was made.
+    bool ClaimSingleCopy();
+    void PrepareApplication();
+    void CreateSettings(const CommandLine& commandLine);
+    void CreateObjects();
+    void StartWeatherService();
+    bool OpenDatabase();
+    void StartFeatures();
+    bool LoadStores();
+    void LoadThemes();
+    void CreateMainWindow();
+    void PlaceMainWindow(const CommandLine& commandLine);
+    void ScheduleStartWork();
+
+    // Logs and shows message, then shuts down. Always false, for the steps to return.
+    bool Fail(const QString& message);
     // Runs the features' start work whose conditions are met: the part that waits only for the
     // first paint when paintPart (once, from FirstPaintDone), and the part that also waits for
     // the weather service's decision once that came.
@@ -73,6 +100,7 @@ private:
     bool m_firstPaintDone = false;
     bool m_serviceSettled = true;
     bool m_serviceWorkDone = false;
+    std::function<void(AppContext&)> m_objectsMade;
 };
 
 } // namespace daybrook

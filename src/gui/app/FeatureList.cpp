@@ -10,16 +10,19 @@
 
 namespace daybrook {
 
-std::vector<std::unique_ptr<Feature>> MakeFeatures()
+std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context)
 {
     std::vector<std::unique_ptr<Feature>> features;
-    features.push_back(std::make_unique<CalendarFeature>());
-    features.push_back(std::make_unique<WeatherFeature>());
-    features.push_back(std::make_unique<RemindersFeature>());
-    features.push_back(std::make_unique<TodoFeature>());
-    features.push_back(std::make_unique<DesktopFeature>());
-    features.push_back(std::make_unique<OptionsFeature>());
-    features.push_back(std::make_unique<IcalFeature>());
+    features.push_back(std::make_unique<CalendarFeature>(context));
+    features.push_back(std::make_unique<WeatherFeature>(context));
+    features.push_back(std::make_unique<RemindersFeature>(context));
+    features.push_back(std::make_unique<TodoFeature>(context));
+    auto desktop = std::make_unique<DesktopFeature>(context);
+    // The Options pages reach the tray, the desklet and the hot keys through the desktop.
+    DesktopLink* desktopLink = desktop.get();
+    features.push_back(std::move(desktop));
+    features.push_back(std::make_unique<OptionsFeature>(context, desktopLink));
+    features.push_back(std::make_unique<IcalFeature>(context));
     return features;
 }
 

@@ -7,7 +7,9 @@
 
 namespace daybrook {
 
-// Every feature of Daybrook, in the order they are told of commands and messages.
-std::vector<std::unique_ptr<Feature>> MakeFeatures();
+struct AppContext;
+
+// Every feature of Daybrook, in the order they are asked for commands and started.
+std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context);
 
 } // namespace daybrook

@@ -1,10 +1,15 @@
 #include "gui/app/ProcessObjects.h"
 
+#include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
+#include "calendar/CalDate.h"
 #include "calendar/SpecialEventList.h"
-#include "db/DbBase.h"
+#include "db/Database.h"
 #include "db/Project.h"
+#include "gui/app/StoreSignals.h"
+#include "gui/todo/TodoModel.h"
+#include "gui/weather/WeatherIconCache.h"
 #include "notes/NoteCache.h"
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
@@ -13,30 +18,49 @@
 #include "todo/TodoStore.h"
 #include "weather/WeatherFeeds.h"
 
+#include <QtGlobal>
+
 namespace daybrook {
 
-namespace {
-std::size_t Index(ProcessObjects::Slot slot)
-{
-    return static_cast<std::size_t>(slot);
-}
-} // namespace
+// Declared in the order of making: the members go in the reverse order, each after everything
+// that holds a reference to it.
+struct ProcessObjects::Objects {
+    std::unique_ptr<SettingsStore> settings;
+    std::unique_ptr<WeatherFeeds> weather;
+    std::unique_ptr<Database> database;
+    std::unique_ptr<SpecialEventList> specialEvents;
+    std::unique_ptr<ReminderStore> reminders;
+    std::unique_ptr<TodoStore> todo;
+    std::unique_ptr<NoteCache> notes;
+    std::unique_ptr<Theme> theme;
+    std::unique_ptr<ThemeViews> themeViews;
+    std::unique_ptr<ThemePack> themePack;
+    std::unique_ptr<WeatherIconCache> weatherIcons;
+    std::unique_ptr<TodoModel> todoModel;
+    std::unique_ptr<StoreSignals> storeSignals;
 
-ProcessObjects::ProcessObjects()
-{
-    // The core's own objects; each is deleted only when it was made.
-    Keep(Slot::Settings, [] { SettingsStore::Destroy(); });
-    Keep(Slot::SpecialEvents, [] { SpecialEventList::Destroy(); });
-    Keep(Slot::Reminders, [] { ReminderStore::Destroy(); });
-    Keep(Slot::Todo, [] { TodoStore::Destroy(); });
-    Keep(Slot::Themes, [] {
-        Theme::Destroy();
-        ThemePack::Destroy();
-        ThemeViews::Destroy();
-    });
-    Keep(Slot::NoteCache, [] { NoteCache::Destroy(); });
-    Keep(Slot::Database, [] { DbBase::Close(); });
-}
+    ~Objects()
+    {
+        // Nothing is announced to the signals' receivers while the stores go.
+        storeSignals.reset();
+        todoModel.reset();
+        weatherIcons.reset();
+        themePack.reset();
+        themeViews.reset();
+        theme.reset();
+        notes.reset();
+        todo.reset();
+        reminders.reset();
+        specialEvents.reset();
+        if (database)
+            database->Close();
+        database.reset();
+        weather.reset(); // saves the feeds' cache files once more
+        settings.reset();
+    }
+};
+
+ProcessObjects::ProcessObjects() : m_log(std::make_unique<AppLog>()) {}
 
 ProcessObjects::~ProcessObjects()
 {
@@ -45,64 +69,97 @@ ProcessObjects::~ProcessObjects()
 
 void ProcessObjects::CreateSettings(const std::string& settingsFile)
 {
-    SettingsStore& settings = SettingsStore::Instance();
+    Q_ASSERT(!m_objects);
+    m_objects = std::make_unique<Objects>();
+    m_objects->settings = std::make_unique<SettingsStore>();
     if (!settingsFile.empty())
-        settings.ReloadFrom(settingsFile);
-    if (!WeatherFeeds::Held())
-        WeatherFeeds::Install();
+        m_objects->settings->ReloadFrom(settingsFile);
+    m_objects->weather = std::make_unique<WeatherFeeds>(*m_objects->settings);
+}
+
+AppContext& ProcessObjects::CreateObjects()
+{
+    Q_ASSERT(m_objects && !m_context);
+    Objects& o = *m_objects;
+    o.database = std::make_unique<Database>(*o.settings);
+    o.specialEvents = std::make_unique<SpecialEventList>();
+    o.reminders = std::make_unique<ReminderStore>(*o.database, *o.settings);
+    o.todo = std::make_unique<TodoStore>(*o.database);
+    o.notes = std::make_unique<NoteCache>(*o.database);
+    o.theme = std::make_unique<Theme>();
+    o.themeViews = std::make_unique<ThemeViews>();
+    o.themePack = std::make_unique<ThemePack>(*o.theme, *o.themeViews, *o.settings);
+    o.weatherIcons = std::make_unique<WeatherIconCache>();
+    o.todoModel = std::make_unique<TodoModel>(*o.todo);
+    o.storeSignals = std::make_unique<StoreSignals>();
+    o.storeSignals->Watch(*o.notes);
+    o.storeSignals->Watch(*o.reminders);
+    o.storeSignals->Watch(*o.todo);
+    o.storeSignals->Watch(*o.specialEvents);
+    o.storeSignals->Watch(*o.settings);
+    o.storeSignals->Watch(*o.weather);
+    m_context.reset(new AppContext{*m_log, *o.settings, *o.weather, *o.database, *o.specialEvents,
+                                   *o.reminders, *o.todo, *o.notes, *o.theme, *o.themePack,
+                                   *o.themeViews, *o.storeSignals, *o.todoModel, *o.weatherIcons});
+    return *m_context;
+}
+
+AppContext& ProcessObjects::Context()
+{
+    Q_ASSERT(m_context);
+    return *m_context;
 }
 
 bool ProcessObjects::CreateDatabaseFile()
 {
-    std::string folder;
-    const std::string name = DatabasePath(&folder);
-    return Project::EnsureDatabase(folder + name, true);
-}
-
-void ProcessObjects::LoadSpecialEvents()
-{
-    // The first use loads the file; later calls (after the Event Editor) read it again.
-    if (SpecialEventList::Exists())
-        SpecialEventList::Instance().Reload();
-    else
-        SpecialEventList::Instance();
-}
-
-void ProcessObjects::LoadReminders()
-{
-    ReminderStore::Instance().Load();
-}
-
-void ProcessObjects::LoadTodoList()
-{
-    TodoStore::Instance();
-}
-
-void ProcessObjects::CreateThemes()
-{
-    Theme::Instance();
-    ThemePack::Instance();
+    AppContext& context = Context();
+    return Project::EnsureDatabase(context.database, DatabaseFullPath(context.settings), true);
 }
 
 bool ProcessObjects::OpenDatabase()
 {
-    return DbBase::Open({}) == 1;
+    return Context().database.Open();
 }
 
-void ProcessObjects::Keep(Slot slot, std::function<void()> release)
+void ProcessObjects::LoadSpecialEvents()
 {
-    m_release[Index(slot)].push_back(std::move(release));
+    // A file that cannot be read is logged; the calendar shows no special events then.
+    Context().specialEvents.Reload();
+}
+
+bool ProcessObjects::LoadReminders()
+{
+    return Context().reminders.Load();
+}
+
+bool ProcessObjects::LoadTodoList()
+{
+    return Context().todo.Reload();
+}
+
+void ProcessObjects::LoadThemes()
+{
+    AppContext& context = Context();
+    // A theme pack is opened by the pack, which then loads the month's theme.
+    context.theme.LoadFromSettings(context.settings);
+    context.themePack.StartFromSetting(CalDate::Today());
+}
+
+void ProcessObjects::Save()
+{
+    if (!m_objects)
+        return;
+    if (m_objects->settings && !m_objects->settings->Flush())
+        daybrook::Log("ProcessObjects::Save()", "The settings could not be saved.");
+    if (m_objects->weather && !m_objects->weather->SaveAll())
+        daybrook::Log("ProcessObjects::Save()", "The weather data could not be saved.");
 }
 
 void ProcessObjects::Shutdown()
 {
-    for (auto& slot : m_release) {
-        while (!slot.empty()) {
-            const std::function<void()> release = std::move(slot.back());
-            slot.pop_back();
-            release();
-        }
-    }
+    Save();
+    m_context.reset();
+    m_objects.reset();
 }
 
 } // namespace daybrook

@@ -1,61 +1,61 @@
 #pragma once
 
-#include <QString>
-#include <array>
-#include <functional>
+#include "gui/app/AppContext.h"
+
+#include <memory>
 #include <string>
 
 namespace daybrook {
 
-// The one owner of Daybrook's process-wide objects. Start-up creates them in its order
-// through the Create... steps; features hand over the objects they make with Keep. Shutdown
-// deletes everything in the order of Slot, once: a later Shutdown deletes nothing twice.
+// The one owner of Daybrook's process-wide objects: the log, the settings, the weather feeds,
+// the database, the stores, the themes, the caches, the todo model and the store signals. The
+// objects are made in start-up order and read nothing when made; the named steps below load
+// them, in the order DaybrookApp runs them. Shutdown saves the settings and the weather feeds,
+// then deletes the objects in the reverse order of making, the log last.
 class ProcessObjects {
 public:
-    // The shutdown order, first deleted first.
-    enum class Slot {
-        WeatherIconCache,
-        Settings, // the settings store, saved on the way out, with the weather feeds it holds
-        SpecialEvents,
-        Reminders,
-        Todo,
-        Themes, // the theme, then the theme pack
-        Desklet,
-        NoteCache,
-        DrawingObjects,
-        ReminderEditorLists,
-        Database, // the shared connection; the log stays to the very end
-    };
-
+    // Makes the log (the process's log while this object lives).
     ProcessObjects();
     ~ProcessObjects();
     ProcessObjects(const ProcessObjects&) = delete;
     ProcessObjects& operator=(const ProcessObjects&) = delete;
 
     // Start-up steps, in the order DaybrookApp runs them.
-    // The settings store (from settingsFile in the data folder when given) and the weather
-    // feeds it holds.
+    // The settings (from settingsFile in the data folder when given) and the weather feeds,
+    // which read their cache files from the folder the settings name.
     void CreateSettings(const std::string& settingsFile);
+    // Every other object, empty, and the context over all of them. After CreateSettings.
+    AppContext& CreateObjects();
     // Makes sure the database file exists, creating it from the blank copy. False on failure.
     [[nodiscard]] bool CreateDatabaseFile();
-    void LoadSpecialEvents();
-    void LoadReminders();
-    void LoadTodoList();
-    // The theme named in the settings and the theme pack.
-    void CreateThemes();
-    // Opens the shared database connection. False when it cannot be opened.
+    // Opens the database the stores share, bringing an older one up to date. False when it
+    // cannot be opened or brought up to date.
     [[nodiscard]] bool OpenDatabase();
+    // The special events file.
+    void LoadSpecialEvents();
+    // False when the reminders could not be read completely.
+    [[nodiscard]] bool LoadReminders();
+    // False when the todo list could not be read completely.
+    [[nodiscard]] bool LoadTodoList();
+    // The theme named in the settings and the month's theme pack.
+    void LoadThemes();
 
-    // Takes over an object a feature made: release deletes it at its place in the shutdown
-    // order. Objects in one slot are released in the reverse order of keeping.
-    void Keep(Slot slot, std::function<void()> release);
+    // Whether CreateObjects ran (and Shutdown did not yet).
+    bool HasContext() const { return m_context != nullptr; }
+    // The context CreateObjects made.
+    AppContext& Context();
 
-    // Deletes everything, slot by slot. Safe to call more than once.
+    // Saves the settings and the weather feeds as the program ends; the objects stay.
+    void Save();
+    // Saves, then deletes every object but the log, in the reverse order of making. Safe to
+    // call more than once.
     void Shutdown();
 
 private:
-    static constexpr std::size_t kSlotCount = static_cast<std::size_t>(Slot::Database) + 1;
-    std::array<std::vector<std::function<void()>>, kSlotCount> m_release;
+    struct Objects;
+    std::unique_ptr<AppLog> m_log;
+    std::unique_ptr<Objects> m_objects;
+    std::unique_ptr<AppContext> m_context;
 };
 
 } // namespace daybrook

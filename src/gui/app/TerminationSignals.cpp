@@ -23,7 +23,7 @@ TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent)
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, g_signalPipe) != 0)
         return;
     m_notifier = new QSocketNotifier(g_signalPipe[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::readSignal);
+    connect(m_notifier, &QSocketNotifier::activated, this, &TerminationSignals::ReadSignal);
 
     struct sigaction action {};
     action.sa_handler = OnSignal;
@@ -44,7 +44,7 @@ TerminationSignals::~TerminationSignals()
     }
 }
 
-void TerminationSignals::readSignal()
+void TerminationSignals::ReadSignal()
 {
     char byte;
     if (::read(g_signalPipe[1], &byte, 1) == 1)

@@ -19,7 +19,7 @@ signals:
     void terminationRequested();
 
 private:
-    void readSignal();
+    void ReadSignal();
 
     QSocketNotifier* m_notifier = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
-#include "base/ProcessLifetime.h"
 #include "base/SettingsStore.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"
@@ -27,15 +26,16 @@ int RunCalendarTransfer(int argc, char* argv[])
     if (!import && commandLine.exportIcs.empty())
         return -1;
     std::setlocale(LC_ALL, "");
+    const daybrook::AppLog log;
+    daybrook::SettingsStore settings;
     if (!commandLine.settingsFile.empty())
-        daybrook::SettingsStore::Instance().ReloadFrom(commandLine.settingsFile);
+        settings.ReloadFrom(commandLine.settingsFile);
     std::string report;
     const int result = daybrook::RunIcsCommand(
-        import, import ? commandLine.importIcs : commandLine.exportIcs, report);
+        settings, import, import ? commandLine.importIcs : commandLine.exportIcs, report);
     std::fputs(report.c_str(), result == 0 ? stdout : stderr);
-    if (!daybrook::SettingsStore::Instance().Flush())
+    if (!settings.Flush())
         std::fputs("The settings could not be saved.\n", stderr);
-    daybrook::EndProcess();
     return result;
 }
 
@@ -74,13 +74,9 @@ int main(int argc, char* argv[])
     // When the session ends, whatever changed is on disk before the desktop goes away.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, daybrookApp.Frame(), [&] {
         daybrookApp.Frame()->SavePlacement();
-        if (!daybrook::SettingsStore::Instance().Flush())
-            daybrook::AppLog::Instance().Add("commitDataRequest",
-                                             "The settings could not be saved.");
+        daybrookApp.Objects().Save();
     });
     const int result = app.exec();
     daybrookApp.Shutdown();
-    // Whatever still asks for a deleted process-wide object now is logged, never served anew.
-    daybrook::EndProcess();
     return result;
 }

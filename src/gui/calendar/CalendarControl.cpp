@@ -4,6 +4,8 @@
 #include "calendar/DayCellText.h"
 #include "calendar/ReminderPopup.h"
 #include "calendar/SpecialEventList.h"
+#include "gui/app/AppContext.h"
+#include "gui/theme/ThemeColour.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
 #include "platform/Paths.h"
@@ -21,13 +23,6 @@
 namespace daybrook {
 
 namespace {
-
-QColor Color(std::uint32_t value)
-{
-    if (value == kNoColor)
-        return QColor();
-    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-}
 
 // Fonts are sized in pixels as on a 96 dots-per-inch screen, so the layout's fixed pixel
 // offsets hold on every screen and printer.
@@ -77,12 +72,13 @@ DayCellText::Measure MeasureWith(const QFontMetrics& metrics)
 
 } // namespace
 
-CalendarControl::CalendarControl()
+CalendarControl::CalendarControl(AppContext& context)
+    : m_settings(context.settings), m_notes(context.notes), m_reminders(context.reminders),
+      m_events(context.specialEvents), m_weather(context.weather), m_theme(context.theme)
 {
     m_today = CalDate::Today();
-    const SettingsStore& settings = SettingsStore::Instance();
-    m_showForecasts = settings.GetInt("Calendar", "Forecast", 1) != 0;
-    m_showReminders = settings.GetInt("Calendar", "Reminders", 1) != 0;
+    m_showForecasts = m_settings.Get(setting::kCalendarForecast);
+    m_showReminders = m_settings.Get(setting::kCalendarReminders);
     SetMonth(m_today.Year(), m_today.Month());
     ApplyTheme();
 }
@@ -91,15 +87,14 @@ void CalendarControl::SetMonth(int year, int month)
 {
     m_year = year;
     m_month = month;
-    NoteCache& notes = NoteCache::Instance();
-    if (notes.ShownYear() != year || notes.ShownMonth() != month)
-        notes.LoadMonths(year, month);
+    if (m_notes.ShownYear() != year || m_notes.ShownMonth() != month)
+        m_notes.LoadMonths(year, month);
     DropBackground();
 }
 
 void CalendarControl::ApplyTheme()
 {
-    const ThemeFields& f = Theme::Instance().Fields();
+    const ThemeFields& f = m_theme.Fields();
     const QString imageKey = ImageKey(f.calendarImage);
     if (imageKey != m_imageKey || imageKey.isEmpty()) {
         m_image = f.calendarImage.empty() ? QImage() : QImage(Q(f.calendarImage));
@@ -107,26 +102,27 @@ void CalendarControl::ApplyTheme()
     }
     m_headerPart = QRect(f.headerStartX, f.headerStartY, f.headerWidth, f.headerHeight);
     m_headerBlend = f.headerBlend;
-    m_headerBack = Color(f.headerBackColor);
-    m_monthColor = Color(f.monthColor);
-    m_yearColor = Color(f.yearColor);
-    m_miniColor = Color(f.miniColor);
-    m_miniDaysColor = Color(f.miniDaysColor);
-    m_dowBack = Color(f.dowBackColor);
-    m_dowText = Color(f.dowTextColor);
-    m_bodyBack = Color(f.bodyBackColor);
-    m_gridColor = Color(f.gridColor);
-    m_curMonthColor = Color(f.curMonthColor);
-    m_nonMonthColor = Color(f.nonMonthColor);
-    m_notesColor = Color(f.notesColor);
-    m_remindTickColor = Color(f.remindTickColor);
-    m_todayColor = Color(f.hiliteTodayColor);
-    m_selectColor = Color(f.hiliteSelectColor);
-    m_eventsColor = Color(f.eventsColor);
-    m_forecastColor = Color(f.forecastColor);
-    m_notesDateColor = Color(f.notesDateColor);
-    m_notesSepColor = Color(f.notesSepColor);
-    m_notesWxColor = Color(f.notesWxColor);
+    const QColor none; // an item the theme does not draw
+    m_headerBack = ToQColor(f.headerBackColor, none);
+    m_monthColor = ToQColor(f.monthColor, none);
+    m_yearColor = ToQColor(f.yearColor, none);
+    m_miniColor = ToQColor(f.miniColor, none);
+    m_miniDaysColor = ToQColor(f.miniDaysColor, none);
+    m_dowBack = ToQColor(f.dowBackColor, none);
+    m_dowText = ToQColor(f.dowTextColor, none);
+    m_bodyBack = ToQColor(f.bodyBackColor, none);
+    m_gridColor = ToQColor(f.gridColor, none);
+    m_curMonthColor = ToQColor(f.curMonthColor, none);
+    m_nonMonthColor = ToQColor(f.nonMonthColor, none);
+    m_notesColor = ToQColor(f.notesColor, none);
+    m_remindTickColor = ToQColor(f.remindTickColor, none);
+    m_todayColor = ToQColor(f.hiliteTodayColor, none);
+    m_selectColor = ToQColor(f.hiliteSelectColor, none);
+    m_eventsColor = ToQColor(f.eventsColor, none);
+    m_forecastColor = ToQColor(f.forecastColor, none);
+    m_notesDateColor = ToQColor(f.notesDateColor, none);
+    m_notesSepColor = ToQColor(f.notesSepColor, none);
+    m_notesWxColor = ToQColor(f.notesWxColor, none);
     m_monthFont = PixelFont(f.monthFont, f.monthSize);
     m_yearFont = PixelFont(f.yearFont, f.yearSize);
     m_miniFont = PixelFont(f.miniFont, f.miniSize);
@@ -135,34 +131,47 @@ void CalendarControl::ApplyTheme()
     m_dayFont = PixelFont("Arial", 10, QFont::Bold);
     m_notesFont = PixelFont("Arial", 10);
     m_icons.clear();
-    m_forecasts.clear();
+    DropForecasts();
     m_noteWidths.clear();
     DropBackground();
 }
 
 // --- the day's data ----------------------------------------------------------------------------
 
-std::string CalendarControl::NoteFor(const CalDate& day)
+std::string CalendarControl::NoteFor(const CalDate& day) const
 {
-    return NoteCache::Instance().Note(day);
+    return m_notes.Note(day);
 }
 
-std::vector<std::string> CalendarControl::ReminderLinesFor(const CalDate& day, std::size_t limit)
+std::vector<std::string> CalendarControl::ReminderLinesFor(const CalDate& day,
+                                                           std::size_t limit) const
 {
     std::vector<std::string> lines;
-    if (ReminderStore::Exists())
-        ReminderStore::Instance().RemindersOnDay(day, lines, limit);
+    m_reminders.RemindersOnDay(day, lines, limit);
     return lines;
 }
 
-bool CalendarControl::HasRemindersOn(const CalDate& day)
+bool CalendarControl::HasRemindersOn(const CalDate& day) const
 {
-    return ReminderStore::Exists() && ReminderStore::Instance().HasRemindersOn(day);
+    return m_reminders.HasRemindersOn(day);
 }
 
-std::string CalendarControl::EventFor(const CalDate& day)
+std::string CalendarControl::EventFor(const CalDate& day) const
 {
-    return SpecialEventList::Instance().EventTextFor(day);
+    return m_events.EventTextFor(day);
+}
+
+void CalendarControl::DropForecasts()
+{
+    m_forecastAnswer.reset();
+    m_forecasts.clear();
+}
+
+const DailyForecast::Reading& CalendarControl::ForecastAnswer() const
+{
+    if (!m_forecastAnswer)
+        m_forecastAnswer.emplace(m_weather.Daily().Read());
+    return *m_forecastAnswer;
 }
 
 const std::optional<CalendarControl::Forecast>&
@@ -175,11 +184,10 @@ CalendarControl::ForecastFor(const CalDate& day) const
     if (found != m_forecasts.end())
         return found->second;
     std::optional<Forecast>& slot = m_forecasts[key];
-    WeatherFeeds* feeds = WeatherFeeds::Held();
+    const DailyForecast::Reading& daily = ForecastAnswer();
     const int offset = day.DaysBetween(m_today);
-    if (!feeds || offset < 0 || !feeds->Daily().Has(offset))
+    if (offset < 0 || !daily.Has(offset))
         return slot;
-    const DailyForecast& daily = feeds->Daily();
     Forecast& forecast = slot.emplace();
     forecast.icon = Q(daily.Icon(offset));
     forecast.highLow = WeatherQ(daily.HighLow(offset, false));
@@ -513,8 +521,7 @@ void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& lay
 bool CalendarControl::UpdatePopup(const QPoint& mouse, const QSize& client)
 {
     m_popupVisible = false;
-    m_popupPoints = ReminderPopup::FontPoints(
-        SettingsStore::Instance().GetInt("Calendar", "PopupFontSize", 10));
+    m_popupPoints = ReminderPopup::FontPoints(m_settings.Get(setting::kPopupFontSize));
     if (m_popupPoints == 0)
         return false;
     const MonthLayout layout({0, 0, client.width(), client.height()});

@@ -3,6 +3,7 @@
 #include "calendar/CalDate.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
+#include "weather/DailyForecast.h"
 
 #include <QColor>
 #include <QFont>
@@ -24,12 +25,21 @@ class QPainter;
 
 namespace daybrook {
 
+struct AppContext;
+class NoteCache;
+class ReminderStore;
+class SettingsStore;
+class SpecialEventList;
+class Theme;
+class WeatherFeeds;
+
 // The month calendar's state and drawing: the shown month, the selection, the two display
 // flags, the theme's drawing objects and the reminders pop-up. The view hands it the window's
 // events; printing and the benchmark paint through it too.
 class CalendarControl {
 public:
-    CalendarControl();
+    // Reads the display flags and the theme; shows today's month.
+    explicit CalendarControl(AppContext& context);
 
     int Year() const { return m_year; }
     int Month() const { return m_month; }
@@ -51,15 +61,15 @@ public:
     void SetToday(const CalDate& today)
     {
         m_today = today;
-        m_forecasts.clear(); // forecasts are kept by their distance from today
+        DropForecasts(); // forecasts are found by their distance from today
     }
 
     // Reads the current theme's fonts, colours and images.
     void ApplyTheme();
     // Drops the painted background so the next paint draws it anew.
     void DropBackground() { m_background = QPixmap(); }
-    // New weather arrived: the days' forecasts are read again.
-    void DropForecasts() { m_forecasts.clear(); }
+    // New weather arrived: the days' forecasts are read again, from the answer current then.
+    void DropForecasts();
 
     // Draws the whole calendar for a client area of the given size.
     void Paint(QPainter& painter, const QSize& size);
@@ -83,13 +93,13 @@ public:
     // Whether the cell draws a forecast (a forecast for the day and a large enough cell).
     bool CellHasForecast(int index, const QSize& client) const;
 
-    // The day's data from the process-wide objects.
-    static std::string NoteFor(const CalDate& day);
+    // The day's data from the stores.
+    std::string NoteFor(const CalDate& day) const;
     // At most limit lines: a day cell asks only for what its text box can hold.
-    static std::vector<std::string> ReminderLinesFor(const CalDate& day,
-                                                     std::size_t limit = SIZE_MAX);
-    static bool HasRemindersOn(const CalDate& day);
-    static std::string EventFor(const CalDate& day);
+    std::vector<std::string> ReminderLinesFor(const CalDate& day,
+                                              std::size_t limit = SIZE_MAX) const;
+    bool HasRemindersOn(const CalDate& day) const;
+    std::string EventFor(const CalDate& day) const;
 
 private:
     struct Forecast {
@@ -102,6 +112,8 @@ private:
         QString sun;
     };
     const std::optional<Forecast>& ForecastFor(const CalDate& day) const;
+    // The forecast answer every shown day is read from; see m_forecastAnswer.
+    const DailyForecast::Reading& ForecastAnswer() const;
     // Text widths in the notes font, each text measured once.
     int NoteTextWidth(std::string_view text) const;
     // The day's note and reminder lines wrapped to the cell's text box, as many as fit; only as
@@ -118,6 +130,13 @@ private:
     void PaintDaysOfWeek(QPainter& painter, const MonthLayout& layout);
     void PaintDetailPanel(QPainter& painter, const MonthLayout& layout, const MonthGrid& grid);
     void PaintPopup(QPainter& painter);
+
+    SettingsStore& m_settings;
+    NoteCache& m_notes;
+    ReminderStore& m_reminders;
+    SpecialEventList& m_events;
+    WeatherFeeds& m_weather;
+    Theme& m_theme;
 
     int m_year = 0;
     int m_month = 0;
@@ -145,6 +164,11 @@ private:
 
     QPixmap m_background;
     QHash<QString, QPixmap> m_icons;
+    // The daily forecast as one answer, taken when a day's forecast is first wanted after the
+    // weather or the day changed. The worker swaps new answers in while the view paints: every
+    // cell, the panel and every value of one day come from this answer until DropForecasts, so
+    // no cell ever shows one download's temperatures with another's sky.
+    mutable std::optional<DailyForecast::Reading> m_forecastAnswer;
     mutable std::map<int, std::optional<Forecast>>
         m_forecasts; // by year * 10000 + month * 100 + day
     mutable std::unordered_map<std::string, int> m_noteWidths;

@@ -4,13 +4,15 @@
 
 namespace daybrook {
 
+struct AppContext;
 class MainWindow;
-class ViewCalendar;
 
-// The calendar: the month view in the right pane, told of changed data and new weather, and
-// the Event Editor behind "&Edit Events...".
+// The calendar: the month view in the right pane and the Event Editor behind
+// "&Edit Events...". The view listens to the stores it shows by itself.
 class CalendarFeature : public Feature {
 public:
+    explicit CalendarFeature(AppContext& context);
+
     std::optional<ViewId> View() const override { return ViewId::Calendar; }
     AppView* CreateView(QWidget* parent) override;
 
@@ -20,14 +22,8 @@ public:
     std::vector<int> Commands() const override;
     void RunCommand(int command) override;
 
-    std::vector<int> Messages() const override;
-    void OnMessage(int message, qintptr wParam, const QString& text) override;
-
 private:
-    // Notes or events changed here: every window that shows them (the desklet too) reloads.
-    void TellDataChanged();
-
-    ViewCalendar* m_view = nullptr;
+    AppContext& m_context;
     MainWindow* m_frame = nullptr;
 };
 

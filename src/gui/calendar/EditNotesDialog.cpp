@@ -14,7 +14,8 @@
 
 namespace daybrook {
 
-EditNotesDialog::EditNotesDialog(const CalDate& day, QWidget* parent) : QDialog(parent)
+EditNotesDialog::EditNotesDialog(NoteCache& notes, const CalDate& day, QWidget* parent)
+    : QDialog(parent), m_notes(notes)
 {
     setWindowTitle(QStringLiteral("Edit Notes"));
     setObjectName(QStringLiteral("editNotesDialog"));
@@ -76,7 +77,7 @@ void EditNotesDialog::ShowDay()
     const CalDate day = Day();
     m_fullDate->setText(
         QString::fromStdString(LongDateFormText(day.Year(), day.Month(), day.Day())));
-    QString note = QString::fromStdString(NoteCache::Instance().Note(day));
+    QString note = QString::fromStdString(m_notes.Note(day));
     note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_text->setPlainText(note);
     m_text->moveCursor(QTextCursor::End);
@@ -96,13 +97,12 @@ void EditNotesDialog::accept()
 {
     const CalDate day = Day();
     const std::string text = m_text->toPlainText().toStdString();
-    if (NoteCache::Instance().SetNote(day, text) != 1) {
+    if (m_notes.SetNote(day, text) != 1) {
         // The text stays in the dialog: the user can try again or copy it elsewhere.
         Prompts().Ask(this, QStringLiteral("The note could not be saved."), QStringLiteral("Error"),
                       Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
-    m_stored = day;
     QDialog::accept();
 }
 

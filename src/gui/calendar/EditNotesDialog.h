@@ -11,18 +11,19 @@ class QPushButton;
 
 namespace daybrook {
 
+class NoteCache;
+
 // "Edit Notes": one day's note, with "<" and ">" and a date picker to step between days. Text
-// typed for a day and not stored with OK is dropped when another day is shown.
+// typed for a day and not stored with OK is dropped when another day is shown. OK stores the
+// note through the cache, which announces the day to every view that shows it.
 class EditNotesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit EditNotesDialog(const CalDate& day, QWidget* parent = nullptr);
+    EditNotesDialog(NoteCache& notes, const CalDate& day, QWidget* parent = nullptr);
 
     // The day shown in the dialog.
     CalDate Day() const;
-    // The day whose note OK stored.
-    const CalDate& StoredDay() const { return m_stored; }
 
     void accept() override;
 
@@ -30,12 +31,12 @@ private:
     void ShowDay();
     void Step(int days);
 
+    NoteCache& m_notes;
     QPushButton* m_previous;
     QDateEdit* m_picker;
     QPushButton* m_next;
     QLabel* m_fullDate;
     QPlainTextEdit* m_text;
-    CalDate m_stored;
 };
 
 } // namespace daybrook

@@ -253,9 +253,10 @@ bool EventEditorDialog::SaveOrDropCurrent()
 {
     if (!m_dirty)
         return true;
-    const int answer = Prompts().Ask(this, Q(text::kSaveEventQuestion), Q(text::kSaveCaption),
-                                     Prompter::Buttons::YesNo, Prompter::Icon::Question);
-    if (answer == Prompter::kYes)
+    const Prompter::Answer answer =
+        Prompts().Ask(this, Q(text::kSaveEventQuestion), Q(text::kSaveCaption),
+                      Prompter::Buttons::YesNo, Prompter::Icon::Question);
+    if (answer == Prompter::Answer::Yes)
         return Set();
     m_dirty = false;
     return true;
@@ -308,10 +309,10 @@ void EventEditorDialog::OnDelete()
     std::vector<std::string> descriptions;
     for (int row : rows)
         descriptions.push_back(m_events->item(row)->text().toStdString());
-    const int answer =
+    const Prompter::Answer answer =
         Prompts().Ask(this, QString::fromStdString(DeleteEventsQuestion(descriptions)),
                       Q(text::kDeleteCaption), Prompter::Buttons::YesNo, Prompter::Icon::Question);
-    if (answer != Prompter::kYes)
+    if (answer != Prompter::Answer::Yes)
         return;
     m_list.Delete(rows); // the unsaved new event's row is no list index and is ignored
     m_current = kNone;
@@ -348,11 +349,12 @@ void EventEditorDialog::reject()
         QDialog::reject();
         return;
     }
-    const int answer = Prompts().Ask(this, Q(text::kSaveQuestion), Q(text::kSaveCaption),
-                                     Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
-    if (answer == Prompter::kYes)
+    const Prompter::Answer answer =
+        Prompts().Ask(this, Q(text::kSaveQuestion), Q(text::kSaveCaption),
+                      Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
+    if (answer == Prompter::Answer::Yes)
         accept();
-    else if (answer == Prompter::kNo)
+    else if (answer == Prompter::Answer::No)
         QDialog::reject();
 }
 

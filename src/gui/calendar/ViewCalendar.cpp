@@ -3,9 +3,10 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/DateUtils.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/StoreSignals.h"
 #include "gui/calendar/CalendarCommands.h"
 #include "gui/calendar/EditNotesDialog.h"
-#include "gui/mainwindow/AppMessages.h"
 #include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
@@ -34,7 +35,9 @@ QString LongDate(const CalDate& day)
 
 } // namespace
 
-ViewCalendar::ViewCalendar(QWidget* parent) : CalendarViewBase(parent)
+ViewCalendar::ViewCalendar(AppContext& context, QWidget* parent)
+    : CalendarViewBase(parent), m_notes(context.notes), m_settings(context.settings),
+      m_themePack(context.themePack), m_control(context)
 {
     setObjectName(QStringLiteral("calendarView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,6 +47,17 @@ ViewCalendar::ViewCalendar(QWidget* parent) : CalendarViewBase(parent)
     m_hoverTimer.setSingleShot(true);
     m_hoverTimer.setInterval(kHoverMilliseconds);
     connect(&m_hoverTimer, &QTimer::timeout, this, [this] { ShowPopupAt(m_lastMouse); });
+
+    // The cells show notes, reminder lines, special events and forecasts: each store's news
+    // repaints what it changed. Painting reads the stores, so a repaint is all it takes.
+    const StoreSignals& storeSignals = context.storeSignals;
+    connect(&storeSignals, &StoreSignals::notesChanged, this, &ViewCalendar::OnNotesChanged);
+    connect(&storeSignals, &StoreSignals::remindersChanged, this, [this] { update(); });
+    connect(&storeSignals, &StoreSignals::specialEventsChanged, this, [this] { update(); });
+    connect(&storeSignals, &StoreSignals::weatherChanged, this, [this](WeatherChange::Kind kind) {
+        if (kind == WeatherChange::Kind::Forecasts)
+            RefreshWeather();
+    });
     UpdateAccessibleText();
 }
 
@@ -78,15 +92,13 @@ void ViewCalendar::RefreshWeather()
     update();
 }
 
-void ViewCalendar::OnAppMessage(int message, qintptr wParam)
+void ViewCalendar::OnNotesChanged(const CalDate& day, bool manyDays)
 {
-    if (message == msg::kDataChanged) {
-        NoteCache::Instance().Reload();
-        m_control.DropBackground();
+    // A deleted range has been read again by the cache already.
+    if (manyDays)
         update();
-    } else if (message == msg::kCommand) {
-        RunCommand(static_cast<int>(wParam));
-    }
+    else
+        RepaintDate(day);
 }
 
 // --- steps ---------------------------------------------------------------------------------------
@@ -98,7 +110,7 @@ void ViewCalendar::StepMonth(int months)
     MonthGrid::StepMonth(year, month, months);
     m_control.SetMonth(year, month);
     // The pack may bring another theme for the month; it comes back through ApplyTheme.
-    ThemePack::Instance().OnMonthShown(CalDate(year, month, -1));
+    m_themePack.OnMonthShown(CalDate(year, month, -1));
     UpdateAccessibleText();
     update();
 }
@@ -212,12 +224,8 @@ void ViewCalendar::RunCommand(int command)
 
 bool ViewCalendar::EditNote(const CalDate& day)
 {
-    EditNotesDialog dialog(day, this);
-    if (Prompts().RunDialog(dialog) != QDialog::Accepted)
-        return false;
-    RepaintDate(dialog.StoredDay());
-    emit NoteChanged(dialog.StoredDay());
-    return true;
+    EditNotesDialog dialog(m_notes, day, this);
+    return Prompts().RunDialog(dialog) == QDialog::Accepted;
 }
 
 void ViewCalendar::ClearNote()
@@ -225,25 +233,21 @@ void ViewCalendar::ClearNote()
     if (m_control.MenuCell() < 0)
         return;
     const CalDate day = m_control.Grid().DateAt(m_control.MenuCell());
-    NoteCache& notes = NoteCache::Instance();
-    if (!notes.HasNote(day))
+    if (!m_notes.HasNote(day))
         return;
-    // DeleteRange reads the cached months again.
-    if (notes.DeleteRange(day, day) == 1) {
-        RepaintDate(day);
-        emit NoteChanged(day);
-    }
+    // DeleteRange reads the cached months again and announces it, also when the table refused
+    // (that is logged): the view and the desklet repaint from the announcement.
+    (void)m_notes.DeleteRange(day, day);
 }
 
 void ViewCalendar::ToggleFlag(bool forecasts)
 {
-    SettingsStore& settings = SettingsStore::Instance();
     if (forecasts) {
         m_control.SetShowForecasts(!m_control.ShowForecasts());
-        settings.SetInt("Calendar", "Forecast", m_control.ShowForecasts() ? 1 : 0);
+        m_settings.Set(setting::kCalendarForecast, m_control.ShowForecasts());
     } else {
         m_control.SetShowReminders(!m_control.ShowReminders());
-        settings.SetInt("Calendar", "Reminders", m_control.ShowReminders() ? 1 : 0);
+        m_settings.Set(setting::kCalendarReminders, m_control.ShowReminders());
     }
     update();
 }
@@ -288,8 +292,7 @@ std::unique_ptr<QMenu> ViewCalendar::PrepareContextMenu(const QPoint& pos)
     menu->setDefaultAction(date);
     menu->addSeparator();
     add(*menu, QStringLiteral("&Edit Note..."), cmd::kEditNote);
-    add(*menu, QStringLiteral("&Clear Note"), cmd::kClearNote)
-        ->setEnabled(NoteCache::Instance().HasNote(day));
+    add(*menu, QStringLiteral("&Clear Note"), cmd::kClearNote)->setEnabled(m_notes.HasNote(day));
     menu->addSeparator();
     QAction* forecasts =
         add(*menu, QStringLiteral("Show Weather &Forecasts"), cmd::kToggleForecasts);
@@ -323,6 +326,11 @@ void ViewCalendar::PrintTo(QPrinter& printer)
     m_control.DropBackground();
     if (popup)
         update();
+}
+
+void ViewCalendar::PrintMonth()
+{
+    Print(false);
 }
 
 void ViewCalendar::Print(bool preview)

@@ -11,13 +11,19 @@ class QPrinter;
 
 namespace daybrook {
 
+struct AppContext;
+class NoteCache;
+class SettingsStore;
+class ThemePack;
+
 // The month view: the calendar control drawn into the right pane, with its clicks, keys,
-// context menus, reminders pop-up, note editing and printing.
+// context menus, reminders pop-up, note editing and printing. It repaints what the stores
+// announce: a day's note, the reminders, the special events and new forecasts.
 class ViewCalendar : public CalendarViewBase {
     Q_OBJECT
 
 public:
-    explicit ViewCalendar(QWidget* parent = nullptr);
+    explicit ViewCalendar(AppContext& context, QWidget* parent = nullptr);
     ~ViewCalendar() override;
 
     CalDate ShownMonth() const override;
@@ -26,7 +32,7 @@ public:
     void OnDateChanged(const CalDate& today) override;
     void ApplyTheme() override;
     void RefreshWeather() override;
-    void OnAppMessage(int message, qintptr wParam) override;
+    void PrintMonth() override;
 
     CalendarControl& Control() { return m_control; }
     const CalendarControl& Control() const { return m_control; }
@@ -39,7 +45,7 @@ public:
     void GoToToday();
     // Repaints a date when the grid shows it.
     void RepaintDate(const CalDate& date);
-    // Opens "Edit Notes" for a day; true when a note was stored.
+    // Opens "Edit Notes" for a day; true when a note was stored (the note cache announces it).
     bool EditNote(const CalDate& day);
 
     // The context menu for a right click at pos, prepared as it would pop up (nullptr when
@@ -50,10 +56,6 @@ public:
 
     // The month on one landscape page.
     void PrintTo(QPrinter& printer);
-
-signals:
-    // A day's note changed (stored or cleared): the desklet shows it too.
-    void NoteChanged(const CalDate& day);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -74,7 +76,11 @@ private:
     void Print(bool preview);
     void UpdateAccessibleText();
     CalDate SelectedOrToday() const;
+    void OnNotesChanged(const CalDate& day, bool manyDays);
 
+    NoteCache& m_notes;
+    SettingsStore& m_settings;
+    ThemePack& m_themePack;
     CalendarControl m_control;
     QTimer m_hoverTimer;
     QPoint m_lastMouse;

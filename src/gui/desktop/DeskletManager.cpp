@@ -1,49 +1,47 @@
 #include "gui/desktop/DeskletManager.h"
 
 #include "base/SettingsStore.h"
+#include "gui/app/AppContext.h"
 #include "gui/desktop/DeskletWindow.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "weather/CurrentConditions.h"
 #include "weather/WeatherFeeds.h"
 
-#include <QWidget>
-
 namespace daybrook {
 
-namespace {
-SettingsStore& Settings()
-{
-    return SettingsStore::Instance();
-}
-} // namespace
-
-DeskletManager::DeskletManager() = default;
+DeskletManager::DeskletManager(AppContext& context) : m_context(context) {}
 
 DeskletManager::~DeskletManager()
 {
     Destroy();
 }
 
-std::uint32_t DeskletManager::StoredColour()
+std::uint32_t DeskletManager::StoredColour() const
 {
-    WeatherFeeds* feeds = WeatherFeeds::Held();
-    const bool alert = feeds && !feeds->Current().AlertTitle().empty();
-    if (alert && Settings().GetInt("Severe", "Desklet", 1) != 0)
-        return static_cast<std::uint32_t>(Settings().GetInt("Severe", "rgbDesklet", 2105599));
-    return static_cast<std::uint32_t>(Settings().GetInt("Desklet", "rgbBack", 16769728));
+    const SettingsStore& settings = m_context.settings;
+    const bool alert = !m_context.weather.Current().AlertTitle().empty();
+    if (alert && settings.Get(setting::kSevereDesklet))
+        return settings.Get(setting::kSevereDeskletColour);
+    return settings.Get(setting::kDeskletColour);
 }
 
 void DeskletManager::Create()
 {
-    if (m_window || Settings().GetInt("Desklet", "Enabled", 1) == 0)
+    SettingsStore& settings = m_context.settings;
+    if (m_window || !settings.Get(setting::kDeskletEnabled))
         return;
-    m_window = new DeskletWindow(m_mainWindow);
-    if (m_startComplete)
-        m_window->ReleaseTodoFill();
-    if (m_todoFactory)
-        m_window->SetTodoControl(m_todoFactory());
-    m_window->ApplyColour(StoredColour(), Settings().GetInt("Desklet", "Translucency", 90));
+    m_window = new DeskletWindow(m_context, m_mainWindow);
+    // Queued: "Hide Desklet" and "Exit" delete the desklet that is still showing its menu.
+    QObject::connect(
+        m_window, &DeskletWindow::commandRequested, m_window,
+        [this](int command) {
+            if (m_mainWindow)
+                m_mainWindow->RunCommand(command);
+        },
+        Qt::QueuedConnection);
+    m_window->ApplyColour(StoredColour(), settings.Get(setting::kDeskletTranslucency));
     m_window->RestorePosition();
-    m_window->SetLocked(Settings().GetInt("Desklet", "Lock", 0) != 0);
+    m_window->SetLocked(settings.Get(setting::kDeskletLock));
     m_window->RefreshContent();
     m_window->show();
     if (m_window->Locked())
@@ -60,25 +58,18 @@ void DeskletManager::Destroy()
 
 void DeskletManager::SetEnabled(bool enabled)
 {
-    Settings().SetInt("Desklet", "Enabled", enabled ? 1 : 0);
+    m_context.settings.Set(setting::kDeskletEnabled, enabled);
     if (enabled)
         Create();
     else
         Destroy();
 }
 
-void DeskletManager::SetMainWindow(QWidget* mainWindow)
+void DeskletManager::SetMainWindow(MainWindow* mainWindow)
 {
     m_mainWindow = mainWindow;
     if (m_window)
         m_window->SetMainWindow(mainWindow);
-}
-
-void DeskletManager::SetTodoControlFactory(std::function<DeskletTodoControl()> factory)
-{
-    m_todoFactory = std::move(factory);
-    if (m_window && m_todoFactory)
-        m_window->SetTodoControl(m_todoFactory());
 }
 
 void DeskletManager::ToggleLock()
@@ -103,25 +94,6 @@ void DeskletManager::RefreshContent()
 {
     if (m_window)
         m_window->RefreshContent();
-}
-
-void DeskletManager::StartComplete()
-{
-    m_startComplete = true;
-    if (m_window)
-        m_window->ReleaseTodoFill();
-}
-
-void DeskletManager::RefreshReminderLine()
-{
-    if (m_window)
-        m_window->RefreshReminderLine();
-}
-
-void DeskletManager::DayChanged()
-{
-    if (m_window)
-        m_window->DayChanged();
 }
 
 } // namespace daybrook

@@ -4,17 +4,17 @@
 
 #include <QPointer>
 #include <cstdint>
-#include <functional>
-
-class QWidget;
 
 namespace daybrook {
+
+struct AppContext;
+class MainWindow;
 
 // Owns the desklet for the whole session and answers the calls of the rest of Daybrook; each
 // call does nothing while the desklet does not exist ([Desklet] "Enabled" 0).
 class DeskletManager {
 public:
-    DeskletManager();
+    explicit DeskletManager(AppContext& context);
     ~DeskletManager();
     DeskletManager(const DeskletManager&) = delete;
     DeskletManager& operator=(const DeskletManager&) = delete;
@@ -27,8 +27,8 @@ public:
     void SetEnabled(bool enabled);
     DeskletWindow* Window() const { return m_window; }
 
-    // The main window that receives the desklet's menu commands.
-    void SetMainWindow(QWidget* mainWindow);
+    // The main window, which runs the desklet's menu commands and comes up on a double click.
+    void SetMainWindow(MainWindow* mainWindow);
 
     void ToggleLock();
     void ApplyColour(std::uint32_t colour, int translucency);
@@ -36,23 +36,14 @@ public:
     // [Severe] "Desklet" is 1, else "rgbBack".
     void ApplyAlertColour();
     void RefreshContent();
-    // The start of Daybrook is complete: the desklet's todo list (and that of every desklet
-    // opened later) is filled from now on.
-    void StartComplete();
-    void RefreshReminderLine();
-    void DayChanged();
-
-    // Makes the todo feature's list control for each desklet that opens (and the open one).
-    void SetTodoControlFactory(std::function<DeskletTodoControl()> factory);
 
     // The colour the settings and the current alert ask for.
-    static std::uint32_t StoredColour();
+    std::uint32_t StoredColour() const;
 
 private:
+    AppContext& m_context;
     QPointer<DeskletWindow> m_window;
-    QPointer<QWidget> m_mainWindow;
-    std::function<DeskletTodoControl()> m_todoFactory;
-    bool m_startComplete = false;
+    QPointer<MainWindow> m_mainWindow;
 };
 
 } // namespace daybrook

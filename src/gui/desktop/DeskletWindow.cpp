@@ -3,12 +3,12 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
-#include "db/TodoItem.h"
-#include "gui/desktop/TrayWeatherIcon.h"
-#include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/AppMessages.h"
+#include "gui/app/AppContext.h"
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/Prompt.h"
+#include "gui/theme/ThemeColour.h"
+#include "gui/todo/TodoListView.h"
+#include "gui/todo/TodoModel.h"
 #include "notes/NoteCache.h"
 #include "platform/Clock.h"
 #include "platform/LocaleText.h"
@@ -16,7 +16,6 @@
 #include "platform/Text.h"
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
-#include "todo/TodoStore.h"
 #include "weather/CurrentConditions.h"
 #include "weather/DailyForecast.h"
 #include "weather/WeatherFeeds.h"
@@ -26,7 +25,6 @@
 #include <QDateEdit>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -40,13 +38,6 @@
 namespace daybrook {
 
 namespace {
-
-constexpr const char* kSection = "Desklet";
-
-SettingsStore& Settings()
-{
-    return SettingsStore::Instance();
-}
 
 QRect ToQRect(const DeskRect& rect)
 {
@@ -90,8 +81,9 @@ enum MenuCommand {
 
 } // namespace
 
-DeskletWindow::DeskletWindow(QWidget* mainWindow)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_mainWindow(mainWindow)
+DeskletWindow::DeskletWindow(AppContext& context, QWidget* mainWindow)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), m_context(context),
+      m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("desklet"));
     setWindowTitle(QStringLiteral("Desklet"));
@@ -102,10 +94,11 @@ DeskletWindow::DeskletWindow(QWidget* mainWindow)
     const DeskRect client = DeskletLayout::ClientRect(ScaleX(), ScaleY());
     setFixedSize(client.Width(), client.Height());
 
-    m_autoHide = Settings().GetInt(kSection, "AutoHide", 1) != 0;
-    const DeskletSections stored{Settings().GetInt(kSection, "ShowCalendar", 1) != 0,
-                                 Settings().GetInt(kSection, "ShowWeather", 1) != 0,
-                                 Settings().GetInt(kSection, "ShowTodo", 1) != 0};
+    const SettingsStore& settings = m_context.settings;
+    m_autoHide = settings.Get(setting::kDeskletAutoHide);
+    const DeskletSections stored{settings.Get(setting::kDeskletShowCalendar),
+                                 settings.Get(setting::kDeskletShowWeather),
+                                 settings.Get(setting::kDeskletShowTodo)};
     m_laidOut = false;
     Layout(stored);
 
@@ -113,6 +106,16 @@ DeskletWindow::DeskletWindow(QWidget* mainWindow)
     m_minuteTimer->setSingleShot(true);
     connect(m_minuteTimer, &QTimer::timeout, this, &DeskletWindow::OnMinuteTick);
     m_minuteTimer->start(0); // the first tick arms the minute timer
+
+    // The todo list shows the shared model; the auto-hide rule follows its number of rows.
+    // Queued: a change made from the list itself (a drag, a delete) is over first.
+    const TodoModel& todo = m_todo->Model();
+    connect(&todo, &QAbstractItemModel::modelReset, this, &DeskletWindow::ApplyAutoHide,
+            Qt::QueuedConnection);
+    connect(&todo, &QAbstractItemModel::rowsInserted, this, &DeskletWindow::ApplyAutoHide,
+            Qt::QueuedConnection);
+    connect(&todo, &QAbstractItemModel::rowsRemoved, this, &DeskletWindow::ApplyAutoHide,
+            Qt::QueuedConnection);
 }
 
 DeskletWindow::~DeskletWindow()
@@ -215,11 +218,8 @@ void DeskletWindow::CreateControls()
     m_note->installEventFilter(this);
     m_controls[DeskletLayout::kNote] = m_note;
 
-    // Until the todo feature hands over its list control, the items show in a plain list.
-    m_plainTodo = new QListWidget(this);
-    m_plainTodo->setObjectName(QStringLiteral("todoList"));
-    m_plainTodo->setFocusPolicy(Qt::NoFocus);
-    m_todo = m_plainTodo;
+    m_todo = new TodoListView(m_context.todoModel, this);
+    m_todo->setObjectName(QStringLiteral("todoList"));
     m_controls[DeskletLayout::kTodoList] = m_todo;
     PlaceControls();
 }
@@ -257,35 +257,6 @@ void DeskletWindow::PlaceControls()
     }
 }
 
-void DeskletWindow::SetTodoControl(DeskletTodoControl control)
-{
-    if (!control.widget)
-        return;
-    control.widget->setParent(this);
-    control.widget->setObjectName(QStringLiteral("todoList"));
-    m_controls[DeskletLayout::kTodoList] = control.widget;
-    m_todo = control.widget;
-    m_todoCount = std::move(control.count);
-    m_todoReload = std::move(control.reload);
-    delete m_plainTodo;
-    m_plainTodo = nullptr;
-    PlaceControls();
-    m_todo->setVisible(m_sections.todo);
-    SetLocked(m_locked); // the scroll bar follows the lock
-    ApplyControlColours();
-    RefreshContent();
-}
-
-int DeskletWindow::TodoCount() const
-{
-    // The list would hold every item of the store once filled.
-    if (m_todoFillHeld)
-        return TodoStore::Instance().Count();
-    if (m_todoCount)
-        return m_todoCount();
-    return m_plainTodo ? m_plainTodo->count() : 0;
-}
-
 // --- colour and shape ------------------------------------------------------------------------
 
 void DeskletWindow::ApplyColour(std::uint32_t colour, int translucency)
@@ -305,31 +276,29 @@ void DeskletWindow::ApplyColour(std::uint32_t colour, int translucency)
 
 void DeskletWindow::ApplyControlColours()
 {
-    const QColor back = TrayWeatherIcon::SettingsColor(m_colour);
+    const QColor back = ToQColor(m_colour);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, back);
     palette.setColor(QPalette::Base, back);
     palette.setColor(QPalette::Button, back);
     setPalette(palette);
     setAutoFillBackground(false);
-    for (QWidget* control :
-         {static_cast<QWidget*>(m_note), m_todo, static_cast<QWidget*>(m_datePicker)}) {
+    for (QWidget* control : {static_cast<QWidget*>(m_note), static_cast<QWidget*>(m_todo),
+                             static_cast<QWidget*>(m_datePicker)}) {
         QPalette own = control->palette();
         own.setColor(QPalette::Base, back);
         own.setColor(QPalette::Window, back);
         control->setPalette(own);
     }
     QPalette event = m_specialEvent->palette();
-    const std::uint32_t eventsColor =
-        Theme::Exists() ? Theme::Instance().Fields().eventsColor : ThemeFields{}.eventsColor;
-    event.setColor(QPalette::WindowText, TrayWeatherIcon::SettingsColor(eventsColor));
+    event.setColor(QPalette::WindowText, ToQColor(m_context.theme.Fields().eventsColor));
     m_specialEvent->setPalette(event);
 }
 
 void DeskletWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), TrayWeatherIcon::SettingsColor(m_colour));
+    painter.fillRect(rect(), ToQColor(m_colour));
 }
 
 QRect DeskletWindow::VisibleRect() const
@@ -363,9 +332,9 @@ void DeskletWindow::Layout(DeskletSections asked)
     PlaceControls();
     FitToWidth(m_reminder);
     ApplyShape();
-    Settings().SetInt(kSection, "ShowCalendar", shown.calendar ? 1 : 0);
-    Settings().SetInt(kSection, "ShowWeather", shown.weather ? 1 : 0);
-    Settings().SetInt(kSection, "ShowTodo", shown.todo ? 1 : 0);
+    m_context.settings.Set(setting::kDeskletShowCalendar, shown.calendar);
+    m_context.settings.Set(setting::kDeskletShowWeather, shown.weather);
+    m_context.settings.Set(setting::kDeskletShowTodo, shown.todo);
 }
 
 void DeskletWindow::ApplyAutoHide()
@@ -373,7 +342,7 @@ void DeskletWindow::ApplyAutoHide()
     if (!m_autoHide || m_closing)
         return;
     const bool hasNote = DeskletLayout::HoldsNote(m_note->toPlainText().toStdString());
-    Layout(DeskletLayout::AutoHidden(hasNote, TodoCount(), isActiveWindow()));
+    Layout(DeskletLayout::AutoHidden(hasNote, m_todo->Model().rowCount(), isActiveWindow()));
 }
 
 // --- lock and position -----------------------------------------------------------------------
@@ -383,9 +352,7 @@ void DeskletWindow::SetLocked(bool locked)
     if (locked && !LayeredAvailable())
         return;
     m_locked = locked;
-    if (auto* list = qobject_cast<QAbstractScrollArea*>(m_todo)) {
-        list->setVerticalScrollBarPolicy(locked ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    }
+    m_todo->setVerticalScrollBarPolicy(locked ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
     for (int id : {DeskletLayout::kPrevious, DeskletLayout::kDatePicker, DeskletLayout::kNext})
         Control(id)->setVisible(m_sections.calendar && !locked);
     // Changing the flags hides the window on most platforms; show it again where it was.
@@ -410,7 +377,7 @@ void DeskletWindow::ToggleLock()
     if (!LayeredAvailable())
         return;
     SetLocked(!m_locked);
-    Settings().SetInt(kSection, "Lock", m_locked ? 1 : 0);
+    m_context.settings.Set(setting::kDeskletLock, m_locked);
 }
 
 void DeskletWindow::RestorePosition()
@@ -419,7 +386,7 @@ void DeskletWindow::RestorePosition()
     const QRect area = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const DeskRect visible = DeskletLayout::VisibleRect(m_sections, ScaleX(), ScaleY());
     const DeskPoint point = DeskletLayout::RestoredPosition(
-        Settings().GetString(kSection, "Position", ""), visible,
+        m_context.settings.Get(setting::kDeskletPosition), visible,
         {area.left(), area.top(), area.right() + 1, area.bottom() + 1});
     m_restoring = true;
     move(point.x, point.y);
@@ -430,7 +397,7 @@ void DeskletWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
     if (!m_restoring && !m_closing)
-        Settings().SetString(kSection, "Position", DeskletLayout::PositionText({x(), y()}));
+        m_context.settings.Set(setting::kDeskletPosition, DeskletLayout::PositionText({x(), y()}));
 }
 
 // --- mouse and menu --------------------------------------------------------------------------
@@ -518,7 +485,7 @@ void DeskletWindow::RunMenuCommand(int command)
     switch (command) {
     case kAutoHide:
         m_autoHide = !m_autoHide;
-        Settings().SetInt(kSection, "AutoHide", m_autoHide ? 1 : 0);
+        m_context.settings.Set(setting::kDeskletAutoHide, m_autoHide);
         if (m_autoHide)
             ApplyAutoHide();
         else
@@ -533,14 +500,10 @@ void DeskletWindow::RunMenuCommand(int command)
     case kShowTodo:
         Layout(DeskletLayout::ToggledTodo(m_sections));
         break;
-    case cmd::kShowDesklet:
-        // "Hide Desklet": the main window's Show Desklet command flips it off and closes us.
-        if (m_mainWindow)
-            PostCommand(m_mainWindow, cmd::kShowDesklet);
-        break;
     default:
-        if (m_mainWindow)
-            PostCommand(m_mainWindow, command);
+        // "Hide Desklet" is the main window's Show Desklet command, which flips it off and
+        // closes us.
+        emit commandRequested(command);
         break;
     }
 }
@@ -585,48 +548,38 @@ void DeskletWindow::RefreshContent()
     m_longDate->setText(
         Text(LongDateFormText(m_shownDay.Year(), m_shownDay.Month(), m_shownDay.Day())));
     FitToWidth(m_longDate);
-    m_specialEvent->setText(SpecialEventList::Exists()
-                                ? Text(SpecialEventList::Instance().EventTextFor(m_shownDay))
-                                : QString());
-    if (!m_note->hasFocus()) {
-        const std::string note = NoteCache::Instance().Note(m_shownDay);
-        m_note->setPlainText(note.empty() ? QString::fromLatin1(DeskletLayout::kNotePlaceholder)
-                                          : Text(note));
-    }
+    RefreshSpecialEvent();
+    ShowStoredNote();
     RefreshWeather();
-    if (m_todoFillHeld)
-        m_todoStale = true;
-    else
-        FillTodo();
     RefreshReminderLine();
     ApplyAutoHide();
 }
 
-void DeskletWindow::FillTodo()
+void DeskletWindow::ShowStoredNote()
 {
-    m_todoStale = false;
-    if (m_plainTodo) {
-        m_plainTodo->clear();
-        const TodoStore& store = TodoStore::Instance();
-        for (int index = 0; index < store.Count(); ++index) {
-            TodoItem item;
-            if (store.GetAt(index, item))
-                m_plainTodo->addItem(Text(item.desc));
-        }
-    } else if (m_todoReload) {
-        m_todoReload();
-    }
+    // A note being typed stays as it is; it is stored when the edit is left.
+    if (m_note->hasFocus())
+        return;
+    const std::string note = m_context.notes.Note(m_shownDay);
+    m_note->setPlainText(note.empty() ? QString::fromLatin1(DeskletLayout::kNotePlaceholder)
+                                      : Text(note));
 }
 
-void DeskletWindow::ReleaseTodoFill()
+void DeskletWindow::RefreshNote()
 {
-    if (!m_todoFillHeld)
-        return;
-    m_todoFillHeld = false;
-    if (m_todoStale) {
-        FillTodo();
-        ApplyAutoHide();
-    }
+    ShowStoredNote();
+    ApplyAutoHide(); // a note keeps the calendar section
+}
+
+void DeskletWindow::RefreshSpecialEvent()
+{
+    m_specialEvent->setText(Text(m_context.specialEvents.EventTextFor(m_shownDay)));
+}
+
+void DeskletWindow::RefreshForecast()
+{
+    if (OffsetFromToday(m_today, m_shownDay) > 0)
+        RefreshWeather();
 }
 
 void DeskletWindow::RefreshWeather()
@@ -634,13 +587,9 @@ void DeskletWindow::RefreshWeather()
     m_temperature->clear();
     m_condition->clear();
     m_icon->clear();
-    WeatherFeeds* feeds = WeatherFeeds::Held();
-    if (!feeds) {
-        m_location->clear();
-        return;
-    }
+    WeatherFeeds& feeds = m_context.weather;
     // One reading of each answer, so that the texts never mix two downloads.
-    const CurrentConditions::Reading current = feeds->Current().Read();
+    const CurrentConditions::Reading current = feeds.Current().Read();
     const QString location = WeatherLine(current.LocationName());
     m_location->setText(location);
     const int offset = OffsetFromToday(m_today, m_shownDay);
@@ -651,7 +600,7 @@ void DeskletWindow::RefreshWeather()
         condition = WeatherLine(current.Condition());
         icon = current.Icon();
     } else if (offset > 0) {
-        const DailyForecast::Reading daily = feeds->Daily().Read();
+        const DailyForecast::Reading daily = feeds.Daily().Read();
         m_temperature->setText(WeatherLine(daily.HighLow(offset, false)));
         condition = WeatherLine(daily.Condition(offset));
         icon = daily.Icon(offset);
@@ -674,11 +623,11 @@ void DeskletWindow::RefreshWeather()
 
 void DeskletWindow::RefreshReminderLine()
 {
-    if (!ReminderStore::Exists() || ReminderStore::Instance().Pending().empty()) {
+    const ReminderStore& store = m_context.reminders;
+    if (store.Pending().empty()) {
         m_reminder->clear();
         return;
     }
-    const ReminderStore& store = ReminderStore::Instance();
     const std::string remaining = store.TimeRemainingText(false);
     const std::string first = m_sections.calendar ? store.Pending().front().text : "Reminder";
     m_reminder->setText(Text(Format("%s: %s", first.c_str(), remaining.c_str())));
@@ -710,10 +659,11 @@ bool DeskletWindow::eventFilter(QObject* watched, QEvent* event)
 void DeskletWindow::StoreNote()
 {
     const std::string text = m_note->toPlainText().toStdString();
-    const std::string stored = NoteCache::Instance().Note(m_shownDay);
+    const std::string stored = m_context.notes.Note(m_shownDay);
     if (EqualsIgnoreCase(text, stored) || EqualsIgnoreCase(text, DeskletLayout::kNotePlaceholder))
         return;
-    if (NoteCache::Instance().SetNote(m_shownDay, text) == 0) {
+    // Stored, the note reaches the calendar and this desklet through the cache's announcement.
+    if (m_context.notes.SetNote(m_shownDay, text) == 0) {
         // The text stays in the edit, so nothing typed is lost.
         Prompts().Ask(this,
                       QStringLiteral("The note could not be saved.\n\nThe Log (Ctrl+F11) "
@@ -723,8 +673,6 @@ void DeskletWindow::StoreNote()
     }
     if (text.empty())
         m_note->setPlainText(QString::fromLatin1(DeskletLayout::kNotePlaceholder));
-    if (m_mainWindow)
-        PostAppMessage(m_mainWindow, msg::kDataChanged);
 }
 
 } // namespace daybrook

@@ -3,29 +3,22 @@
 #include "calendar/CalDate.h"
 #include "desktop/DeskletLayout.h"
 
-#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
 #include <map>
 
 class QDateEdit;
 class QLabel;
-class QListWidget;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
 namespace daybrook {
 
-// The todo feature's list control as the desklet embeds it: the widget, how many items it
-// holds (for the auto-hide rule) and how it reloads itself from the todo store.
-struct DeskletTodoControl {
-    QWidget* widget = nullptr;
-    std::function<int()> count;
-    std::function<void()> reload;
-};
+struct AppContext;
+class TodoListView;
 
 // The desklet: a small frameless, rounded, translucent tool window on the desktop showing one
 // day (today unless the user steps elsewhere) with its date, special event, note, the next
@@ -36,8 +29,9 @@ class DeskletWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // mainWindow receives the commands of the menu and is brought up by a double click.
-    explicit DeskletWindow(QWidget* mainWindow);
+    // mainWindow is brought up by a double click; the main window's commands of the menu go
+    // out as commandRequested.
+    DeskletWindow(AppContext& context, QWidget* mainWindow);
     ~DeskletWindow() override;
 
     // Whether the windowing system can make windows translucent; without it the lock is off.
@@ -69,27 +63,27 @@ public:
     // The day shown; changing it refreshes the content.
     void ShowDay(const CalDate& day);
     CalDate ShownDay() const { return m_shownDay; }
-    // Re-reads the note, special event, weather and todo list of the shown day.
+    // Re-reads the date, special event, note, weather and reminder line of the shown day.
     void RefreshContent();
+    // The parts of the content, for a change that touches only one of them.
+    void RefreshNote();
+    void RefreshSpecialEvent();
+    // The place, and the weather of the shown day: today's conditions or a coming day's
+    // forecast. RefreshForecast does it only for a coming day.
+    void RefreshWeather();
+    void RefreshForecast();
     void RefreshReminderLine();
     // Stores a note being typed (the edit has the focus), before the desklet closes.
     void FlushNote();
     // At midnight: a desklet still on the previous day moves to today.
     void DayChanged();
 
-    // The todo list control of the todo feature takes the place of the plain list that shows
-    // the items until then. The desklet owns the widget.
-    void SetTodoControl(DeskletTodoControl control);
-
-    // Until the start of Daybrook is complete the todo list is not filled: a thousand rows
-    // cost more than the rest of the desklet, and the main window should show first. While
-    // held, the auto-hide rule counts the items of the todo store. Releasing fills the list
-    // when a refresh asked for it meanwhile.
-    void ReleaseTodoFill();
-    bool TodoFillHeld() const { return m_todoFillHeld; }
-
     // The "Desklet" menu, as a right click shows it.
-    void FillMenu(class QMenu& menu);
+    void FillMenu(QMenu& menu);
+
+signals:
+    // A menu item of the main window's (Update Weather, Hide Desklet, Lock Desklet, Exit).
+    void commandRequested(int command);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -110,15 +104,14 @@ private:
     void ApplyShape();
     void ApplyControlColours();
     void StoreNote();
-    void RefreshWeather();
+    void ShowStoredNote();
     void OnMinuteTick();
     void BringUpMainWindow();
     void RunMenuCommand(int command);
-    int TodoCount() const;
-    void FillTodo();
     double ScaleX() const;
     double ScaleY() const;
 
+    AppContext& m_context;
     QPointer<QWidget> m_mainWindow;
     std::map<int, QWidget*> m_controls;
     QLabel* m_longDate = nullptr;
@@ -132,10 +125,7 @@ private:
     QLabel* m_icon = nullptr;
     QLabel* m_condition = nullptr;
     QLabel* m_location = nullptr;
-    QListWidget* m_plainTodo = nullptr;
-    QWidget* m_todo = nullptr;
-    std::function<int()> m_todoCount;
-    std::function<void()> m_todoReload;
+    TodoListView* m_todo = nullptr; // over the program's one todo model
     QTimer* m_minuteTimer = nullptr;
 
     DeskletSections m_sections;
@@ -150,8 +140,6 @@ private:
     bool m_restoring = false;
     bool m_closing = false;
     bool m_laidOut = false; // the first layout applies whatever the flags
-    bool m_todoFillHeld = true;
-    bool m_todoStale = false; // a refresh came while the fill was held
 };
 
 } // namespace daybrook

@@ -2,73 +2,110 @@
 
 #include "base/AppLog.h"
 #include "base/CommandIds.h"
-#include "gui/app/ProcessObjects.h"
-#include "gui/desktop/TrayIcon.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/StoreSignals.h"
 #include "gui/desktop/DeskletManager.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/TrayWeatherIcon.h"
-#include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/AppMessages.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/GlobalHotKeys.h"
 #include "gui/platform/RunAtLogin.h"
 #include "gui/theme/AppIcon.h"
-#include "gui/todo/TodoListCtrl.h"
 
 #include <QAction>
 #include <QPixmap>
 
 namespace daybrook {
 
-DesktopFeature::DesktopFeature() = default;
+DesktopFeature::DesktopFeature(AppContext& context) : m_context(context) {}
+
 DesktopFeature::~DesktopFeature() = default;
 
-void DesktopFeature::Start(ProcessObjects& objects)
+void DesktopFeature::Start()
 {
-    m_desklet = new DeskletManager();
-    objects.Keep(ProcessObjects::Slot::Desklet, [this] {
-        delete m_desklet;
-        m_desklet = nullptr;
-    });
+    m_desklet = std::make_unique<DeskletManager>(m_context);
     m_desklet->Create();
 }
 
 void DesktopFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
-    if (m_desklet)
-        m_desklet->SetMainWindow(&frame);
-    // The desklet shows the todo list through the todo feature's own list control, whose
-    // changes go to the main window like those of the todo view.
     if (m_desklet) {
-        m_desklet->SetTodoControlFactory([this, &frame] {
-            auto* list = new TodoListCtrl;
-            list->SetChangeTarget(&frame);
-            m_todoList = list;
-            return DeskletTodoControl{list, [list] { return list->topLevelItemCount(); },
-                                      [list] { list->Reload(-2); }};
-        });
+        m_desklet->SetMainWindow(&frame);
+        // The desklet opened before the stores were read: it shows what they hold now.
+        m_desklet->RefreshContent();
     }
     CheckShowDesklet();
-    // Tests may have put their own link in place.
-    if (!TheDesktopLink())
-        SetDesktopLink(this);
     m_hotKeys = new GlobalHotKeys(&frame);
-    QObject::connect(m_hotKeys, &GlobalHotKeys::hotKeyPressed, &frame,
-                     [&frame](int id) { PostAppMessage(&frame, msg::kHotKey, id); });
+    // After the key press is handled: a command may open a dialog or hide the window.
+    QObject::connect(
+        m_hotKeys, &GlobalHotKeys::hotKeyPressed, &frame,
+        [&frame](int command) { frame.RunCommand(command); }, Qt::QueuedConnection);
     RegisterHotKeys();
     // The tray shows the program's icon until the start is complete: the weather icon's text
     // is fitted by trying font sizes, which is more work than the rest of the tray.
-    if (m_frame->TrayIcon())
-        m_frame->TrayIcon()->SetTooltip(TrayWeatherIcon::Tooltip());
+    if (m_frame->Tray())
+        m_frame->Tray()->SetTooltip(
+            TrayWeatherIcon::Tooltip(m_context.settings, m_context.weather));
+    ConnectStores(frame);
+}
+
+void DesktopFeature::ConnectStores(MainWindow& frame)
+{
+    // Connected once the main window and its views are, so that the tray and the desklet
+    // follow the views, in this order, as they always did.
+    StoreSignals& storeSignals = m_context.storeSignals;
+    QObject::connect(&storeSignals, &StoreSignals::weatherChanged, &frame,
+                     [this](WeatherChange::Kind kind) { OnWeatherChanged(kind); });
+    // Queued: the note may have been stored by the desklet's own edit as it lost the focus.
+    QObject::connect(
+        &storeSignals, &StoreSignals::notesChanged, &frame,
+        [this](const CalDate& day, bool manyDays) {
+            DeskletWindow* desklet = OpenDesklet();
+            if (desklet && (manyDays || day == desklet->ShownDay()))
+                desklet->RefreshNote();
+        },
+        Qt::QueuedConnection);
+    QObject::connect(&storeSignals, &StoreSignals::specialEventsChanged, &frame, [this] {
+        if (DeskletWindow* desklet = OpenDesklet())
+            desklet->RefreshSpecialEvent();
+    });
+    QObject::connect(&storeSignals, &StoreSignals::remindersChanged, &frame, [this] {
+        if (DeskletWindow* desklet = OpenDesklet())
+            desklet->RefreshReminderLine();
+    });
+}
+
+void DesktopFeature::OnWeatherChanged(WeatherChange::Kind kind)
+{
+    DeskletWindow* desklet = OpenDesklet();
+    switch (kind) {
+    case WeatherChange::Kind::Conditions:
+        RefreshTray();
+        if (desklet)
+            desklet->RefreshWeather();
+        break;
+    case WeatherChange::Kind::Forecasts:
+        if (desklet)
+            desklet->RefreshForecast();
+        break;
+    case WeatherChange::Kind::Alert:
+        if (m_desklet)
+            m_desklet->ApplyAlertColour();
+        break;
+    }
+}
+
+DeskletWindow* DesktopFeature::OpenDesklet() const
+{
+    return m_desklet ? m_desklet->Window() : nullptr;
 }
 
 void DesktopFeature::Started()
 {
     RefreshTray();
-    if (m_desklet) {
+    if (m_desklet)
         m_desklet->RefreshContent();
-        m_desklet->StartComplete(); // the todo list's first fill
-    }
 }
 
 void DesktopFeature::Detach()
@@ -79,8 +116,6 @@ void DesktopFeature::Detach()
     }
     if (m_desklet)
         m_desklet->SetMainWindow(nullptr);
-    if (TheDesktopLink() == this)
-        SetDesktopLink(nullptr);
     m_frame = nullptr;
 }
 
@@ -101,46 +136,6 @@ void DesktopFeature::RunCommand(int command)
     }
 }
 
-std::vector<int> DesktopFeature::Messages() const
-{
-    return {msg::kWeatherArrived, msg::kSevereAlert, msg::kDataChanged, msg::kTodoChanged,
-            msg::kTodoItemChanged};
-}
-
-void DesktopFeature::OnMessage(int message, qintptr wParam, const QString&)
-{
-    switch (message) {
-    case msg::kWeatherArrived:
-        RefreshTray();
-        if (m_desklet)
-            m_desklet->RefreshContent();
-        break;
-    case msg::kSevereAlert:
-        if (m_desklet)
-            m_desklet->ApplyAlertColour();
-        break;
-    case msg::kDataChanged:
-        if (m_desklet) {
-            m_desklet->RefreshContent();
-            m_desklet->RefreshReminderLine();
-        }
-        break;
-    case msg::kTodoChanged:
-    case msg::kTodoItemChanged:
-        if (m_todoList) {
-            if (message == msg::kTodoChanged)
-                m_todoList->Reload(static_cast<int>(wParam));
-            else
-                m_todoList->UpdateItem(static_cast<int>(wParam));
-        }
-        if (m_desklet && m_desklet->Window())
-            m_desklet->Window()->ApplyAutoHide();
-        break;
-    default:
-        break;
-    }
-}
-
 void DesktopFeature::CheckShowDesklet()
 {
     if (m_frame && m_frame->Action(cmd::kShowDesklet))
@@ -155,8 +150,8 @@ bool DesktopFeature::RunsAtLogin() const
 void DesktopFeature::SetRunAtLogin(bool on)
 {
     if (!RunAtLogin::Set(on))
-        AppLog::Instance().Add("DesktopFeature::SetRunAtLogin()",
-                               "The login start entry could not be written or removed.");
+        Log("DesktopFeature::SetRunAtLogin()",
+            "The login start entry could not be written or removed.");
 }
 
 bool DesktopFeature::LayeredWindowsAvailable() const
@@ -181,18 +176,18 @@ void DesktopFeature::RecreateDesklet()
 
 void DesktopFeature::RefreshTray()
 {
-    if (!m_frame || !m_frame->TrayIcon())
+    if (!m_frame || !m_frame->Tray())
         return;
-    TrayIcon* tray = m_frame->TrayIcon();
-    tray->SetTooltip(TrayWeatherIcon::Tooltip());
-    const QImage picture = TrayWeatherIcon::FromSettings();
+    TrayIcon* tray = m_frame->Tray();
+    tray->SetTooltip(TrayWeatherIcon::Tooltip(m_context.settings, m_context.weather));
+    const QImage picture = TrayWeatherIcon::FromSettings(m_context.settings, m_context.weather);
     tray->SetIcon(picture.isNull() ? TrayPicture() : QIcon(QPixmap::fromImage(picture)));
 }
 
 void DesktopFeature::RegisterHotKeys()
 {
     if (m_hotKeys)
-        m_hotKeys->RegisterStored();
+        m_hotKeys->RegisterStored(m_context.settings);
 }
 
 void DesktopFeature::UnregisterHotKeys()

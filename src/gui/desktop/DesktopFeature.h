@@ -2,26 +2,28 @@
 
 #include "gui/mainwindow/Feature.h"
 #include "gui/options/DesktopLink.h"
+#include "weather/WeatherFeeds.h"
 
-#include <QPointer>
 #include <memory>
 
 namespace daybrook {
 
+struct AppContext;
 class MainWindow;
 class DeskletManager;
+class DeskletWindow;
 class GlobalHotKeys;
-class TodoListCtrl;
 
 // What Daybrook shows and hears outside its main window: the desklet, the tray icon's weather
 // text and tooltip, the global hot keys and the login start entry. It is the options pages'
 // link to all of them.
 class DesktopFeature : public Feature, public DesktopLink {
 public:
-    DesktopFeature();
+    explicit DesktopFeature(AppContext& context);
     ~DesktopFeature() override;
 
-    void Start(ProcessObjects& objects) override;
+    // Opens the desklet, before the main window is made.
+    void Start() override;
     void Attach(MainWindow& frame) override;
     void Started() override;
     void Detach() override;
@@ -29,11 +31,8 @@ public:
     std::vector<int> Commands() const override;
     void RunCommand(int command) override;
 
-    std::vector<int> Messages() const override;
-    void OnMessage(int message, qintptr wParam, const QString& text) override;
-
     // The tooltip and the weather picture of the tray icon, anew from the settings and the
-    // current conditions (at start, after each update and after the tray options).
+    // current conditions (at start, after each download and after the tray options).
     void RefreshTray() override;
     // Registers the four stored hot keys again (after the Hot Keys options are applied or
     // cancelled); UnregisterHotKeys frees them while the options page takes key presses.
@@ -47,15 +46,20 @@ public:
     void RecreateDesklet() override;
 
     GlobalHotKeys* HotKeys() const { return m_hotKeys; }
-    DeskletManager* Desklet() const { return m_desklet; }
+    DeskletManager* Desklet() const { return m_desklet.get(); }
 
 private:
     void CheckShowDesklet();
+    // Connects the tray and the desklet to the stores they show, for as long as frame lives.
+    void ConnectStores(MainWindow& frame);
+    void OnWeatherChanged(WeatherChange::Kind kind);
+    // The desklet's window, nullptr while it is closed.
+    DeskletWindow* OpenDesklet() const;
 
+    AppContext& m_context;
     MainWindow* m_frame = nullptr;
-    GlobalHotKeys* m_hotKeys = nullptr;  // owned by the main window
-    DeskletManager* m_desklet = nullptr; // owned by the process objects
-    QPointer<TodoListCtrl> m_todoList;   // the desklet's, owned by it
+    GlobalHotKeys* m_hotKeys = nullptr; // owned by the main window
+    std::unique_ptr<DeskletManager> m_desklet;
 };
 
 } // namespace daybrook

@@ -1,26 +1,22 @@
 #include "gui/desktop/TrayIcon.h"
 
 #include "base/CommandIds.h"
-#include "gui/mainwindow/AppMessage.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ElidedText.h"
 
 #include <QMenu>
-#include <QWidget>
 
 namespace daybrook {
 
-TrayIcon::TrayIcon(QWidget* owner, int callbackMessage, const QString& tooltip, const QIcon& icon)
-    : QObject(owner), m_owner(owner), m_callbackMessage(callbackMessage),
-      m_icon(new QSystemTrayIcon(icon, this)), m_menu(new QMenu(owner))
+TrayIcon::TrayIcon(MainWindow& window, const QString& tooltip, const QIcon& icon)
+    : QObject(&window), m_window(window), m_icon(new QSystemTrayIcon(icon, this)),
+      m_menu(new QMenu(&window))
 {
     m_icon->setToolTip(tooltip);
     BuildMenu();
     m_icon->setContextMenu(m_menu);
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-        PostAppMessage(m_owner, m_callbackMessage, static_cast<qintptr>(r));
-    });
-    connect(m_icon, &QSystemTrayIcon::messageClicked, this,
-            [this] { QMetaObject::invokeMethod(m_owner, "ShowAndRaise"); });
+    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::OnActivated);
+    connect(m_icon, &QSystemTrayIcon::messageClicked, &window, &MainWindow::ShowAndRaise);
 }
 
 TrayIcon::~TrayIcon()
@@ -52,8 +48,16 @@ void TrayIcon::BuildMenu()
         QAction* action = m_menu->addAction(QString::fromLatin1(item.text));
         action->setData(item.command);
         connect(action, &QAction::triggered, this,
-                [this, command = item.command] { PostCommand(m_owner, command); });
+                [this, command = item.command] { RunLater(command); });
     }
+}
+
+void TrayIcon::RunLater(int command)
+{
+    // "Exit" and "Show Desklet" may delete what is still handling the click.
+    QMetaObject::invokeMethod(
+        &m_window, [window = &m_window, command] { window->RunCommand(command); },
+        Qt::QueuedConnection);
 }
 
 namespace {
@@ -122,7 +126,6 @@ bool TrayIcon::ShowBalloon(const QString& title, const QString& text)
 
 void TrayIcon::SetDefaultMenuItem(int command)
 {
-    m_defaultItem = command;
     for (QAction* action : m_menu->actions()) {
         QFont font = action->font();
         font.setBold(action->data().toInt() == command && command != 0);
@@ -130,16 +133,16 @@ void TrayIcon::SetDefaultMenuItem(int command)
     }
 }
 
-void TrayIcon::OnNotify(int reason)
+void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason)
 {
-    switch (static_cast<QSystemTrayIcon::ActivationReason>(reason)) {
+    switch (reason) {
     case QSystemTrayIcon::DoubleClick:
-        PostCommand(m_owner, cmd::kTrayOpen); // hides a shown window, shows a hidden one
+        RunLater(cmd::kTrayOpen); // hides a shown window, shows a hidden one
         break;
     case QSystemTrayIcon::Trigger:
-        if (m_owner->isVisible()) {
-            m_owner->raise();
-            m_owner->activateWindow();
+        if (m_window.isVisible()) {
+            m_window.raise();
+            m_window.activateWindow();
         }
         break;
     default:

@@ -9,15 +9,16 @@ class QMenu;
 
 namespace daybrook {
 
-// The icon in the desktop's system tray. Its clicks reach the owner window as the tray
-// message, which hands them back to OnNotify; its menu items post commands to the owner.
+class MainWindow;
+
+// The icon in the desktop's system tray. Its menu items and its double click run the main
+// window's commands, once the tray's own event is over; a click on a balloon brings the
+// window up.
 class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr int kIconId = 104;
-
-    TrayIcon(QWidget* owner, int callbackMessage, const QString& tooltip, const QIcon& icon);
+    TrayIcon(MainWindow& window, const QString& tooltip, const QIcon& icon);
     ~TrayIcon() override;
 
     // True when a system tray is there to hold the icon.
@@ -40,8 +41,9 @@ public:
     // nothing means ask the desktop.
     static void SetTrayAvailability(std::optional<bool> available);
 
-    // The tray message: reason is a QSystemTrayIcon::ActivationReason.
-    void OnNotify(int reason);
+    // A click on the icon: a double click shows or hides the main window, a single one raises
+    // a window that shows.
+    void OnActivated(QSystemTrayIcon::ActivationReason reason);
 
 signals:
     // Daybrook asked for a balloon, whether or not the desktop could show it.
@@ -51,12 +53,12 @@ signals:
 
 private:
     void BuildMenu();
+    // Runs command as the main window's menu would, after the current event.
+    void RunLater(int command);
 
-    QWidget* m_owner;
-    int m_callbackMessage;
+    MainWindow& m_window;
     QSystemTrayIcon* m_icon;
     QMenu* m_menu;
-    int m_defaultItem = 0;
     bool m_hidden = true;
 };
 

@@ -2,6 +2,7 @@
 
 #include "base/SettingsStore.h"
 #include "desktop/TrayTipFormat.h"
+#include "gui/theme/ThemeColour.h"
 #include "weather/CurrentConditions.h"
 #include "weather/WeatherFeeds.h"
 
@@ -9,16 +10,6 @@
 #include <QPainter>
 
 namespace daybrook {
-
-namespace {
-
-std::string Expand(const std::string& format)
-{
-    WeatherFeeds* feeds = WeatherFeeds::Held();
-    return feeds ? feeds->Current().Expand(format) : std::string();
-}
-
-} // namespace
 
 QFont TrayWeatherIcon::Font(const std::string& face, int points)
 {
@@ -70,29 +61,23 @@ QImage TrayWeatherIcon::Render(const std::string& line1, const std::string& line
     return image;
 }
 
-QImage TrayWeatherIcon::FromSettings()
+QImage TrayWeatherIcon::FromSettings(const SettingsStore& settings, WeatherFeeds& feeds)
 {
-    SettingsStore& settings = SettingsStore::Instance();
+    // One reading of the conditions, so that the two lines never mix two downloads.
+    const CurrentConditions::Reading current = feeds.Current().Read();
+    const auto expand = [&current](const std::string& format) { return current.Expand(format); };
     const auto [line1, line2] =
-        TrayIconText::Lines(settings.GetInt("TrayIcon", "Info1", 1),
-                            settings.GetInt("TrayIcon", "Info2", 0), Expand, FontMeasure());
-    const auto color = [&settings](const char* key) {
-        return SettingsColor(static_cast<std::uint32_t>(settings.GetInt("TrayIcon", key, 0)));
-    };
-    return Render(line1, line2, color("rgbInfo1"), color("rgbInfo2"));
+        TrayIconText::Lines(settings.Get(setting::kTrayInfo1), settings.Get(setting::kTrayInfo2),
+                            expand, FontMeasure());
+    return Render(line1, line2, ToQColor(settings.Get(setting::kTrayInfo1Colour)),
+                  ToQColor(settings.Get(setting::kTrayInfo2Colour)));
 }
 
-QString TrayWeatherIcon::Tooltip()
+QString TrayWeatherIcon::Tooltip(const SettingsStore& settings, WeatherFeeds& feeds)
 {
     // The format's line breaks are CR LF; a tooltip breaks at the LF alone.
-    return QString::fromStdString(Expand(TrayTipFormat::StoredFormat()))
+    return QString::fromStdString(feeds.Current().Expand(TrayTipFormat::StoredFormat(settings)))
         .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
-
-QColor TrayWeatherIcon::SettingsColor(std::uint32_t value)
-{
-    return QColor(static_cast<int>(value & 0xff), static_cast<int>((value >> 8) & 0xff),
-                  static_cast<int>((value >> 16) & 0xff));
 }
 
 } // namespace daybrook

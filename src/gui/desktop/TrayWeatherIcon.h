@@ -6,9 +6,11 @@
 #include <QFont>
 #include <QImage>
 #include <QString>
-#include <cstdint>
 
 namespace daybrook {
+
+class SettingsStore;
+class WeatherFeeds;
 
 // The tray icon's weather: the tooltip from [TrayIcon] "TipFormat" and the 16 x 16 picture
 // of the lines chosen by "Info1"/"Info2", drawn on a transparent background.
@@ -24,12 +26,9 @@ public:
     static QImage Render(const std::string& line1, const std::string& line2, const QColor& color1,
                          const QColor& color2);
     // The picture for the settings and the current conditions; null without weather data.
-    static QImage FromSettings();
+    static QImage FromSettings(const SettingsStore& settings, WeatherFeeds& feeds);
     // The formatted tooltip (empty before any weather data).
-    static QString Tooltip();
-
-    // A colour of the settings: a 32-bit value with red in the low byte.
-    static QColor SettingsColor(std::uint32_t value);
+    static QString Tooltip(const SettingsStore& settings, WeatherFeeds& feeds);
 };
 
 } // namespace daybrook

@@ -9,7 +9,7 @@
 
 namespace daybrook {
 
-LogDialog::LogDialog(QWidget* parent) : QDialog(parent)
+LogDialog::LogDialog(AppLog& log, QWidget* parent) : QDialog(parent), m_log(log)
 {
     setWindowTitle(QStringLiteral("Log"));
     setObjectName(QStringLiteral("logDialog"));
@@ -21,7 +21,7 @@ LogDialog::LogDialog(QWidget* parent) : QDialog(parent)
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFont(QStringLiteral("Monospace"), 9));
     QString text;
-    for (const AppLog::Entry& entry : AppLog::Instance().Entries())
+    for (const AppLog::Entry& entry : m_log.Entries())
         text += QString::fromStdString(AppLog::FormatEntry(entry)) + QLatin1Char('\n');
     m_text->setPlainText(text);
 
@@ -49,7 +49,7 @@ QString LogDialog::LogText() const
 
 void LogDialog::Clear()
 {
-    AppLog::Instance().Clear();
+    m_log.Clear();
     m_text->clear();
 }
 

@@ -6,18 +6,21 @@ class QPlainTextEdit;
 
 namespace daybrook {
 
+class AppLog;
+
 // "Log": every diagnostic entry of the session, with "Clear" and "Close".
 class LogDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit LogDialog(QWidget* parent = nullptr);
+    explicit LogDialog(AppLog& log, QWidget* parent = nullptr);
 
     QString LogText() const;
 
 private:
     void Clear();
 
+    AppLog& m_log;
     QPlainTextEdit* m_text;
 };
 

@@ -2,9 +2,8 @@
 
 #include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
+#include "gui/app/AppContext.h"
 #include "gui/ical/IcalReportDialog.h"
-#include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/AppMessages.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "ical/IcalExport.h"
@@ -30,6 +29,8 @@ void ShowReport(QWidget* parent, const QString& title, const IcalReport& report,
 
 } // namespace
 
+IcalFeature::IcalFeature(AppContext& context) : m_context(context) {}
+
 std::vector<int> IcalFeature::Commands() const
 {
     return {cmd::kImportIcs, cmd::kExportIcs};
@@ -51,10 +52,14 @@ void IcalFeature::Import()
                            {kFilter, QStringLiteral("All files (*)")}, filter);
     if (path.isEmpty())
         return;
-    const IcalReport report = IcalImport::ImportFile(path.toStdString());
-    if (report.ok)
-        ReloadStores();
+    const IcalReport report =
+        IcalImport::ImportFile(m_context.database, m_context.settings, path.toStdString());
+    const QStringList failures = report.ok ? ReloadStores() : QStringList();
     ShowReport(m_frame, QStringLiteral("Import iCalendar"), report, true);
+    for (const QString& failure : failures) {
+        Prompts().Ask(m_frame, failure, QStringLiteral("Error"), Prompter::Buttons::Ok,
+                      Prompter::Icon::Error);
+    }
 }
 
 void IcalFeature::Export()
@@ -65,22 +70,30 @@ void IcalFeature::Export()
     dialog.selectFile(QStringLiteral("daybrook.ics"));
     if (Prompts().RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    const IcalReport report = IcalExport::ExportFile(dialog.selectedFiles().first().toStdString());
+    const IcalReport report =
+        IcalExport::ExportFile(m_context.database, dialog.selectedFiles().first().toStdString());
     ShowReport(m_frame, QStringLiteral("Export iCalendar"), report, false);
 }
 
-void IcalFeature::ReloadStores()
+QStringList IcalFeature::ReloadStores()
 {
-    if (ReminderStore::Exists())
-        ReminderStore::Instance().Load();
-    TodoStore::Instance().Reload();
-    NoteCache::Instance().Reload();
-    if (SpecialEventList::Exists())
-        SpecialEventList::Instance().Reload();
-    if (m_frame) {
-        PostAppMessage(m_frame, msg::kDataChanged);
-        PostAppMessage(m_frame, msg::kTodoChanged);
+    // The import wrote behind the stores. Each reads its data again and announces it, and the
+    // views repaint from those announcements; the notes go first, as the cells that show a
+    // reminder or an event show the day's note too.
+    QStringList failures;
+    m_context.notes.Reload();
+    if (!m_context.reminders.Load()) {
+        failures << QStringLiteral("The reminders could not be read again after the import: "
+                                   "until Daybrook is restarted none is shown or goes off.\n\n"
+                                   "The Log (Ctrl+F11) tells why.");
     }
+    if (!m_context.todo.Reload()) {
+        failures << QStringLiteral("The todo list could not be read again after the import: "
+                                   "until Daybrook is restarted it shows no items.\n\n"
+                                   "The Log (Ctrl+F11) tells why.");
+    }
+    m_context.specialEvents.Reload();
+    return failures;
 }
 
 } // namespace daybrook

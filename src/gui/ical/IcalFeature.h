@@ -2,14 +2,20 @@
 
 #include "gui/mainwindow/Feature.h"
 
+#include <QStringList>
+
 namespace daybrook {
 
+struct AppContext;
 class MainWindow;
 
 // "Import iCalendar..." and "Export iCalendar..." of the File menu: a file dialog, the
-// transfer, then the report dialog. After an import every view shows the new items.
+// transfer, then the report dialog. After an import the stores read their data again and
+// announce it, so every view shows the new items.
 class IcalFeature : public Feature {
 public:
+    explicit IcalFeature(AppContext& context);
+
     void Attach(MainWindow& frame) override { m_frame = &frame; }
     void Detach() override { m_frame = nullptr; }
 
@@ -19,9 +25,11 @@ public:
 private:
     void Import();
     void Export();
-    // Reads the stores that hold what an import added and tells the views.
-    void ReloadStores();
+    // Reads the stores that hold what an import added; returns what the user must be told
+    // about a store that could not be read again.
+    QStringList ReloadStores();
 
+    AppContext& m_context;
     MainWindow* m_frame = nullptr;
 };
 

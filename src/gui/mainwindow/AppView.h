@@ -1,7 +1,6 @@
 #pragma once
 
 #include "calendar/CalDate.h"
-#include "gui/mainwindow/AppMessage.h"
 
 #include <QWidget>
 
@@ -20,21 +19,6 @@ public:
     virtual void ApplyTheme() { update(); }
     // New weather data arrived.
     virtual void RefreshWeather() { update(); }
-    // A message passed on by the main window (data changed, todo changed, timers).
-    virtual void OnAppMessage(int message, qintptr wParam)
-    {
-        Q_UNUSED(message);
-        Q_UNUSED(wParam);
-    }
-
-protected:
-    void customEvent(QEvent* event) override
-    {
-        if (event->type() != AppMessage::EventType())
-            return QWidget::customEvent(event);
-        const auto* message = static_cast<AppMessage*>(event);
-        OnAppMessage(message->Message(), message->WParam());
-    }
 };
 
 // What the main window and the navigation panel ask of the month view.
@@ -52,6 +36,8 @@ public:
     virtual CalDate Today() const = 0;
     // The local date changed: move the today frame.
     virtual void OnDateChanged(const CalDate& today) = 0;
+    // Prints the month shown (Ctrl+P in the main window).
+    virtual void PrintMonth() = 0;
 };
 
 } // namespace daybrook

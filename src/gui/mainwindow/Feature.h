@@ -2,7 +2,6 @@
 
 #include "gui/mainwindow/ViewId.h"
 
-#include <QString>
 #include <QtGlobal>
 #include <optional>
 #include <vector>
@@ -13,19 +12,21 @@ namespace daybrook {
 
 class AppView;
 class MainWindow;
-class ProcessObjects;
 
 // One feature of Daybrook (calendar, weather, reminders, todo, desktop, options). The main
-// window knows the features only through this face: each adds its view to the right pane, runs
-// the commands it claims and takes the window messages it asks for. A feature lives in its own
-// folder of src/gui and is listed once in gui/app/FeatureList.cpp.
+// window knows the features only through this face: each adds its view to the right pane and
+// runs the commands it claims. A feature is made with the AppContext and connects itself to the
+// stores' signals it needs. It lives in its own folder of src/gui and is listed once in
+// gui/app/FeatureList.cpp.
 class Feature {
 public:
     virtual ~Feature() = default;
 
-    // At start-up, before the main window exists: make the feature's process-wide objects and
-    // hand them to the owner, which deletes them in the shutdown order.
-    virtual void Start(ProcessObjects& objects) { Q_UNUSED(objects); }
+    // At start-up, once the database is open and before the stores are loaded and the main
+    // window exists: make the feature's own long-lived objects (the desklet). The feature
+    // deletes them itself; features go after the main window and the settings' last save and
+    // before the process-wide objects.
+    virtual void Start() {}
 
     // The view this feature shows in the right pane, if any, made once with the main window.
     virtual std::optional<ViewId> View() const { return std::nullopt; }
@@ -48,15 +49,6 @@ public:
     // The commands this feature runs; the main window greys menu items nobody claims.
     virtual std::vector<int> Commands() const { return {}; }
     virtual void RunCommand(int command) { Q_UNUSED(command); }
-
-    // The window messages (AppMessages.h) this feature wants; each arrives in OnMessage.
-    virtual std::vector<int> Messages() const { return {}; }
-    virtual void OnMessage(int message, qintptr wParam, const QString& text)
-    {
-        Q_UNUSED(message);
-        Q_UNUSED(wParam);
-        Q_UNUSED(text);
-    }
 };
 
 } // namespace daybrook

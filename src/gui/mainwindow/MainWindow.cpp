@@ -4,11 +4,11 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/StoreSignals.h"
 #include "gui/desktop/TrayIcon.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/LogDialog.h"
-#include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/AppMessages.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/ViewNavigation.h"
@@ -20,6 +20,8 @@
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
 #include "themes/ThemeViews.h"
+#include "weather/ConditionsTexts.h"
+#include "weather/WeatherFeeds.h"
 #include "weather/WeatherUpdater.h"
 
 #include <QApplication>
@@ -38,11 +40,6 @@
 namespace daybrook {
 
 namespace {
-SettingsStore& Settings()
-{
-    return SettingsStore::Instance();
-}
-
 QString ShortcutOf(const char* menuText)
 {
     const QString text = QString::fromLatin1(menuText);
@@ -51,14 +48,12 @@ QString ShortcutOf(const char* menuText)
 }
 } // namespace
 
-MainWindow::MainWindow(std::vector<Feature*> features, QWidget* parent)
-    : QMainWindow(parent), m_features(std::move(features))
+MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWidget* parent)
+    : QMainWindow(parent), m_context(context), m_features(std::move(features))
 {
     for (Feature* feature : m_features) {
         for (int command : feature->Commands())
             m_commandOwners.emplace(command, feature);
-        for (int message : feature->Messages())
-            m_messageTakers[message].push_back(feature);
     }
     setObjectName(QStringLiteral("mainFrame"));
     // The window takes the application's icon, which the start sets (decoding its eight sizes
@@ -72,7 +67,7 @@ MainWindow::MainWindow(std::vector<Feature*> features, QWidget* parent)
     resize(900, 640);
 
     // The views take each new theme through the call list.
-    ThemeViews& themeViews = ThemeViews::Instance();
+    ThemeViews& themeViews = m_context.themeViews;
     const auto attach = [&](ThemeView themeView, ViewId view) {
         themeViews.Attach(themeView, [this, view](const Theme&) { View(view)->ApplyTheme(); });
     };
@@ -92,7 +87,7 @@ MainWindow::~MainWindow()
         feature->Detach();
     for (ThemeView view : {ThemeView::Calendar, ThemeView::Navigation, ThemeView::Weather,
                            ThemeView::Reminders, ThemeView::Todo})
-        ThemeViews::Instance().Detach(view);
+        m_context.themeViews.Detach(view);
 }
 
 // --- creation --------------------------------------------------------------------------------
@@ -102,7 +97,7 @@ void MainWindow::CreateStatusBar()
     QStatusBar* bar = statusBar();
     const std::array<const char*, 3> sizing = {"(Weather Location xxxxxxxxxxxxxxxx)",
                                                "(UpdateTime  xxxxxxxxxxx)", "XXh XXm"};
-    const std::array<const char*, 3> names = {"pane105", "pane106", "pane107"};
+    const std::array<const char*, 3> names = {"locationPane", "updateTimePane", "dataAgePane"};
     for (std::size_t index = 0; index < m_panes.size(); ++index) {
         auto* pane = new QLabel(bar);
         pane->setObjectName(QString::fromLatin1(names[index]));
@@ -116,7 +111,7 @@ void MainWindow::CreateStatusBar()
         m_panes[index] = pane;
     }
     SetStatusMessage({});
-    if (Settings().GetInt("General", "StatusBar", 1) == 0)
+    if (!m_context.settings.Get(setting::kStatusBar))
         bar->hide();
 
     auto* paneTimer = new QTimer(this);
@@ -126,9 +121,9 @@ void MainWindow::CreateStatusBar()
 
 void MainWindow::CreateTray()
 {
-    m_tray = new TrayIcon(this, msg::kTrayNotify, QString(), TrayPicture());
+    m_tray = new TrayIcon(*this, QString(), TrayPicture());
     m_tray->SetDefaultMenuItem(cmd::kTrayOpen);
-    if (Settings().GetInt("TrayIcon", "Enabled", 1) != 0)
+    if (m_context.settings.Get(setting::kTrayEnabled))
         m_tray->Show();
     else
         m_tray->Hide();
@@ -183,7 +178,7 @@ void MainWindow::CreateMenus()
     QAction* statusBarAction = Action(cmd::kToggleStatusBar);
     statusBarAction->setCheckable(true);
     statusBarAction->setChecked(statusBar()->isVisibleTo(this) ||
-                                Settings().GetInt("General", "StatusBar", 1) != 0);
+                                m_context.settings.Get(setting::kStatusBar));
     Action(cmd::kShowDesklet)->setCheckable(true);
 
     // Commands that belong to a feature stay greyed until one claims them.
@@ -204,7 +199,7 @@ void MainWindow::CreateClientArea()
     m_splitter = new QSplitter(Qt::Horizontal, this);
     m_splitter->setObjectName(QStringLiteral("splitter"));
     m_splitter->setChildrenCollapsible(false);
-    m_navigation = new ViewNavigation(this, m_splitter);
+    m_navigation = new ViewNavigation(m_context, m_splitter);
     m_viewPane = new QStackedWidget(m_splitter);
     m_viewPane->setObjectName(QStringLiteral("viewPane"));
     for (Feature* feature : m_features) {
@@ -225,6 +220,16 @@ void MainWindow::CreateClientArea()
 
     m_navigation->SetCalendar(Calendar());
     connect(m_navigation, &ViewNavigation::viewRequested, this, &MainWindow::ShowView);
+    // After the click, as the button's command always ran.
+    connect(
+        m_navigation, &ViewNavigation::updateWeatherRequested, this,
+        [this] { RunCommand(cmd::kNavUpdateWeather); }, Qt::QueuedConnection);
+    connect(&m_context.storeSignals, &StoreSignals::weatherChanged, this,
+            [this](WeatherChange::Kind kind) {
+                // An alert's news comes with the conditions that carry it.
+                if (kind != WeatherChange::Kind::Alert)
+                    OnWeatherChanged();
+            });
     UpdatePanes();
 }
 
@@ -243,7 +248,7 @@ QAction* MainWindow::Action(int command) const
 
 void MainWindow::RestorePlacement(bool startHidden)
 {
-    const std::string stored = Settings().GetString("General", "Window");
+    const std::string stored = m_context.settings.Get(setting::kWindow);
     const std::optional<WindowPlacement> placement = ParseWindowPlacement(stored);
     if (!placement) {
         if (!startHidden)
@@ -281,8 +286,8 @@ void MainWindow::SavePlacement()
                           : state & Qt::WindowMaximized ? show::kMaximized
                                                         : show::kNormal;
     const bool restoresMaximized = (state & Qt::WindowMaximized) != 0;
-    Settings().SetString("General", "Window", WindowPlacementText(placement, restoresMaximized));
-    Settings().SetInt("General", "StatusBar", statusBar()->isVisibleTo(this) ? 1 : 0);
+    m_context.settings.Set(setting::kWindow, WindowPlacementText(placement, restoresMaximized));
+    m_context.settings.Set(setting::kStatusBar, statusBar()->isVisibleTo(this));
 }
 
 // --- showing and closing ---------------------------------------------------------------------
@@ -290,7 +295,7 @@ void MainWindow::SavePlacement()
 bool MainWindow::TrayHolds() const
 {
     // Hiding a window is only safe while its tray icon is there to bring it back.
-    return Settings().GetInt("TrayIcon", "Enabled", 1) != 0 && m_tray->IsShown();
+    return m_context.settings.Get(setting::kTrayEnabled) && m_tray->IsShown();
 }
 
 void MainWindow::ShowAndRaise()
@@ -309,7 +314,7 @@ void MainWindow::Exit()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    if (!m_exiting && TrayHolds() && Settings().GetInt("TrayIcon", "CloseToTray", 1) != 0) {
+    if (!m_exiting && TrayHolds() && m_context.settings.Get(setting::kCloseToTray)) {
         hide();
         event->ignore();
         return;
@@ -324,7 +329,7 @@ void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange && isMinimized() && TrayHolds() &&
-        Settings().GetInt("TrayIcon", "MinToTray", 0) != 0) {
+        m_context.settings.Get(setting::kMinToTray)) {
         QTimer::singleShot(0, this, &QWidget::hide);
     }
 }
@@ -347,7 +352,7 @@ void MainWindow::SetStatusMessage(const QString& text)
 
 void MainWindow::UpdatePanes()
 {
-    const ConditionsTexts conditions = ViewNavigation::ReadConditions();
+    const ConditionsTexts conditions = ReadConditionsTexts(m_context.weather.Current());
     const std::array<std::string, 3> texts = {conditions.locationName, conditions.lastUpdate,
                                               WeatherUpdater::DataAgeText(conditions.ageMinutes)};
     for (std::size_t index = 0; index < m_panes.size(); ++index) {
@@ -383,43 +388,12 @@ void MainWindow::ShowView(ViewId view)
 
 void MainWindow::ApplyToViews()
 {
-    ThemeViews::Instance().ApplyToViews(Theme::Instance());
+    m_context.themeViews.ApplyToViews(m_context.theme);
 }
 
-// --- messages --------------------------------------------------------------------------------
+// --- weather ---------------------------------------------------------------------------------
 
-void MainWindow::customEvent(QEvent* event)
-{
-    if (event->type() != AppMessage::EventType())
-        return QMainWindow::customEvent(event);
-    const auto* message = static_cast<AppMessage*>(event);
-    switch (message->Message()) {
-    case msg::kCommand:
-        RunCommand(static_cast<int>(message->WParam()));
-        break;
-    case msg::kHotKey:
-        PostCommand(this, static_cast<int>(message->WParam()));
-        break;
-    case msg::kTrayNotify:
-        m_tray->OnNotify(static_cast<int>(message->WParam()));
-        break;
-    case msg::kStatusText:
-        SetStatusMessage(message->Text());
-        break;
-    case msg::kWeatherArrived:
-        OnWeatherArrived();
-        break;
-    default:
-        break;
-    }
-    const auto takers = m_messageTakers.find(message->Message());
-    if (takers == m_messageTakers.end())
-        return;
-    for (Feature* feature : takers->second)
-        feature->OnMessage(message->Message(), message->WParam(), message->Text());
-}
-
-void MainWindow::OnWeatherArrived()
+void MainWindow::OnWeatherChanged()
 {
     m_navigation->RefreshConditions();
     UpdatePanes();
@@ -456,10 +430,10 @@ void MainWindow::RunCommand(int command)
     case cmd::kWebThemes:
     case cmd::kWebUpdates:
         ShellOpen(QString::fromStdString(
-            WebPageAddress(command, Settings().GetString("General", "WebSite", DefaultWebSite()))));
+            WebPageAddress(command, m_context.settings.Get(setting::kWebSite))));
         break;
     case cmd::kLog: {
-        LogDialog dialog(this);
+        LogDialog dialog(m_context.log, this);
         Prompts().RunDialog(dialog);
         break;
     }
@@ -508,15 +482,23 @@ void MainWindow::RunCommand(int command)
         else
             m_navigation->setFocus(Qt::TabFocusReason);
         break;
+    case cmd::kFilePrint:
+        PrintShownView();
+        break;
     default:
-        if (Feature* owner = CommandOwner(command)) {
+        if (Feature* owner = CommandOwner(command))
             owner->RunCommand(command);
-            break;
-        }
-        // Document commands (new, open, save, print) belong to the view shown.
-        PostAppMessage(View(m_shownView), msg::kCommand, command);
         break;
     }
+}
+
+void MainWindow::PrintShownView()
+{
+    if (m_shownView != ViewId::Calendar)
+        return;
+    // After the key's event: the print dialog runs its own loop.
+    QMetaObject::invokeMethod(
+        Calendar(), [calendar = Calendar()] { calendar->PrintMonth(); }, Qt::QueuedConnection);
 }
 
 void MainWindow::ForwardEditCommand(int command)
@@ -543,8 +525,8 @@ void MainWindow::OpenTheme()
     if (chosen.isEmpty())
         return;
     // A failure keeps the theme in force and says nothing.
-    ThemePack::Instance().OpenChosen(chosen.toStdString(), static_cast<ThemeFileFilter>(filter + 1),
-                                     Calendar()->ShownMonth());
+    m_context.themePack.OpenChosen(chosen.toStdString(), static_cast<ThemeFileFilter>(filter + 1),
+                                   Calendar()->ShownMonth());
 }
 
 void MainWindow::DeleteNotes(bool allNotes)
@@ -556,18 +538,16 @@ void MainWindow::DeleteNotes(bool allNotes)
                                   "today?\n\nToday is: %1")
                        .arg(QString::fromStdString(today.LongDateText()));
     if (Prompts().Ask(this, question, QStringLiteral("Confirm"), Prompter::Buttons::OkCancel,
-                      Prompter::Icon::Question) != Prompter::kOk)
+                      Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
-    const int deleted = NoteCache::Instance().DeleteRange(CalDate(), allNotes ? CalDate() : today);
+    // The cache announces the deletion: the calendar and the desklet show it from there.
+    const int deleted = m_context.notes.DeleteRange(CalDate(), allNotes ? CalDate() : today);
     if (deleted == 0) {
         Prompts().Ask(this,
                       QStringLiteral("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
                                      "tells why."),
                       QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
-        return;
     }
-    if (deleted > 0)
-        PostAppMessage(this, msg::kDataChanged); // the calendar and the desklet show it
 }
 
 } // namespace daybrook

@@ -16,20 +16,22 @@ class QStackedWidget;
 namespace daybrook {
 
 class AppView;
+struct AppContext;
 class CalendarViewBase;
 class TrayIcon;
 class Feature;
 class ViewNavigation;
 
 // The main window: menu and accelerators, the status bar, the tray icon, and the navigation
-// panel beside the pane of the four views (calendar, weather, reminders, todo). The views,
-// most commands and a share of the window messages belong to the features (Feature.h).
+// panel beside the pane of the four views (calendar, weather, reminders, todo). The views and
+// most commands belong to the features (Feature.h).
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
 public:
-    // The features stay alive longer than the window; each is attached once it is complete.
-    explicit MainWindow(std::vector<Feature*> features, QWidget* parent = nullptr);
+    // The features and the context's objects stay alive longer than the window; each feature
+    // is attached once the window is complete.
+    MainWindow(AppContext& context, std::vector<Feature*> features, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     // Shows the window from [General] "Window"; hidden keeps it off screen (but remembers a
@@ -41,19 +43,20 @@ public:
     // Runs a command exactly as its menu item, accelerator, tray item or hot key does.
     void RunCommand(int command);
     QAction* Action(int command) const;
+    AppContext& Context() const { return m_context; }
 
     void ShowView(ViewId view);
     ViewId ShownView() const { return m_shownView; }
     AppView* View(ViewId view) const { return m_views[ViewIndex(view)]; }
     CalendarViewBase* Calendar() const;
     ViewNavigation* Navigation() const { return m_navigation; }
-    TrayIcon* TrayIcon() const { return m_tray; }
+    TrayIcon* Tray() const { return m_tray; }
 
     // Tells the calendar, navigation, weather, reminders and todo views to take the theme.
     void ApplyToViews();
     // The message pane; an empty text shows the idle prompt.
     void SetStatusMessage(const QString& text);
-    // Re-reads the weather texts of panes 105, 106 and 107.
+    // Re-reads the weather texts of the location, update time and data age panes.
     void UpdatePanes();
 
 public slots:
@@ -68,7 +71,6 @@ signals:
 
 protected:
     bool event(QEvent* event) override;
-    void customEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -82,16 +84,17 @@ private:
     bool TrayHolds() const;
     void OpenTheme();
     void DeleteNotes(bool allNotes);
-    void OnWeatherArrived();
+    void OnWeatherChanged();
     void ForwardEditCommand(int command);
+    // Ctrl+P prints the month when the calendar is the view shown.
+    void PrintShownView();
     // The feature that claimed command, or nullptr.
     Feature* CommandOwner(int command) const;
 
+    AppContext& m_context;
     std::vector<Feature*> m_features;
     std::map<int, Feature*> m_commandOwners;
-    std::map<int, std::vector<Feature*>> m_messageTakers;
     std::map<int, QAction*> m_actions;
-    QLabel* m_messagePane = nullptr;
     std::array<QLabel*, 3> m_panes{};
     TrayIcon* m_tray = nullptr;
     QSplitter* m_splitter = nullptr;

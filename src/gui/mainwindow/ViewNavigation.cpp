@@ -1,8 +1,7 @@
 #include "gui/mainwindow/ViewNavigation.h"
 
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
-#include "gui/mainwindow/AppMessage.h"
+#include "gui/app/AppContext.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/NavButton.h"
 #include "gui/mainwindow/SegmentClock.h"
@@ -36,7 +35,8 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text = {}
 }
 } // namespace
 
-ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent), m_frame(frame)
+ViewNavigation::ViewNavigation(AppContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("navigation"));
     setMinimumWidth(110);
@@ -60,8 +60,7 @@ ViewNavigation::ViewNavigation(QWidget* frame, QWidget* parent) : QWidget(parent
     m_updateButton = new QPushButton(QStringLiteral("Update Weather"), this);
     m_updateButton->setObjectName(QStringLiteral("updateWeather"));
     m_updateButton->hide();
-    connect(m_updateButton, &QPushButton::clicked, this,
-            [this] { PostCommand(m_frame, cmd::kNavUpdateWeather); });
+    connect(m_updateButton, &QPushButton::clicked, this, &ViewNavigation::updateWeatherRequested);
 
     m_icon = MakeLabel(this, QStringLiteral("conditionIcon"));
     m_condition = MakeLabel(this, QStringLiteral("condition"), QStringLiteral("[conditions]"));
@@ -108,12 +107,6 @@ void ViewNavigation::SetSelectedView(ViewId view)
         m_buttons[index]->SetSelected(index == ViewIndex(view));
 }
 
-ConditionsTexts ViewNavigation::ReadConditions()
-{
-    WeatherFeeds* feeds = WeatherFeeds::Held();
-    return feeds ? ReadConditionsTexts(feeds->Current()) : ConditionsTexts{};
-}
-
 QString ViewNavigation::LineText(int line) const
 {
     if (line < 1 || line > 4)
@@ -123,7 +116,7 @@ QString ViewNavigation::LineText(int line) const
 
 void ViewNavigation::RefreshConditions()
 {
-    m_conditions = ReadConditions();
+    m_conditions = ReadConditionsTexts(m_context.weather.Current());
     const QString program = QString::fromStdString(ProgramFolder());
 
     QPixmap icon;
@@ -133,22 +126,21 @@ void ViewNavigation::RefreshConditions()
     m_icon->setPixmap(icon);
     m_logo->setPixmap(QPixmap(program + QStringLiteral("/Images/Icons32/ZOZovor_32px.gif")));
 
-    const SettingsStore& settings = SettingsStore::Instance();
+    const SettingsStore& settings = m_context.settings;
     for (int line = 1; line <= 4; ++line) {
-        const std::string keyword =
-            settings.GetString("CustomUI", "NavLine" + std::to_string(line), DefaultNavLine(line));
+        const std::string keyword = settings.Get(setting::kNavLines[line - 1]);
         m_lineTexts[line - 1] = QString::fromStdString(NavLineText(keyword, m_conditions));
     }
     m_alert->setCursor(m_conditions.alertTitle.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 
-    const std::string location = settings.GetString("Weather", "LocId");
+    const std::string location = settings.Get(setting::kLocationId);
     m_updateButton->setVisible(!location.empty() && location != "0");
     Relayout();
 }
 
 void ViewNavigation::ApplyTheme()
 {
-    m_theme = NavigationTheme::FromCurrentTheme();
+    m_theme = NavigationTheme::FromTheme(m_context.theme);
     m_clock->SetColors(m_theme.clockOn, m_theme.clockOff);
     for (NavButton* button : m_buttons)
         button->SetColors(m_theme.textColor, m_theme.hiliteColor);
@@ -216,7 +208,7 @@ bool ViewNavigation::eventFilter(QObject* watched, QEvent* event)
 
 void ViewNavigation::OpenServicePage()
 {
-    std::string host = WeatherHost();
+    std::string host = WeatherHost(m_context.settings);
     while (!host.empty() && host.back() == '/')
         host.pop_back();
     ShellOpen(QString::fromStdString(host + "/?prod=xoap&par=" + kPartnerId));

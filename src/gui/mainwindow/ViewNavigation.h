@@ -16,6 +16,7 @@ class QTimer;
 
 namespace daybrook {
 
+struct AppContext;
 class CalendarViewBase;
 class NavButton;
 class SegmentClock;
@@ -28,8 +29,8 @@ class ViewNavigation : public QWidget {
 public:
     static constexpr int kInitialWidth = 130;
 
-    // frame receives the panel's commands ("Update Weather").
-    explicit ViewNavigation(QWidget* frame, QWidget* parent = nullptr);
+    // The panel shows context's current conditions in its theme's colours.
+    explicit ViewNavigation(AppContext& context, QWidget* parent = nullptr);
     ~ViewNavigation() override;
 
     void SetCalendar(CalendarViewBase* calendar) { m_calendar = calendar; }
@@ -37,9 +38,6 @@ public:
     // Draws the view's button selected and the others normal.
     void SetSelectedView(ViewId view);
     ViewId SelectedView() const { return m_selected; }
-
-    // The current conditions as the panel and the status bar show them, read from one answer.
-    static ConditionsTexts ReadConditions();
 
     // Re-reads the current conditions into the panel.
     void RefreshConditions();
@@ -53,6 +51,8 @@ public:
 
 signals:
     void viewRequested(ViewId view);
+    // "Update Weather" was clicked.
+    void updateWeatherRequested();
     // The local date changed (at midnight or after a suspend).
     void dateChanged(const CalDate& today);
 
@@ -65,7 +65,7 @@ private:
     void Relayout();
     void OpenServicePage();
 
-    QWidget* m_frame;
+    AppContext& m_context;
     CalendarViewBase* m_calendar = nullptr;
     std::array<NavButton*, 4> m_buttons{};
     SegmentClock* m_clock;

@@ -1,6 +1,7 @@
 #include "gui/options/ColourButton.h"
 
 #include "gui/platform/Prompt.h"
+#include "gui/theme/ThemeColour.h"
 
 #include <QColorDialog>
 #include <QPainter>
@@ -23,19 +24,6 @@ void ColourButton::SetColour(std::uint32_t colour)
     m_colour = colour;
     update();
     emit colourChanged(colour);
-}
-
-QColor ColourButton::ToQColor(std::uint32_t colour)
-{
-    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
-                  static_cast<int>((colour >> 16) & 0xFF));
-}
-
-std::uint32_t ColourButton::FromQColor(const QColor& colour)
-{
-    return static_cast<std::uint32_t>(colour.red()) |
-           (static_cast<std::uint32_t>(colour.green()) << 8) |
-           (static_cast<std::uint32_t>(colour.blue()) << 16);
 }
 
 void ColourButton::Choose()

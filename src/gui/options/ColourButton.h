@@ -16,9 +16,6 @@ public:
     std::uint32_t Colour() const { return m_colour; }
     void SetColour(std::uint32_t colour);
 
-    static QColor ToQColor(std::uint32_t colour);
-    static std::uint32_t FromQColor(const QColor& colour);
-
 signals:
     void colourChanged(std::uint32_t colour);
 

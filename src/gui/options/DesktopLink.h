@@ -5,9 +5,9 @@
 namespace daybrook {
 
 // What the options pages ask of the desktop integration: the login start entry, the global hot
-// keys, the desklet and the tray's weather texts. The desktop feature installs its
-// implementation; without one the pages store their settings and the matching controls that
-// need the desktop are disabled.
+// keys, the desklet and the tray's weather texts. The desktop feature implements it and the
+// options feature is handed it; without one the pages store their settings and the matching
+// controls that need the desktop are disabled.
 class DesktopLink {
 public:
     virtual ~DesktopLink() = default;
@@ -33,10 +33,5 @@ public:
     // Formats the tray tooltip and the icon's two lines anew from the [TrayIcon] settings.
     virtual void RefreshTray() = 0;
 };
-
-// The link in use, or nullptr when the desktop integration installed none.
-DesktopLink* TheDesktopLink();
-// Installs link (not owned); nullptr removes it.
-void SetDesktopLink(DesktopLink* link);
 
 } // namespace daybrook

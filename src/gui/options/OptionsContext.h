@@ -1,21 +1,30 @@
 #pragma once
 
-class QObject;
+#include <functional>
 
 namespace daybrook {
 
+class Database;
+class DesktopLink;
+class SettingsStore;
 class TrayIcon;
+class WeatherFeeds;
 
-// What the pages of one options sheet need to know of the running program.
+// What the pages of one options sheet use of the running program. Whether balloons can be
+// shown is asked when the sheet is made (BalloonsAvailable), never kept here.
 struct OptionsContext {
-    // Receives the commands and messages the pages post (the main window); may be null.
-    QObject* frame = nullptr;
+    SettingsStore& settings;
+    // "Compact Database" rewrites it.
+    Database& database;
+    // The current conditions the tray tip example is made from.
+    WeatherFeeds& weather;
     // The main window's tray icon, shown or hidden by the Tray Icon page; may be null.
     TrayIcon* tray = nullptr;
-    // The tray can show balloon messages: the default of the "Balloon" settings.
-    bool balloonsAvailable = false;
-    // Characters the tray tooltip can hold: 128 with balloons, else 64.
-    int tipLimit = 64;
+    // The desktop integration (login entry, hot keys, desklet, tray texts); without it the pages
+    // store their settings and the controls that need it are disabled.
+    DesktopLink* desktop = nullptr;
+    // "Set Location...": the main window's command; may be empty.
+    std::function<void()> chooseLocation;
 };
 
 } // namespace daybrook

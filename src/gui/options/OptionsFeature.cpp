@@ -2,10 +2,11 @@
 
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
+#include "gui/app/AppContext.h"
 #include "gui/desktop/TrayIcon.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/options/OptionsSheet.h"
 #include "gui/options/OptionsReminder.h"
+#include "gui/options/OptionsSheet.h"
 #include "gui/options/PageOptionsDesklet.h"
 #include "gui/options/PageOptionsGeneral.h"
 #include "gui/options/PageOptionsHotKeys.h"
@@ -14,11 +15,18 @@
 #include "gui/options/PageOptionsTrayInfo.h"
 #include "gui/options/PageOptionsTrayTips.h"
 #include "gui/options/PageOptionsWeather.h"
+#include "gui/platform/BalloonsAvailable.h"
 #include "gui/platform/Prompt.h"
 
-#include <QSystemTrayIcon>
+#include <QAction>
+#include <QTimer>
 
 namespace daybrook {
+
+OptionsFeature::OptionsFeature(AppContext& context, DesktopLink* desktop)
+    : m_context(context), m_desktop(desktop)
+{
+}
 
 void OptionsFeature::Attach(MainWindow& frame)
 {
@@ -35,29 +43,37 @@ std::vector<int> OptionsFeature::Commands() const
     return {cmd::kOptions};
 }
 
-OptionsContext OptionsFeature::ContextFor(MainWindow& frame)
+OptionsContext OptionsFeature::ContextFor(MainWindow& frame) const
 {
-    OptionsContext context;
-    context.frame = &frame;
-    context.tray = frame.TrayIcon();
-    context.balloonsAvailable =
-        context.tray && context.tray->IsCreated() && QSystemTrayIcon::supportsMessages();
-    context.tipLimit = context.balloonsAvailable ? 128 : 64;
-    return context;
+    MainWindow* window = &frame;
+    return OptionsContext{
+        .settings = m_context.settings,
+        .database = m_context.database,
+        .weather = m_context.weather,
+        .tray = frame.Tray(),
+        .desktop = m_desktop,
+        // The location dialog opens once the button's click is over, on top of the sheet.
+        .chooseLocation =
+            [window] {
+                QTimer::singleShot(0, window,
+                                   [window] { window->Action(cmd::kSetLocation)->trigger(); });
+            },
+    };
 }
 
 std::unique_ptr<OptionsSheet> OptionsFeature::MakeSheet(const OptionsContext& context,
-                                                          QWidget* parent)
+                                                        QWidget* parent)
 {
+    const bool balloons = BalloonsAvailable(context.tray);
     auto sheet = std::make_unique<OptionsSheet>(QStringLiteral("Options"), parent);
-    sheet->AddPage(new PageOptionsGeneral);
+    sheet->AddPage(new PageOptionsGeneral(context));
     sheet->AddPage(new PageOptionsWeather(context));
-    sheet->AddPage(new PageOptionsSevere(context));
-    sheet->AddPage(new OptionsReminder(context));
-    sheet->AddPage(new PageOptionsHotKeys);
-    sheet->AddPage(new PageOptionsDesklet);
+    sheet->AddPage(new PageOptionsSevere(context, balloons));
+    sheet->AddPage(new OptionsReminder(context, balloons));
+    sheet->AddPage(new PageOptionsHotKeys(context));
+    sheet->AddPage(new PageOptionsDesklet(context));
     sheet->AddPage(new PageOptionsTrayIcon(context));
-    sheet->AddPage(new PageOptionsTrayInfo);
+    sheet->AddPage(new PageOptionsTrayInfo(context));
     sheet->AddPage(new PageOptionsTrayTips(context));
     return sheet;
 }
@@ -67,7 +83,7 @@ void OptionsFeature::RunCommand(int command)
     if (command != cmd::kOptions || !m_frame)
         return;
     const std::unique_ptr<OptionsSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame);
-    if (Prompts().RunDialog(*sheet) == QDialog::Accepted && !SettingsStore::Instance().Flush()) {
+    if (Prompts().RunDialog(*sheet) == QDialog::Accepted && !m_context.settings.Flush()) {
         // The new settings stay in force for this session; the user learns they are not stored.
         Prompts().Ask(m_frame,
                       QStringLiteral("The settings could not be saved.\n\nThe Log (Ctrl+F11) "

@@ -9,25 +9,33 @@ class QWidget;
 
 namespace daybrook {
 
+struct AppContext;
 class MainWindow;
 class OptionsSheet;
 
 // The "Options" sheet (F9): every setting not edited in place, on nine pages.
 class OptionsFeature : public Feature {
 public:
+    // desktop: the desktop feature's side of the pages (may be null: the desktop controls are
+    // disabled); it lives as long as this feature.
+    OptionsFeature(AppContext& context, DesktopLink* desktop);
+
     void Attach(MainWindow& frame) override;
     void Detach() override;
 
     std::vector<int> Commands() const override;
     void RunCommand(int command) override;
 
-    // The sheet with its nine pages in tree order, each page having read its settings.
-    static std::unique_ptr<OptionsSheet> MakeSheet(const OptionsContext& context,
-                                                     QWidget* parent);
-    // What the pages need of the main window frame.
-    static OptionsContext ContextFor(MainWindow& frame);
+    // The sheet with its nine pages in tree order, each page having read its settings. Whether
+    // balloons can be shown (the default of the "Balloon" settings) is asked here, of the
+    // context's tray and the desktop's notification service.
+    static std::unique_ptr<OptionsSheet> MakeSheet(const OptionsContext& context, QWidget* parent);
+    // What the pages use when the sheet is run from frame.
+    OptionsContext ContextFor(MainWindow& frame) const;
 
 private:
+    AppContext& m_context;
+    DesktopLink* m_desktop;
     MainWindow* m_frame = nullptr;
 };
 

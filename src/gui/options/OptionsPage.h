@@ -2,8 +2,6 @@
 
 #include <QString>
 #include <QWidget>
-#include <cstdint>
-#include <string>
 
 class QCheckBox;
 
@@ -30,13 +28,6 @@ protected:
     // A check box with its role as object name and its tool tip.
     static QCheckBox* MakeCheck(const QString& text, const char* name, const QString& tip,
                                 bool checked);
-    // A flag setting: any value other than 0 is on.
-    static bool ReadFlag(const char* section, const char* key, bool defaultValue);
-    static void WriteFlag(const char* section, const char* key, bool on);
-    // A colour setting: the decimal value of a 32-bit colour, red in the low byte.
-    static std::uint32_t ReadColour(const char* section, const char* key,
-                                    std::uint32_t defaultValue);
-    static void WriteColour(const char* section, const char* key, std::uint32_t colour);
 
 private:
     QString m_caption;

@@ -14,11 +14,15 @@ class OptionsReminder : public OptionsPage {
     Q_OBJECT
 
 public:
-    explicit OptionsReminder(const OptionsContext& context, QWidget* parent = nullptr);
+    // balloonsAvailable: the default of "Balloon" (and, inverted, of "Popup"), as the alarms
+    // take it.
+    OptionsReminder(const OptionsContext& context, bool balloonsAvailable,
+                    QWidget* parent = nullptr);
 
     void Apply() override;
 
 private:
+    SettingsStore& m_settings;
     QCheckBox* m_balloon;
     QCheckBox* m_popup;
     SoundChooser* m_sound;

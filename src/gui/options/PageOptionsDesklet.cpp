@@ -9,36 +9,29 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace daybrook {
 
-namespace {
-
-const char* const kDesklet = "Desklet";
-constexpr std::uint32_t kBackColour = 16769728; // red 192, green 226, blue 255
-
-} // namespace
-
-PageOptionsDesklet::PageOptionsDesklet(QWidget* parent)
-    : OptionsPage(QStringLiteral("Desklet"), parent),
-      m_colour(new ColourButton(ReadColour(kDesklet, "rgbBack", kBackColour))),
+PageOptionsDesklet::PageOptionsDesklet(const OptionsContext& context, QWidget* parent)
+    : OptionsPage(QStringLiteral("Desklet"), parent), m_context(context),
+      m_colour(new ColourButton(context.settings.Get(setting::kDeskletColour))),
       m_translucency(new TickSlider({25, 50, 75})), m_percent(new QLabel)
 {
-    m_enabled =
-        MakeCheck(QStringLiteral("Enable Desklet"), "enabled",
-                  QStringLiteral("Show or Hide the desklet"), ReadFlag(kDesklet, "Enabled", true));
+    const SettingsStore& settings = m_context.settings;
+    m_enabled = MakeCheck(QStringLiteral("Enable Desklet"), "enabled",
+                          QStringLiteral("Show or Hide the desklet"),
+                          settings.Get(setting::kDeskletEnabled));
     m_lock = MakeCheck(QStringLiteral("Lock Desklet"), "lock",
                        QStringLiteral("Embeds the desklet into your desktop; mouse clicks will "
                                       "have no effect"),
-                       ReadFlag(kDesklet, "Lock", false));
+                       settings.Get(setting::kDeskletLock));
     m_colour->setObjectName(QStringLiteral("rgbBack"));
     m_colour->setToolTip(QStringLiteral("Set the background color of the desklet"));
     m_translucency->setObjectName(QStringLiteral("translucency"));
     m_translucency->setToolTip(QStringLiteral("Set the translucency level of the desklet"));
-    m_translucency->setRange(10, 100);
-    m_translucency->setValue(
-        std::clamp(SettingsStore::Instance().GetInt(kDesklet, "Translucency", 90), 10, 100));
+    m_translucency->setRange(setting::kDeskletTranslucency.minimum,
+                             setting::kDeskletTranslucency.maximum);
+    m_translucency->setValue(settings.Get(setting::kDeskletTranslucency));
     m_percent->setObjectName(QStringLiteral("percent"));
     m_percent->setMinimumWidth(m_percent->fontMetrics().horizontalAdvance(QStringLiteral("100%")));
     m_percent->setText(QString::number(m_translucency->value()) + QLatin1Char('%'));
@@ -67,7 +60,7 @@ PageOptionsDesklet::PageOptionsDesklet(QWidget* parent)
 
 void PageOptionsDesklet::Preview()
 {
-    if (DesktopLink* link = TheDesktopLink()) {
+    if (DesktopLink* link = m_context.desktop) {
         link->PreviewDesklet(m_colour->Colour(), m_translucency->value());
         m_previewed = true;
     }
@@ -75,12 +68,13 @@ void PageOptionsDesklet::Preview()
 
 void PageOptionsDesklet::Apply()
 {
-    WriteFlag(kDesklet, "Enabled", m_enabled->isChecked());
-    WriteFlag(kDesklet, "Lock", m_lock->isChecked());
-    WriteColour(kDesklet, "rgbBack", m_colour->Colour());
-    SettingsStore::Instance().SetInt(kDesklet, "Translucency", m_translucency->value());
+    SettingsStore& settings = m_context.settings;
+    settings.Set(setting::kDeskletEnabled, m_enabled->isChecked());
+    settings.Set(setting::kDeskletLock, m_lock->isChecked());
+    settings.Set(setting::kDeskletColour, m_colour->Colour());
+    settings.Set(setting::kDeskletTranslucency, m_translucency->value());
     m_previewed = false;
-    if (DesktopLink* link = TheDesktopLink())
+    if (DesktopLink* link = m_context.desktop)
         link->RecreateDesklet();
 }
 
@@ -88,7 +82,7 @@ void PageOptionsDesklet::Cancel()
 {
     // The stored colour and translucency were never changed: the desklet takes them back.
     if (m_previewed) {
-        if (DesktopLink* link = TheDesktopLink())
+        if (DesktopLink* link = m_context.desktop)
             link->RecreateDesklet();
     }
 }

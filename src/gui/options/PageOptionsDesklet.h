@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/options/OptionsContext.h"
 #include "gui/options/OptionsPage.h"
 
 class QCheckBox;
@@ -16,7 +17,7 @@ class PageOptionsDesklet : public OptionsPage {
     Q_OBJECT
 
 public:
-    explicit PageOptionsDesklet(QWidget* parent = nullptr);
+    explicit PageOptionsDesklet(const OptionsContext& context, QWidget* parent = nullptr);
 
     void Apply() override;
     void Cancel() override;
@@ -24,6 +25,7 @@ public:
 private:
     void Preview();
 
+    OptionsContext m_context;
     QCheckBox* m_enabled;
     QCheckBox* m_lock;
     ColourButton* m_colour;

@@ -15,11 +15,11 @@
 
 namespace daybrook {
 
-PageOptionsGeneral::PageOptionsGeneral(QWidget* parent)
-    : OptionsPage(QStringLiteral("General"), parent), m_compact(new QPushButton),
-      m_status(new QLabel), m_timer(new QTimer(this))
+PageOptionsGeneral::PageOptionsGeneral(const OptionsContext& context, QWidget* parent)
+    : OptionsPage(QStringLiteral("General"), parent), m_context(context),
+      m_compact(new QPushButton), m_status(new QLabel), m_timer(new QTimer(this))
 {
-    DesktopLink* link = TheDesktopLink();
+    const DesktopLink* link = m_context.desktop;
     m_runAtLogin = MakeCheck(QStringLiteral("Run at login"), "runAtLogin",
                              QStringLiteral("Run Daybrook minimized when you log in"),
                              link && link->RunsAtLogin());
@@ -53,7 +53,7 @@ PageOptionsGeneral::PageOptionsGeneral(QWidget* parent)
 
 void PageOptionsGeneral::Apply()
 {
-    if (DesktopLink* link = TheDesktopLink())
+    if (DesktopLink* link = m_context.desktop)
         link->SetRunAtLogin(m_runAtLogin->isChecked());
 }
 
@@ -68,7 +68,7 @@ void PageOptionsGeneral::CompactDatabase()
 {
     // Success says nothing; a failure leaves the database as it was, and the user is told.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const int compacted = DbCompact::CompactCommand();
+    const int compacted = DbCompact::CompactCommand(m_context.database);
     QApplication::restoreOverrideCursor();
     if (compacted == 0) {
         Prompts().Ask(this,

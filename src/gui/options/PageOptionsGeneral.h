@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/options/OptionsContext.h"
 #include "gui/options/OptionsPage.h"
 
 class QCheckBox;
@@ -16,7 +17,7 @@ class PageOptionsGeneral : public OptionsPage {
 public:
     static constexpr int kStatusInterval = 5000; // ms between looks at the connection
 
-    explicit PageOptionsGeneral(QWidget* parent = nullptr);
+    explicit PageOptionsGeneral(const OptionsContext& context, QWidget* parent = nullptr);
 
     void Apply() override;
 
@@ -26,6 +27,7 @@ public:
 private:
     void CompactDatabase();
 
+    OptionsContext m_context;
     QCheckBox* m_runAtLogin;
     QPushButton* m_compact;
     QLabel* m_status;

@@ -13,8 +13,6 @@ namespace daybrook {
 
 namespace {
 
-const char* const kHotKeys = "System_HotKeys";
-
 struct Row {
     const char* label;
     const char* tip;
@@ -30,16 +28,19 @@ constexpr Row kRows[HotKeyText::kActionCount] = {
 
 constexpr int kLockDeskletRow = 2;
 
+// Each action's key in the settings, in the same order.
+static_assert(setting::kHotKeys.size() == HotKeyText::kActionCount);
+
 } // namespace
 
-PageOptionsHotKeys::PageOptionsHotKeys(QWidget* parent)
-    : OptionsPage(QStringLiteral("Hot Keys"), parent)
+PageOptionsHotKeys::PageOptionsHotKeys(const OptionsContext& context, QWidget* parent)
+    : OptionsPage(QStringLiteral("Hot Keys"), parent), m_context(context)
 {
     auto* explanation = new QLabel(QStringLiteral(
         "System-wide HotKeys can be used when the application is running, even if minimized"));
     explanation->setWordWrap(true);
 
-    const DesktopLink* link = TheDesktopLink();
+    const DesktopLink* link = m_context.desktop;
     const bool layered = !link || link->LayeredWindowsAvailable();
 
     auto* grid = new QGridLayout;
@@ -85,15 +86,14 @@ PageOptionsHotKeys::PageOptionsHotKeys(QWidget* parent)
 
 void PageOptionsHotKeys::Reset(int action)
 {
-    const HotKeyAction& entry = HotKeyText::Actions()[static_cast<std::size_t>(action)];
-    const std::optional<HotKey> stored =
-        HotKeyText::ParseForEntry(SettingsStore::Instance().GetString(kHotKeys, entry.settingsKey));
+    const std::optional<HotKey> stored = HotKeyText::ParseForEntry(
+        m_context.settings.Get(setting::kHotKeys[static_cast<std::size_t>(action)]));
     Edit(action)->SetValue(stored.value_or(HotKey{}));
 }
 
 void PageOptionsHotKeys::FirstShown()
 {
-    if (DesktopLink* link = TheDesktopLink()) {
+    if (DesktopLink* link = m_context.desktop) {
         link->UnregisterHotKeys();
         m_released = true;
     }
@@ -105,14 +105,14 @@ void PageOptionsHotKeys::Apply()
     for (int i = 0; i < HotKeyText::kActionCount; ++i)
         texts[static_cast<std::size_t>(i)] = HotKeyText::Store(Edit(i)->Value());
     HotKeyText::DropDuplicates(texts);
-    SettingsStore& settings = SettingsStore::Instance();
+    SettingsStore& settings = m_context.settings;
     for (int i = 0; i < HotKeyText::kActionCount; ++i) {
         const std::size_t index = static_cast<std::size_t>(i);
-        settings.SetString(kHotKeys, HotKeyText::Actions()[index].settingsKey, texts[index]);
+        settings.Set(setting::kHotKeys[index], texts[index]);
         if (texts[index].empty())
             Edit(i)->SetValue({}); // show what was dropped as a duplicate
     }
-    if (DesktopLink* link = TheDesktopLink())
+    if (DesktopLink* link = m_context.desktop)
         link->RegisterHotKeys();
 }
 
@@ -120,7 +120,7 @@ void PageOptionsHotKeys::Cancel()
 {
     // The stored combinations are unchanged; they come back.
     if (m_released) {
-        if (DesktopLink* link = TheDesktopLink())
+        if (DesktopLink* link = m_context.desktop)
             link->RegisterHotKeys();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/HotKeyText.h"
+#include "gui/options/OptionsContext.h"
 #include "gui/options/OptionsPage.h"
 
 #include <array>
@@ -15,7 +16,7 @@ class PageOptionsHotKeys : public OptionsPage {
     Q_OBJECT
 
 public:
-    explicit PageOptionsHotKeys(QWidget* parent = nullptr);
+    explicit PageOptionsHotKeys(const OptionsContext& context, QWidget* parent = nullptr);
 
     void Apply() override;
     void Cancel() override;
@@ -26,6 +27,7 @@ public:
 private:
     void Reset(int action);
 
+    OptionsContext m_context;
     std::array<HotKeyEdit*, HotKeyText::kActionCount> m_edits{};
     bool m_released = false;
 };

@@ -3,7 +3,6 @@
 #include "base/SettingsStore.h"
 #include "gui/options/ColourButton.h"
 #include "gui/options/SoundChooser.h"
-#include "platform/Paths.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,41 +11,33 @@
 
 namespace daybrook {
 
-namespace {
-
-const char* const kSevere = "Severe";
-constexpr std::uint32_t kAlertColour = 2105599; // red 255, green 32, blue 32
-
-} // namespace
-
-PageOptionsSevere::PageOptionsSevere(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Severe Weather"), parent)
+PageOptionsSevere::PageOptionsSevere(const OptionsContext& context, bool balloonsAvailable,
+                                     QWidget* parent)
+    : OptionsPage(QStringLiteral("Severe Weather"), parent), m_settings(context.settings)
 {
-    const SettingsStore& settings = SettingsStore::Instance();
+    const SettingsStore& settings = m_settings;
     m_desklet = MakeCheck(QStringLiteral("Change Desklet's Color:"), "deskletColour",
                           QStringLiteral("Change the desklet color when there is a severe "
                                          "weather alert"),
-                          ReadFlag(kSevere, "Desklet", true));
-    m_colour = new ColourButton(ReadColour(kSevere, "rgbDesklet", kAlertColour));
+                          settings.Get(setting::kSevereDesklet));
+    m_colour = new ColourButton(settings.Get(setting::kSevereDeskletColour));
     m_colour->setObjectName(QStringLiteral("rgbDesklet"));
     m_colour->setToolTip(QStringLiteral(
         "Set the background color of the desklet when there is a severe weather alert"));
-    const bool balloon = ReadFlag(kSevere, "Balloon", context.balloonsAvailable);
     m_balloon = MakeCheck(QStringLiteral("Use desktop notifications (tray balloons)"), "balloon",
                           QStringLiteral("Display severe weather alerts using desktop "
                                          "notifications (tray balloons)"),
-                          balloon);
+                          settings.Get(setting::kSevereBalloon, balloonsAvailable));
     m_popup = MakeCheck(QStringLiteral("Pop up a Message Box"), "popup",
                         QStringLiteral("Use a Popup window to display severe weather alerts"),
-                        ReadFlag(kSevere, "Popup", !balloon));
+                        settings.Get(setting::kSeverePopup, balloonsAvailable));
     m_sound = MakeCheck(QStringLiteral("Play Sound:"), "sound",
                         QStringLiteral("Play a sound when there is a severe weather alert"),
-                        ReadFlag(kSevere, "Sound", true));
+                        settings.Get(setting::kSevereSound));
     m_soundFile =
         new SoundChooser(QStringLiteral("Plays this sound when there is a severe weather alert"));
     m_soundFile->setObjectName(QStringLiteral("soundFile"));
-    const QString file = QString::fromStdString(
-        settings.GetString(kSevere, "SoundFile", ProgramFolder() + "/Sounds/siren.wav"));
+    const QString file = QString::fromStdString(settings.Get(setting::kSevereSoundFile));
     m_soundFile->SetFiles(SoundChooser::ShippedSounds(), file);
 
     auto* grid = new QGridLayout;
@@ -67,13 +58,13 @@ PageOptionsSevere::PageOptionsSevere(const OptionsContext& context, QWidget* par
 
 void PageOptionsSevere::Apply()
 {
-    SettingsStore& settings = SettingsStore::Instance();
-    WriteFlag(kSevere, "Desklet", m_desklet->isChecked());
-    WriteColour(kSevere, "rgbDesklet", m_colour->Colour());
-    WriteFlag(kSevere, "Balloon", m_balloon->isChecked());
-    WriteFlag(kSevere, "Popup", m_popup->isChecked());
-    WriteFlag(kSevere, "Sound", m_sound->isChecked());
-    settings.SetString(kSevere, "SoundFile", m_soundFile->File().toStdString());
+    SettingsStore& settings = m_settings;
+    settings.Set(setting::kSevereDesklet, m_desklet->isChecked());
+    settings.Set(setting::kSevereDeskletColour, m_colour->Colour());
+    settings.Set(setting::kSevereBalloon, m_balloon->isChecked());
+    settings.Set(setting::kSeverePopup, m_popup->isChecked());
+    settings.Set(setting::kSevereSound, m_sound->isChecked());
+    settings.Set(setting::kSevereSoundFile, m_soundFile->File().toStdString());
 }
 
 } // namespace daybrook

@@ -15,11 +15,15 @@ class PageOptionsSevere : public OptionsPage {
     Q_OBJECT
 
 public:
-    explicit PageOptionsSevere(const OptionsContext& context, QWidget* parent = nullptr);
+    // balloonsAvailable: the default of "Balloon"; "Popup" defaults to the opposite of what
+    // "Balloon" reads.
+    PageOptionsSevere(const OptionsContext& context, bool balloonsAvailable,
+                      QWidget* parent = nullptr);
 
     void Apply() override;
 
 private:
+    SettingsStore& m_settings;
     QCheckBox* m_desklet;
     ColourButton* m_colour;
     QCheckBox* m_balloon;

@@ -1,5 +1,6 @@
 #include "gui/options/PageOptionsTrayIcon.h"
 
+#include "base/SettingsStore.h"
 #include "gui/desktop/TrayIcon.h"
 
 #include <QCheckBox>
@@ -7,26 +8,21 @@
 
 namespace daybrook {
 
-namespace {
-
-const char* const kTrayIcon = "TrayIcon";
-
-} // namespace
-
 PageOptionsTrayIcon::PageOptionsTrayIcon(const OptionsContext& context, QWidget* parent)
     : OptionsPage(QStringLiteral("Tray Icon"), parent), m_context(context)
 {
+    const SettingsStore& settings = m_context.settings;
     m_enabled = MakeCheck(QStringLiteral("Enable Tray Icon"), "enabled",
                           QStringLiteral("Display an icon in the tray to access Daybrook"),
-                          ReadFlag(kTrayIcon, "Enabled", true));
+                          settings.Get(setting::kTrayEnabled));
     m_minToTray = MakeCheck(QStringLiteral("Minimize to tray"), "minToTray",
                             QStringLiteral("Pressing the minimize button will hide the "
                                            "application from the taskbar"),
-                            ReadFlag(kTrayIcon, "MinToTray", false));
+                            settings.Get(setting::kMinToTray));
     m_closeToTray = MakeCheck(QStringLiteral("Close button minimizes to tray"), "closeToTray",
                               QStringLiteral("Pressing the close button will minimize to the "
                                              "tray instead of exiting"),
-                              ReadFlag(kTrayIcon, "CloseToTray", true));
+                              settings.Get(setting::kCloseToTray));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_enabled);
@@ -37,9 +33,10 @@ PageOptionsTrayIcon::PageOptionsTrayIcon(const OptionsContext& context, QWidget*
 
 void PageOptionsTrayIcon::Apply()
 {
-    WriteFlag(kTrayIcon, "Enabled", m_enabled->isChecked());
-    WriteFlag(kTrayIcon, "MinToTray", m_minToTray->isChecked());
-    WriteFlag(kTrayIcon, "CloseToTray", m_closeToTray->isChecked());
+    SettingsStore& settings = m_context.settings;
+    settings.Set(setting::kTrayEnabled, m_enabled->isChecked());
+    settings.Set(setting::kMinToTray, m_minToTray->isChecked());
+    settings.Set(setting::kCloseToTray, m_closeToTray->isChecked());
     if (m_context.tray) {
         if (m_enabled->isChecked())
             m_context.tray->Show();

@@ -13,16 +13,14 @@ namespace daybrook {
 
 namespace {
 
-const char* const kTrayIcon = "TrayIcon";
-
+// index is in range: a stored value out of range reads as "None", as the tray draws it.
 QComboBox* MakeList(const char* name, int index)
 {
     auto* list = new QComboBox;
     list->setObjectName(QString::fromLatin1(name));
     list->setToolTip(QStringLiteral("The information to display in the tray icon"));
     list->addItems(PageOptionsTrayInfo::ValueNames());
-    // A value out of range shows as "None", which is also how the tray draws it.
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : 0);
+    list->setCurrentIndex(index);
     return list;
 }
 
@@ -37,14 +35,14 @@ QStringList PageOptionsTrayInfo::ValueNames()
             QStringLiteral("Wind Direction"), QStringLiteral("Wind Speed")};
 }
 
-PageOptionsTrayInfo::PageOptionsTrayInfo(QWidget* parent)
-    : OptionsPage(QStringLiteral("Tray Icon::Tray Info"), parent),
-      m_colour1(new ColourButton(ReadColour(kTrayIcon, "rgbInfo1", 0))),
-      m_colour2(new ColourButton(ReadColour(kTrayIcon, "rgbInfo2", 0)))
+PageOptionsTrayInfo::PageOptionsTrayInfo(const OptionsContext& context, QWidget* parent)
+    : OptionsPage(QStringLiteral("Tray Icon::Tray Info"), parent), m_context(context),
+      m_colour1(new ColourButton(context.settings.Get(setting::kTrayInfo1Colour))),
+      m_colour2(new ColourButton(context.settings.Get(setting::kTrayInfo2Colour)))
 {
-    const SettingsStore& settings = SettingsStore::Instance();
-    m_info1 = MakeList("info1", settings.GetInt(kTrayIcon, "Info1", 1));
-    m_info2 = MakeList("info2", settings.GetInt(kTrayIcon, "Info2", 0));
+    const SettingsStore& settings = m_context.settings;
+    m_info1 = MakeList("info1", settings.Get(setting::kTrayInfo1));
+    m_info2 = MakeList("info2", settings.Get(setting::kTrayInfo2));
     m_colour1->setObjectName(QStringLiteral("rgbInfo1"));
     m_colour1->setToolTip(QStringLiteral("The color of the first line of information"));
     m_colour2->setObjectName(QStringLiteral("rgbInfo2"));
@@ -66,12 +64,12 @@ PageOptionsTrayInfo::PageOptionsTrayInfo(QWidget* parent)
 
 void PageOptionsTrayInfo::Apply()
 {
-    SettingsStore& settings = SettingsStore::Instance();
-    settings.SetInt(kTrayIcon, "Info1", m_info1->currentIndex());
-    WriteColour(kTrayIcon, "rgbInfo1", m_colour1->Colour());
-    settings.SetInt(kTrayIcon, "Info2", m_info2->currentIndex());
-    WriteColour(kTrayIcon, "rgbInfo2", m_colour2->Colour());
-    if (DesktopLink* link = TheDesktopLink())
+    SettingsStore& settings = m_context.settings;
+    settings.Set(setting::kTrayInfo1, m_info1->currentIndex());
+    settings.Set(setting::kTrayInfo1Colour, m_colour1->Colour());
+    settings.Set(setting::kTrayInfo2, m_info2->currentIndex());
+    settings.Set(setting::kTrayInfo2Colour, m_colour2->Colour());
+    if (DesktopLink* link = m_context.desktop)
         link->RefreshTray();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/options/OptionsContext.h"
 #include "gui/options/OptionsPage.h"
 
 class QComboBox;
@@ -13,7 +14,7 @@ class PageOptionsTrayInfo : public OptionsPage {
     Q_OBJECT
 
 public:
-    explicit PageOptionsTrayInfo(QWidget* parent = nullptr);
+    explicit PageOptionsTrayInfo(const OptionsContext& context, QWidget* parent = nullptr);
 
     void Apply() override;
 
@@ -21,6 +22,7 @@ public:
     static QStringList ValueNames();
 
 private:
+    OptionsContext m_context;
     QComboBox* m_info1;
     QComboBox* m_info2;
     ColourButton* m_colour1;

@@ -1,6 +1,7 @@
 #include "gui/options/PageOptionsTrayTips.h"
 
 #include "base/SettingsStore.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/options/DesktopLink.h"
 #include "weather/WeatherFeeds.h"
 
@@ -48,9 +49,11 @@ QString OneLine(QString format)
 PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget* parent)
     : OptionsPage(QStringLiteral("Tray Icon::Tray Tips"), parent), m_context(context),
       m_format(new QLineEdit), m_example(new QLabel(QStringLiteral("[Example]"))),
-      m_count(new QLabel(QStringLiteral("[est]")))
+      m_count(new QLabel(QStringLiteral("[est]"))),
+      // The tray says how much its tooltip holds; without one, the short limit.
+      m_tipLimit(context.tray && context.tray->IsCreated() ? TrayIcon::TooltipLimit() : 64)
 {
-    const std::string stored = TrayTipFormat::StoredFormat();
+    const std::string stored = m_context.settings.Get(setting::kTipFormat);
     const TrayTipChoices choices = TrayTipFormat::ChoicesFor(stored);
 
     auto* grid = new QGridLayout;
@@ -112,19 +115,18 @@ void PageOptionsTrayTips::OnBoxToggled()
 
 void PageOptionsTrayTips::UpdateExample()
 {
-    std::string example;
-    if (WeatherFeeds* feeds = WeatherFeeds::Held())
-        example = TrayTipFormat::Format(m_format->text().toStdString(), feeds->Current());
+    const std::string example =
+        TrayTipFormat::Format(m_format->text().toStdString(), m_context.weather.Current());
     QString shown = QString::fromStdString(example);
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_example->setText(shown);
-    m_count->setText(QString::fromStdString(TrayTipFormat::CountText(example, m_context.tipLimit)));
+    m_count->setText(QString::fromStdString(TrayTipFormat::CountText(example, m_tipLimit)));
 }
 
 void PageOptionsTrayTips::Apply()
 {
-    SettingsStore::Instance().SetString("TrayIcon", "TipFormat", m_format->text().toStdString());
-    if (DesktopLink* link = TheDesktopLink())
+    m_context.settings.Set(setting::kTipFormat, m_format->text().toStdString());
+    if (DesktopLink* link = m_context.desktop)
         link->RefreshTray();
 }
 

@@ -36,6 +36,7 @@ private:
     QLineEdit* m_format;
     QLabel* m_example;
     QLabel* m_count;
+    int m_tipLimit; // characters the tray tooltip can hold
 };
 
 } // namespace daybrook

@@ -1,8 +1,6 @@
 #include "gui/options/PageOptionsWeather.h"
 
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
-#include "gui/mainwindow/AppMessage.h"
 #include "platform/Text.h"
 
 #include <QCheckBox>
@@ -15,12 +13,6 @@
 
 namespace daybrook {
 
-namespace {
-
-const char* const kWeather = "Weather";
-
-} // namespace
-
 PageOptionsWeather::PageOptionsWeather(const OptionsContext& context, QWidget* parent)
     : OptionsPage(QStringLiteral("Weather"), parent), m_context(context), m_period(new QComboBox)
 {
@@ -29,8 +21,8 @@ PageOptionsWeather::PageOptionsWeather(const OptionsContext& context, QWidget* p
     location->setToolTip(
         QStringLiteral("Select the city for weather information or disable weather retrieval"));
     connect(location, &QPushButton::clicked, this, [this] {
-        if (m_context.frame)
-            PostCommand(m_context.frame, cmd::kSetLocation);
+        if (m_context.chooseLocation)
+            m_context.chooseLocation();
     });
 
     m_period->setObjectName(QStringLiteral("updateTime"));
@@ -38,32 +30,32 @@ PageOptionsWeather::PageOptionsWeather(const OptionsContext& context, QWidget* p
         QStringLiteral("Specify how often weather data is retrieved automatically"));
     m_period->addItems({QStringLiteral("Manual"), QStringLiteral("30"), QStringLiteral("45"),
                         QStringLiteral("60"), QStringLiteral("90"), QStringLiteral("120")});
-    const int minutes = SettingsStore::Instance().GetInt(kWeather, "UpdateTime", 30);
+    const SettingsStore& settings = m_context.settings;
+    const int minutes = settings.Get(setting::kUpdateTime);
     const QString shown = minutes == 0 ? QStringLiteral("Manual") : QString::number(minutes);
     if (m_period->findText(shown) < 0)
         m_period->addItem(shown); // a period set by hand stays as it is
     m_period->setCurrentText(shown);
 
-    const SettingsStore& settings = SettingsStore::Instance();
     m_metric =
         MakeCheck(QStringLiteral("Use Metric System (will require weather update)"), "metric",
                   QStringLiteral("Check to display Metric units, or unchecked for "
                                  "Imperial units"),
-                  settings.GetInt(kWeather, "Metric", 0) != 0);
+                  settings.Get(setting::kMetric));
     m_startUpdate = MakeCheck(
         QStringLiteral("Update Weather on startup, if update time has passed"), "startUpdate",
         QStringLiteral("Uncheck to prevent weather data from being retrieved immediately on "
                        "startup"),
-        ReadFlag(kWeather, "StartUpdate", true));
+        settings.Get(setting::kStartUpdate));
     m_forecast = MakeCheck(QStringLiteral("Update Forecasts"), "forecast",
                            QStringLiteral("Retrieve weather forecasts"),
-                           ReadFlag(kWeather, "Forecast", true));
+                           settings.Get(setting::kWeatherForecast));
     m_detailed = MakeCheck(QStringLiteral("Update Detailed Forecasts"), "detailed",
                            QStringLiteral("Retrieve detailed forecasts"),
-                           ReadFlag(kWeather, "Detailed", true));
-    m_hourly =
-        MakeCheck(QStringLiteral("Update Hourly Forecasts"), "hourly",
-                  QStringLiteral("Retrieve hourly forecasts"), ReadFlag(kWeather, "Hourly", true));
+                           settings.Get(setting::kWeatherDetailed));
+    m_hourly = MakeCheck(QStringLiteral("Update Hourly Forecasts"), "hourly",
+                         QStringLiteral("Retrieve hourly forecasts"),
+                         settings.Get(setting::kWeatherHourly));
 
     auto* periodRow = new QHBoxLayout;
     periodRow->addWidget(new QLabel(QStringLiteral("Update Weather every")));
@@ -88,16 +80,15 @@ PageOptionsWeather::PageOptionsWeather(const OptionsContext& context, QWidget* p
 
 void PageOptionsWeather::Apply()
 {
-    SettingsStore& settings = SettingsStore::Instance();
-    // "Manual" reads as 0 minutes, which stops the automatic updates.
-    settings.SetInt(kWeather, "UpdateTime", AtoI(m_period->currentText().left(16).toStdString()));
-    if (m_context.frame)
-        PostAppMessage(m_context.frame, msg::kRescheduleWeather);
-    WriteFlag(kWeather, "Metric", m_metric->isChecked());
-    WriteFlag(kWeather, "StartUpdate", m_startUpdate->isChecked());
-    WriteFlag(kWeather, "Forecast", m_forecast->isChecked());
-    WriteFlag(kWeather, "Detailed", m_detailed->isChecked());
-    WriteFlag(kWeather, "Hourly", m_hourly->isChecked());
+    SettingsStore& settings = m_context.settings;
+    // "Manual" reads as 0 minutes, which stops the automatic updates. A new period is announced
+    // by the store; the weather feature re-arms its timer then.
+    settings.Set(setting::kUpdateTime, AtoI(m_period->currentText().left(16).toStdString()));
+    settings.Set(setting::kMetric, m_metric->isChecked());
+    settings.Set(setting::kStartUpdate, m_startUpdate->isChecked());
+    settings.Set(setting::kWeatherForecast, m_forecast->isChecked());
+    settings.Set(setting::kWeatherDetailed, m_detailed->isChecked());
+    settings.Set(setting::kWeatherHourly, m_hourly->isChecked());
 }
 
 } // namespace daybrook

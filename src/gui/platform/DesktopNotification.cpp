@@ -60,15 +60,14 @@ bool DesktopNotification::Show(const QString& title, const QString& text, int ti
          << text << QStringList() << QVariantMap() << timeoutMs;
     // The answer is only of interest when it is an error, for the log.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
-    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [](QDBusPendingCallWatcher* done) {
-                         const QDBusPendingReply<uint> reply = *done;
-                         if (reply.isError()) {
-                             AppLog::Instance().Add("DesktopNotification::Show()",
-                                                    reply.error().message().toStdString());
-                         }
-                         done->deleteLater();
-                     });
+    QObject::connect(
+        watcher, &QDBusPendingCallWatcher::finished, watcher, [](QDBusPendingCallWatcher* done) {
+            const QDBusPendingReply<uint> reply = *done;
+            if (reply.isError()) {
+                Log("DesktopNotification::Show()", reply.error().message().toStdString());
+            }
+            done->deleteLater();
+        });
     return true;
 }
 

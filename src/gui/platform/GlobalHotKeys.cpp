@@ -57,8 +57,7 @@ GlobalHotKeys::GlobalHotKeys(QObject* parent) : QObject(parent)
 {
     xcb_connection_t* connection = X11Connection();
     if (!connection) {
-        AppLog::Instance().Add("GlobalHotKeys::GlobalHotKeys()",
-                               "Global hot keys are unavailable: no X11 display");
+        Log("GlobalHotKeys::GlobalHotKeys()", "Global hot keys are unavailable: no X11 display");
         return;
     }
     m_x = std::make_unique<Connection>();
@@ -175,8 +174,7 @@ struct GlobalHotKeys::Connection {};
 
 GlobalHotKeys::GlobalHotKeys(QObject* parent) : QObject(parent)
 {
-    AppLog::Instance().Add("GlobalHotKeys::GlobalHotKeys()",
-                           "Global hot keys are unavailable: built without X11");
+    Log("GlobalHotKeys::GlobalHotKeys()", "Global hot keys are unavailable: built without X11");
 }
 
 GlobalHotKeys::~GlobalHotKeys() = default;
@@ -214,14 +212,15 @@ bool GlobalHotKeys::IsRegistered(int id) const
     return m_grabs.count(id) != 0;
 }
 
-int GlobalHotKeys::RegisterStored()
+int GlobalHotKeys::RegisterStored(const SettingsStore& settings)
 {
     UnregisterAll();
     int registered = 0;
-    for (const HotKeyAction& action : HotKeyText::Actions()) {
-        const std::optional<HotKey> combo = HotKeyText::ParseForRegistration(
-            SettingsStore::Instance().GetString("System_HotKeys", action.settingsKey, ""));
-        if (combo && Register(action.command, *combo))
+    const auto& actions = HotKeyText::Actions();
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        const std::optional<HotKey> combo =
+            HotKeyText::ParseForRegistration(settings.Get(setting::kHotKeys[index]));
+        if (combo && Register(actions[index].command, *combo))
             ++registered;
     }
     return registered;

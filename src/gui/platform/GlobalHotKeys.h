@@ -9,6 +9,8 @@
 
 namespace daybrook {
 
+class SettingsStore;
+
 // System-wide hot keys: each combination is grabbed on the X11 root window, so its key press
 // reaches Daybrook whatever window has the focus, and is reported as hotKeyPressed(id).
 // Without X11 (Wayland without XWayland, offscreen) nothing can be registered.
@@ -28,9 +30,9 @@ public:
     bool Register(int id, const HotKey& combo);
     void Unregister(int id);
     void UnregisterAll();
-    // Unregisters everything, then registers the stored "System_HotKeys" in their order;
-    // returns how many were registered.
-    int RegisterStored();
+    // Unregisters everything, then registers the hot keys stored in settings
+    // ("System_HotKeys") in their order; returns how many were registered.
+    int RegisterStored(const SettingsStore& settings);
     bool IsRegistered(int id) const;
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;

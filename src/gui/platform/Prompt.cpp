@@ -10,8 +10,8 @@ namespace {
 
 class InteractivePrompter final : public Prompter {
 public:
-    int Ask(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
-            Icon icon) override
+    Answer Ask(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
+               Icon icon) override
     {
         QMessageBox box(ToQtIcon(icon), caption, text, QMessageBox::NoButton, parent);
         switch (buttons) {
@@ -30,13 +30,13 @@ public:
         }
         switch (box.exec()) {
         case QMessageBox::Ok:
-            return kOk;
+            return Answer::Ok;
         case QMessageBox::Yes:
-            return kYes;
+            return Answer::Yes;
         case QMessageBox::No:
-            return kNo;
+            return Answer::No;
         default:
-            return kCancel;
+            return Answer::Cancel;
         }
     }
 

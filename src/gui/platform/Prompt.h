@@ -15,12 +15,13 @@ class Prompter {
 public:
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
     enum class Icon { None, Information, Question, Warning, Error };
-    enum Answer { kOk = 1, kCancel = 2, kYes = 6, kNo = 7 };
+    enum class Answer { Ok, Cancel, Yes, No };
 
     virtual ~Prompter() = default;
 
-    virtual int Ask(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
-                    Icon icon) = 0;
+    // A message box; Cancel also when the box was closed without a button.
+    virtual Answer Ask(QWidget* parent, const QString& text, const QString& caption,
+                       Buttons buttons, Icon icon) = 0;
 
     // An existing file chosen with an open-file dialog; empty when cancelled. filterIndex
     // starts as the filter to select and receives the filter the user chose (0-based).

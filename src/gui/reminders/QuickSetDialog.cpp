@@ -1,11 +1,10 @@
 #include "gui/reminders/QuickSetDialog.h"
 
-#include "gui/mainwindow/AppMessage.h"
+#include "base/SettingsStore.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/SoundPicker.h"
 #include "platform/Clock.h"
 #include "reminders/AlarmScheduler.h"
-#include "reminders/ReminderSettings.h"
 #include "reminders/ReminderStore.h"
 
 #include <QDialogButtonBox>
@@ -21,11 +20,11 @@
 
 namespace daybrook {
 
-QuickSetDialog::QuickSetDialog(Mode mode, const QString& description, const QString& sound,
-                               QWidget* parent)
-    : QDialog(parent), m_mode(mode), m_text(new QLineEdit(this)), m_hours(new QSpinBox(this)),
-      m_minutes(new QSpinBox(this)), m_time(new QTimeEdit(this)), m_sound(new SoundPicker(this)),
-      m_currentTime(new QLabel(this)),
+QuickSetDialog::QuickSetDialog(Mode mode, ReminderStore& reminders, SettingsStore& settings,
+                               const QString& description, const QString& sound, QWidget* parent)
+    : QDialog(parent), m_mode(mode), m_reminders(reminders), m_text(new QLineEdit(this)),
+      m_hours(new QSpinBox(this)), m_minutes(new QSpinBox(this)), m_time(new QTimeEdit(this)),
+      m_sound(new SoundPicker(settings, this)), m_currentTime(new QLabel(this)),
       m_reminderTimeLabel(new QLabel(QStringLiteral("Reminder Time:"), this)),
       m_reminderTime(new QLabel(this)), m_ok(nullptr), m_timer(new QTimer(this))
 {
@@ -46,7 +45,8 @@ QuickSetDialog::QuickSetDialog(Mode mode, const QString& description, const QStr
     m_hours->setMaximumWidth(digits);
     m_minutes->setMaximumWidth(digits);
     m_time->setMaximumWidth(digits + 30);
-    m_sound->SetSound(sound.isEmpty() ? QString::fromStdString(DefaultReminderSound()) : sound);
+    m_sound->SetSound(sound.isEmpty() ? QString::fromStdString(settings.Get(setting::kDefaultSound))
+                                      : sound);
     m_currentTime->setObjectName(QStringLiteral("currentTime"));
     m_reminderTime->setObjectName(QStringLiteral("reminderTime"));
     m_reminderTimeLabel->hide();
@@ -82,10 +82,9 @@ QuickSetDialog::QuickSetDialog(Mode mode, const QString& description, const QStr
     OnMinuteTimer();
 }
 
-bool QuickSetDialog::Run(QWidget* parent, QObject* messageTarget)
+bool QuickSetDialog::Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings)
 {
-    QuickSetDialog dialog(Mode::Store, {}, {}, parent);
-    dialog.SetMessageTarget(messageTarget);
+    QuickSetDialog dialog(Mode::Store, reminders, settings, {}, {}, parent);
     dialog.raise();
     dialog.activateWindow();
     return Prompts().RunDialog(dialog) == QDialog::Accepted;
@@ -167,14 +166,12 @@ void QuickSetDialog::accept()
     if (m_mode == Mode::Store) {
         ReminderRecord record =
             QuickSet::Record(Target(), Description().toStdString(), Sound().toStdString());
-        if (!ReminderStore::Instance().Add(record)) {
+        if (!m_reminders.Add(record)) {
             // Nothing typed is lost: the dialog stays open with the values.
             Prompts().Ask(this, QStringLiteral("The reminder could not be saved."),
                           QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
             return;
         }
-        if (QObject* target = m_target ? m_target.data() : parentWidget())
-            PostAppMessage(target, msg::kDataChanged);
     }
     QDialog::accept();
 }

@@ -3,7 +3,6 @@
 #include "reminders/QuickSet.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class QLabel;
 class QLineEdit;
@@ -14,6 +13,8 @@ class QTimer;
 
 namespace daybrook {
 
+class ReminderStore;
+class SettingsStore;
 class SoundPicker;
 
 // "Reminder: Quick Set": a one-time reminder some hours and minutes from now. The offset follows
@@ -27,14 +28,11 @@ public:
         ReturnValues // from the editor: OK hands the values back
     };
 
-    QuickSetDialog(Mode mode, const QString& description, const QString& sound,
-                   QWidget* parent = nullptr);
+    QuickSetDialog(Mode mode, ReminderStore& reminders, SettingsStore& settings,
+                   const QString& description, const QString& sound, QWidget* parent = nullptr);
 
-    // Opens the dialog from the main window; true when a reminder was stored. messageTarget
-    // receives the data-changed message.
-    static bool Run(QWidget* parent, QObject* messageTarget);
-
-    void SetMessageTarget(QObject* target) { m_target = target; }
+    // Opens the dialog from the main window; true when a reminder was stored.
+    static bool Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings);
 
     QString Description() const;
     QString Sound() const;
@@ -53,6 +51,7 @@ private:
     void UpdateOk();
 
     Mode m_mode;
+    ReminderStore& m_reminders;
     QLineEdit* m_text;
     QSpinBox* m_hours;
     QSpinBox* m_minutes;
@@ -63,7 +62,6 @@ private:
     QLabel* m_reminderTime;
     QPushButton* m_ok;
     QTimer* m_timer;
-    QPointer<QObject> m_target;
 };
 
 } // namespace daybrook

@@ -1,12 +1,10 @@
 #include "gui/reminders/ReminderEditorDialog.h"
 
 #include "base/SettingsStore.h"
-#include "gui/mainwindow/AppMessage.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/SoundPicker.h"
 #include "platform/Clock.h"
-#include "reminders/ReminderSettings.h"
 #include "reminders/ReminderStore.h"
 
 #include <QCheckBox>
@@ -47,13 +45,15 @@ const char* const kMonthNames[12] = {"January",   "February", "March",    "April
 
 } // namespace
 
-ReminderEditorDialog::ReminderEditorDialog(int id, QWidget* parent)
-    : QDialog(parent), m_id(id), m_description(new QLineEdit(this)), m_date(new QDateEdit(this)),
+ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsStore& settings,
+                                           int id, QWidget* parent)
+    : QDialog(parent), m_reminders(reminders), m_settings(settings), m_id(id),
+      m_description(new QLineEdit(this)), m_date(new QDateEdit(this)),
       m_dayLabel(new QLabel(QStringLiteral("Day:"), this)), m_day(new QLineEdit(this)),
       m_monthLabel(new QLabel(QStringLiteral("Month:"), this)), m_month(new QComboBox(this)),
       m_time(new QTimeEdit(this)),
       m_quickSet(new QPushButton(QStringLiteral("&Quick Set..."), this)),
-      m_sound(new SoundPicker(this)),
+      m_sound(new SoundPicker(settings, this)),
       m_display(new QCheckBox(QStringLiteral("Display on Calendar Interface"), this))
 {
     setWindowTitle(QStringLiteral("Edit Reminder"));
@@ -149,7 +149,7 @@ ReminderEditorDialog::ReminderEditorDialog(int id, QWidget* parent)
     connect(m_quickSet, &QPushButton::clicked, this, &ReminderEditorDialog::QuickSetFromEditor);
 
     // A new reminder starts now, with the default sound.
-    m_sound->SetSound(QString::fromStdString(DefaultReminderSound()));
+    m_sound->SetSound(QString::fromStdString(m_settings.Get(setting::kDefaultSound)));
     SetWhen(CalDateTime(Clock::Now()));
     m_kinds[0]->setChecked(true);
     if (m_id != -1)
@@ -157,10 +157,10 @@ ReminderEditorDialog::ReminderEditorDialog(int id, QWidget* parent)
     ShowKindControls();
 }
 
-bool ReminderEditorDialog::Edit(QWidget* parent, int id, QObject* messageTarget)
+bool ReminderEditorDialog::Edit(QWidget* parent, ReminderStore& reminders, SettingsStore& settings,
+                                int id)
 {
-    ReminderEditorDialog dialog(id, parent);
-    dialog.SetMessageTarget(messageTarget);
+    ReminderEditorDialog dialog(reminders, settings, id, parent);
     return Prompts().RunDialog(dialog) == QDialog::Accepted;
 }
 
@@ -175,7 +175,7 @@ void ReminderEditorDialog::SetWhen(const CalDateTime& when)
 void ReminderEditorDialog::Load(int id)
 {
     ReminderEntry entry;
-    if (!ReminderStore::Instance().Get(id, entry)) {
+    if (!m_reminders.Get(id, entry)) {
         m_id = -1; // gone meanwhile: what is saved is a new reminder
         return;
     }
@@ -244,8 +244,8 @@ ReminderForm ReminderEditorDialog::Form() const
 
 void ReminderEditorDialog::QuickSetFromEditor()
 {
-    QuickSetDialog quick(QuickSetDialog::Mode::ReturnValues, m_description->text(),
-                         m_sound->Sound(), this);
+    QuickSetDialog quick(QuickSetDialog::Mode::ReturnValues, m_reminders, m_settings,
+                         m_description->text(), m_sound->Sound(), this);
     if (Prompts().RunDialog(quick) != QDialog::Accepted)
         return;
     m_description->setText(quick.Description());
@@ -264,8 +264,7 @@ void ReminderEditorDialog::accept()
         return;
     }
     ReminderRecord record = form.ToRecord();
-    ReminderStore& store = ReminderStore::Instance();
-    const int stored = m_id == -1 ? store.Add(record) : store.Update(record);
+    const int stored = m_id == -1 ? m_reminders.Add(record) : m_reminders.Update(record);
     m_sound->Remember();
     if (!stored) {
         // Nothing typed is lost: the dialog stays open with the values.
@@ -274,8 +273,6 @@ void ReminderEditorDialog::accept()
         return;
     }
     m_id = record.id;
-    if (QObject* target = m_target ? m_target.data() : parentWidget())
-        PostAppMessage(target, msg::kDataChanged);
     QDialog::accept();
 }
 

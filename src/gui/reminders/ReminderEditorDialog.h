@@ -3,7 +3,6 @@
 #include "reminders/ReminderForm.h"
 
 #include <QDialog>
-#include <QPointer>
 #include <array>
 
 class QCheckBox;
@@ -17,20 +16,21 @@ class QTimeEdit;
 
 namespace daybrook {
 
+class ReminderStore;
+class SettingsStore;
 class SoundPicker;
 
-// "Edit Reminder": every field of one reminder, new (id -1) or stored.
+// "Edit Reminder": every field of one reminder, new (id -1) or stored. OK stores it; the store
+// tells whoever shows reminders.
 class ReminderEditorDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ReminderEditorDialog(int id, QWidget* parent = nullptr);
+    ReminderEditorDialog(ReminderStore& reminders, SettingsStore& settings, int id,
+                         QWidget* parent = nullptr);
 
-    // Opens the editor modally; true when the reminder was stored. messageTarget receives the
-    // data-changed message.
-    static bool Edit(QWidget* parent, int id, QObject* messageTarget);
-
-    void SetMessageTarget(QObject* target) { m_target = target; }
+    // Opens the editor modally; true when the reminder was stored.
+    static bool Edit(QWidget* parent, ReminderStore& reminders, SettingsStore& settings, int id);
     // The controls read into a form.
     ReminderForm Form() const;
     // Opens Quick Set with the description and sound, and takes its time.
@@ -42,11 +42,12 @@ public:
 
 private:
     void Load(int id);
-    void SetKind(RecurKind kind);
     RecurKind Kind() const;
     void ShowKindControls();
     void SetWhen(const CalDateTime& when);
 
+    ReminderStore& m_reminders;
+    SettingsStore& m_settings;
     int m_id;
     int m_enabled = 1;
     QLineEdit* m_description;
@@ -61,7 +62,6 @@ private:
     QPushButton* m_quickSet;
     SoundPicker* m_sound;
     QCheckBox* m_display;
-    QPointer<QObject> m_target;
 };
 
 } // namespace daybrook

@@ -1,26 +1,29 @@
 #include "gui/reminders/RemindersFeature.h"
 
 #include "base/CommandIds.h"
-#include "gui/mainwindow/AppMessage.h"
+#include "gui/app/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/ViewReminders.h"
 
+#include <QMetaObject>
+
 namespace daybrook {
+
+RemindersFeature::RemindersFeature(AppContext& context) : m_context(context) {}
 
 AppView* RemindersFeature::CreateView(QWidget* parent)
 {
-    m_view = new ViewReminders(parent);
+    m_view = new ViewReminders(m_context.reminders, m_context.settings, m_context.theme, parent);
     return m_view;
 }
 
 void RemindersFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
-    m_view->SetTrayIcon(frame.TrayIcon());
-    m_view->SetMessageTarget(&frame);
+    m_view->SetTrayIcon(frame.Tray());
     // The first tick runs as soon as the event loop does, and arms the minute timer.
-    PostAppMessage(m_view, msg::kTimer, ViewReminders::kAlarmTimerId);
+    QMetaObject::invokeMethod(m_view, &ViewReminders::OnAlarmTimer, Qt::QueuedConnection);
 }
 
 void RemindersFeature::Detach()
@@ -38,18 +41,7 @@ std::vector<int> RemindersFeature::Commands() const
 void RemindersFeature::RunCommand(int command)
 {
     if (command == cmd::kQuickReminder && m_frame)
-        QuickSetDialog::Run(m_frame, m_frame);
-}
-
-std::vector<int> RemindersFeature::Messages() const
-{
-    return {msg::kDataChanged};
-}
-
-void RemindersFeature::OnMessage(int message, qintptr wParam, const QString&)
-{
-    if (m_view)
-        PostAppMessage(m_view, message, wParam);
+        QuickSetDialog::Run(m_frame, m_context.reminders, m_context.settings);
 }
 
 } // namespace daybrook

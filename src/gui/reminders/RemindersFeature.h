@@ -6,13 +6,16 @@
 
 namespace daybrook {
 
+struct AppContext;
 class MainWindow;
 class ViewReminders;
 
-// The reminders: their list view in the right pane, which also carries the alarm clock, the
-// Quick Reminder command, and the list's refresh when reminders or notes changed.
+// The reminders: their list view in the right pane, which also carries the alarm clock, and
+// the Quick Reminder command. The list follows the reminders store by itself.
 class RemindersFeature : public Feature {
 public:
+    explicit RemindersFeature(AppContext& context);
+
     std::optional<ViewId> View() const override { return ViewId::Reminders; }
     AppView* CreateView(QWidget* parent) override;
     void Attach(MainWindow& frame) override;
@@ -21,10 +24,8 @@ public:
     std::vector<int> Commands() const override;
     void RunCommand(int command) override;
 
-    std::vector<int> Messages() const override;
-    void OnMessage(int message, qintptr wParam, const QString& text) override;
-
 private:
+    AppContext& m_context;
     QPointer<ViewReminders> m_view;
     MainWindow* m_frame = nullptr;
 };

@@ -12,8 +12,8 @@
 
 namespace daybrook {
 
-SoundPicker::SoundPicker(QWidget* parent)
-    : QWidget(parent), m_sound(new QComboBox(this)),
+SoundPicker::SoundPicker(SettingsStore& settings, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_sound(new QComboBox(this)),
       m_browse(new QPushButton(QStringLiteral("..."), this)),
       m_play(new QPushButton(QStringLiteral(">"), this))
 {
@@ -24,9 +24,7 @@ SoundPicker::SoundPicker(QWidget* parent)
     m_sound->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_sound->setMinimumContentsLength(30);
     m_sound->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    std::vector<std::string> recent;
-    SettingsStore::Instance().GetMRU("Reminder", "Sound", recent);
-    for (const std::string& path : recent)
+    for (const std::string& path : m_settings.Get(setting::kRecentSounds))
         m_sound->addItem(QString::fromStdString(path));
 
     m_browse->setObjectName(QStringLiteral("browse"));
@@ -60,7 +58,7 @@ void SoundPicker::SetSound(const QString& path)
 
 void SoundPicker::Remember() const
 {
-    SettingsStore::Instance().AddMRU("Reminder", "Sound", Sound().toStdString());
+    m_settings.Add(setting::kRecentSounds, Sound().toStdString());
 }
 
 void SoundPicker::Browse()

@@ -7,13 +7,15 @@ class QPushButton;
 
 namespace daybrook {
 
+class SettingsStore;
+
 // The sound row of the reminder dialogs: an editable list of the recently used sounds, "..." to
 // browse for a file and ">" to hear it.
 class SoundPicker : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SoundPicker(QWidget* parent = nullptr);
+    explicit SoundPicker(SettingsStore& settings, QWidget* parent = nullptr);
 
     QString Sound() const;
     void SetSound(const QString& path);
@@ -25,6 +27,7 @@ public:
 private:
     void Browse();
 
+    SettingsStore& m_settings;
     QComboBox* m_sound;
     QPushButton* m_browse;
     QPushButton* m_play;

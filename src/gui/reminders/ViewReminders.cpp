@@ -3,6 +3,9 @@
 #include "base/AppLog.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/ReminderEditorDialog.h"
+#include "gui/reminders/ReminderFilterModel.h"
+#include "gui/reminders/ReminderListModel.h"
+#include "gui/theme/ThemeColour.h"
 #include "platform/Text.h"
 #include "reminders/AlarmScheduler.h"
 #include "reminders/ReminderStore.h"
@@ -15,70 +18,30 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace daybrook {
 
 namespace {
 
-constexpr int kIdRole = Qt::UserRole;
 // "50 50 125 120 65 0": the last column takes the rest of the width.
 constexpr int kColumnWidths[] = {50, 50, 125, 120, 65};
 constexpr int kMinLastColumn = 15;
 
-// A row with the sort keys of its reminder.
-class ReminderItem : public QTreeWidgetItem {
-public:
-    explicit ReminderItem(const ReminderEntry& entry)
-        : m_enabled(entry.enabled), m_next(entry.next.MinuteNumber()),
-          m_kind(static_cast<int>(entry.kind)),
-          m_time(Format("%02d%02d", entry.hour, entry.minute)), m_text(entry.text)
-    {
-    }
-
-    bool operator<(const QTreeWidgetItem& other) const override
-    {
-        const auto& that = static_cast<const ReminderItem&>(other);
-        switch (treeWidget() ? treeWidget()->sortColumn() : -1) {
-        case ViewReminders::kEnableColumn:
-            return m_enabled < that.m_enabled;
-        case ViewReminders::kNextColumn:
-            return m_next < that.m_next;
-        case ViewReminders::kRecurColumn:
-            return m_kind < that.m_kind;
-        case ViewReminders::kTimeColumn:
-            return m_time < that.m_time;
-        case ViewReminders::kDescriptionColumn:
-            // Byte by byte, a shorter text first when one begins the other.
-            return m_text < that.m_text;
-        default:
-            return false; // "Display" does not sort
-        }
-    }
-
-private:
-    int m_enabled;
-    std::int64_t m_next;
-    int m_kind;
-    std::string m_time;
-    std::string m_text;
-};
-
-QString DisplayText(std::int32_t flags)
-{
-    return (flags & ReminderEntry::kShowOnCalendar) ? QStringLiteral("Yes") : QStringLiteral("No");
-}
-
 } // namespace
 
-ViewReminders::ViewReminders(QWidget* parent)
-    : AppView(parent),
+ViewReminders::ViewReminders(ReminderStore& reminders, SettingsStore& settings, Theme& theme,
+                             QWidget* parent)
+    : AppView(parent), m_store(reminders), m_settings(settings), m_theme(theme),
+      m_rows(new ReminderListModel(reminders, this)),
+      m_shown(new ReminderFilterModel(*m_rows, this)),
       m_showOneTime(new QCheckBox(QStringLiteral("Show One-Time Reminders"), this)),
       m_showRecurring(new QCheckBox(QStringLiteral("Show Recurring Reminders"), this)),
       m_add(new QPushButton(QStringLiteral("Add..."), this)),
       m_edit(new QPushButton(QStringLiteral("Edit..."), this)),
-      m_delete(new QPushButton(QStringLiteral("Delete..."), this)), m_list(new QTreeWidget(this)),
+      m_delete(new QPushButton(QStringLiteral("Delete..."), this)), m_list(new QTreeView(this)),
       m_alarmTimer(new QTimer(this)), m_announceTimer(new QTimer(this)), m_announcer(this)
 {
     setObjectName(QStringLiteral("remindersView"));
@@ -98,16 +61,16 @@ ViewReminders::ViewReminders(QWidget* parent)
         button->setAutoDefault(false);
 
     m_list->setObjectName(QStringLiteral("list"));
-    m_list->setColumnCount(kColumnCount);
-    m_list->setHeaderLabels({QStringLiteral("Enable"), QStringLiteral("Display"),
-                             QStringLiteral("Next Active Time"), QStringLiteral("Recur"),
-                             QStringLiteral("Time"), QStringLiteral("Description")});
+    m_list->setModel(m_shown);
     m_list->setRootIsDecorated(false);
+    m_list->setItemsExpandable(false);
     m_list->setUniformRowHeights(true);
     m_list->setAllColumnsShowFocus(true);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_list->setSortingEnabled(false);
     m_list->header()->setSectionsClickable(true);
     m_list->header()->setSortIndicatorShown(false);
     m_list->header()->setStretchLastSection(true);
@@ -132,10 +95,12 @@ ViewReminders::ViewReminders(QWidget* parent)
     connect(m_add, &QPushButton::clicked, this, &ViewReminders::AddReminder);
     connect(m_edit, &QPushButton::clicked, this, &ViewReminders::EditSelected);
     connect(m_delete, &QPushButton::clicked, this, &ViewReminders::DeleteSelected);
-    connect(m_list, &QTreeWidget::itemChanged, this, &ViewReminders::OnItemChanged);
-    connect(m_list, &QTreeWidget::itemClicked, this, &ViewReminders::OnItemClicked);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, &ViewReminders::OnItemDoubleClicked);
-    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &ViewReminders::UpdateButtons);
+    connect(m_list, &QAbstractItemView::clicked, this, &ViewReminders::OnClicked);
+    connect(m_list, &QAbstractItemView::doubleClicked, this, &ViewReminders::OnDoubleClicked);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ViewReminders::UpdateButtons);
+    // Rows read again start without a selection.
+    connect(m_shown, &QAbstractItemModel::modelReset, this, &ViewReminders::UpdateButtons);
     connect(m_list, &QWidget::customContextMenuRequested, this, &ViewReminders::ShowContextMenu);
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &ViewReminders::SortByColumn);
     m_list->installEventFilter(this);
@@ -150,25 +115,32 @@ ViewReminders::ViewReminders(QWidget* parent)
     connect(m_announceTimer, &QTimer::timeout, this, &ViewReminders::OnAnnounceTimer);
 
     ApplyTheme();
-    // The rows are filled when the view is first shown: at start-up another view is current
-    // and a long list would hold up the main window's first paint.
-    m_stale = true;
+    // The rows are read when the view is first shown: at start-up another view is current and
+    // a long list would hold up the main window's first paint.
+    m_rows->SetHeld(true);
+    UpdateButtons();
 }
 
 ViewReminders::~ViewReminders() = default;
 
-QTreeWidget* ViewReminders::List()
+QTreeView* ViewReminders::List()
 {
-    if (m_stale)
-        Refresh();
+    if (m_rows->IsStale())
+        m_rows->Refresh();
     return m_list;
 }
 
 void ViewReminders::showEvent(QShowEvent* event)
 {
-    if (m_stale)
-        Refresh();
+    m_rows->SetHeld(false);
     AppView::showEvent(event);
+}
+
+void ViewReminders::hideEvent(QHideEvent* event)
+{
+    // A hidden list is read again when it is shown.
+    m_rows->SetHeld(true);
+    AppView::hideEvent(event);
 }
 
 void ViewReminders::SetTrayIcon(TrayIcon* tray)
@@ -176,55 +148,13 @@ void ViewReminders::SetTrayIcon(TrayIcon* tray)
     m_announcer.SetTrayIcon(tray);
 }
 
-void ViewReminders::SetMessageTarget(QObject* target)
-{
-    m_target = target;
-    m_announcer.SetMessageTarget(target);
-}
-
-QObject* ViewReminders::MessageTarget()
-{
-    return m_target ? m_target.data() : window();
-}
-
-void ViewReminders::PostChanged()
-{
-    PostAppMessage(MessageTarget(), msg::kDataChanged);
-}
-
-void ViewReminders::OnAppMessage(int message, qintptr wParam)
-{
-    switch (message) {
-    case msg::kTimer:
-        if (wParam == kAlarmTimerId)
-            OnAlarmTimer();
-        break;
-    case msg::kDataChanged:
-        // A hidden list is rebuilt when it is shown again.
-        if (isVisible())
-            Refresh();
-        else
-            m_stale = true;
-        break;
-    default:
-        break;
-    }
-}
-
 void ViewReminders::ApplyTheme()
 {
-    if (!Theme::Exists())
-        return;
     // The filter area wears the navigation panel's colours, as the rest of the window's frame.
-    const ThemeFields& fields = Theme::Instance().Fields();
-    const auto color = [](std::uint32_t value, const QColor& fallback) {
-        if (value == 0xFFFFFFFFu)
-            return fallback;
-        return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
-    };
+    const ThemeFields& fields = m_theme.Fields();
     QPalette look = palette();
-    look.setColor(QPalette::Window, color(fields.navBackColor, Qt::black));
-    look.setColor(QPalette::WindowText, color(fields.navTextColor, Qt::white));
+    look.setColor(QPalette::Window, ToQColor(fields.navBackColor, Qt::black));
+    look.setColor(QPalette::WindowText, ToQColor(fields.navTextColor, Qt::white));
     setPalette(look);
     // The list and the buttons keep the desktop's own colours.
     for (QWidget* child : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_add),
@@ -235,156 +165,114 @@ void ViewReminders::ApplyTheme()
 
 void ViewReminders::Refresh()
 {
-    m_stale = false;
-    m_filling = true;
-    m_list->clear();
-    std::vector<ReminderEntry> entries;
-    ReminderStore::Instance().BuildPending(entries, false, false);
-    const CalDateTime now = CalDateTime::Now();
-    for (const ReminderEntry& entry : entries) {
-        const bool once = entry.kind == RecurKind::Once;
-        if ((once && !m_showOneTime->isChecked()) || (!once && !m_showRecurring->isChecked()))
-            continue;
-        auto* item = new ReminderItem(entry);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(kEnableColumn, entry.enabled ? Qt::Checked : Qt::Unchecked);
-        item->setText(kDisplayColumn, DisplayText(entry.flags));
-        item->setText(kNextColumn, QString::fromStdString(entry.NextActiveText(now)));
-        item->setText(kRecurColumn, QString::fromStdString(entry.RecurrenceText()));
-        item->setText(kTimeColumn, QString::fromStdString(entry.TimeText()));
-        item->setText(kDescriptionColumn, QString::fromStdString(entry.text));
-        item->setData(kEnableColumn, kIdRole, entry.id);
-        m_list->addTopLevelItem(item);
-    }
-    m_filling = false;
-    if (m_sortColumn >= 0)
-        m_list->sortItems(m_sortColumn,
-                          m_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
-    UpdateButtons();
+    m_rows->Refresh();
 }
 
 void ViewReminders::UpdateButtons()
 {
-    const bool selected = !m_list->selectedItems().isEmpty();
+    const bool selected = m_list->selectionModel()->hasSelection();
     m_edit->setEnabled(selected);
     m_delete->setEnabled(selected);
 }
 
-void ViewReminders::RunCommand(int command)
+std::vector<int> ViewReminders::SelectedSourceRows() const
 {
-    switch (command) {
-    case kAdd:
+    std::vector<int> shownRows;
+    for (const QModelIndex& index : m_list->selectionModel()->selectedRows())
+        shownRows.push_back(index.row());
+    std::sort(shownRows.begin(), shownRows.end());
+    std::vector<int> rows;
+    for (int row : shownRows)
+        rows.push_back(m_shown->mapToSource(m_shown->index(row, 0)).row());
+    return rows;
+}
+
+void ViewReminders::RunAction(ListAction action)
+{
+    switch (action) {
+    case ListAction::Add:
         AddReminder();
         break;
-    case kEdit:
+    case ListAction::Edit:
         EditSelected();
         break;
-    case kDelete:
+    case ListAction::Delete:
         DeleteSelected();
         break;
-    case kShowOneTime:
+    case ListAction::ShowOneTime:
         SetShowOneTime(!m_showOneTime->isChecked());
         break;
-    case kShowRecurring:
+    case ListAction::ShowRecurring:
         SetShowRecurring(!m_showRecurring->isChecked());
-        break;
-    default:
         break;
     }
 }
 
 void ViewReminders::AddReminder()
 {
-    ReminderEditorDialog::Edit(this, -1, MessageTarget());
+    ReminderEditorDialog::Edit(this, m_store, m_settings, -1);
 }
 
 void ViewReminders::EditSelected()
 {
-    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
-    if (selected.isEmpty())
-        return;
     // The first selected row in the list's order, not in the order of selecting.
-    QTreeWidgetItem* first = selected.front();
-    for (QTreeWidgetItem* item : selected) {
-        if (m_list->indexOfTopLevelItem(item) < m_list->indexOfTopLevelItem(first))
-            first = item;
-    }
-    ReminderEditorDialog::Edit(this, first->data(kEnableColumn, kIdRole).toInt(), MessageTarget());
+    const std::vector<int> rows = SelectedSourceRows();
+    if (!rows.empty())
+        ReminderEditorDialog::Edit(this, m_store, m_settings, m_rows->IdAt(rows.front()));
 }
 
 void ViewReminders::DeleteSelected()
 {
-    const QList<QTreeWidgetItem*> selected = m_list->selectedItems();
-    if (!selected.isEmpty()) {
-        if (Prompts().Ask(this,
-                          QStringLiteral("Are you sure you want to delete the selected "
-                                         "reminder(s)?"),
-                          QStringLiteral("Delete?"), Prompter::Buttons::OkCancel,
-                          Prompter::Icon::Question) != Prompter::kOk)
-            return;
-        std::vector<int> ids;
-        for (QTreeWidgetItem* item : selected)
-            ids.push_back(item->data(kEnableColumn, kIdRole).toInt());
-        for (int id : ids) {
-            if (!ReminderStore::Instance().Delete(id))
-                AppLog::Instance().Add("ViewReminders::DeleteSelected()",
-                                       Format("Reminder %d was not deleted", id));
-        }
+    const std::vector<int> rows = SelectedSourceRows();
+    if (rows.empty())
+        return;
+    if (Prompts().Ask(this,
+                      QStringLiteral("Are you sure you want to delete the selected reminder(s)?"),
+                      QStringLiteral("Delete?"), Prompter::Buttons::OkCancel,
+                      Prompter::Icon::Question) != Prompter::Answer::Ok)
+        return;
+    std::vector<int> ids;
+    for (int row : rows)
+        ids.push_back(m_rows->IdAt(row));
+    for (int id : ids) {
+        if (!m_store.Delete(id))
+            Log("ViewReminders::DeleteSelected()", Format("Reminder %d was not deleted", id));
     }
-    PostChanged();
 }
 
 void ViewReminders::SetShowOneTime(bool show)
 {
     m_showOneTime->setChecked(show);
-    Refresh();
+    m_shown->SetShown(show, m_showRecurring->isChecked());
+    UpdateButtons();
 }
 
 void ViewReminders::SetShowRecurring(bool show)
 {
     m_showRecurring->setChecked(show);
-    Refresh();
+    m_shown->SetShown(m_showOneTime->isChecked(), show);
+    UpdateButtons();
 }
 
 void ViewReminders::SortByColumn(int column)
 {
     m_sortDescending = column == m_sortColumn ? !m_sortDescending : false;
     m_sortColumn = column;
+    const Qt::SortOrder order = m_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder;
     m_list->header()->setSortIndicatorShown(true);
-    m_list->sortItems(column, m_sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    m_list->header()->setSortIndicator(column, order);
+    m_shown->sort(column, order);
 }
 
-void ViewReminders::OnItemChanged(QTreeWidgetItem* item, int column)
+void ViewReminders::OnClicked(const QModelIndex& index)
 {
-    if (m_filling || column != kEnableColumn)
-        return;
-    const int id = item->data(kEnableColumn, kIdRole).toInt();
-    const int enabled = item->checkState(kEnableColumn) == Qt::Checked ? 1 : 0;
-    if (!ReminderStore::Instance().SetEnabled(id, enabled)) {
-        AppLog::Instance().Add("ViewReminders::OnItemChanged()",
-                               Format("Reminder %d was not changed", id));
-    }
-    // The refresh that follows shows what the store holds, also when it refused.
-    PostChanged();
+    if (index.isValid() && index.column() == ReminderListModel::kDisplayColumn)
+        m_rows->ToggleDisplay(m_shown->mapToSource(index).row());
 }
 
-void ViewReminders::OnItemClicked(QTreeWidgetItem* item, int column)
+void ViewReminders::OnDoubleClicked(const QModelIndex& index)
 {
-    if (column != kDisplayColumn)
-        return;
-    const int id = item->data(kEnableColumn, kIdRole).toInt();
-    ReminderStore& store = ReminderStore::Instance();
-    // A refused change keeps the stored flags, which the cell shows again below.
-    static_cast<void>(store.ToggleFlags(id, ReminderEntry::kShowOnCalendar));
-    ReminderEntry entry;
-    if (store.Get(id, entry))
-        item->setText(kDisplayColumn, DisplayText(entry.flags));
-    PostChanged();
-}
-
-void ViewReminders::OnItemDoubleClicked(QTreeWidgetItem* item, int column)
-{
-    if (column == kDisplayColumn || !item)
+    if (!index.isValid() || index.column() == ReminderListModel::kDisplayColumn)
         return;
     EditSelected();
 }
@@ -392,22 +280,23 @@ void ViewReminders::OnItemDoubleClicked(QTreeWidgetItem* item, int column)
 std::unique_ptr<QMenu> ViewReminders::BuildContextMenu()
 {
     auto menu = std::make_unique<QMenu>(QStringLiteral("Reminder"));
-    const bool selected = !m_list->selectedItems().isEmpty();
-    const auto add = [&](const QString& text, int command, bool enabled) {
-        QAction* action = menu->addAction(text);
-        action->setData(command);
-        action->setEnabled(enabled);
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-        return action;
+    const bool selected = m_list->selectionModel()->hasSelection();
+    const auto add = [&](const QString& text, ListAction action, bool enabled) {
+        QAction* item = menu->addAction(text);
+        item->setEnabled(enabled);
+        connect(item, &QAction::triggered, this, [this, action] { RunAction(action); });
+        return item;
     };
-    add(QStringLiteral("&Add Reminder..."), kAdd, true);
-    add(QStringLiteral("&Edit Reminder..."), kEdit, selected);
-    add(QStringLiteral("&Delete Reminder..."), kDelete, selected);
+    add(QStringLiteral("&Add Reminder..."), ListAction::Add, true);
+    add(QStringLiteral("&Edit Reminder..."), ListAction::Edit, selected);
+    add(QStringLiteral("&Delete Reminder..."), ListAction::Delete, selected);
     menu->addSeparator();
-    QAction* oneTime = add(QStringLiteral("Show One-Time Reminders"), kShowOneTime, true);
+    QAction* oneTime =
+        add(QStringLiteral("Show One-Time Reminders"), ListAction::ShowOneTime, true);
     oneTime->setCheckable(true);
     oneTime->setChecked(m_showOneTime->isChecked());
-    QAction* recurring = add(QStringLiteral("Show Recurring Reminders"), kShowRecurring, true);
+    QAction* recurring =
+        add(QStringLiteral("Show Recurring Reminders"), ListAction::ShowRecurring, true);
     recurring->setCheckable(true);
     recurring->setChecked(m_showRecurring->isChecked());
     return menu;
@@ -421,7 +310,7 @@ void ViewReminders::ShowContextMenu(const QPoint& at)
 
 void ViewReminders::ApplyColumnWidths()
 {
-    for (int column = 0; column < kDescriptionColumn; ++column)
+    for (int column = 0; column < ReminderListModel::kDescriptionColumn; ++column)
         m_list->setColumnWidth(column, kColumnWidths[column]);
 }
 
@@ -446,7 +335,7 @@ void ViewReminders::OnAlarmTimer()
     if (m_stopped)
         return;
     if (!m_scheduler)
-        m_scheduler = std::make_unique<AlarmScheduler>(ReminderStore::Instance(), m_announcer);
+        m_scheduler = std::make_unique<AlarmScheduler>(m_store, m_announcer);
     const AlarmScheduler::TickResult result = m_scheduler->Tick();
     m_alarmTimer->start(result.nextTickMs);
     if (result.startAnnouncing)

@@ -1,27 +1,21 @@
 #include "gui/theme/NavigationTheme.h"
 
+#include "gui/theme/ThemeColour.h"
 #include "themes/Theme.h"
 
 namespace daybrook {
 
-QColor ThemeColor(std::uint32_t color, const QColor& fallback)
-{
-    if (color == kNoColor)
-        return fallback;
-    return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
-}
-
-NavigationTheme NavigationTheme::FromCurrentTheme()
+NavigationTheme NavigationTheme::FromTheme(const Theme& current)
 {
     NavigationTheme theme;
-    const ThemeFields& fields = Theme::Instance().Fields();
+    const ThemeFields& fields = current.Fields();
     theme.imagePath = QString::fromStdString(fields.navigationImage);
-    theme.backColor = ThemeColor(fields.navBackColor, theme.backColor);
-    theme.textColor = ThemeColor(fields.navTextColor, theme.textColor);
-    theme.severeColor = ThemeColor(fields.severeColor, theme.severeColor);
-    theme.hiliteColor = ThemeColor(fields.navHiliteColor, theme.hiliteColor);
-    theme.clockOn = ThemeColor(fields.clockColorOn, theme.clockOn);
-    theme.clockOff = ThemeColor(fields.clockColorOff, theme.clockOff);
+    theme.backColor = ToQColor(fields.navBackColor, theme.backColor);
+    theme.textColor = ToQColor(fields.navTextColor, theme.textColor);
+    theme.severeColor = ToQColor(fields.severeColor, theme.severeColor);
+    theme.hiliteColor = ToQColor(fields.navHiliteColor, theme.hiliteColor);
+    theme.clockOn = ToQColor(fields.clockColorOn, theme.clockOn);
+    theme.clockOff = ToQColor(fields.clockColorOff, theme.clockOff);
     return theme;
 }
 

@@ -6,8 +6,7 @@
 
 namespace daybrook {
 
-// A theme colour (red in the low byte) for drawing; fallback when it is "no colour".
-QColor ThemeColor(std::uint32_t color, const QColor& fallback = QColor());
+class Theme;
 
 // The navigation panel's colours and picture from the current theme.
 struct NavigationTheme {
@@ -19,7 +18,7 @@ struct NavigationTheme {
     QColor clockOn{0, 176, 0};
     QColor clockOff{0, 54, 0};
 
-    static NavigationTheme FromCurrentTheme();
+    static NavigationTheme FromTheme(const Theme& theme);
 };
 
 } // namespace daybrook

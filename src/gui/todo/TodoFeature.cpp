@@ -1,22 +1,18 @@
 #include "gui/todo/TodoFeature.h"
 
 #include "base/CommandIds.h"
-#include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/todo/TodoListCtrl.h"
+#include "gui/app/AppContext.h"
+#include "gui/todo/TodoListView.h"
 #include "gui/todo/ViewTodo.h"
 
 namespace daybrook {
 
+TodoFeature::TodoFeature(AppContext& context) : m_context(context) {}
+
 AppView* TodoFeature::CreateView(QWidget* parent)
 {
-    m_view = new ViewTodo(parent);
+    m_view = new ViewTodo(m_context.todoModel, m_context.theme, parent);
     return m_view;
-}
-
-void TodoFeature::Attach(MainWindow& frame)
-{
-    m_view->List()->SetChangeTarget(&frame);
 }
 
 void TodoFeature::Detach()
@@ -36,18 +32,7 @@ void TodoFeature::RunCommand(int command)
 {
     // The list does the work, as for its buttons.
     if (m_view)
-        PostCommand(m_view->List(), command);
-}
-
-std::vector<int> TodoFeature::Messages() const
-{
-    return {msg::kTodoChanged, msg::kTodoItemChanged};
-}
-
-void TodoFeature::OnMessage(int message, qintptr wParam, const QString&)
-{
-    if (m_view)
-        PostAppMessage(m_view, message, wParam);
+        m_view->List()->RunCommand(command);
 }
 
 } // namespace daybrook

@@ -4,7 +4,8 @@
 #include "gui/platform/Prompt.h"
 #include "gui/theme/NavigationTheme.h"
 #include "gui/todo/LimitedTextEdit.h"
-#include "gui/todo/TodoListCtrl.h"
+#include "gui/todo/TodoListView.h"
+#include "gui/todo/TodoModel.h"
 #include "todo/TodoStore.h"
 
 #include <QEvent>
@@ -39,9 +40,9 @@ std::string PlainLineEnds(std::string text)
 
 } // namespace
 
-ViewTodo::ViewTodo(QWidget* parent)
-    : AppView(parent), m_list(new TodoListCtrl(this)), m_notes(new LimitedTextEdit(kNotesChars)),
-      m_notesLabel(new QLabel(QStringLiteral("Notes:")))
+ViewTodo::ViewTodo(TodoModel& model, Theme& theme, QWidget* parent)
+    : AppView(parent), m_theme(theme), m_list(new TodoListView(model, this)),
+      m_notes(new LimitedTextEdit(kNotesChars)), m_notesLabel(new QLabel(QStringLiteral("Notes:")))
 {
     setObjectName(QStringLiteral("todoView"));
 
@@ -96,15 +97,20 @@ ViewTodo::ViewTodo(QWidget* parent)
 
     // The keyboard lands in the list when the view takes the focus (F6 from the navigation).
     setFocusProxy(m_list);
-    m_list->SetSelectionTarget(this);
-    connect(m_list, &TodoListCtrl::RowsChanged, this, &ViewTodo::UpdateButtons);
-    connect(m_list, &TodoListCtrl::ItemUpdated, this, [this](int id) {
-        if (id == m_list->SelectedId())
+    // After the selection's own event: showing other notes may select the previous row again
+    // when its notes could not be kept.
+    connect(
+        m_list, &TodoListView::selectedItemChanged, this,
+        [this] {
             ShowNotes();
-    });
+            UpdateButtons();
+        },
+        Qt::QueuedConnection);
+    connect(&model, &QAbstractItemModel::dataChanged, this, &ViewTodo::OnItemChanged);
+    // The list has selected a row again by then.
+    connect(&model, &TodoModel::reloaded, this, &ViewTodo::UpdateButtons);
 
     ApplyTheme();
-    m_list->Reload(-2);
     ShowNotes();
     UpdateButtons();
 }
@@ -115,7 +121,7 @@ QPushButton* ViewTodo::AddButton(const QString& text, const QString& tip, const 
     auto* button = new QPushButton(text, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(tip);
-    connect(button, &QPushButton::clicked, this, [this, command] { PostCommand(m_list, command); });
+    connect(button, &QPushButton::clicked, this, [this, command] { m_list->RunCommand(command); });
     return button;
 }
 
@@ -123,7 +129,7 @@ void ViewTodo::ApplyTheme()
 {
     // Only the view's own background and label take the theme; the list, the notes and the
     // buttons keep the desktop's colours.
-    const NavigationTheme theme = NavigationTheme::FromCurrentTheme();
+    const NavigationTheme theme = NavigationTheme::FromTheme(m_theme);
     m_backColor = theme.backColor;
     QPalette label = m_notesLabel->palette();
     label.setColor(QPalette::WindowText, theme.textColor);
@@ -137,28 +143,20 @@ void ViewTodo::OnActivateView(bool active)
         KeepNotes();
 }
 
-void ViewTodo::OnAppMessage(int message, qintptr wParam)
+void ViewTodo::OnItemChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight)
 {
-    switch (message) {
-    case msg::kTodoChanged:
-        m_list->Reload(static_cast<int>(wParam));
-        break;
-    case msg::kTodoItemChanged:
-        m_list->UpdateItem(static_cast<int>(wParam));
-        break;
-    case msg::kTodoSelection:
+    UpdateButtons();
+    if (m_keeping)
+        return; // the notes the pane holds went to the store
+    const int selected = m_list->SelectedRow();
+    if (selected >= topLeft.row() && selected <= bottomRight.row())
         ShowNotes();
-        UpdateButtons();
-        break;
-    default:
-        break;
-    }
 }
 
 void ViewTodo::UpdateButtons()
 {
     const bool selected = m_list->SelectedId() >= 0;
-    const bool checked = m_list->HasChecked();
+    const bool checked = m_list->Model().HasCompleted();
     m_edit->setEnabled(selected);
     m_delete->setEnabled(selected);
     m_moveCompleted->setEnabled(checked);
@@ -170,13 +168,14 @@ void ViewTodo::ShowNotes()
     const int selected = m_list->SelectedId();
     if (selected >= 0 && selected == m_notesId && m_notes->document()->isModified())
         return; // still the item being typed into
-    if (!KeepNotes() && m_list->RowOf(m_notesId) >= 0) {
+    const TodoModel& model = m_list->Model();
+    if (!KeepNotes() && model.RowOf(m_notesId) >= 0) {
         // Stay with the item whose notes could not be saved, so the text is not lost.
-        m_list->setCurrentItem(m_list->topLevelItem(m_list->RowOf(m_notesId)));
+        m_list->SelectRow(model.RowOf(m_notesId));
         return;
     }
     TodoItem item;
-    if (TodoStore::Instance().GetById(m_list->SelectedId(), item)) {
+    if (model.Store().GetById(m_list->SelectedId(), item)) {
         m_notesId = item.id;
         m_notes->SetText(QString::fromStdString(item.notes));
     } else {
@@ -189,11 +188,15 @@ bool ViewTodo::KeepNotes()
 {
     if (m_notesId < 0 || !m_notes->document()->isModified())
         return true;
+    TodoStore& store = m_list->Model().Store();
     TodoItem item;
-    if (!TodoStore::Instance().GetById(m_notesId, item))
+    if (!store.GetById(m_notesId, item))
         return true; // the item is gone
     const std::string text = m_notes->toPlainText().toStdString();
-    if (PlainLineEnds(item.notes) == text || TodoStore::Instance().SetNotes(m_notesId, text)) {
+    m_keeping = true;
+    const bool kept = PlainLineEnds(item.notes) == text || store.SetNotes(m_notesId, text);
+    m_keeping = false;
+    if (kept) {
         m_notes->document()->setModified(false);
         return true;
     }

@@ -8,20 +8,22 @@ class QPushButton;
 namespace daybrook {
 
 class LimitedTextEdit;
-class TodoListCtrl;
+class Theme;
+class TodoListView;
+class TodoModel;
 
 // The todo view of the main window: buttons over the todo list, and under it a pane with the
 // selected item's notes, which are written back when the pane loses the focus. The buttons
-// only post their commands to the list, which does the work.
+// only hand their commands to the list, which does the work.
 class ViewTodo : public AppView {
     Q_OBJECT
 
 public:
     static constexpr int kNotesChars = 2048;
 
-    explicit ViewTodo(QWidget* parent = nullptr);
+    ViewTodo(TodoModel& model, Theme& theme, QWidget* parent = nullptr);
 
-    TodoListCtrl* List() const { return m_list; }
+    TodoListView* List() const { return m_list; }
     LimitedTextEdit* Notes() const { return m_notes; }
 
     // Writes the pane's text to the item it shows when the user changed it; false when the
@@ -31,8 +33,6 @@ public:
     // Leaving the view keeps the notes typed so far.
     void OnActivateView(bool active) override;
     void ApplyTheme() override;
-    // kTodoChanged / kTodoItemChanged (the list reloads) and kTodoSelection.
-    void OnAppMessage(int message, qintptr wParam) override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,8 +43,11 @@ private:
     void UpdateButtons();
     // Shows the selected item's notes, after keeping what was typed for the item shown before.
     void ShowNotes();
+    // The model showed an item's stored values again.
+    void OnItemChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
-    TodoListCtrl* m_list;
+    Theme& m_theme;
+    TodoListView* m_list;
     LimitedTextEdit* m_notes;
     QLabel* m_notesLabel;
     QPushButton* m_deleteCompleted;
@@ -53,7 +56,8 @@ private:
     QPushButton* m_edit;
     QPushButton* m_delete;
     QColor m_backColor;
-    int m_notesId = -1; // the item whose notes the pane shows
+    int m_notesId = -1;     // the item whose notes the pane shows
+    bool m_keeping = false; // the pane's text is being written to the store
 };
 
 } // namespace daybrook

@@ -1,5 +1,6 @@
 #include "gui/weather/LocationDialog.h"
 
+#include "base/DataFolderFiles.h"
 #include "gui/platform/Prompt.h"
 #include "weather/LocationSearch.h"
 #include "weather/WeatherRequest.h"
@@ -21,8 +22,9 @@ namespace {
 constexpr int kIdRole = Qt::UserRole;
 } // namespace
 
-LocationDialog::LocationDialog(const std::string& currentId, QWidget* parent)
-    : QDialog(parent), m_currentId(currentId),
+LocationDialog::LocationDialog(SettingsStore& settings, const std::string& currentId,
+                               QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_currentId(currentId),
       m_prompt(new QLabel(QStringLiteral("Enter your city or zip code and press search:"), this)),
       m_searchText(new QLineEdit(this)), m_search(new QPushButton(QStringLiteral("Search"), this)),
       m_matches(new QListWidget(this)),
@@ -72,7 +74,7 @@ LocationDialog::LocationDialog(const std::string& currentId, QWidget* parent)
 
     m_enabled->setChecked(currentId != "0");
     // The matches of the last search, from its cache file.
-    const LocationSearch cached;
+    const LocationSearch cached(CacheFolder(m_settings));
     FillList(cached);
     UpdateControls();
 }
@@ -99,8 +101,8 @@ void LocationDialog::Search()
     {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         // Destroyed at the end of the block, which writes the cache file when the answer is new.
-        LocationSearch search;
-        search.Search(m_searchText->text().toStdString(), WeatherHost());
+        LocationSearch search(CacheFolder(m_settings));
+        search.Search(m_searchText->text().toStdString(), WeatherHost(m_settings));
         FillList(search);
         found = m_matches->count() > 0;
         errorText = search.ErrorText();

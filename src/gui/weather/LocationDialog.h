@@ -12,6 +12,7 @@ class QPushButton;
 namespace daybrook {
 
 class LocationSearch;
+class SettingsStore;
 
 // "Find Location": the user searches the weather service for a city or postal code and picks
 // one of its matches, or switches the weather off. The last search's matches show again when
@@ -20,8 +21,10 @@ class LocationDialog : public QDialog {
     Q_OBJECT
 
 public:
-    // currentId: the location now in use; it is selected when it is among the matches.
-    explicit LocationDialog(const std::string& currentId, QWidget* parent = nullptr);
+    // currentId: the location now in use; it is selected when it is among the matches. The
+    // settings name the weather service and the cache folder of the last search.
+    LocationDialog(SettingsStore& settings, const std::string& currentId,
+                   QWidget* parent = nullptr);
 
     // After OK: the chosen location id, "0" when weather was switched off.
     const std::string& ChosenId() const { return m_chosenId; }
@@ -35,6 +38,7 @@ private:
     void FillList(const LocationSearch& search);
     void UpdateControls();
 
+    SettingsStore& m_settings;
     std::string m_currentId;
     std::string m_chosenId;
     QLabel* m_prompt;

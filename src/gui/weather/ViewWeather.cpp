@@ -27,8 +27,9 @@ constexpr std::array<PageButton, 3> kPageButtons = {{
 }};
 } // namespace
 
-ViewWeather::ViewWeather(WeatherFeeds& feeds, QWidget* parent)
-    : AppView(parent), m_pages(feeds), m_browser(new WeatherBrowser(this))
+ViewWeather::ViewWeather(WeatherFeeds& feeds, SettingsStore& settings, const Theme& theme,
+                         QWidget* parent)
+    : AppView(parent), m_theme(theme), m_pages(feeds, settings), m_browser(new WeatherBrowser(this))
 {
     setObjectName(QStringLiteral("weatherView"));
     m_pages.CreateTemplates();
@@ -89,6 +90,14 @@ void ViewWeather::RefreshWeather()
     update();
 }
 
+void ViewWeather::RefreshConditions()
+{
+    // The forecast pages do not show the current conditions; a page not on screen is built
+    // anew whenever it is next shown.
+    if (m_pages.PageOnScreen() == WeatherPages::kCurrent)
+        RefreshWeather();
+}
+
 void ViewWeather::ApplyTheme()
 {
     RefreshWeather();
@@ -96,7 +105,7 @@ void ViewWeather::ApplyTheme()
 
 void ViewWeather::Display()
 {
-    const ThemeFields& theme = Theme::Instance().Fields();
+    const ThemeFields& theme = m_theme.Fields();
     const WeatherPageStyles styles{theme.styleCommon, theme.styleCurrent, theme.styleForecast,
                                    theme.styleHourly};
     const std::string path = m_pages.ShowPage(m_page, styles);

@@ -11,6 +11,8 @@ class QUrl;
 
 namespace daybrook {
 
+class SettingsStore;
+class Theme;
 class WeatherFeeds;
 
 // The weather view: three buttons choose the page (current conditions, ten-day forecast, hourly
@@ -20,7 +22,9 @@ class ViewWeather : public AppView {
     Q_OBJECT
 
 public:
-    explicit ViewWeather(WeatherFeeds& feeds, QWidget* parent = nullptr);
+    // The pages are built from feeds into the settings' cache folder in the theme's styles.
+    ViewWeather(WeatherFeeds& feeds, SettingsStore& settings, const Theme& theme,
+                QWidget* parent = nullptr);
 
     // Shows page (WeatherPages::kCurrent, kForecast, kHourly) as its button does.
     void ShowPage(int page);
@@ -29,8 +33,10 @@ public:
     QTextBrowser* Browser() const { return m_browser; }
 
     void OnActivateView(bool active) override;
-    // New data or a new theme: the page on screen is built again at once.
+    // New forecasts or a new theme: the page on screen is built again at once.
     void RefreshWeather() override;
+    // New current conditions: only the page that shows them is built again.
+    void RefreshConditions();
     void ApplyTheme() override;
 
 private:
@@ -38,6 +44,7 @@ private:
     void Display();
     void OpenLink(const QUrl& url);
 
+    const Theme& m_theme;
     WeatherPages m_pages;
     int m_page = WeatherPages::kCurrent;
     bool m_active = false;

@@ -2,81 +2,63 @@
 
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
-#include "gui/app/ProcessObjects.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/StoreSignals.h"
 #include "gui/desktop/TrayIcon.h"
-#include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/ViewNavigation.h"
+#include "gui/platform/BalloonsAvailable.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
 #include "gui/weather/LocationDialog.h"
 #include "gui/weather/ViewWeather.h"
-#include "gui/weather/WeatherIconCache.h"
-#include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 #include "weather/WeatherUpdater.h"
 
-#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace daybrook {
 
-namespace {
-// The window message a notice of the weather code becomes.
-int WindowMessageOf(int notice)
-{
-    switch (notice) {
-    case kMsgReArmWeatherTimer:
-        return msg::kRescheduleWeather;
-    case kMsgWeatherAlert:
-        return msg::kSevereAlert;
-    default:
-        return msg::kWeatherArrived;
-    }
-}
-} // namespace
-
-WeatherFeature::WeatherFeature() = default;
+WeatherFeature::WeatherFeature(AppContext& context) : m_context(context) {}
 
 WeatherFeature::~WeatherFeature()
 {
     Detach();
 }
 
-void WeatherFeature::Start(ProcessObjects& objects)
-{
-    WeatherIconCache::Instance();
-    objects.Keep(ProcessObjects::Slot::WeatherIconCache, [] { WeatherIconCache::Destroy(); });
-}
-
 AppView* WeatherFeature::CreateView(QWidget* parent)
 {
-    if (!WeatherFeeds::Held())
-        WeatherFeeds::Install();
-    m_view = new ViewWeather(*WeatherFeeds::Held(), parent);
+    m_view = new ViewWeather(m_context.weather, m_context.settings, m_context.theme, parent);
     return m_view;
 }
 
 void WeatherFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
-    if (!WeatherFeeds::Held())
-        WeatherFeeds::Install();
-    // Called on the worker thread too: only posts.
-    m_updater = std::make_unique<WeatherUpdater>(
-        *WeatherFeeds::Held(), [target = &frame](const WeatherNotice& notice) {
-            switch (notice.kind) {
-            case WeatherNotice::Kind::StatusText:
-                PostAppMessage(target, msg::kStatusText, 0, QString::fromStdString(notice.text));
-                break;
-            case WeatherNotice::Kind::Message:
-                PostAppMessage(target, WindowMessageOf(notice.number), notice.param);
-                break;
-            case WeatherNotice::Kind::Command:
-                PostCommand(target, notice.number);
-                break;
-            }
-        });
+    // The updater asks from its worker thread too: each request runs on the gui thread once
+    // the current event is over. The updater is gone before the main window is.
+    const auto later = [frame = &frame](auto call) {
+        QMetaObject::invokeMethod(frame, std::move(call), Qt::QueuedConnection);
+    };
+    WeatherUpdater::Requests requests;
+    requests.statusText = [later, frame = &frame](const std::string& text) {
+        later([frame, text = QString::fromStdString(text)] { frame->SetStatusMessage(text); });
+    };
+    requests.chooseLocation = [this, later] { later([this] { SetLocation(); }); };
+    requests.updateWeather = [this, later] { later([this] { BeginUpdate(false); }); };
+    m_updater = std::make_unique<WeatherUpdater>(m_context.weather, m_context.settings,
+                                                 std::move(requests));
+
+    StoreSignals& storeSignals = m_context.storeSignals;
+    QObject::connect(&storeSignals, &StoreSignals::weatherChanged, &frame,
+                     [this](WeatherChange::Kind kind) { OnWeatherChanged(kind); });
+    QObject::connect(&storeSignals, &StoreSignals::settingChanged, &frame,
+                     [this](const QString& section, const QString& key) {
+                         if (section == QLatin1String(setting::kUpdateTime.section) &&
+                             key == QLatin1String(setting::kUpdateTime.key))
+                             ArmUpdateTimer();
+                     });
+
     m_updateTimer = new QTimer(frame.Navigation());
     m_updateTimer->setObjectName(QStringLiteral("weatherUpdateTimer"));
     QObject::connect(m_updateTimer, &QTimer::timeout, [this] { BeginUpdate(true); });
@@ -112,25 +94,19 @@ void WeatherFeature::RunCommand(int command)
         BeginUpdate(false);
 }
 
-std::vector<int> WeatherFeature::Messages() const
+void WeatherFeature::OnWeatherChanged(WeatherChange::Kind kind)
 {
-    return {msg::kRescheduleWeather, msg::kSevereAlert, msg::kWeatherArrived};
-}
-
-void WeatherFeature::OnMessage(int message, qintptr, const QString&)
-{
-    switch (message) {
-    case msg::kRescheduleWeather:
-        ArmUpdateTimer();
+    switch (kind) {
+    case WeatherChange::Kind::Conditions:
+        if (m_view)
+            m_view->RefreshConditions();
         break;
-    case msg::kSevereAlert:
-        AnnounceSevereAlert();
-        break;
-    case msg::kWeatherArrived:
+    case WeatherChange::Kind::Forecasts:
         if (m_view)
             m_view->RefreshWeather();
         break;
-    default:
+    case WeatherChange::Kind::Alert:
+        AnnounceSevereAlert();
         break;
     }
 }
@@ -145,7 +121,7 @@ void WeatherFeature::ArmUpdateTimer()
 {
     if (!m_updateTimer)
         return;
-    const int minutes = SettingsStore::Instance().GetInt("Weather", "UpdateTime", 30);
+    const int minutes = m_context.settings.Get(setting::kUpdateTime);
     if (minutes > 0)
         m_updateTimer->start(minutes * 60000);
     else
@@ -159,7 +135,8 @@ void WeatherFeature::SetLocation()
     if (!m_frame || !m_updater || m_choosingLocation)
         return;
     m_choosingLocation = true;
-    LocationDialog dialog(SettingsStore::Instance().GetString("Weather", "LocId"), m_frame);
+    LocationDialog dialog(m_context.settings, m_context.settings.Get(setting::kLocationId),
+                          m_frame);
     const bool chosen = Prompts().RunDialog(dialog) == QDialog::Accepted;
     m_choosingLocation = false;
     if (chosen && !dialog.ChosenId().empty())
@@ -168,20 +145,21 @@ void WeatherFeature::SetLocation()
 
 void WeatherFeature::AnnounceSevereAlert()
 {
-    if (!m_frame || !WeatherFeeds::Held())
+    if (!m_frame)
         return;
-    TrayIcon* tray = m_frame->TrayIcon();
-    const bool balloons = tray->IsShown() && QSystemTrayIcon::supportsMessages();
-    const SevereAlertPlan plan =
-        PlanSevereAlert(WeatherPlainText(WeatherFeeds::Held()->Current().AlertTitle()), balloons);
+    TrayIcon* tray = m_frame->Tray();
+    const SevereAlertPlan plan = PlanSevereAlert(
+        m_context.settings, WeatherPlainText(m_context.weather.Current().AlertTitle()),
+        BalloonsAvailable(tray));
     if (!plan.announce)
         return;
     const QString title = QString::fromStdString(plan.title);
     const QString caption = QString::fromLatin1(kSevereAlertCaption);
     if (!plan.soundFile.empty())
         PlaySoundFile(QString::fromStdString(plan.soundFile));
+    // Without a tray that shows balloons, the desktop's notification shows it.
     if (plan.balloon)
-        tray->ShowBalloon(caption, title);
+        ShowBalloon(tray, caption, title);
     if (plan.popup)
         Prompts().Ask(m_frame, title, caption, Prompter::Buttons::Ok, Prompter::Icon::Warning);
 }

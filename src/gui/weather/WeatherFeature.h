@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/mainwindow/Feature.h"
+#include "weather/WeatherFeeds.h"
 
 #include <QPointer>
 #include <memory>
@@ -9,6 +10,7 @@ class QTimer;
 
 namespace daybrook {
 
+struct AppContext;
 class MainWindow;
 class ViewWeather;
 class WeatherUpdater;
@@ -17,10 +19,9 @@ class WeatherUpdater;
 // severe-weather announcements, and the weather view in the right pane.
 class WeatherFeature : public Feature {
 public:
-    WeatherFeature();
+    explicit WeatherFeature(AppContext& context);
     ~WeatherFeature() override;
 
-    void Start(ProcessObjects& objects) override;
     std::optional<ViewId> View() const override { return ViewId::Weather; }
     AppView* CreateView(QWidget* parent) override;
     void Attach(MainWindow& frame) override;
@@ -31,9 +32,6 @@ public:
     std::vector<int> Commands() const override;
     void RunCommand(int command) override;
 
-    std::vector<int> Messages() const override;
-    void OnMessage(int message, qintptr wParam, const QString& text) override;
-
 private:
     // Starts an update unless one runs; quiet ones never ask for a location.
     void BeginUpdate(bool quiet);
@@ -41,8 +39,10 @@ private:
     void ArmUpdateTimer();
     // "Find Location" with the current location; the choice is stored and takes effect at once.
     void SetLocation();
+    void OnWeatherChanged(WeatherChange::Kind kind);
     void AnnounceSevereAlert();
 
+    AppContext& m_context;
     MainWindow* m_frame = nullptr;
     ViewWeather* m_view = nullptr;
     // On the navigation panel, which shows the data it keeps fresh.

@@ -3,35 +3,16 @@
 #include "platform/Paths.h"
 
 #include <QPainter>
-#include <memory>
 
 namespace daybrook {
 
 namespace {
-std::unique_ptr<WeatherIconCache>& Held()
-{
-    static std::unique_ptr<WeatherIconCache> cache;
-    return cache;
-}
-
 // An icon text comes from a weather answer: only a plain name may become part of a path.
 bool IsPlainName(const std::string& text)
 {
     return !text.empty() && text.find('/') == std::string::npos && text != "." && text != "..";
 }
 } // namespace
-
-WeatherIconCache& WeatherIconCache::Instance()
-{
-    if (!Held())
-        Held() = std::make_unique<WeatherIconCache>();
-    return *Held();
-}
-
-void WeatherIconCache::Destroy()
-{
-    Held().reset();
-}
 
 const QPixmap& WeatherIconCache::Picture(const std::string& iconText)
 {

@@ -11,13 +11,12 @@ namespace daybrook {
 
 // The condition pictures of the month view's day cells: each icon is read once from
 // Images/Icons32 and kept for the rest of the session. A picture that could not be read is
-// remembered as missing and not tried again.
+// remembered as missing and not tried again. The program makes one for the whole session.
 class WeatherIconCache {
 public:
-    // The process-wide cache, made on first use; the weather feature hands its deletion to the
-    // owner of the process-wide objects.
-    static WeatherIconCache& Instance();
-    static void Destroy();
+    WeatherIconCache() = default;
+    WeatherIconCache(const WeatherIconCache&) = delete;
+    WeatherIconCache& operator=(const WeatherIconCache&) = delete;
 
     // Draws the icon scaled into rect. False when the icon has no picture.
     bool Draw(const std::string& iconText, QPainter& painter, const QRect& rect);

@@ -25,9 +25,9 @@ constexpr int kOpenMeteoWaitMs = 4000;
 constexpr int kServiceStartWaitMs = 5000;
 constexpr int kStopWaitMs = 3000;
 
-void Log(const std::string& text)
+void Tell(const std::string& text)
 {
-    AppLog::Instance().Add(kPlace, text);
+    Log(kPlace, text);
     // The log window is in memory only; a started service is worth a line on the terminal too.
     qInfo("daybrook: %s", text.c_str());
 }
@@ -72,7 +72,10 @@ std::string NotListeningText()
 }
 } // namespace
 
-WeatherServiceProcess::WeatherServiceProcess(QObject* parent) : QObject(parent) {}
+WeatherServiceProcess::WeatherServiceProcess(const SettingsStore& settings, QObject* parent)
+    : QObject(parent), m_settings(settings)
+{
+}
 
 WeatherServiceProcess::~WeatherServiceProcess()
 {
@@ -99,7 +102,7 @@ bool WeatherServiceProcess::Deciding() const
 LocalWeatherFacts WeatherServiceProcess::Facts() const
 {
     LocalWeatherFacts facts;
-    facts.host = SettingsStore::Instance().GetString("Weather", "Host", kDefaultWeatherHost);
+    facts.host = WeatherHost(m_settings);
     if (QFileInfo(ServicePath()).isExecutable())
         facts.servicePath = ServicePath().toStdString();
     facts.sourceChoice = qEnvironmentVariable("DAYBROOK_WEATHER_SOURCE").toStdString();
@@ -127,7 +130,7 @@ bool WeatherServiceProcess::Launch(const LocalWeatherPlan& plan)
     m_process->start(QIODevice::ReadOnly);
     // Starting is a fork and an exec: it does not keep the user interface waiting.
     if (!m_process->waitForStarted(kServiceStartWaitMs)) {
-        Log("daybrook-weatherd could not be started: " + m_process->errorString().toStdString());
+        Tell("daybrook-weatherd could not be started: " + m_process->errorString().toStdString());
         delete m_process;
         m_process = nullptr;
         return false;
@@ -141,18 +144,18 @@ void WeatherServiceProcess::StartIfNeeded()
         return;
     const LocalWeatherPlan plan = PlanLocalWeatherService(Facts());
     if (!plan.start) {
-        AppLog::Instance().Add(kPlace, plan.logText);
+        Log(kPlace, plan.logText);
         return;
     }
     if (!Launch(plan))
         return;
     if (!m_process->waitForReadyRead(kServiceStartWaitMs)) {
-        Log(NotListeningText());
+        Tell(NotListeningText());
         Stop();
         return;
     }
     m_process->readAll();
-    Log(plan.logText);
+    Tell(plan.logText);
 }
 
 void WeatherServiceProcess::StartInBackground(std::function<void()> done)
@@ -173,7 +176,7 @@ void WeatherServiceProcess::StartInBackground(std::function<void()> done)
         m_decider->deleteLater();
         m_decider = nullptr;
         if (!plan->start) {
-            AppLog::Instance().Add(kPlace, plan->logText);
+            Log(kPlace, plan->logText);
             Finish({});
             return;
         }
@@ -206,7 +209,7 @@ void WeatherServiceProcess::Finish(const std::string& logText)
     if (m_process)
         disconnect(m_process, &QProcess::readyReadStandardOutput, this, nullptr);
     if (!logText.empty())
-        Log(logText);
+        Tell(logText);
     if (auto done = std::move(m_done)) {
         m_done = nullptr;
         done();
@@ -223,7 +226,7 @@ void WeatherServiceProcess::Stop()
             m_process->kill();
             m_process->waitForFinished(kStopWaitMs);
         }
-        AppLog::Instance().Add(kPlace, "Stopped daybrook-weatherd.");
+        Log(kPlace, "Stopped daybrook-weatherd.");
     }
     delete m_process;
     m_process = nullptr;

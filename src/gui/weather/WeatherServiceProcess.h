@@ -13,12 +13,15 @@ class QTimer;
 
 namespace daybrook {
 
+class SettingsStore;
+
 // The local weather service that an installed Daybrook starts itself: daybrook-weatherd from
 // the program folder, run as a child while Daybrook runs and stopped when it exits. Used only
 // when [Weather] "Host" is the default loopback address and nothing answers there.
 class WeatherServiceProcess : public QObject {
 public:
-    explicit WeatherServiceProcess(QObject* parent = nullptr);
+    // settings: where [Weather] "Host" is read at each decision.
+    explicit WeatherServiceProcess(const SettingsStore& settings, QObject* parent = nullptr);
     ~WeatherServiceProcess() override;
 
     // Decides and, when needed, starts the service and waits until it listens. Blocks for a few
@@ -45,6 +48,7 @@ private:
     // The end of a background start: done runs once.
     void Finish(const std::string& logText);
 
+    const SettingsStore& m_settings;
     QProcess* m_process = nullptr;
     QThread* m_decider = nullptr;
     QTimer* m_listenTimeout = nullptr;

@@ -1,7 +1,5 @@
 #include "calendar/SpecialEvent.h"
 
-#include "base/AppLog.h"
-#include "base/ProcessLifetime.h"
 #include "calendar/DateUtils.h"
 #include "calendar/SpecialEventList.h"
 #include "platform/FileSystem.h"
@@ -230,30 +228,26 @@ TEST_F(SpecialEventListTest, EditorCopyStoresAndDeletes)
     EXPECT_FALSE(list.IsModified());
 }
 
-// A late save after shutdown would write a list read from nothing over the user's events.
-TEST_F(SpecialEventListTest, ALateUseAfterShutdownNeverRewritesTheEventsFile)
+TEST_F(SpecialEventListTest, EmptyUntilReadAndEveryReadIsAnnounced)
 {
     Program().Write("events.dat", "07040000 0 | Independence Day\r\n");
-    SpecialEventList::Instance();
-    SpecialEventList::Destroy();
-    EndProcess();
-    AppLog::Instance().Clear();
+    SpecialEventList list;
+    std::vector<std::string> heard; // the Fourth of July's event at each announcement
+    const Subscription subscription = list.Changes().Listen([&](const SpecialEventsChange&) {
+        heard.push_back(list.EventTextFor(CalDate(2007, 7, 4)));
+    });
+    EXPECT_EQ(list.Count(), 0);
 
-    SpecialEventList& late = SpecialEventList::Instance();
-    EXPECT_FALSE(SpecialEventList::Exists());
-    EXPECT_EQ(late.Count(), 0);
-    late.Store(-2, Parsed("12252007 0 | Party"));
-    EXPECT_FALSE(late.Save());
-    SpecialEventList::Destroy();
+    ASSERT_TRUE(list.Reload());
+    // Editing in memory and saving are the editor's business: nothing is announced.
+    list.Store(-2, Parsed("12252007 0 | Party"));
+    list.Delete({0});
+    ASSERT_TRUE(list.Save());
+    // A file that cannot be read empties the list: the views must hear of that too.
+    ASSERT_TRUE(CreateFolder(Program().File("unreadable.dat")));
+    EXPECT_FALSE(list.Load(Program().File("unreadable.dat")));
 
-    EXPECT_EQ(Program().Read("events.dat"), "07040000 0 | Independence Day\r\n");
-    EXPECT_FALSE(FileExists(m_folders.DataFolderPath() + "events.dat"));
-    ASSERT_FALSE(AppLog::Instance().Entries().empty());
-    EXPECT_EQ(AppLog::Instance().Entries().front().place, "SpecialEventList::Instance()");
-
-    RestartProcessForTests();
-    EXPECT_EQ(SpecialEventList::Instance().EventTextFor(CalDate(2007, 7, 4)), "Independence Day");
-    SpecialEventList::Destroy();
+    EXPECT_EQ(heard, (std::vector<std::string>{"Independence Day", ""}));
 }
 
 TEST(ShippedEventsTest, LoadsEveryLineAndFindsTheHolidays)

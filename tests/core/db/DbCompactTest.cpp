@@ -17,11 +17,11 @@ protected:
     void SetUp() override
     {
         m_path = test::NewTestDatabase(m_sandbox);
-        ASSERT_EQ(DbBase::Open(m_path), 1);
-        DbNotes notes;
-        DbReminders reminders;
-        DbTodo todo;
-        DbBase::Transaction transaction;
+        ASSERT_TRUE(m_database.Open(m_path));
+        DbNotes notes(m_database);
+        DbReminders reminders(m_database);
+        DbTodo todo(m_database);
+        Database::Transaction transaction(m_database);
         CalDate day(2007, 1, 1);
         for (int i = 0; i < 300; ++i, day.NextDay())
             ASSERT_EQ(notes.WriteDay(day, "note " + std::to_string(i) + std::string(200, 'x')), 1);
@@ -39,24 +39,19 @@ protected:
         ASSERT_EQ(transaction.Commit(), 1);
         // Leave free pages behind for the compaction to drop.
         ASSERT_EQ(notes.DeleteRange(CalDate(2007, 3, 1), CalDate()), 1);
-        DbBase::Close(); // compaction wants the file free
+        m_database.Close(); // compaction wants the file free
     }
-    void TearDown() override { DbBase::Close(); }
 
     // Everything the tables hold, as one text; leaves the connection closed.
     std::string Contents()
     {
-        EXPECT_EQ(DbBase::Open(m_path), 1);
+        EXPECT_TRUE(m_database.Open(m_path));
         NoteMap notes;
         std::vector<ReminderRecord> reminders;
         std::deque<TodoItem> items;
-        {
-            DbNotes dbNotes;
-            dbNotes.ReadRange(CalDate(1900, 1, 1), CalDate(2100, 1, 1), notes);
-            DbReminders().LoadAll(reminders);
-        }
-        EXPECT_EQ(DbBase::Open(m_path), 1);
-        DbTodo().LoadAll(items);
+        DbNotes(m_database).ReadRange(CalDate(1900, 1, 1), CalDate(2100, 1, 1), notes);
+        EXPECT_TRUE(DbReminders(m_database).LoadAll(reminders));
+        EXPECT_TRUE(DbTodo(m_database).LoadAll(items));
         std::string text;
         for (const auto& [key, note] : notes)
             text += key + "=" + note + "\n";
@@ -64,14 +59,16 @@ protected:
             text += std::to_string(r.id) + r.text + r.date + std::to_string(r.flags) + "\n";
         for (const TodoItem& item : items)
             text += std::to_string(item.id) + ":" + std::to_string(item.order) + item.desc + "\n";
-        DbBase::Close();
+        m_database.Close();
         return text;
     }
 
     std::uintmax_t Size() { return std::filesystem::file_size(m_path); }
 
     test::SandboxFolders m_sandbox;
+    AppLog m_log;
     std::string m_path;
+    Database m_database;
 };
 
 TEST_F(DbCompactTest, ReplacesTheFileByACompactCopyWithTheSameContents)
@@ -88,21 +85,23 @@ TEST_F(DbCompactTest, ReplacesTheFileByACompactCopyWithTheSameContents)
         EXPECT_FALSE(PathExists(folder + "temp.xxx"));
         EXPECT_LE(Size(), size);
         EXPECT_EQ(Contents(), before);
-        DbBase::Close();
     }
     EXPECT_LT(Size() * 2, original); // the deleted notes' pages are gone
+    // The copy keeps the schema version: it is not taken for an older file at the next open.
+    test::RawDb raw(m_path);
+    EXPECT_EQ(raw.Int("PRAGMA user_version"), LatestVersion(SchemaMigrations()));
 }
 
 TEST_F(DbCompactTest, TheCommandClosesCompactsAndReopens)
 {
     const std::string before = Contents();
-    ASSERT_EQ(DbBase::Open(m_path), 1);
-    DbNotes notes; // a long-lived holder keeps working on the reopened connection
-    ASSERT_EQ(DbCompact::CompactCommand(), 1);
-    EXPECT_TRUE(DbBase::IsOpen());
+    ASSERT_TRUE(m_database.Open(m_path));
+    DbNotes notes(m_database); // a long-lived holder keeps working on the reopened connection
+    ASSERT_EQ(DbCompact::CompactCommand(m_database), 1);
+    EXPECT_TRUE(m_database.IsOpen());
     NoteMap cache;
     EXPECT_EQ(notes.ReadDay(CalDate(2007, 1, 1), cache).substr(0, 6), "note 0");
-    DbBase::Close();
+    m_database.Close();
     EXPECT_EQ(Contents(), before);
 }
 
@@ -122,15 +121,14 @@ TEST_F(DbCompactTest, AFailureLeavesTheDatabaseInPlace)
 {
     const std::string before = Contents();
     // In use by an open connection: replacing the file under it would lose its later writes.
-    ASSERT_EQ(DbBase::Open(m_path), 1);
-    AppLog::Instance().Clear();
+    ASSERT_TRUE(m_database.Open(m_path));
+    m_log.Clear();
     EXPECT_EQ(DbCompact::Compact(m_sandbox.DataFolderPath(), "datacomp.wcd", ""), 0);
-    EXPECT_EQ(AppLog::Instance().Entries().size(), 1u);
-    DbNotes notes;
+    EXPECT_EQ(m_log.Entries().size(), 1u);
+    DbNotes notes(m_database);
     ASSERT_EQ(notes.WriteDay(CalDate(2007, 2, 28), "written after"), 1);
-    DbBase::Close();
+    m_database.Close();
     EXPECT_NE(Contents().find("written after"), std::string::npos);
-    DbBase::Close();
 
     // A source that is no database.
     m_sandbox.Program().Write("Settings/broken.wcd", std::string(4096, 'b'));

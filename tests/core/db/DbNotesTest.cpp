@@ -12,9 +12,8 @@ protected:
     void SetUp() override
     {
         m_path = test::NewTestDatabase(m_sandbox);
-        ASSERT_EQ(DbBase::Open(m_path), 1);
+        ASSERT_TRUE(m_database.Open(m_path));
     }
-    void TearDown() override { DbBase::Close(); }
 
     // Every stored row as "YYYY-MM-DD=text", in day order.
     std::vector<std::string> Rows()
@@ -31,7 +30,8 @@ protected:
 
     test::SandboxFolders m_sandbox;
     std::string m_path;
-    DbNotes m_notes;
+    Database m_database;
+    DbNotes m_notes{m_database};
 };
 
 TEST_F(DbNotesTest, ApostrophesAreStoredEscapedAndReadBack)

@@ -1,6 +1,5 @@
 #include "db/DbReminders.h"
 
-#include "base/AppLog.h"
 #include "core/db/DbTestSupport.h"
 
 #include <algorithm>
@@ -14,14 +13,13 @@ protected:
     void SetUp() override
     {
         m_path = test::NewTestDatabase(m_sandbox);
-        ASSERT_EQ(DbBase::Open(m_path), 1);
+        ASSERT_TRUE(m_database.Open(m_path));
     }
-    void TearDown() override { DbBase::Close(); }
 
     std::vector<ReminderRecord> LoadAll()
     {
         std::vector<ReminderRecord> list;
-        m_db.LoadAll(list);
+        EXPECT_TRUE(m_db.LoadAll(list));
         return list;
     }
 
@@ -50,7 +48,8 @@ protected:
 
     test::SandboxFolders m_sandbox;
     std::string m_path;
-    DbReminders m_db;
+    Database m_database;
+    DbReminders m_db{m_database};
 };
 
 TEST_F(DbRemindersTest, SaveInsertsWithANewIdThenUpdatesTheSameRow)
@@ -132,41 +131,6 @@ TEST_F(DbRemindersTest, DeleteManyCopesWithMoreIdsThanOneFilterCanHold)
     EXPECT_EQ(StoredIds(), std::vector<int>{keep});
 }
 
-TEST_F(DbRemindersTest, ATableWithoutFlagsGainsTheColumnOnFirstLoad)
-{
-    DbBase::Close();
-    {
-        test::RawDb raw(m_path);
-        raw.Exec("DROP TABLE Reminders;"
-                 "CREATE TABLE Reminders (_id INTEGER PRIMARY KEY AUTOINCREMENT, _enabled BYTE, "
-                 "_recur BYTE, _date VARCHAR(8), _time VARCHAR(4), _priority BYTE, _text TEXT, "
-                 "_soundfile VARCHAR(255));"
-                 "INSERT INTO Reminders VALUES (3, 1, 1, '01022007', '0900', 1, 'old one', '');"
-                 "INSERT INTO Reminders VALUES (7, 0, 260, '12252007', '1800', 258, NULL, NULL);");
-    }
-    ASSERT_EQ(DbBase::Open(m_path), 1);
-    AppLog::Instance().Clear();
-    const std::vector<ReminderRecord> list = LoadAll();
-    ASSERT_EQ(list.size(), 2u);
-    EXPECT_EQ(list[0].text, "old one");
-    EXPECT_EQ(list[0].flags, 0);
-    EXPECT_EQ(list[1].flags, 0);
-    EXPECT_EQ(list[1].recur, 4);    // 260 masked to 8 bits
-    EXPECT_EQ(list[1].priority, 2); // 258 likewise
-    EXPECT_EQ(list[1].enabled, 0);
-    EXPECT_EQ(list[1].text, "");
-
-    // The column is there now: the next upgrade fails quietly and loading goes on as before.
-    EXPECT_EQ(m_db.UpgradeSchema(), 0);
-    EXPECT_EQ(LoadAll(), list);
-    EXPECT_TRUE(AppLog::Instance().Entries().empty());
-
-    ReminderRecord record = list[0];
-    record.flags = 1;
-    ASSERT_EQ(m_db.Save(record), 1);
-    EXPECT_EQ(LoadAll()[0].flags, 1);
-}
-
 TEST_F(DbRemindersTest, AChangeThatFailsHalfwayIsRolledBackWhole)
 {
     std::vector<int> ids;
@@ -175,7 +139,7 @@ TEST_F(DbRemindersTest, AChangeThatFailsHalfwayIsRolledBackWhole)
         ASSERT_EQ(m_db.Save(record), 1);
         ids.push_back(record.id);
     }
-    DbBase::Close();
+    m_database.Close();
     {
         // The engine refuses to delete the last row and to store the text "refused".
         test::RawDb raw(m_path);
@@ -185,7 +149,7 @@ TEST_F(DbRemindersTest, AChangeThatFailsHalfwayIsRolledBackWhole)
                  "CREATE TRIGGER refuse BEFORE UPDATE ON Reminders WHEN NEW._text = 'refused' "
                  "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
     }
-    ASSERT_EQ(DbBase::Open(m_path), 1);
+    ASSERT_TRUE(m_database.Open(m_path));
     EXPECT_EQ(m_db.DeleteMany(ids), 0);
     EXPECT_EQ(StoredIds(), ids); // the slices deleted before the failure came back
 
@@ -195,7 +159,7 @@ TEST_F(DbRemindersTest, AChangeThatFailsHalfwayIsRolledBackWhole)
     // Later changes commit on their own: nothing was left pending by the failed ones.
     record.text = "after";
     ASSERT_EQ(m_db.Save(record), 1);
-    DbBase::Close();
+    m_database.Close();
     test::RawDb raw(m_path);
     EXPECT_EQ(raw.Text("SELECT _text FROM Reminders WHERE _id = " + std::to_string(ids[0])),
               "after");

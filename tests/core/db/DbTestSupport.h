@@ -4,7 +4,7 @@
 // them: #include "core/db/DbTestSupport.h".
 
 #include "base/SettingsStore.h"
-#include "db/DbBase.h"
+#include "db/Database.h"
 #include "db/Project.h"
 #include "platform/FileSystem.h"
 #include "support/TestSupport.h"
@@ -18,9 +18,8 @@
 namespace daybrook::test {
 
 // Makes a fresh database with Project::New in the sandbox's data folder, from the blank
-// bldc.wcd the build put beside the executable, and makes it the current database ([General]
-// "Database"), so that table objects made later open it too. Returns its full path; the
-// shared connection is left closed (open it with DbBase::Open(path)).
+// bldc.wcd the build put beside the executable. Returns its full path; the database is left
+// closed (open it with a Database of the test's own).
 inline std::string NewTestDatabase(const SandboxFolders& sandbox,
                                    const std::string& name = "datacomp.wcd")
 {
@@ -28,10 +27,20 @@ inline std::string NewTestDatabase(const SandboxFolders& sandbox,
     if (!FileExists(blank) &&
         !CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd", blank))
         throw std::runtime_error("the build's bldc.wcd is missing");
-    SettingsStore::Instance().SetString("General", "Database", name);
     const std::string path = sandbox.DataFolderPath() + name;
-    if (!Project::New(path))
+    Database database;
+    if (!Project::New(database, path))
         throw std::runtime_error("Project::New failed for " + path);
+    return path;
+}
+
+// The same, and makes it the current database of settings ([General] "Database"), so that
+// whatever opens the current database opens this one.
+inline std::string NewTestDatabase(const SandboxFolders& sandbox, SettingsStore& settings,
+                                   const std::string& name = "datacomp.wcd")
+{
+    const std::string path = NewTestDatabase(sandbox, name);
+    settings.Set(setting::kDatabase, name);
     return path;
 }
 

@@ -21,20 +21,21 @@ bool Report(int fd, int value)
 // the file.
 [[noreturn]] void WriteUntilKilled(const std::string& path, int fd)
 {
-    if (!DbBase::Open(path))
+    Database database;
+    if (!database.Open(path))
         ::_exit(2);
-    DbReminders reminders;
+    DbReminders reminders(database);
     ReminderRecord record;
     record.text = "survives";
     if (!reminders.Save(record) || !Report(fd, -1))
         ::_exit(3);
-    DbTodo todo;
+    DbTodo todo(database);
     TodoItem item;
     item.order = 0;
     item.desc = "survives";
     if (!todo.Save(item) || !Report(fd, -2))
         ::_exit(4);
-    DbNotes notes;
+    DbNotes notes(database);
     CalDate day(2000, 1, 1);
     for (int i = 1;; ++i, day.NextDay()) {
         if (!notes.WriteDay(day, "note " + std::to_string(i)) || !Report(fd, i))

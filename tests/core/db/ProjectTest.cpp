@@ -10,20 +10,17 @@
 namespace daybrook {
 namespace {
 
-std::vector<std::string> LogTexts(const char* place)
-{
-    std::vector<std::string> texts;
-    for (const AppLog::Entry& entry : AppLog::Instance().Entries()) {
-        if (entry.place == place)
-            texts.push_back(entry.text);
-    }
-    return texts;
-}
-
 class ProjectTest : public ::testing::Test {
 protected:
-    void SetUp() override { AppLog::Instance().Clear(); }
-    void TearDown() override { DbBase::Close(); }
+    std::vector<std::string> LogTexts(const char* place) const
+    {
+        std::vector<std::string> texts;
+        for (const AppLog::Entry& entry : m_log.Entries()) {
+            if (entry.place == place)
+                texts.push_back(entry.text);
+        }
+        return texts;
+    }
 
     void PutBlank()
     {
@@ -32,6 +29,8 @@ protected:
     }
 
     test::SandboxFolders m_sandbox;
+    AppLog m_log;
+    Database m_database;
 };
 
 TEST_F(ProjectTest, NewMakesTheFolderCopiesTheBlankAndCreatesTheThreeTables)
@@ -40,8 +39,8 @@ TEST_F(ProjectTest, NewMakesTheFolderCopiesTheBlankAndCreatesTheThreeTables)
     const std::string folder = m_sandbox.Program().File("Settings");
     std::filesystem::remove_all(folder);
     const std::string path = m_sandbox.DataFolderPath() + "datacomp.wcd";
-    ASSERT_TRUE(Project::New(path));
-    EXPECT_FALSE(DbBase::IsOpen());
+    ASSERT_TRUE(Project::New(m_database, path));
+    EXPECT_FALSE(m_database.IsOpen());
     const std::string blank = m_sandbox.Program().File("bldc.wcd");
     EXPECT_EQ(LogTexts("Project::New()"),
               (std::vector<std::string>{
@@ -53,12 +52,13 @@ TEST_F(ProjectTest, NewMakesTheFolderCopiesTheBlankAndCreatesTheThreeTables)
     EXPECT_EQ(raw.Text("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_schema "
                        "WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name)"),
               "Notes,Reminders,Todo");
+    EXPECT_GE(raw.Int("PRAGMA user_version"), 1);
 }
 
 TEST_F(ProjectTest, NewFailsWithoutTheBlankAndLogsTheCopy)
 {
     const std::string path = m_sandbox.DataFolderPath() + "datacomp.wcd";
-    EXPECT_FALSE(Project::New(path));
+    EXPECT_FALSE(Project::New(m_database, path));
     const std::vector<std::string> texts = LogTexts("Project::New()");
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[2].rfind("CopyFile (0) (2): '", 0), 0u) << texts[2]; // ENOENT
@@ -73,7 +73,7 @@ TEST_F(ProjectTest, NewStopsAtTheFirstTableThatCannotBeMade)
         test::RawDb raw(m_sandbox.Program().File("bldc.wcd"));
         raw.Exec("CREATE TABLE Reminders (x)");
     }
-    EXPECT_FALSE(Project::New(m_sandbox.DataFolderPath() + "datacomp.wcd"));
+    EXPECT_FALSE(Project::New(m_database, m_sandbox.DataFolderPath() + "datacomp.wcd"));
     const std::vector<std::string> texts = LogTexts("Project::New()");
     EXPECT_EQ(texts.back(), "dbReminders.CreateTable(): 0");
     EXPECT_EQ(LogTexts("DbReminders::CreateTable()"),
@@ -87,16 +87,16 @@ TEST_F(ProjectTest, EnsureDatabaseCreatesOnlyWhenAskedAndNeverReplacesAFile)
 {
     PutBlank();
     const std::string path = m_sandbox.DataFolderPath() + "mine.wcd";
-    EXPECT_FALSE(Project::EnsureDatabase(path, false));
+    EXPECT_FALSE(Project::EnsureDatabase(m_database, path, false));
     EXPECT_FALSE(PathExists(path));
-    ASSERT_TRUE(Project::EnsureDatabase(path, true));
+    ASSERT_TRUE(Project::EnsureDatabase(m_database, path, true));
     {
         test::RawDb raw(path);
         raw.Exec("INSERT INTO Notes VALUES ('2007-12-25', 'kept')");
     }
-    AppLog::Instance().Clear();
-    EXPECT_TRUE(Project::EnsureDatabase(path, true));
-    EXPECT_TRUE(AppLog::Instance().Entries().empty());
+    m_log.Clear();
+    EXPECT_TRUE(Project::EnsureDatabase(m_database, path, true));
+    EXPECT_TRUE(m_log.Entries().empty());
     test::RawDb raw(path);
     EXPECT_EQ(raw.Text("SELECT _text FROM Notes"), "kept");
 }

@@ -13,12 +13,7 @@ protected:
     void SetUp() override
     {
         m_path = test::NewTestDatabase(m_sandbox);
-        ASSERT_EQ(DbBase::Open(m_path), 1);
-    }
-    void TearDown() override
-    {
-        TodoStore::Destroy();
-        DbBase::Close();
+        ASSERT_TRUE(m_database.Open(m_path));
     }
 
     // Adds items with the given descriptions at the end.
@@ -43,17 +38,19 @@ protected:
     std::string Stored()
     {
         std::deque<TodoItem> items;
-        DbTodo().LoadAll(items); // the table object shares the connection
+        EXPECT_TRUE(DbTodo(m_database).LoadAll(items)); // the table shares the connection
         return Describe(items);
     }
 
     test::SandboxFolders m_sandbox;
     std::string m_path;
+    Database m_database;
 };
 
 TEST_F(TodoStoreTest, AddAppendsOrInsertsAndKeepsTheOrdersWithoutGaps)
 {
-    TodoStore store;
+    TodoStore store(m_database);
+    ASSERT_TRUE(store.Reload());
     AddAll(store, {"A", "B", "C"});
     EXPECT_EQ(Describe(store.Items()), "A:0 B:1 C:2");
 
@@ -87,7 +84,8 @@ TEST_F(TodoStoreTest, MoveLandsBeforeTheRowItWasDroppedOn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TodoStore store;
+        TodoStore store(m_database);
+        ASSERT_TRUE(store.Reload());
         std::vector<int> all;
         for (const TodoItem& item : store.Items())
             all.push_back(item.id);
@@ -97,13 +95,15 @@ TEST_F(TodoStoreTest, MoveLandsBeforeTheRowItWasDroppedOn)
         EXPECT_EQ(Describe(store.Items()), c.result);
         EXPECT_EQ(Stored(), c.result);
     }
-    TodoStore store;
+    TodoStore store(m_database);
+    ASSERT_TRUE(store.Reload());
     EXPECT_EQ(store.Move(12345, 0), 0);
 }
 
 TEST_F(TodoStoreTest, DeleteManyRenumbersTheRest)
 {
-    TodoStore store;
+    TodoStore store(m_database);
+    ASSERT_TRUE(store.Reload());
     AddAll(store, {"A", "B", "C", "D", "E"});
     ASSERT_EQ(store.DeleteMany({store.Items()[1].id, store.Items()[2].id}), 1);
     EXPECT_EQ(Describe(store.Items()), "A:0 D:1 E:2");
@@ -114,7 +114,8 @@ TEST_F(TodoStoreTest, DeleteManyRenumbersTheRest)
 
 TEST_F(TodoStoreTest, TextsRoundTripAndUpdateKeepsThePosition)
 {
-    TodoStore store;
+    TodoStore store(m_database);
+    ASSERT_TRUE(store.Reload());
     AddAll(store, {"A", "B"});
     TodoItem item;
     ASSERT_EQ(store.GetAt(1, item), 1);
@@ -132,7 +133,7 @@ TEST_F(TodoStoreTest, TextsRoundTripAndUpdateKeepsThePosition)
     ASSERT_EQ(store.SetNotes(item.id, "plain 'notes'"), 1);
     item.notes = "plain 'notes'";
 
-    store.Reload();
+    ASSERT_TRUE(store.Reload());
     TodoItem loaded;
     ASSERT_EQ(store.GetById(item.id, loaded), 1);
     EXPECT_EQ(loaded, item);
@@ -150,16 +151,17 @@ TEST_F(TodoStoreTest, TextsRoundTripAndUpdateKeepsThePosition)
 
 TEST_F(TodoStoreTest, AMoveTheTableRefusesChangesNeitherTheTableNorTheList)
 {
-    TodoStore store;
+    TodoStore store(m_database);
+    ASSERT_TRUE(store.Reload());
     AddAll(store, {"A", "B", "C", "D"});
-    DbBase::Close();
+    m_database.Close();
     {
         // The renumbering of C fails halfway through the move.
         test::RawDb raw(m_path);
         raw.Exec("CREATE TRIGGER stuck BEFORE UPDATE OF _order ON Todo WHEN OLD._desc = 'C' "
                  "BEGIN SELECT RAISE(ABORT, 'stuck'); END;");
     }
-    ASSERT_EQ(DbBase::Open(m_path), 1);
+    ASSERT_TRUE(m_database.Open(m_path));
     EXPECT_EQ(store.Move(store.Items()[0].id, 3), 0);
     EXPECT_EQ(Describe(store.Items()), "A:0 B:1 C:2 D:3");
     EXPECT_EQ(Stored(), "A:0 B:1 C:2 D:3");
@@ -167,18 +169,20 @@ TEST_F(TodoStoreTest, AMoveTheTableRefusesChangesNeitherTheTableNorTheList)
 
 TEST_F(TodoStoreTest, SetOrderWritesOneNumberForTheViewsOwnOrder)
 {
-    TodoStore store;
+    TodoStore store(m_database);
+    ASSERT_TRUE(store.Reload());
     AddAll(store, {"A", "B"});
     ASSERT_EQ(store.SetOrder(store.Items()[0].id, 5), 1);
     EXPECT_EQ(Stored(), "B:1 A:5");
-    store.Reload();
+    ASSERT_TRUE(store.Reload());
     EXPECT_EQ(store.Renumber(), 1);
     EXPECT_EQ(Stored(), "B:0 A:1");
 }
 
 TEST_F(TodoStoreTest, ApplyOrderStoresTheViewsRowsInOneGo)
 {
-    TodoStore store;
+    TodoStore store(m_database);
+    ASSERT_TRUE(store.Reload());
     AddAll(store, {"A", "B", "C", "D"});
     const auto id = [&](std::size_t i) { return store.Items()[i].id; };
     // Unknown and repeated ids are skipped; items left out follow in their order.
@@ -186,16 +190,35 @@ TEST_F(TodoStoreTest, ApplyOrderStoresTheViewsRowsInOneGo)
     EXPECT_EQ(Describe(store.Items()), "D:0 B:1 A:2 C:3");
     EXPECT_EQ(Stored(), "D:0 B:1 A:2 C:3");
 
-    DbBase::Close();
+    m_database.Close();
     {
         test::RawDb raw(m_path);
         raw.Exec("CREATE TRIGGER stuck BEFORE UPDATE OF _order ON Todo WHEN OLD._desc = 'C' "
                  "BEGIN SELECT RAISE(ABORT, 'stuck'); END;");
     }
-    ASSERT_EQ(DbBase::Open(m_path), 1);
+    ASSERT_TRUE(m_database.Open(m_path));
     EXPECT_EQ(store.ApplyOrder({id(3), id(2), id(1), id(0)}), 0);
     EXPECT_EQ(Describe(store.Items()), "D:0 B:1 A:2 C:3");
     EXPECT_EQ(Stored(), "D:0 B:1 A:2 C:3");
+}
+
+TEST_F(TodoStoreTest, AReadErrorLeavesTheListEmptyRatherThanPartlyRead)
+{
+    {
+        TodoStore store(m_database);
+        ASSERT_TRUE(store.Reload());
+        AddAll(store, {"A", "B", "C"});
+    }
+    TodoStore store(m_database);
+    m_database.SetReadFault("Todo", 2);
+    EXPECT_FALSE(store.Reload());
+    EXPECT_FALSE(store.IsLoaded());
+    EXPECT_EQ(store.Count(), 0);
+
+    m_database.SetReadFault({});
+    ASSERT_TRUE(store.Reload());
+    EXPECT_TRUE(store.IsLoaded());
+    EXPECT_EQ(Describe(store.Items()), "A:0 B:1 C:2");
 }
 
 } // namespace

@@ -41,37 +41,62 @@ ReminderRecord DailyReminder(const std::string& text)
 
 class FaultTest : public ::testing::Test {
 protected:
-    void TearDown() override
-    {
-        NoteCache::Destroy();
-        ReminderStore::Destroy();
-        TodoStore::Destroy();
-        DbBase::Close();
-        SpecialEventList::Destroy();
-    }
-
     std::string Data() const { return m_sandbox.DataFolderPath(); }
+
+    // The stores as the program makes them, each on first use after CloseAll.
+    NoteCache& Notes()
+    {
+        if (!m_notes)
+            m_notes = std::make_unique<NoteCache>(m_database);
+        return *m_notes;
+    }
+    ReminderStore& Reminders()
+    {
+        if (!m_reminders) {
+            m_reminders = std::make_unique<ReminderStore>(m_database, m_settings);
+            // A database that did not open is read as empty; the writes tried later fail.
+            static_cast<void>(m_reminders->Load());
+        }
+        return *m_reminders;
+    }
+    TodoStore& Todo()
+    {
+        if (!m_todo) {
+            m_todo = std::make_unique<TodoStore>(m_database);
+            static_cast<void>(m_todo->Reload());
+        }
+        return *m_todo;
+    }
+    // What the program does on the way out: the stores go, then the connection.
+    void CloseAll()
+    {
+        m_notes.reset();
+        m_reminders.reset();
+        m_todo.reset();
+        m_database.Close();
+    }
 
     // A database with a note, a reminder and a todo item, saved settings, an events file and a
     // weather cache file: what a user has before the fault.
     void Populate()
     {
-        m_path = test::NewTestDatabase(m_sandbox);
-        ASSERT_EQ(DbBase::Open(m_path), 1);
-        ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2026, 12, 24), "stored note"), 1);
+        m_path = test::NewTestDatabase(m_sandbox, m_settings);
+        ASSERT_TRUE(m_database.Open(m_path));
+        ASSERT_EQ(Notes().SetNote(CalDate(2026, 12, 24), "stored note"), 1);
         ReminderRecord reminder = DailyReminder("stored reminder");
-        ASSERT_EQ(ReminderStore::Instance().Add(reminder), 1);
+        ASSERT_EQ(Reminders().Add(reminder), 1);
         TodoItem item;
         item.desc = "stored todo";
-        ASSERT_EQ(TodoStore::Instance().Add(item), 1);
-        ASSERT_TRUE(SettingsStore::Instance().SetString("Test", "Kept", "stored setting"));
-        ASSERT_TRUE(SettingsStore::Instance().Flush());
-        SpecialEventList& events = SpecialEventList::Instance();
+        ASSERT_EQ(Todo().Add(item), 1);
+        ASSERT_TRUE(m_settings.SetString("Test", "Kept", "stored setting"));
+        ASSERT_TRUE(m_settings.Flush());
+        SpecialEventList& events = m_events;
         events.Store(-2, *SpecialEvent::FromLine("12252026 0 | Stored event"));
         ASSERT_TRUE(events.Save());
-        ASSERT_TRUE(CreateFolderPath(CacheFolder()));
-        ASSERT_TRUE(WriteFileAtomic(CacheFolder() + "Current.xml", "<weather>kept</weather>"));
-        ASSERT_TRUE(SettingsStore::Instance().Flush());
+        ASSERT_TRUE(CreateFolderPath(CacheFolder(m_settings)));
+        ASSERT_TRUE(
+            WriteFileAtomic(CacheFolder(m_settings) + "Current.xml", "<weather>kept</weather>"));
+        ASSERT_TRUE(m_settings.Flush());
     }
 
     // Every file of the program folder (the data folder and the events file in it) with its
@@ -116,35 +141,39 @@ protected:
     Writes TryWrites(const std::string& text)
     {
         Writes writes{};
-        writes.note = NoteCache::Instance().SetNote(CalDate(2026, 12, 25), text);
+        writes.note = Notes().SetNote(CalDate(2026, 12, 25), text);
         ReminderRecord reminder = DailyReminder(text);
-        writes.reminder = ReminderStore::Instance().Add(reminder);
+        writes.reminder = Reminders().Add(reminder);
         TodoItem item;
         item.desc = "new todo";
         item.notes = text;
-        writes.todo = TodoStore::Instance().Add(item);
+        writes.todo = Todo().Add(item);
         return writes;
     }
 
-    static std::string LogText()
+    std::string LogText() const
     {
         std::string text;
-        for (const AppLog::Entry& entry : AppLog::Instance().Entries())
+        for (const AppLog::Entry& entry : m_log.Entries())
             text += entry.place + ": " + entry.text + "\n";
         return text;
     }
 
     test::SandboxFolders m_sandbox;
+    AppLog m_log;
+    SettingsStore m_settings;
+    SpecialEventList m_events;
+    Database m_database;
+    std::unique_ptr<NoteCache> m_notes;
+    std::unique_ptr<ReminderStore> m_reminders;
+    std::unique_ptr<TodoStore> m_todo;
     std::string m_path;
 };
 
 TEST_F(FaultTest, AReadOnlyDataFolderRefusesEveryWriteAndKeepsEverythingStored)
 {
     Populate();
-    NoteCache::Destroy();
-    ReminderStore::Destroy();
-    TodoStore::Destroy();
-    DbBase::Close();
+    CloseAll();
     const auto before = Files();
     // The program folder with the data folder and the events file in it.
     FaultyFolder readOnly(m_sandbox.Program().Path(), FaultyFolder::Kind::ReadOnly);
@@ -152,31 +181,28 @@ TEST_F(FaultTest, AReadOnlyDataFolderRefusesEveryWriteAndKeepsEverythingStored)
         GTEST_SKIP() << "no read-only folder: " << readOnly.Why();
 
     // Settings and the events file keep the change in memory for another try.
-    EXPECT_TRUE(SettingsStore::Instance().SetString("Test", "New", "typed"));
-    EXPECT_FALSE(SettingsStore::Instance().Flush());
-    EXPECT_EQ(SettingsStore::Instance().GetString("Test", "New"), "typed");
-    SpecialEventList& events = SpecialEventList::Instance();
+    EXPECT_TRUE(m_settings.SetString("Test", "New", "typed"));
+    EXPECT_FALSE(m_settings.Flush());
+    EXPECT_EQ(m_settings.GetString("Test", "New"), "typed");
+    SpecialEventList& events = m_events;
     events.Store(-2, *SpecialEvent::FromLine("01012027 0 | Typed event"));
     EXPECT_FALSE(events.Save());
     EXPECT_TRUE(events.IsModified());
     // The database cannot be written: either it does not open or every write fails.
-    static_cast<void>(DbBase::Open(m_path));
+    static_cast<void>(m_database.Open(m_path));
     const Writes writes = TryWrites("typed");
     EXPECT_EQ(writes.note, 0);
     EXPECT_EQ(writes.reminder, 0);
     EXPECT_EQ(writes.todo, 0);
-    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2026, 12, 25)), "typed");
-    NoteCache::Destroy();
-    ReminderStore::Destroy();
-    TodoStore::Destroy();
-    DbBase::Close();
+    EXPECT_EQ(Notes().Note(CalDate(2026, 12, 25)), "typed");
+    CloseAll();
     EXPECT_EQ(Files(), before);
 
     // With the folder writable again the same changes go in.
     readOnly.Restore();
-    EXPECT_TRUE(SettingsStore::Instance().Flush());
+    EXPECT_TRUE(m_settings.Flush());
     EXPECT_TRUE(events.Save());
-    ASSERT_EQ(DbBase::Open(m_path), 1);
+    ASSERT_TRUE(m_database.Open(m_path));
     const Writes again = TryWrites("typed");
     EXPECT_EQ(again.note, 1);
     EXPECT_EQ(again.reminder, 1);
@@ -194,10 +220,10 @@ TEST_F(FaultTest, AFullDiskRefusesEachWriteAndCompactionAndLosesNothingStored)
     Populate();
     // A few hundred notes, so that compaction has a real copy to make.
     {
-        DbBase::Transaction transaction;
+        Database::Transaction transaction(m_database);
         CalDate day(2025, 1, 1);
         for (int i = 0; i < 300; ++i, day.NextDay())
-            ASSERT_EQ(NoteCache::Instance().SetNote(day, "old note " + std::string(500, 'o')), 1);
+            ASSERT_EQ(Notes().SetNote(day, "old note " + std::string(500, 'o')), 1);
         ASSERT_EQ(transaction.Commit(), 1);
     }
     const std::string settingsBefore = m_sandbox.Program().Read("Settings/settings.ini");
@@ -207,16 +233,16 @@ TEST_F(FaultTest, AFullDiskRefusesEachWriteAndCompactionAndLosesNothingStored)
     EXPECT_EQ(writes.note, 0);
     EXPECT_EQ(writes.reminder, 0);
     EXPECT_EQ(writes.todo, 0);
-    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2026, 12, 25)), kBig); // the typed text stays
+    EXPECT_EQ(Notes().Note(CalDate(2026, 12, 25)), kBig); // the typed text stays
 
-    EXPECT_TRUE(SettingsStore::Instance().SetString("Test", "Big", kBig));
-    EXPECT_FALSE(SettingsStore::Instance().Flush());
+    EXPECT_TRUE(m_settings.SetString("Test", "Big", kBig));
+    EXPECT_FALSE(m_settings.Flush());
     EXPECT_EQ(m_sandbox.Program().Read("Settings/settings.ini"), settingsBefore);
 
     // Compaction fails as a whole: the database stays in place and in use, and no half copy
     // is left to keep the disk full.
-    EXPECT_EQ(DbCompact::CompactCommand(), 0);
-    EXPECT_TRUE(DbBase::IsOpen());
+    EXPECT_EQ(DbCompact::CompactCommand(m_database), 0);
+    EXPECT_TRUE(m_database.IsOpen());
     EXPECT_FALSE(PathExists(Data() + "temp.xxx"));
     ExpectStoredIntact();
 
@@ -226,11 +252,53 @@ TEST_F(FaultTest, AFullDiskRefusesEachWriteAndCompactionAndLosesNothingStored)
     EXPECT_EQ(again.note, 1);
     EXPECT_EQ(again.reminder, 1);
     EXPECT_EQ(again.todo, 1);
-    EXPECT_TRUE(SettingsStore::Instance().Flush());
-    EXPECT_EQ(DbCompact::CompactCommand(), 1) << LogText();
+    EXPECT_TRUE(m_settings.Flush());
+    EXPECT_EQ(DbCompact::CompactCommand(m_database), 1) << LogText();
     ExpectStoredIntact();
     test::RawDb raw(m_path);
     EXPECT_EQ(raw.Text("SELECT _text FROM Notes WHERE _date = '2026-12-25'"), kBig);
+}
+
+TEST_F(FaultTest, AnUpdateThatFindsTheDiskFullLeavesTheFileAsItWasAndSaysSo)
+{
+    FaultyFolder disk(Data(), FaultyFolder::Kind::SmallDisk, 4 * 1024 * 1024);
+    if (!disk.Ok())
+        GTEST_SKIP() << "no small disk: " << disk.Why();
+    Populate();
+    {
+        Database::Transaction transaction(m_database);
+        CalDate day(2025, 1, 1);
+        for (int i = 0; i < 300; ++i, day.NextDay())
+            ASSERT_EQ(Notes().SetNote(day, "old note " + std::string(2000, 'o')), 1);
+        ASSERT_EQ(transaction.Commit(), 1);
+    }
+    CloseAll();
+    ASSERT_GT(std::filesystem::file_size(m_path), 512u * 1024u);
+    {
+        // As the release before the schema versions left it.
+        test::RawDb raw(m_path);
+        raw.Exec("PRAGMA user_version = 0");
+    }
+    // Room for the connection's own files, not for a copy of the database.
+    const std::size_t filled = disk.Fill("filler");
+    ASSERT_GT(filled, 256u * 1024u);
+    std::filesystem::resize_file(Data() + "filler", filled - 256 * 1024);
+    const auto before = Files();
+
+    // No room for the copy the update takes first: nothing is changed.
+    EXPECT_FALSE(m_database.Open(m_path));
+    EXPECT_NE(m_database.MigrationError().find("copy"), std::string::npos)
+        << m_database.MigrationError();
+    EXPECT_EQ(Files(), before);
+
+    ASSERT_TRUE(RemoveFile(Data() + "filler"));
+    ASSERT_TRUE(m_database.Open(m_path)) << m_database.MigrationError();
+    EXPECT_TRUE(m_database.MigrationError().empty());
+    EXPECT_FALSE(PathExists(m_path + ".before-update"));
+    ExpectStoredIntact();
+    test::RawDb raw(m_path);
+    EXPECT_EQ(raw.Int("SELECT count(*) FROM Notes"), 301);
+    EXPECT_GE(raw.Int("PRAGMA user_version"), 1);
 }
 
 double SecondsOf(const std::function<void()>& work)
@@ -243,7 +311,7 @@ double SecondsOf(const std::function<void()>& work)
 TEST_F(FaultTest, ADatabaseLockedByAnotherProcessFailsWithinTheBusyTimeAndLosesNothing)
 {
     Populate();
-    NoteCache::Instance().LoadMonths(2026, 12);
+    Notes().LoadMonths(2026, 12);
 
     // During a write: the other process is in the middle of its own change.
     {
@@ -257,30 +325,27 @@ TEST_F(FaultTest, ADatabaseLockedByAnotherProcessFailsWithinTheBusyTimeAndLosesN
         EXPECT_EQ(writes.reminder, 0);
         EXPECT_EQ(writes.todo, 0);
         EXPECT_LT(seconds, 10.0) << "three writes, each waiting at most its busy time";
-        EXPECT_EQ(NoteCache::Instance().Note(CalDate(2026, 12, 25)), "typed while locked");
+        EXPECT_EQ(Notes().Note(CalDate(2026, 12, 25)), "typed while locked");
     }
-    EXPECT_EQ(NoteCache::Instance().SetNote(CalDate(2026, 12, 25), "typed while locked"), 1);
+    EXPECT_EQ(Notes().SetNote(CalDate(2026, 12, 25), "typed while locked"), 1);
 
     // At start-up: a process that keeps the file to itself (exclusive locking mode).
-    NoteCache::Destroy();
-    ReminderStore::Destroy();
-    TodoStore::Destroy();
-    DbBase::Close();
+    CloseAll();
     {
         test::LockingProcess other(m_path, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
                                            "INSERT INTO Notes VALUES ('2000-01-01', 'theirs')");
         ASSERT_TRUE(other.Locked());
-        AppLog::Instance().Clear();
-        int opened = 1;
-        const double seconds = SecondsOf([&] { opened = DbBase::Open(m_path); });
-        EXPECT_EQ(opened, 0);
+        m_log.Clear();
+        bool opened = true;
+        const double seconds = SecondsOf([&] { opened = m_database.Open(m_path); });
+        EXPECT_FALSE(opened);
         EXPECT_LT(seconds, 10.0);
         bool loggedLocked = false;
-        for (const AppLog::Entry& entry : AppLog::Instance().Entries())
+        for (const AppLog::Entry& entry : m_log.Entries())
             loggedLocked = loggedLocked || entry.text.find("locked") != std::string::npos;
         EXPECT_TRUE(loggedLocked);
     }
-    ASSERT_EQ(DbBase::Open(m_path), 1);
+    ASSERT_TRUE(m_database.Open(m_path));
     ExpectStoredIntact();
     test::RawDb raw(m_path);
     EXPECT_EQ(raw.Text("SELECT _text FROM Notes WHERE _date = '2026-12-25'"), "typed while locked");
@@ -291,16 +356,13 @@ TEST_F(FaultTest, ADatabaseWithGarbagePagesIsRefusedAndLeftAsItIs)
 {
     Populate();
     {
-        DbBase::Transaction transaction;
+        Database::Transaction transaction(m_database);
         CalDate day(2025, 1, 1);
         for (int i = 0; i < 100; ++i, day.NextDay())
-            ASSERT_EQ(NoteCache::Instance().SetNote(day, std::string(1000, 'n')), 1);
+            ASSERT_EQ(Notes().SetNote(day, std::string(1000, 'n')), 1);
         ASSERT_EQ(transaction.Commit(), 1);
     }
-    NoteCache::Destroy();
-    ReminderStore::Destroy();
-    TodoStore::Destroy();
-    DbBase::Close();
+    CloseAll();
     std::string bytes;
     ASSERT_TRUE(ReadFile(m_path, bytes));
     ASSERT_GT(bytes.size(), 8u * 4096u);
@@ -309,11 +371,11 @@ TEST_F(FaultTest, ADatabaseWithGarbagePagesIsRefusedAndLeftAsItIs)
         bytes[at] = static_cast<char>((at * 7919u) >> 3);
     ASSERT_TRUE(WriteFileAtomic(m_path, bytes));
 
-    EXPECT_EQ(DbBase::Open(m_path), 0);
+    EXPECT_FALSE(m_database.Open(m_path));
     std::string after;
     ASSERT_TRUE(ReadFile(m_path, after));
     EXPECT_EQ(after, bytes);
-    EXPECT_EQ(NoteCache::Instance().SetNote(CalDate(2026, 12, 25), "typed"), 0);
+    EXPECT_EQ(Notes().SetNote(CalDate(2026, 12, 25), "typed"), 0);
     ASSERT_TRUE(ReadFile(m_path, after));
     EXPECT_EQ(after, bytes);
 }
@@ -321,8 +383,8 @@ TEST_F(FaultTest, ADatabaseWithGarbagePagesIsRefusedAndLeftAsItIs)
 TEST_F(FaultTest, SettingsAndEventsFilesThatVanishOrChangeKeepTheUsersChange)
 {
     Populate();
-    SettingsStore& settings = SettingsStore::Instance();
-    SpecialEventList& events = SpecialEventList::Instance();
+    SettingsStore& settings = m_settings;
+    SpecialEventList& events = m_events;
 
     // The user's change to both files, saved, then both read back from the disk.
     SpecialEventList rereadEvents;
@@ -354,10 +416,7 @@ TEST_F(FaultTest, SettingsAndEventsFilesThatVanishOrChangeKeepTheUsersChange)
 
     // The whole data folder deleted (the database closed first, as a cleaner would need):
     // the settings and the events file are written into a new one.
-    NoteCache::Destroy();
-    ReminderStore::Destroy();
-    TodoStore::Destroy();
-    DbBase::Close();
+    CloseAll();
     std::filesystem::remove_all(Data());
     changeBothAndReadBack("after the folder went", "04042027 0 | After the folder went");
     EXPECT_EQ(rereadEvents.Count(), 4);

@@ -1,3 +1,4 @@
+#include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
 #include "db/DbNotes.h"
@@ -37,23 +38,21 @@ std::string Fixture(const std::string& name)
 struct Stored {
     std::string reminders, notes, todos, events;
 
-    static Stored Read()
+    static Stored Read(Database& database)
     {
         Stored s;
         std::vector<ReminderRecord> records;
-        DbReminders().LoadAll(records);
+        EXPECT_TRUE(DbReminders(database).LoadAll(records));
         for (const ReminderRecord& r : records) {
-            // A daily reminder's date is not used: only its time counts.
-            const std::string date = r.recur == 1 ? "-" : r.date;
-            s.reminders += std::to_string(r.recur) + "|" + date + "|" + r.time + "|" + r.text +
+            s.reminders += std::to_string(r.recur) + "|" + r.date + "|" + r.time + "|" + r.text +
                            "|" + std::to_string(r.enabled) + "|" + std::to_string(r.flags) + "\n";
         }
         NoteMap notes;
-        DbNotes().ReadRange(CalDate(1, 1, 1), CalDate(9999, 12, 31), notes);
+        DbNotes(database).ReadRange(CalDate(1, 1, 1), CalDate(9999, 12, 31), notes);
         for (const auto& [day, text] : notes)
             s.notes += day + "|" + text + "\n";
         std::deque<TodoItem> items;
-        DbTodo().LoadAll(items);
+        EXPECT_TRUE(DbTodo(database).LoadAll(items));
         for (const TodoItem& item : items)
             s.todos += std::to_string(item.order) + "|" + item.desc + "|" + item.completion + "|" +
                        item.notes + "\n";
@@ -75,48 +74,63 @@ void PrintTo(const Stored& s, std::ostream* out)
          << s.events;
 }
 
-// A fresh data folder with an empty database, opened, at a fixed time (UTC, as every test).
+// A fresh data folder with its settings and an empty database, opened, at a fixed time (UTC, as
+// every test).
 class IcalData {
 public:
     IcalData() : m_clock(2026, 12, 1, 8, 0)
     {
         m_path = test::NewTestDatabase(m_sandbox);
-        if (DbBase::Open(m_path) != 1)
+        if (!m_database.Open(m_path))
             throw std::runtime_error("cannot open the test database");
     }
-    ~IcalData() { DbBase::Close(); }
     const std::string& Path() const { return m_path; }
     const test::SandboxFolders& Sandbox() const { return m_sandbox; }
+    Database& Db() { return m_database; }
+
+    IcalReport Import(const std::string& text)
+    {
+        return IcalImport::ImportText(m_database, m_settings, text);
+    }
+    IcalReport ImportFile(const std::string& path)
+    {
+        return IcalImport::ImportFile(m_database, m_settings, path);
+    }
+    IcalReport Export(const std::string& path) { return IcalExport::ExportFile(m_database, path); }
+    Stored Read() { return Stored::Read(m_database); }
+    DbNotes Notes() { return DbNotes(m_database); }
+
+    void AddReminder(int recur, const std::string& date, const std::string& time,
+                     const std::string& text, int enabled = 1)
+    {
+        ReminderRecord record;
+        record.recur = static_cast<std::uint8_t>(recur);
+        record.date = date;
+        record.time = time;
+        record.text = text;
+        record.enabled = enabled;
+        record.flags = 1;
+        ASSERT_EQ(DbReminders(m_database).Save(record), 1);
+    }
+
+    void AddTodo(int order, const std::string& desc, const std::string& completion,
+                 const std::string& notes)
+    {
+        TodoItem item;
+        item.desc = desc;
+        item.completion = completion;
+        item.notes = notes;
+        item.order = order;
+        ASSERT_EQ(DbTodo(m_database).Save(item), 1);
+    }
 
 private:
     test::SandboxFolders m_sandbox;
+    SettingsStore m_settings;
     test::FixedClock m_clock;
     std::string m_path;
+    Database m_database;
 };
-
-void AddReminder(int recur, const std::string& date, const std::string& time,
-                 const std::string& text, int enabled = 1)
-{
-    ReminderRecord record;
-    record.recur = static_cast<std::uint8_t>(recur);
-    record.date = date;
-    record.time = time;
-    record.text = text;
-    record.enabled = enabled;
-    record.flags = 1;
-    ASSERT_EQ(DbReminders().Save(record), 1);
-}
-
-void AddTodo(int order, const std::string& desc, const std::string& completion,
-             const std::string& notes)
-{
-    TodoItem item;
-    item.desc = desc;
-    item.completion = completion;
-    item.notes = notes;
-    item.order = order;
-    ASSERT_EQ(DbTodo().Save(item), 1);
-}
 
 TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
 {
@@ -124,15 +138,15 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
     Stored before;
     {
         IcalData data;
-        AddReminder(0, "12242026", "1830", "Fetch the goose");
-        AddReminder(1, "00000000", "0700", "Morning run");
-        AddReminder(2, "42", "2100", "Bins out; it's Tuesday, Thursday or Friday");
-        AddReminder(3, "00310000", "0900", "Pay rent");
-        AddReminder(4, "02290000", "1200", "Leap-day birthday", 0);
-        ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 3, 4), "First line\nSecond, with; marks"), 1);
-        ASSERT_EQ(DbNotes().WriteDay(CalDate(2025, 12, 31), "New Year's Eve"), 1);
-        AddTodo(0, "Write cards", "30%", "Aunt; uncle,\nneighbours");
-        AddTodo(1, "Wrap presents", "100%", "");
+        data.AddReminder(0, "12242026", "1830", "Fetch the goose");
+        data.AddReminder(1, "00000000", "0700", "Morning run");
+        data.AddReminder(2, "42", "2100", "Bins out; it's Tuesday, Thursday or Friday");
+        data.AddReminder(3, "00310000", "0900", "Pay rent");
+        data.AddReminder(4, "02290000", "1200", "Leap-day birthday", 0);
+        ASSERT_EQ(data.Notes().WriteDay(CalDate(2026, 3, 4), "First line\nSecond, with; marks"), 1);
+        ASSERT_EQ(data.Notes().WriteDay(CalDate(2025, 12, 31), "New Year's Eve"), 1);
+        data.AddTodo(0, "Write cards", "30%", "Aunt; uncle,\nneighbours");
+        data.AddTodo(1, "Wrap presents", "100%", "");
         SpecialEventList events;
         events.Store(-1, *SpecialEvent::FromLine("12250000 0 | Christmas Day"));
         events.Store(-1, *SpecialEvent::FromLine("44110000 1 | Thanksgiving"));
@@ -140,10 +154,10 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
         events.Store(-1, *SpecialEvent::FromLine("00150000 0 | Mid-month"));
         events.Store(-1, *SpecialEvent::FromLine("07042027 0 | Party once"));
         ASSERT_TRUE(events.Save(EventsFilePath()));
-        before = Stored::Read();
+        before = data.Read();
 
         IcalReport report;
-        file = Unfolded(IcalExport::Build(IcalExport::Gather(), report));
+        file = Unfolded(IcalExport::Build(IcalExport::Gather(data.Db(), report), report));
         EXPECT_TRUE(report.problems.empty()) << report.Text(false);
         EXPECT_EQ(report.Text(false), "Exported: 5 reminders, 2 notes, 2 todo items, 5 special "
                                       "events.\n");
@@ -154,10 +168,10 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
     EXPECT_NE(file.find("ACTION:DISPLAY"), std::string::npos);
 
     IcalData empty;
-    const IcalReport report = IcalImport::ImportText(file);
+    const IcalReport report = empty.Import(file);
     ASSERT_TRUE(report.ok) << report.error;
     EXPECT_TRUE(report.problems.empty()) << report.Text(true);
-    EXPECT_EQ(Stored::Read(), before);
+    EXPECT_EQ(empty.Read(), before);
 }
 
 std::set<std::string> UidsIn(const std::string& file)
@@ -175,27 +189,27 @@ TEST(IcalTest, AnExportImportedBackIntoItsOwnDataFolderAddsNothingAndItsUidsTrav
     std::string exported;
     {
         IcalData data;
-        AddReminder(1, "00000000", "0700", "Morning run");
-        ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 3, 4), "First line"), 1);
-        AddTodo(0, "Write cards", "30%", "");
+        data.AddReminder(1, "00000000", "0700", "Morning run");
+        ASSERT_EQ(data.Notes().WriteDay(CalDate(2026, 3, 4), "First line"), 1);
+        data.AddTodo(0, "Write cards", "30%", "");
         SpecialEventList events;
         events.Store(-1, *SpecialEvent::FromLine("12250000 0 | Christmas Day"));
         ASSERT_TRUE(events.Save(EventsFilePath()));
-        const Stored before = Stored::Read();
+        const Stored before = data.Read();
 
         const std::string path = data.Sandbox().DataFolderPath() + "out.ics";
-        ASSERT_TRUE(IcalExport::ExportFile(path).ok);
-        const IcalReport back = IcalImport::ImportFile(path);
+        ASSERT_TRUE(data.Export(path).ok);
+        const IcalReport back = data.ImportFile(path);
         ASSERT_TRUE(back.ok) << back.error;
         EXPECT_EQ(back.alreadyImported, 4) << back.Text(true);
-        EXPECT_EQ(Stored::Read(), before);
+        EXPECT_EQ(data.Read(), before);
         ASSERT_TRUE(ReadFile(path, exported));
     }
     // Brought into another data folder, the items keep their UIDs in the next export.
     IcalData other;
-    ASSERT_TRUE(IcalImport::ImportText(exported).ok);
+    ASSERT_TRUE(other.Import(exported).ok);
     const std::string path = other.Sandbox().DataFolderPath() + "again.ics";
-    ASSERT_TRUE(IcalExport::ExportFile(path).ok);
+    ASSERT_TRUE(other.Export(path).ok);
     std::string again;
     ASSERT_TRUE(ReadFile(path, again));
     EXPECT_EQ(UidsIn(Unfolded(again)), UidsIn(Unfolded(exported)));
@@ -246,9 +260,9 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.file);
         IcalData data;
-        const IcalReport report = IcalImport::ImportText(Fixture(c.file));
+        const IcalReport report = data.Import(Fixture(c.file));
         ASSERT_TRUE(report.ok) << report.error;
-        const Stored stored = Stored::Read();
+        const Stored stored = data.Read();
         EXPECT_EQ(stored.reminders, c.reminders);
         EXPECT_EQ(stored.notes, c.notes);
         EXPECT_EQ(stored.todos, c.todos);
@@ -262,32 +276,32 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
 TEST(IcalTest, ASecondImportAddsNothingAndAJournalIsAppendedBelowTheDaysNote)
 {
     IcalData data;
-    ASSERT_EQ(DbNotes().WriteDay(CalDate(2026, 11, 28), "Rain all day"), 1);
-    const IcalReport first = IcalImport::ImportText(Fixture("monthly-byday-journal.ics"));
+    ASSERT_EQ(data.Notes().WriteDay(CalDate(2026, 11, 28), "Rain all day"), 1);
+    const IcalReport first = data.Import(Fixture("monthly-byday-journal.ics"));
     EXPECT_TRUE(first.Text(true).starts_with(
         "Imported: 1 reminder, 1 note, 1 todo item, 0 special events.\n\nNot taken (1):\n"))
         << first.Text(true);
-    const Stored once = Stored::Read();
+    const Stored once = data.Read();
     EXPECT_EQ(once.notes, "20261128|Rain all day\nPlanted the tulip bulbs.\n");
 
-    const IcalReport second = IcalImport::ImportText(Fixture("monthly-byday-journal.ics"));
+    const IcalReport second = data.Import(Fixture("monthly-byday-journal.ics"));
     ASSERT_TRUE(second.ok);
     EXPECT_EQ(second.alreadyImported, 3);
     EXPECT_EQ(second.reminders + second.notes + second.todos + second.events, 0);
-    EXPECT_EQ(Stored::Read(), once);
+    EXPECT_EQ(data.Read(), once);
 
     // Special events live in their own file and are matched the same way.
-    ASSERT_TRUE(IcalImport::ImportText(Fixture("berlin-zone-exdate.ics")).ok);
-    const Stored withEvents = Stored::Read();
-    EXPECT_EQ(IcalImport::ImportText(Fixture("berlin-zone-exdate.ics")).alreadyImported, 3);
-    EXPECT_EQ(Stored::Read(), withEvents);
+    ASSERT_TRUE(data.Import(Fixture("berlin-zone-exdate.ics")).ok);
+    const Stored withEvents = data.Read();
+    EXPECT_EQ(data.Import(Fixture("berlin-zone-exdate.ics")).alreadyImported, 3);
+    EXPECT_EQ(data.Read(), withEvents);
 }
 
 TEST(IcalTest, ABrokenFileIsRefusedWithAClearMessageAndChangesNothing)
 {
     IcalData data;
-    ASSERT_TRUE(IcalImport::ImportText(Fixture("standup-and-todos.ics")).ok);
-    const Stored before = Stored::Read();
+    ASSERT_TRUE(data.Import(Fixture("standup-and-todos.ics")).ok);
+    const Stored before = data.Read();
     const std::string whole = Fixture("monthly-byday-journal.ics");
 
     struct Case {
@@ -301,11 +315,11 @@ TEST(IcalTest, ABrokenFileIsRefusedWithAClearMessageAndChangesNothing)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const IcalReport report = IcalImport::ImportText(c.text);
+        const IcalReport report = data.Import(c.text);
         EXPECT_FALSE(report.ok);
         EXPECT_NE(report.Text(true).find("Nothing was imported: " + c.message), std::string::npos)
             << report.Text(true);
-        EXPECT_EQ(Stored::Read(), before);
+        EXPECT_EQ(data.Read(), before);
     }
 
     // 50 MB of valid-looking events is refused before it is read.
@@ -320,14 +334,42 @@ TEST(IcalTest, ABrokenFileIsRefusedWithAClearMessageAndChangesNothing)
         text += "END:VCALENDAR\r\n";
         ASSERT_TRUE(WriteFileAtomic(big, text));
     }
-    const IcalReport report = IcalImport::ImportFile(big);
+    const IcalReport report = data.ImportFile(big);
     EXPECT_FALSE(report.ok);
     EXPECT_NE(report.error.find("too large"), std::string::npos) << report.error;
-    EXPECT_EQ(Stored::Read(), before);
+    EXPECT_EQ(data.Read(), before);
 
-    EXPECT_NE(IcalImport::ImportFile(data.Sandbox().Program().File("missing.ics"))
+    EXPECT_NE(data.ImportFile(data.Sandbox().Program().File("missing.ics"))
                   .error.find("could not be read"),
               std::string::npos);
+}
+
+// Part of a table is no whole calendar: the export writes nothing, and todo items are not added
+// after an end of the list that could not be read.
+TEST(IcalTest, ATableThatCannotBeReadStopsTheExportAndTheTodoImport)
+{
+    IcalData data;
+    data.AddReminder(1, "00000000", "0700", "Morning run");
+    data.AddTodo(0, "Write cards", "30%", "");
+    const Stored before = data.Read();
+    const std::string path = data.Sandbox().Program().File("out.ics");
+    ASSERT_TRUE(WriteFileAtomic(path, "old"));
+    for (const char* table : {"Reminders", "Todo"}) {
+        data.Db().SetReadFault(table);
+        const IcalReport report = data.Export(path);
+        EXPECT_FALSE(report.ok) << table;
+        EXPECT_NE(report.error.find("could not be read"), std::string::npos) << report.error;
+        std::string text;
+        ASSERT_TRUE(ReadFile(path, text));
+        EXPECT_EQ(text, "old") << table;
+    }
+
+    data.Db().SetReadFault("Todo");
+    const IcalReport report = data.Import(Fixture("standup-and-todos.ics"));
+    EXPECT_FALSE(report.ok);
+    EXPECT_NE(report.error.find("todo items"), std::string::npos) << report.error;
+    data.Db().SetReadFault({});
+    EXPECT_EQ(data.Read(), before);
 }
 
 TEST(IcalTest, ExportWritesLocalTimesWithTheirZoneAndReplacesTheFileWhole)
@@ -339,10 +381,10 @@ TEST(IcalTest, ExportWritesLocalTimesWithTheirZoneAndReplacesTheFileWhole)
     std::string text;
     {
         IcalData data;
-        AddReminder(0, "12242026", "1830", "Fetch the goose");
+        data.AddReminder(0, "12242026", "1830", "Fetch the goose");
         const std::string path = data.Sandbox().Program().File("out.ics");
         ASSERT_TRUE(WriteFileAtomic(path, "old"));
-        const IcalReport report = IcalExport::ExportFile(path);
+        const IcalReport report = data.Export(path);
         ASSERT_TRUE(report.ok) << report.error;
         ASSERT_TRUE(ReadFile(path, text));
         text = Unfolded(text);
@@ -354,28 +396,30 @@ TEST(IcalTest, ExportWritesLocalTimesWithTheirZoneAndReplacesTheFileWhole)
     EXPECT_NE(text.find("Europe/Berlin:20261224T183000"), std::string::npos) << text;
     // Read back in UTC, the reminder moves by Berlin's winter offset.
     IcalData data;
-    ASSERT_TRUE(IcalImport::ImportText(text).ok);
-    EXPECT_EQ(Stored::Read().reminders, "0|12242026|1730|Fetch the goose|1|1\n");
+    ASSERT_TRUE(data.Import(text).ok);
+    EXPECT_EQ(data.Read().reminders, "0|12242026|1730|Fetch the goose|1|1\n");
 }
 
 TEST(IcalTest, TheCommandLineFormMakesTheDatabaseAndPrintsTheReport)
 {
     test::SandboxFolders sandbox;
+    SettingsStore settings;
     test::FixedClock clock(2026, 12, 1, 8, 0);
     ASSERT_TRUE(CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd",
                                   sandbox.Program().File("bldc.wcd")));
     std::string output;
-    EXPECT_EQ(RunIcsCommand(true, std::string(DAYBROOK_TEST_DATA) + "/ical/monthly-byday-journal.ics", output),
+    EXPECT_EQ(RunIcsCommand(settings, true,
+                            std::string(DAYBROOK_TEST_DATA) + "/ical/monthly-byday-journal.ics",
+                            output),
               0);
     EXPECT_TRUE(output.starts_with("Imported: 1 reminder, 1 note, 1 todo item")) << output;
     EXPECT_NE(output.find("BYDAY=2TU"), std::string::npos) << output;
-    EXPECT_FALSE(DbBase::IsOpen());
 
     const std::string out = sandbox.Program().File("out.ics");
-    EXPECT_EQ(RunIcsCommand(false, out, output), 0);
+    EXPECT_EQ(RunIcsCommand(settings, false, out, output), 0);
     EXPECT_EQ(output, "Exported: 1 reminder, 1 note, 1 todo item, 0 special events.\n");
     EXPECT_TRUE(FileExists(out));
-    EXPECT_EQ(RunIcsCommand(true, sandbox.Program().File("none.ics"), output), 1);
+    EXPECT_EQ(RunIcsCommand(settings, true, sandbox.Program().File("none.ics"), output), 1);
     EXPECT_TRUE(output.starts_with("Nothing was imported: the file")) << output;
 }
 

@@ -1,10 +1,12 @@
 #include "notes/NoteCache.h"
 
 #include "core/db/DbTestSupport.h"
+#include "db/Database.h"
 
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <vector>
 
 namespace daybrook {
 namespace {
@@ -14,8 +16,8 @@ protected:
     void SetUp() override
     {
         m_path = test::NewTestDatabase(m_sandbox);
-        ASSERT_EQ(DbBase::Open(m_path), 1);
-        DbNotes notes;
+        ASSERT_TRUE(m_database.Open(m_path));
+        DbNotes notes(m_database);
         for (const auto& [date, text] :
              std::vector<std::pair<CalDate, std::string>>{{CalDate(2007, 10, 31), "October"},
                                                           {CalDate(2007, 11, 1), "November"},
@@ -24,12 +26,6 @@ protected:
                                                           {CalDate(2008, 2, 1), "February"},
                                                           {CalDate(2009, 6, 15), "far away"}})
             ASSERT_EQ(notes.WriteDay(date, text), 1);
-        ASSERT_EQ(DbBase::Open(m_path), 1);
-    }
-    void TearDown() override
-    {
-        NoteCache::Destroy();
-        DbBase::Close();
     }
 
     std::string StoredText(const std::string& isoDate)
@@ -40,11 +36,13 @@ protected:
 
     test::SandboxFolders m_sandbox;
     std::string m_path;
+    Database m_database;
+    NoteCache m_cache{m_database};
 };
 
 TEST_F(NoteCacheTest, HoldsTheMonthsAroundTheShownOneAndReadsAFurtherMonthOnDemand)
 {
-    NoteCache& cache = NoteCache::Instance();
+    NoteCache& cache = m_cache;
     cache.LoadMonths(2007, 12);
     // Change the table behind the cache: days of the three months come from memory.
     {
@@ -70,7 +68,7 @@ TEST_F(NoteCacheTest, HoldsTheMonthsAroundTheShownOneAndReadsAFurtherMonthOnDema
 
 TEST_F(NoteCacheTest, WritesGoThroughAndAnEmptyTextDeletesTheRow)
 {
-    NoteCache& cache = NoteCache::Instance();
+    NoteCache& cache = m_cache;
     cache.LoadMonths(2007, 12);
     ASSERT_EQ(cache.SetNote(CalDate(2007, 12, 24), "Eve's party"), 1);
     EXPECT_EQ(StoredText("2007-12-24"), "Eve~`~s party");
@@ -88,7 +86,7 @@ TEST_F(NoteCacheTest, WritesGoThroughAndAnEmptyTextDeletesTheRow)
 
 TEST_F(NoteCacheTest, AWriteTheTableRefusesKeepsTheTypedTextOnScreen)
 {
-    NoteCache& cache = NoteCache::Instance();
+    NoteCache& cache = m_cache;
     cache.LoadMonths(2007, 12);
     test::RawDb other(m_path);
     other.Exec("PRAGMA busy_timeout=0; BEGIN IMMEDIATE");
@@ -100,7 +98,7 @@ TEST_F(NoteCacheTest, AWriteTheTableRefusesKeepsTheTypedTextOnScreen)
 
 TEST_F(NoteCacheTest, AFullDiskKeepsTheTypedTextAndEverythingStoredBefore)
 {
-    NoteCache& cache = NoteCache::Instance();
+    NoteCache& cache = m_cache;
     cache.LoadMonths(2007, 12);
     std::string bytes;
     ASSERT_TRUE(ReadFile(m_path, bytes));
@@ -131,7 +129,7 @@ TEST_F(NoteCacheTest, AFullDiskKeepsTheTypedTextAndEverythingStoredBefore)
 
 TEST_F(NoteCacheTest, DeleteRangeReloadsTheMonths)
 {
-    NoteCache& cache = NoteCache::Instance();
+    NoteCache& cache = m_cache;
     cache.LoadMonths(2008, 1);
     ASSERT_EQ(cache.Note(CalDate(2009, 6, 15)), "far away"); // the further month
     ASSERT_EQ(cache.DeleteRange(CalDate(), CalDate(2008, 1, 31)), 1);
@@ -139,6 +137,44 @@ TEST_F(NoteCacheTest, DeleteRangeReloadsTheMonths)
     EXPECT_EQ(cache.Note(CalDate(2008, 1, 31)), "January"); // the last day is kept
     EXPECT_EQ(cache.Note(CalDate(2008, 2, 1)), "February");
     EXPECT_EQ(cache.Note(CalDate(2009, 6, 15)), "far away");
+}
+
+TEST_F(NoteCacheTest, AnnouncesEveryWriteAndReloadButNotAnotherMonthShown)
+{
+    std::vector<NoteChange> heard;
+    std::vector<std::string> seen; // what a listener reads from the cache when told
+    const Subscription subscription = m_cache.Changes().Listen([&](const NoteChange& change) {
+        heard.push_back(change);
+        seen.push_back(m_cache.Note(change.manyDays ? CalDate(2008, 1, 31) : change.day));
+    });
+    m_cache.LoadMonths(2007, 12);
+    EXPECT_EQ(m_cache.Note(CalDate(2009, 6, 15)), "far away");
+    EXPECT_TRUE(heard.empty());
+
+    ASSERT_EQ(m_cache.SetNote(CalDate(2007, 12, 24), "Eve"), 1);
+    {
+        // Refused by the table, yet shown: the views must hear of it too.
+        test::RawDb other(m_path);
+        other.Exec("PRAGMA busy_timeout=0; BEGIN IMMEDIATE");
+        EXPECT_EQ(m_cache.SetNote(CalDate(2007, 12, 25), "typed"), 0);
+        other.Exec("ROLLBACK");
+    }
+    {
+        // Written behind the cache, as an import does: the reload tells.
+        test::RawDb raw(m_path);
+        raw.Exec("UPDATE Notes SET _text = 'imported' WHERE _date = '2008-01-31'");
+    }
+    m_cache.Reload();
+    ASSERT_EQ(m_cache.DeleteRange(CalDate(2008, 1, 1), CalDate(2008, 1, 31)), 1);
+
+    ASSERT_EQ(heard.size(), 4u);
+    EXPECT_EQ(heard[0].day, CalDate(2007, 12, 24));
+    EXPECT_FALSE(heard[0].manyDays);
+    EXPECT_EQ(heard[1].day, CalDate(2007, 12, 25));
+    EXPECT_FALSE(heard[1].manyDays);
+    EXPECT_TRUE(heard[2].manyDays);
+    EXPECT_TRUE(heard[3].manyDays);
+    EXPECT_EQ(seen, (std::vector<std::string>{"Eve", "typed", "imported", ""}));
 }
 
 } // namespace

@@ -64,7 +64,7 @@ TEST(AlarmSchedulerTest, RemindersOfOneMinuteAreAnnouncedByIdOneAndAHalfSecondsA
     db.Insert(MakeRecord(1, "00000000", "0900", "four"));
     test::FixedClock clock(2007, 12, 20, 8, 58, 30);
     ReminderStore& store = db.OpenStore();
-    test::RecordingAnnouncer announcer;
+    test::RecordingAnnouncer announcer(store);
     AlarmScheduler scheduler(store, announcer);
     TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 8, 58, 30));
     loop.Start();
@@ -101,12 +101,12 @@ TEST(AlarmSchedulerTest, SettingsChooseBalloonAndPopup)
         test::ReminderDatabase db;
         db.Insert(MakeRecord(1, "00000000", "0900", "daily"));
         if (c.balloon)
-            SettingsStore::Instance().SetString("Reminder", "Balloon", c.balloon);
+            db.Settings().SetString("Reminder", "Balloon", c.balloon);
         if (c.popup)
-            SettingsStore::Instance().SetString("Reminder", "Popup", c.popup);
+            db.Settings().SetString("Reminder", "Popup", c.popup);
         test::FixedClock clock(2007, 12, 20, 8, 59, 50);
         ReminderStore& store = db.OpenStore();
-        test::RecordingAnnouncer announcer;
+        test::RecordingAnnouncer announcer(store);
         announcer.balloons = c.balloonsAvailable;
         AlarmScheduler scheduler(store, announcer);
         TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 8, 59, 50));
@@ -126,9 +126,10 @@ TEST(AlarmSchedulerTest, SettingsChooseBalloonAndPopup)
 TEST(AlarmSchedulerTest, DefaultSoundIsTheShippedChimes)
 {
     test::SandboxFolders folders;
-    EXPECT_EQ(DefaultReminderSound(), folders.Program().Path() + "/Sounds/chimes.wav");
-    SettingsStore::Instance().SetString("Reminder", "DefaultSound", "/home/me/bell.wav");
-    EXPECT_EQ(DefaultReminderSound(), "/home/me/bell.wav");
+    SettingsStore settings;
+    EXPECT_EQ(DefaultReminderSound(settings), folders.Program().Path() + "/Sounds/chimes.wav");
+    settings.SetString("Reminder", "DefaultSound", "/home/me/bell.wav");
+    EXPECT_EQ(DefaultReminderSound(settings), "/home/me/bell.wav");
 
     // The shipped sounds are 16-bit PCM WAV files, the format every sound back end plays.
     for (const char* name : {"chimes.wav", "siren.wav"}) {
@@ -151,7 +152,7 @@ TEST(AlarmSchedulerTest, MissedMinutesAreDroppedWithoutHoldingBackWhatIsDue)
     db.Insert(MakeRecord(1, "00000000", "0905", "late"));
     test::FixedClock clock(2007, 12, 20, 8, 57, 30);
     ReminderStore& store = db.OpenStore();
-    test::RecordingAnnouncer announcer;
+    test::RecordingAnnouncer announcer(store);
     AlarmScheduler scheduler(store, announcer);
     TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 8, 57, 30));
     loop.Start();
@@ -182,7 +183,7 @@ TEST(AlarmSchedulerTest, ARebuildWithinTheMinuteDoesNotAnnounceTwice)
     const int other = db.Insert(MakeRecord(1, "00000000", "1500", "other"));
     test::FixedClock clock(2007, 12, 20, 8, 59, 30);
     ReminderStore& store = db.OpenStore();
-    test::RecordingAnnouncer announcer;
+    test::RecordingAnnouncer announcer(store);
     AlarmScheduler scheduler(store, announcer);
     TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 8, 59, 30));
     loop.Start();
@@ -207,13 +208,13 @@ TEST(AlarmSchedulerTest, AnOpenPopupHoldsTheQueueAndNothingIsAnnouncedTwice)
 {
     test::ReminderDatabase db;
     const int first = db.Insert(MakeRecord(1, "00000000", "0900", "first"));
-    db.Insert(MakeRecord(1, "00000000", "0900", "second"));
-    db.Insert(MakeRecord(1, "00000000", "0902", "third"));
-    SettingsStore::Instance().SetString("Reminder", "Popup", "1");
-    SettingsStore::Instance().SetString("Reminder", "Balloon", "0");
+    const int second = db.Insert(MakeRecord(1, "00000000", "0900", "second"));
+    const int third = db.Insert(MakeRecord(1, "00000000", "0902", "third"));
+    db.Settings().SetString("Reminder", "Popup", "1");
+    db.Settings().SetString("Reminder", "Balloon", "0");
     test::FixedClock clock(2007, 12, 20, 8, 59, 30);
     ReminderStore& store = db.OpenStore();
-    test::RecordingAnnouncer announcer;
+    test::RecordingAnnouncer announcer(store);
     AlarmScheduler scheduler(store, announcer);
     TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 8, 59, 30));
     bool opened = false;
@@ -239,7 +240,13 @@ TEST(AlarmSchedulerTest, AnOpenPopupHoldsTheQueueAndNothingIsAnnouncedTwice)
                                                               "second@2007-12-20 09:03:31.500",
                                                               "third@2007-12-20 09:03:33.000"}));
     EXPECT_EQ(announcer.Only("popup").size(), 3u);
-    EXPECT_EQ(announcer.Only("changed").size(), 3u);
+    // Each announcement tells the store's listeners once; the edit in the open box told them too.
+    std::vector<std::string> changed;
+    for (const auto& call : announcer.Only("changed"))
+        changed.push_back(call.a);
+    const std::string firstId = std::to_string(first);
+    EXPECT_EQ(changed, (std::vector<std::string>{firstId, firstId, std::to_string(second),
+                                                 std::to_string(third)}));
 }
 
 // A time zone with daylight saving (US rules: 11 March 2007 and 9 March 2008 02:00 jump to
@@ -377,7 +384,7 @@ TEST(AlarmSchedulerTest, AYearOfMinutesAnnouncesEveryOccurrenceExactlyOnce)
     int lastId = 0;
     for (const WalkReminder& r : kYearReminders)
         lastId = db.Insert(MakeRecord(r.recur, r.date, r.time, r.name, 1, r.enabled));
-    SettingsStore::Instance().SetString("Reminder", "Popup", "1");
+    db.Settings().SetString("Reminder", "Popup", "1");
 
     const std::int64_t end = TimerLoop::LocalToInstantMs(2008, 7, 1, 12, 0, 30);
     test::RecordingAnnouncer announcer;
@@ -425,8 +432,8 @@ TEST(AlarmSchedulerTest, AYearWithSuspendGapsListsEachMissedReminderOnce)
     test::ReminderDatabase db;
     for (const WalkReminder& r : kYearReminders)
         db.Insert(MakeRecord(r.recur, r.date, r.time, r.name, 1, r.enabled));
-    SettingsStore::Instance().SetString("Reminder", "Popup", "1");
-    SettingsStore::Instance().SetString("Reminder", "MissedNotice", "1");
+    db.Settings().SetString("Reminder", "Popup", "1");
+    db.Settings().SetString("Reminder", "MissedNotice", "1");
 
     struct Gap {
         std::int64_t fromMs; // the machine goes to sleep here (half a minute past a minute)
@@ -528,11 +535,11 @@ TEST(AlarmSchedulerTest, RemindersSleptThroughAreListedOnlyWhenAskedFor)
         db.Insert(MakeRecord(1, "00000000", "1100", "lunch"));
         db.Insert(MakeRecord(0, "12212007", "0000", "later"));
         if (c.missedNotice)
-            SettingsStore::Instance().SetString("Reminder", "MissedNotice", c.missedNotice);
-        SettingsStore::Instance().SetInt("Reminder", "Popup", 1);
+            db.Settings().SetString("Reminder", "MissedNotice", c.missedNotice);
+        db.Settings().SetInt("Reminder", "Popup", 1);
         test::FixedClock clock(2007, 12, 20, 9, 0, 0);
         ReminderStore& store = db.OpenStore();
-        test::RecordingAnnouncer announcer;
+        test::RecordingAnnouncer announcer(store);
         AlarmScheduler scheduler(store, announcer);
         TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 0));
         loop.Start();
@@ -554,10 +561,10 @@ TEST(AlarmSchedulerTest, WhatIsDueAtWakingGoesOffBeforeTheMissedList)
     test::ReminderDatabase db;
     db.Insert(MakeRecord(1, "00000000", "0930", "coffee"));
     db.Insert(MakeRecord(1, "00000000", "1201", "noon"));
-    SettingsStore::Instance().SetString("Reminder", "MissedNotice", "1");
+    db.Settings().SetString("Reminder", "MissedNotice", "1");
     test::FixedClock clock(2007, 12, 20, 9, 0, 0);
     ReminderStore& store = db.OpenStore();
-    test::RecordingAnnouncer announcer;
+    test::RecordingAnnouncer announcer(store);
     AlarmScheduler scheduler(store, announcer);
     TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 0));
     loop.Start();

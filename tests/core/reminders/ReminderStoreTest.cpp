@@ -1,10 +1,10 @@
 #include "reminders/ReminderStore.h"
 
 #include "ReminderTestSupport.h"
-#include "db/DbBase.h"
 #include "platform/Text.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace daybrook {
 namespace {
@@ -118,7 +118,10 @@ TEST(ReminderStoreTest, ATableThatRefusesAChangeLeavesTheModelAsItWas)
     test::ReminderDatabase db;
     const int id = db.Insert(MakeRecord(1, "00000000", "1200", "daily"));
     ReminderStore& store = db.OpenStore();
-    DbBase::Close();
+    std::vector<int> heard;
+    const Subscription subscription = store.Changes().Listen(
+        [&heard](const ReminderChange& change) { heard.push_back(change.id); });
+    db.Db().Close();
 
     ReminderRecord record = MakeRecord(1, "00000000", "1300", "new");
     EXPECT_EQ(store.Add(record), 0);
@@ -136,6 +139,89 @@ TEST(ReminderStoreTest, ATableThatRefusesAChangeLeavesTheModelAsItWas)
     EXPECT_EQ(entry.enabled, 1);
     EXPECT_EQ(entry.flags, 1);
     EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{id}));
+    EXPECT_TRUE(heard.empty()) << "nothing changed, nothing to tell";
+}
+
+TEST(ReminderStoreTest, EveryChangeIsAnnouncedOnceTheModelHoldsIt)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    const int daily = db.Insert(MakeRecord(1, "00000000", "1200", "daily"));
+    ReminderStore store(db.Db(), db.Settings());
+    struct Heard {
+        int id;
+        std::size_t entries; // what a listener finds in the store when told
+        bool enabled;        // false too when the store has no such reminder
+    };
+    std::vector<Heard> heard;
+    const Subscription subscription = store.Changes().Listen([&](const ReminderChange& change) {
+        ReminderEntry entry;
+        const bool found = store.Get(change.id, entry) != 0;
+        heard.push_back({change.id, store.Entries().size(), found && entry.enabled != 0});
+    });
+
+    ASSERT_TRUE(store.Load());
+    ReminderRecord added = MakeRecord(1, "00000000", "1300", "added");
+    ASSERT_EQ(store.Add(added), 1);
+    ReminderRecord edited = MakeRecord(1, "00000000", "1400", "edited");
+    edited.id = daily;
+    ASSERT_EQ(store.Update(edited), 1);
+    ASSERT_EQ(store.SetEnabled(daily, 0), 1);
+    ASSERT_EQ(store.SetEnabled(daily, 0), 1); // already so: no change
+    ASSERT_EQ(store.ToggleFlags(daily, 1), 1);
+    // Taking an alarm is no change of the reminders.
+    clock.Advance(3 * 3600);
+    ReminderEntry due;
+    ASSERT_EQ(store.TakeDue(due), 1);
+    EXPECT_EQ(due.id, added.id);
+    ASSERT_EQ(store.Delete(added.id), 1);
+    EXPECT_EQ(store.Delete(added.id), 0); // gone already
+
+    const std::vector<std::tuple<int, std::size_t, bool>> expected = {
+        {-1, 1, false},      // Load (no reminder -1)
+        {added.id, 2, true}, // Add
+        {daily, 2, true},    // Update
+        {daily, 2, false},   // SetEnabled
+        {daily, 2, false},   // ToggleFlags
+        {added.id, 1, false} // Delete: the reminder is gone when told
+    };
+    ASSERT_EQ(heard.size(), expected.size());
+    for (std::size_t i = 0; i < heard.size(); ++i) {
+        EXPECT_EQ(heard[i].id, std::get<0>(expected[i])) << i;
+        EXPECT_EQ(heard[i].entries, std::get<1>(expected[i])) << i;
+        EXPECT_EQ(heard[i].enabled, std::get<2>(expected[i])) << i;
+    }
+}
+
+TEST(ReminderStoreTest, AReadErrorLeavesTheStoreEmptyAndDeletesNothing)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    const int past = db.Insert(MakeRecord(0, "12192007", "0900", "past"));
+    const int daily = db.Insert(MakeRecord(1, "00000000", "0900", "daily"));
+    const int later = db.Insert(MakeRecord(0, "12202007", "1100", "later"));
+    ReminderStore store(db.Db(), db.Settings());
+    int told = 0;
+    const Subscription subscription =
+        store.Changes().Listen([&told](const ReminderChange&) { ++told; });
+
+    for (int afterRows : {0, 2}) {
+        db.Db().SetReadFault("Reminders", afterRows);
+        EXPECT_FALSE(store.Load()) << afterRows;
+        EXPECT_FALSE(store.IsLoaded());
+        // The rows read before the error are not taken for the list: no alarm of them can go
+        // off, and the past one-time reminder among them stays in the table.
+        EXPECT_TRUE(store.Entries().empty()) << afterRows;
+        EXPECT_TRUE(store.Pending().empty()) << afterRows;
+        EXPECT_EQ(RowIds(db), (std::vector<int>{past, daily, later})) << afterRows;
+    }
+    EXPECT_EQ(told, 2) << "the views learn that the list is empty now";
+
+    db.Db().SetReadFault({});
+    ASSERT_TRUE(store.Load());
+    EXPECT_TRUE(store.IsLoaded());
+    EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{later, daily}));
+    EXPECT_EQ(RowIds(db), (std::vector<int>{daily, later}));
 }
 
 TEST(ReminderStoreTest, ListViewBuildShowsWhatThePendingListLeavesOut)

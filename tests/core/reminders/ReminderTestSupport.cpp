@@ -1,6 +1,6 @@
 #include "ReminderTestSupport.h"
 
-#include "db/DbBase.h"
+#include "core/db/DbTestSupport.h"
 #include "db/DbReminders.h"
 #include "platform/Clock.h"
 
@@ -23,36 +23,22 @@ ReminderRecord MakeRecord(int recur, const std::string& date, const std::string&
     return record;
 }
 
-ReminderDatabase::ReminderDatabase() : m_path(m_folders.DataFolderPath() + "reminders.wcd")
+ReminderDatabase::ReminderDatabase() : m_path(NewTestDatabase(m_folders, "reminders.wcd"))
 {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(m_path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK)
-        throw std::runtime_error("cannot make " + m_path);
-    // A blank database as the program ships it: a valid file without tables.
-    sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-    DbBase::Close();
-    if (!DbBase::Open(m_path))
+    if (!m_database.Open(m_path))
         throw std::runtime_error("cannot open " + m_path);
-    DbReminders table;
-    if (!table.CreateTable())
-        throw std::runtime_error("cannot create the Reminders table");
 }
 
 ReminderDatabase::~ReminderDatabase()
 {
     m_store.reset();
-    DbBase::Close();
 }
 
 int ReminderDatabase::Insert(ReminderRecord record)
 {
     if (m_store)
         throw std::logic_error("Insert while a store is open");
-    if (!DbBase::Open(m_path))
-        throw std::runtime_error("cannot open " + m_path);
-    DbReminders table;
+    DbReminders table(m_database);
     record.id = -1;
     if (!table.Save(record))
         throw std::runtime_error("cannot insert a reminder");
@@ -62,10 +48,9 @@ int ReminderDatabase::Insert(ReminderRecord record)
 ReminderStore& ReminderDatabase::OpenStore()
 {
     m_store.reset();
-    if (!DbBase::Open(m_path))
-        throw std::runtime_error("cannot open " + m_path);
-    m_store = std::make_unique<ReminderStore>();
-    m_store->Load();
+    m_store = std::make_unique<ReminderStore>(m_database, m_settings);
+    if (!m_store->Load())
+        throw std::runtime_error("cannot load the reminders of " + m_path);
     return *m_store;
 }
 
@@ -113,9 +98,11 @@ void RecordingAnnouncer::ShowPopup(const std::string& text, const std::string& c
         whilePopupOpen();
 }
 
-void RecordingAnnouncer::PostDataChanged()
+RecordingAnnouncer::RecordingAnnouncer(ReminderStore& store)
+    : m_changes(store.Changes().Listen([this](const ReminderChange& change) {
+          calls.push_back({"changed", std::to_string(change.id), {}, Clock::Now()});
+      }))
 {
-    calls.push_back({"changed", {}, {}, Clock::Now()});
 }
 
 std::vector<RecordingAnnouncer::Call> RecordingAnnouncer::Only(const std::string& what) const

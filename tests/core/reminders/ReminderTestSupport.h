@@ -1,5 +1,8 @@
 #pragma once
 
+#include "base/Announcer.h"
+#include "base/SettingsStore.h"
+#include "db/Database.h"
 #include "db/ReminderRecord.h"
 #include "reminders/AlarmScheduler.h"
 #include "reminders/ReminderAnnouncer.h"
@@ -18,17 +21,20 @@ namespace daybrook::test {
 ReminderRecord MakeRecord(int recur, const std::string& date, const std::string& time,
                           const std::string& text = "text", int flags = 1, int enabled = 1);
 
-// A sandbox with a real database file holding an empty Reminders table, and a store on it.
+// A sandbox with its settings and a real database file holding an empty Reminders table, and
+// a store on it.
 class ReminderDatabase {
 public:
     ReminderDatabase();
     ~ReminderDatabase();
 
     const std::string& Path() const { return m_path; }
+    SettingsStore& Settings() { return m_settings; }
+    Database& Db() { return m_database; }
     // Writes rows straight into the table (also rows the store would refuse); only while no
-    // store is open, since the table object closes the shared connection when it goes.
+    // store is open.
     int Insert(ReminderRecord record);
-    // The store, opened on the file and loaded.
+    // A new store on the open database, loaded.
     ReminderStore& OpenStore();
     void CloseStore();
     ReminderStore& Store() { return *m_store; }
@@ -44,11 +50,14 @@ public:
 
 private:
     SandboxFolders m_folders;
+    SettingsStore m_settings;
     std::string m_path;
+    Database m_database;
     std::unique_ptr<ReminderStore> m_store;
 };
 
-// Records each announcement with the wall-clock time it happened at.
+// Records each announcement with the wall-clock time it happened at; made with a store, also
+// each change the store announces ("changed", a: the reminder's id).
 class RecordingAnnouncer : public ReminderAnnouncer {
 public:
     struct Call {
@@ -57,6 +66,9 @@ public:
         std::string b;
         SystemTime at;
     };
+
+    RecordingAnnouncer() = default;
+    explicit RecordingAnnouncer(ReminderStore& store);
 
     bool balloons = true;
     std::vector<Call> calls;
@@ -67,9 +79,11 @@ public:
     void PlaySound(const std::string& path) override;
     void ShowBalloon(const std::string& title, const std::string& text) override;
     void ShowPopup(const std::string& text, const std::string& caption) override;
-    void PostDataChanged() override;
 
     std::vector<Call> Only(const std::string& what) const;
+
+private:
+    Subscription m_changes;
 };
 
 // The user interface's two timers in simulated time. Time is a real instant (milliseconds since

@@ -1,6 +1,8 @@
 #include "base/IniFile.h"
+#include "base/SettingsStore.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "support/TestSupport.h"
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
 #include "themes/ThemeViews.h"
@@ -117,9 +119,11 @@ TEST(ShippedThemesTest, ThePackNamesALoadableThemeForEveryMonth)
     ASSERT_FALSE(packs.empty());
     for (const std::string& path : packs) {
         SCOPED_TRACE(path);
+        const test::SandboxFolders folders; // the pack's settings are the sandbox's
+        SettingsStore settings;
         Theme theme;
         ThemeViews views;
-        ThemePack pack(theme, views);
+        ThemePack pack(theme, views, settings);
         ASSERT_TRUE(pack.Open(path));
         for (int month = 1; month <= 12; ++month) {
             theme.ResetToDefaults();

@@ -1,5 +1,6 @@
 #include "themes/ThemePack.h"
 
+#include "base/SettingsStore.h"
 #include "support/TestSupport.h"
 #include "themes/Theme.h"
 #include "themes/ThemeViews.h"
@@ -32,9 +33,10 @@ struct ViewLog {
 class ThemePackTest : public ::testing::Test {
 protected:
     test::SandboxFolders m_folders;
+    SettingsStore m_settings;
     Theme m_theme;
     ThemeViews m_views;
-    ThemePack m_pack{m_theme, m_views};
+    ThemePack m_pack{m_theme, m_views, m_settings};
     std::vector<std::string> m_applied; // theme path at each Apply to views
 
     void SetUp() override
@@ -124,18 +126,18 @@ TEST_F(ThemePackTest, ChoosingAThemeOrAPackInTheOpenDialog)
     // A pack with the first filter: stored as the setting and the shown month's theme applied.
     ASSERT_TRUE(
         m_pack.OpenChosen(kThemes + "SKY.WTP", Filter::ThemesAndPacks, CalDate(2007, 3, -1)));
-    EXPECT_EQ(ThemeSettingPath(), kThemes + "SKY.WTP");
+    EXPECT_EQ(ThemeSettingPath(m_settings), kThemes + "SKY.WTP");
     EXPECT_EQ(m_theme.Path(), kThemes + "GridOnly.wct");
 
     // A theme that cannot be read changes nothing: the pack keeps switching.
     EXPECT_FALSE(m_pack.OpenChosen(kThemes + "Missing.wct", Filter::Themes, CalDate(2007, 3, -1)));
     EXPECT_TRUE(m_pack.IsLoaded());
-    EXPECT_EQ(ThemeSettingPath(), kThemes + "SKY.WTP");
+    EXPECT_EQ(ThemeSettingPath(m_settings), kThemes + "SKY.WTP");
 
     // A theme file ends the switching and becomes the setting.
     ASSERT_TRUE(m_pack.OpenChosen(kThemes + "Full/Full.wct", Filter::Themes, CalDate(2007, 3, -1)));
     EXPECT_FALSE(m_pack.IsLoaded());
-    EXPECT_EQ(ThemeSettingPath(), kThemes + "Full/Full.wct");
+    EXPECT_EQ(ThemeSettingPath(m_settings), kThemes + "Full/Full.wct");
     m_pack.OnMonthShown(CalDate(2007, 1, -1));
     EXPECT_EQ(m_theme.Path(), kThemes + "Full/Full.wct");
 
@@ -145,24 +147,22 @@ TEST_F(ThemePackTest, ChoosingAThemeOrAPackInTheOpenDialog)
 
 TEST_F(ThemePackTest, PackChosenEarlierIsOpenedAgainAtStart)
 {
-    StoreThemeSetting(kThemes + "SKY.WTP");
+    StoreThemeSetting(m_settings, kThemes + "SKY.WTP");
     test::FixedClock clock(2008, 1, 20, 9, 30);
-    Theme::Destroy();
-    ThemePack::Destroy();
+    // The start-up: the theme from the setting (a pack: nothing), then the pack it names.
+    Theme theme;
+    theme.LoadFromSettings(m_settings);
+    ThemeViews views;
     ViewLog log;
-    log.AttachAll(ThemeViews::Instance());
+    log.AttachAll(views);
 
-    const ThemePack& pack = ThemePack::Instance();
+    ThemePack pack(theme, views, m_settings);
+    EXPECT_FALSE(pack.IsLoaded()) << "nothing is read before the start";
+    pack.StartFromSetting(CalDate::Today());
     EXPECT_TRUE(pack.IsLoaded());
-    EXPECT_EQ(Theme::Instance().Path(), kThemes + "Full/Full.wct"); // January's theme
+    EXPECT_EQ(theme.Path(), kThemes + "Full/Full.wct"); // January's theme
     // Views made before the pack was read take the month's theme too.
     EXPECT_EQ(log.calls.size(), 5u);
-
-    for (ThemeView view : {ThemeView::Calendar, ThemeView::Navigation, ThemeView::Weather,
-                           ThemeView::Reminders, ThemeView::Todo})
-        ThemeViews::Instance().Detach(view);
-    ThemePack::Destroy();
-    Theme::Destroy();
 }
 
 } // namespace

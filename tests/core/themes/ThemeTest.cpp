@@ -184,21 +184,28 @@ TEST(ThemeTest, RecognisesPacksByExtension)
 TEST(ThemeTest, ProcessThemeStartsFromTheSetting)
 {
     test::SandboxFolders folders;
-    EXPECT_EQ(ThemeSettingPath(), folders.Program().Path() + "/Themes/BlueSky.wct");
+    SettingsStore settings;
+    EXPECT_EQ(ThemeSettingPath(settings), folders.Program().Path() + "/Themes/BlueSky.wct");
 
     // The default theme missing from the program folder: defaults.
-    Theme::Destroy();
-    EXPECT_EQ(Theme::Instance().Fields(), ThemeFields{});
+    {
+        Theme theme;
+        theme.LoadFromSettings(settings);
+        EXPECT_EQ(theme.Fields(), ThemeFields{});
+    }
 
-    StoreThemeSetting(kThemes + "GridOnly.wct");
-    Theme::Destroy();
-    EXPECT_EQ(Theme::Instance().Fields().gridColor, Rgb(0, 0, 255));
+    StoreThemeSetting(settings, kThemes + "GridOnly.wct");
+    {
+        Theme theme;
+        theme.LoadFromSettings(settings);
+        EXPECT_EQ(theme.Fields().gridColor, Rgb(0, 0, 255));
+    }
 
     // A pack is not a theme file: it is left to the pack.
-    StoreThemeSetting(kThemes + "SKY.WTP");
-    Theme::Destroy();
-    EXPECT_EQ(Theme::Instance().Path(), "");
-    Theme::Destroy();
+    StoreThemeSetting(settings, kThemes + "SKY.WTP");
+    Theme theme;
+    theme.LoadFromSettings(settings);
+    EXPECT_EQ(theme.Path(), "");
 }
 
 } // namespace

@@ -52,14 +52,14 @@ class ConditionsTextsTest : public test::WeatherTest {};
 TEST_F(ConditionsTextsTest, FillsEveryFieldOfTheNavigationPanel)
 {
     SeedCache("Current", Fixture("current.xml"), 20);
-    CurrentConditions current;
+    CurrentConditions current(CacheDir());
     const ConditionsTexts texts = ReadConditionsTexts(current);
     EXPECT_EQ(Describe(texts), "29|Partly Cloudy & Breezy|72" DEG " (68" DEG ") F|58%|0 (Low)|"
                                "10.0 mi|WNW 10mph|Flood Watch until 6 AM|"
                                "http://127.0.0.1:8642/alert/1|New York, NY|10/5/07 11:15 PM EDT");
     EXPECT_EQ(texts.ageMinutes, 20);
 
-    CurrentConditions empty;
+    CurrentConditions empty(CacheDir());
     empty.Clear();
     const ConditionsTexts none = ReadConditionsTexts(empty);
     EXPECT_EQ(Describe(none), "||||||||||");
@@ -77,7 +77,7 @@ TEST_F(ConditionsTextsTest, EveryRefreshShowsOneAnswerWhileNewOnesAreSwappedIn)
     });
     const std::string address = server.Host() + "/weather/local/USNY0996?cc=*";
 
-    CurrentConditions current;
+    CurrentConditions current(CacheDir());
     ASSERT_TRUE(current.Download(address));
     const std::string first = Describe(ReadConditionsTexts(current));
     ASSERT_TRUE(current.Download(address));

@@ -18,7 +18,7 @@ class CurrentConditionsTest : public test::WeatherTest {};
 TEST_F(CurrentConditionsTest, AccessorsFormatTheFixtureAnswer)
 {
     SeedCache("Current", Fixture("current.xml"));
-    CurrentConditions cc;
+    CurrentConditions cc(CacheDir());
     const std::pair<std::string, std::string> cases[] = {
         {cc.Temperature(false), "72" DEG " F"},
         {cc.Temperature(true), "72" DEG " (68" DEG ") F"},
@@ -48,7 +48,7 @@ TEST_F(CurrentConditionsTest, WordsAndMissingValuesStandAlone)
     SeedCache("Current", "<weather><head><ut>F</ut><ud>mi</ud><us>mph</us></head><cc>"
                          "<flik>68</flik><vis>Unlimited</vis><wind><s>calm</s><gust>25</gust>"
                          "<t>CALM</t></wind></cc></weather>");
-    CurrentConditions cc;
+    CurrentConditions cc(CacheDir());
     EXPECT_EQ(cc.Temperature(false), "");
     EXPECT_EQ(cc.Temperature(true), "(68" DEG ") F");
     EXPECT_EQ(cc.Visibility(), "Unlimited");
@@ -64,7 +64,7 @@ TEST_F(CurrentConditionsTest, WordsAndMissingValuesStandAlone)
 TEST_F(CurrentConditionsTest, ExpandReplacesCodesInOrderWithoutUnits)
 {
     SeedCache("Current", Fixture("current.xml"));
-    CurrentConditions cc;
+    CurrentConditions cc(CacheDir());
     const std::pair<const char*, const char*> cases[] = {
         {"%Ss|%s|%Sr", "6:31 PM|mph|7:04 AM"},
         {"%Wd %Ws%s", "WNW 10mph"},
@@ -81,13 +81,13 @@ TEST_F(CurrentConditionsTest, ExpandReplacesCodesInOrderWithoutUnits)
 
 TEST_F(CurrentConditionsTest, NoDataGivesEmptyTexts)
 {
-    CurrentConditions cc;
+    CurrentConditions cc(CacheDir());
     EXPECT_EQ(cc.Expand("Weather: %T"), "");
     EXPECT_EQ(cc.Temperature(true), "");
     EXPECT_EQ(TrayTipFormat::Format(TrayTipFormat::DefaultFormat(), cc), "");
     // With data, a code whose element is missing expands to nothing.
     SeedCache("Current", "<weather><cc><tmp>1</tmp></cc></weather>");
-    CurrentConditions some;
+    CurrentConditions some(CacheDir());
     EXPECT_EQ(some.Expand("[%T|%C]"), "[1|]");
 }
 
@@ -103,10 +103,10 @@ TEST_F(CurrentConditionsTest, AddressCarriesLocationPartnerKeyAndUnits)
               "http://127.0.0.1:8642/weather/local/A%20B%2FC?cc=*&par=1047265839"
               "&key=5d0c87a1e94b2f63&unit=m");
 
-    SettingsStore::Instance().SetString("Weather", "Host", "http://127.0.0.1:9000/");
-    SettingsStore::Instance().SetString("Weather", "LocId", "X1");
-    SettingsStore::Instance().SetString("Weather", "Metric", "1");
-    const WeatherRequest stored = WeatherRequest::FromSettings();
+    m_settings.SetString("Weather", "Host", "http://127.0.0.1:9000/");
+    m_settings.SetString("Weather", "LocId", "X1");
+    m_settings.SetString("Weather", "Metric", "1");
+    const WeatherRequest stored = WeatherRequest::FromSettings(m_settings);
     EXPECT_EQ(stored.host, "http://127.0.0.1:9000");
     EXPECT_EQ(stored.locationId, "X1");
     EXPECT_TRUE(stored.metric);
@@ -144,16 +144,16 @@ TEST_F(CurrentConditionsTest, TrayTipFormatFromCheckBoxes)
 
 TEST_F(CurrentConditionsTest, TrayTipDefaultFormatAndCount)
 {
-    EXPECT_EQ(TrayTipFormat::StoredFormat(), "%T" DEG "%t  (%F" DEG "%t)\n%C");
+    EXPECT_EQ(TrayTipFormat::StoredFormat(m_settings), "%T" DEG "%t  (%F" DEG "%t)\n%C");
     SeedCache("Current", Fixture("current.xml"));
-    CurrentConditions cc;
-    const std::string tip = TrayTipFormat::Format(TrayTipFormat::StoredFormat(), cc);
+    CurrentConditions cc(CacheDir());
+    const std::string tip = TrayTipFormat::Format(TrayTipFormat::StoredFormat(m_settings), cc);
     // The condition as the user reads it: the answer's "&amp;" is one "&".
     EXPECT_EQ(tip, "72" DEG "F  (68" DEG "F)\nPartly Cloudy & Breezy");
     EXPECT_EQ(TrayTipFormat::CountText(tip, 64), "35 / 64");
     EXPECT_EQ(TrayTipFormat::CountText("", 128), "0 / 128");
-    SettingsStore::Instance().SetString("TrayIcon", "TipFormat", "%L");
-    EXPECT_EQ(TrayTipFormat::Format(TrayTipFormat::StoredFormat(), cc), "New York, NY");
+    m_settings.SetString("TrayIcon", "TipFormat", "%L");
+    EXPECT_EQ(TrayTipFormat::Format(TrayTipFormat::StoredFormat(m_settings), cc), "New York, NY");
 }
 
 } // namespace

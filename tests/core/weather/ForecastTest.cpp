@@ -23,7 +23,7 @@ protected:
 TEST_F(ForecastTest, OffsetsMapOntoTheDaysOfTheAnswer)
 {
     SeedCache("Forecast", Fixture("forecast.xml"));
-    DailyForecast daily;
+    DailyForecast daily(CacheDir());
     EXPECT_EQ(daily.DayIndex(0), 0);
     EXPECT_EQ(daily.DayLabel(0, true), "Friday<br>Oct 5");
     EXPECT_TRUE(daily.Has(9));
@@ -46,7 +46,7 @@ TEST_F(ForecastTest, DayZeroOnNewYearsEveBelongsToThePreviousYear)
                           "<day d=\"0\" t=\"Monday\" dt=\"Dec 31\"/><day d=\"1\" t=\"Tuesday\" "
                           "dt=\"Jan 1\"/></dayf></weather>");
     SetToday(2008, 1, 1);
-    DailyForecast daily;
+    DailyForecast daily(CacheDir());
     EXPECT_EQ(daily.DayIndex(0), 1);
     EXPECT_EQ(daily.DayIndex(-1), 0);
     EXPECT_EQ(daily.DayLabel(0, false), "Tuesday Jan 1");
@@ -56,8 +56,8 @@ TEST_F(ForecastTest, AnOverDayPartSwitchesToTheNightPart)
 {
     SeedCache("Forecast", Fixture("forecast.xml"));
     SeedCache("Detailed", Fixture("detailed.xml"));
-    DailyForecast daily;
-    DetailedForecast detailed;
+    DailyForecast daily(CacheDir());
+    DetailedForecast detailed(CacheDir());
     EXPECT_EQ(daily.Icon(0), "27");
     EXPECT_EQ(daily.Condition(0), "Showers Late");
     EXPECT_EQ(daily.Condition(0, true), "Showers");
@@ -82,7 +82,7 @@ TEST_F(ForecastTest, HighLowAndWindTexts)
                   "<day d=\"11\" t=\"Tuesday\" dt=\"Oct 16\"><hi>-3</hi><low>-12</low>"
                   "<part p=\"d\"><t>Snow</t><icon>4/1</icon><ppcp>x</ppcp></part></day>"
                   "</dayf></weather>");
-    DailyForecast daily;
+    DailyForecast daily(CacheDir());
     const std::pair<std::string, std::string> cases[] = {
         {daily.HighLow(0, false), "-/55" DEG " F"},
         {daily.HighLow(0, true), "-<br>55" DEG " F"},
@@ -109,7 +109,7 @@ TEST_F(ForecastTest, AnswersWithoutUsableDatesHaveNoDays)
     };
     for (const char* answer : answers) {
         SeedCache("Forecast", answer);
-        DailyForecast daily;
+        DailyForecast daily(CacheDir());
         for (int offset = -1; offset < 11; ++offset)
             EXPECT_FALSE(daily.Has(offset)) << answer;
         EXPECT_EQ(daily.DayIndex(0), -1);
@@ -123,14 +123,14 @@ TEST_F(ForecastTest, DetailedDataFromDecemberStillMapsInJanuary)
                           "</part></day><day d=\"2\" dt=\"Jan 2\"><part p=\"d\"><t>Snow.</t>"
                           "</part></day></dayd></weather>");
     SetToday(2008, 1, 2);
-    DetailedForecast detailed;
+    DetailedForecast detailed(CacheDir());
     EXPECT_EQ(detailed.DayIndex(0), 2);
     EXPECT_EQ(detailed.Detail(0), "Snow.");
     EXPECT_EQ(detailed.Detail(-2), "Cold.");
     // A day 0 in January seen in late December is next year's.
     SeedCache("Detailed", "<weather><dayd><day d=\"0\" dt=\"Jan 1\"/></dayd></weather>");
     SetToday(2007, 12, 31);
-    DetailedForecast ahead;
+    DetailedForecast ahead(CacheDir());
     EXPECT_EQ(ahead.DayIndex(1), 0);
 }
 

@@ -3,9 +3,10 @@
 // tests/data/weather as a fixture of its own.
 #include "core/weather/WeatherTestSupport.h"
 #include "desktop/TrayTipFormat.h"
-#include "weather/WeatherTemplate.h"
+#include "platform/Text.h"
 #include "weather/LocationSearch.h"
 #include "weather/WeatherFeeds.h"
+#include "weather/WeatherTemplate.h"
 
 #include <gtest/gtest.h>
 #include <random>
@@ -69,7 +70,10 @@ void ExerciseFeeds(WeatherFeeds& feeds, const LocationSearch& search)
     LocationList list;
     search.FillList(list, "USNY0996");
     EXPECT_LE(list.entries.size(), 1000u);
-    EXPECT_GE(sink.size(), 0u);
+    // Whatever the answer held, what the displays get is text they can show.
+    EXPECT_TRUE(IsValidUtf8(sink));
+    for (const LocationMatch& entry : list.entries)
+        EXPECT_TRUE(IsValidUtf8(entry.name));
 }
 
 class FuzzSmokeTest : public test::WeatherTest {};
@@ -84,8 +88,8 @@ TEST_F(FuzzSmokeTest, MutatedAnswersNeverBreakParserOrAccessors)
         const std::string input = Mutate(fixtures[round % std::size(fixtures)], random);
         for (const char* name : {"Current", "Forecast", "Detailed", "Hourly", "Links", "Location"})
             SeedCache(name, input, round);
-        WeatherFeeds feeds;
-        LocationSearch search;
+        WeatherFeeds feeds(m_settings);
+        LocationSearch search(CacheDir());
         ExerciseFeeds(feeds, search);
     }
 }
@@ -108,7 +112,7 @@ TEST_F(FuzzSmokeTest, RandomBytesAndPathologicalShapesParse)
     for (int i = 0; i < 5000; ++i)
         wide += "<loc id=\"" + std::to_string(i) + "\">x</loc>";
     SeedCache("Location", wide);
-    LocationSearch search;
+    LocationSearch search(CacheDir());
     LocationList list;
     EXPECT_TRUE(search.FillList(list, "4999"));
     EXPECT_EQ(list.entries.size(), 1000u);

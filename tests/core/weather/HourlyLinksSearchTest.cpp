@@ -20,7 +20,7 @@ TEST_F(HourlyTest, WantedTimesMapOntoHoursFromTheFirstWholeHour)
 {
     // lsup 10/5/07 11:45 PM with a first clock hour of 0: hour 1 is 6 October, 00:00.
     SeedCache("Hourly", Fixture("hourly.xml"));
-    HourlyForecast hourly;
+    HourlyForecast hourly(CacheDir());
     const std::pair<CalDateTime, int> cases[] = {
         {{2007, 10, 6, 0, 0}, 1},    {{2007, 10, 6, 0, 30}, 1},  {{2007, 10, 6, 1, 30}, 2},
         {{2007, 10, 6, 23, 59}, 24}, {{2007, 10, 5, 23, 59}, 0},
@@ -34,7 +34,7 @@ TEST_F(HourlyTest, WantedTimesMapOntoHoursFromTheFirstWholeHour)
 TEST_F(HourlyTest, LabelsAndValues)
 {
     SeedCache("Hourly", Fixture("hourly.xml"));
-    HourlyForecast hourly;
+    HourlyForecast hourly(CacheDir());
     EXPECT_EQ(hourly.HourLabel({2007, 10, 6, 0, 10}), "12 AM");
     EXPECT_EQ(hourly.HourLabel({2007, 10, 6, 12, 0}), "12 PM");
     EXPECT_EQ(hourly.HourLabel({2007, 10, 6, 15, 0}), "3 PM");
@@ -67,7 +67,7 @@ TEST_F(HourlyTest, LsupClockForms)
         SeedCache("Hourly", std::string("<weather><hbhf><lsup>") + c.lsup +
                                 "</lsup><hour h=\"1\" c=\"" + c.firstClock +
                                 "\"><tmp>1</tmp></hour></hbhf></weather>");
-        HourlyForecast hourly;
+        HourlyForecast hourly(CacheDir());
         CalDateTime before = c.firstHour;
         EXPECT_EQ(hourly.HourNumber(c.firstHour), 1) << c.lsup;
         before.minute = 59;
@@ -80,7 +80,7 @@ TEST_F(HourlyTest, LsupClockForms)
                                "<weather><hbhf><lsup>10/5/07 11:45 PM X</lsup><hour h=\"1\" "
                                "c=\"noon\"/></hbhf></weather>"}) {
         SeedCache("Hourly", broken);
-        HourlyForecast hourly;
+        HourlyForecast hourly(CacheDir());
         EXPECT_EQ(hourly.HourNumber({2007, 10, 6, 0, 0}), 0) << broken;
         EXPECT_EQ(hourly.HourLabel({2007, 10, 6, 0, 0}), "") << broken;
     }
@@ -96,12 +96,12 @@ TEST_F(LinksTest, UpdateIfStaleFetchesOnlyAfterThreeDays)
     const WeatherRequest request{server.Host(), "USNY0996", true};
     SeedCache("Links", Fixture("links.xml"), 4319);
     {
-        WeatherLinks links;
+        WeatherLinks links(CacheDir());
         EXPECT_FALSE(links.UpdateIfStale(request));
         EXPECT_TRUE(server.Targets().empty());
     }
     SeedCache("Links", Fixture("links.xml"), 4320);
-    WeatherLinks links;
+    WeatherLinks links(CacheDir());
     EXPECT_TRUE(links.UpdateIfStale(request));
     ASSERT_EQ(server.Targets().size(), 1u);
     EXPECT_EQ(server.Targets()[0],
@@ -112,7 +112,7 @@ TEST_F(LinksTest, UpdateIfStaleFetchesOnlyAfterThreeDays)
 TEST_F(LinksTest, LinksByPositionAndOnlyWebAddresses)
 {
     SeedCache("Links", Fixture("links.xml"));
-    WeatherLinks links;
+    WeatherLinks links(CacheDir());
     EXPECT_EQ(links.LinkText(1), "Local Radar");
     EXPECT_EQ(links.LinkAddress(1), "http://127.0.0.1:8642/radar");
     EXPECT_EQ(links.Link(2).text, "Pollen Report");
@@ -131,7 +131,7 @@ TEST_F(LocationSearchTest, SearchSendsTheTextUnchangedAndListsMatches)
                    : CannedAnswer{200, Fixture("search.xml")};
     });
     {
-        LocationSearch search;
+        LocationSearch search(CacheDir());
         ASSERT_TRUE(search.Search("New York, NY & 10001", server.Host()));
         EXPECT_EQ(server.Targets().back(), "/search/search?where=New%20York%2C%20NY%20%26%2010001");
         LocationList list;
@@ -148,7 +148,7 @@ TEST_F(LocationSearchTest, SearchSendsTheTextUnchangedAndListsMatches)
         EXPECT_EQ(list.selected, -1);
     }
     // The next dialog opens with the cached result.
-    LocationSearch reopened;
+    LocationSearch reopened(CacheDir());
     LocationList list;
     EXPECT_TRUE(reopened.FillList(list, "UKXX0085"));
     EXPECT_EQ(list.selected, 2);
@@ -159,7 +159,7 @@ TEST_F(LocationSearchTest, NothingFoundGivesAnEmptyList)
     LoopbackServer server([](const std::string&) {
         return CannedAnswer{200, "<search ver=\"2.0\"></search>"};
     });
-    LocationSearch search;
+    LocationSearch search(CacheDir());
     EXPECT_TRUE(search.Search("zzz", server.Host()));
     LocationList list{{{"stale", "1"}}, 0};
     EXPECT_FALSE(search.FillList(list, ""));

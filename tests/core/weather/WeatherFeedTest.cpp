@@ -17,8 +17,8 @@ using test::LoopbackServer;
 
 class WeatherFeedTest : public test::WeatherTest {
 protected:
-    std::string CachePath() const { return CacheDir() + "Current.xml"; }
-    std::size_t FilesInCache() const
+    std::string CachePath() { return CacheDir() + "Current.xml"; }
+    std::size_t FilesInCache()
     {
         std::size_t count = 0;
         for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(CacheDir()))
@@ -30,7 +30,7 @@ protected:
 TEST_F(WeatherFeedTest, CacheFileGivesDataAndItsTrueAgeAtStart)
 {
     SeedCache("Current", Fixture("current.xml"), 120);
-    CurrentConditions feed;
+    CurrentConditions feed(CacheDir());
     EXPECT_EQ(feed.AgeMinutes(), 120);
     EXPECT_EQ(feed.Condition(), "Partly Cloudy &amp; Breezy");
     EXPECT_FALSE(feed.IsDirty());
@@ -46,7 +46,7 @@ TEST_F(WeatherFeedTest, DownloadReplacesTheDataAndSaveStampsTheFile)
     });
     const std::time_t expected = Clock::UnixNow();
     {
-        CurrentConditions feed;
+        CurrentConditions feed(CacheDir());
         ASSERT_TRUE(feed.Download(server.Host() + "/weather/local/X?cc=*"));
         EXPECT_EQ(feed.XmlText(), Fixture("current.xml"));
         EXPECT_EQ(feed.DataTime(), expected);
@@ -65,7 +65,7 @@ TEST_F(WeatherFeedTest, DownloadReplacesTheDataAndSaveStampsTheFile)
     ASSERT_TRUE(ReadFile(CachePath(), bytes));
     EXPECT_EQ(bytes, Fixture("current.xml"));
     EXPECT_EQ(FilesInCache(), 1u); // no temporary file left behind
-    CurrentConditions restarted;
+    CurrentConditions restarted(CacheDir());
     EXPECT_EQ(restarted.AgeMinutes(), 60);
     EXPECT_EQ(restarted.Temperature(false), "72\xC2\xB0 F");
 }
@@ -104,7 +104,7 @@ TEST_F(WeatherFeedTest, FailedDownloadsKeepTextTimeAndCacheFile)
     };
     SeedCache("Current", good, 30);
     const auto fileTime = FileWriteTime(CachePath());
-    CurrentConditions feed;
+    CurrentConditions feed(CacheDir());
     const std::time_t dataTime = feed.DataTime();
     for (const Case& c : cases) {
         SetForcedOnline(c.offline ? std::optional<bool>(false) : std::nullopt);
@@ -126,14 +126,14 @@ TEST_F(WeatherFeedTest, ClearThenSaveRemovesTheCacheFile)
 {
     SeedCache("Current", Fixture("current.xml"), 5);
     {
-        CurrentConditions feed;
+        CurrentConditions feed(CacheDir());
         feed.Clear();
         EXPECT_EQ(feed.AgeMinutes(), -1);
         EXPECT_EQ(feed.Temperature(true), "");
         ASSERT_TRUE(feed.Save());
         EXPECT_FALSE(FileExists(CachePath()));
     }
-    CurrentConditions restarted;
+    CurrentConditions restarted(CacheDir());
     EXPECT_EQ(restarted.AgeMinutes(), -1);
     EXPECT_FALSE(restarted.HasData());
 }
@@ -143,7 +143,7 @@ TEST_F(WeatherFeedTest, UnwritableCacheKeepsTheDataDirty)
     LoopbackServer server([](const std::string&) {
         return CannedAnswer{200, Fixture("current.xml")};
     });
-    CurrentConditions feed;
+    CurrentConditions feed(CacheDir());
     ASSERT_TRUE(feed.Download(server.Host() + "/cc"));
     // A plain file where the cache folder should be.
     std::filesystem::remove_all(CacheDir());
@@ -157,7 +157,7 @@ TEST_F(WeatherFeedTest, AnswersWrittenOnWindowsAreReadAsWindows1252)
 {
     SeedCache("Current", "<weather><head><ut>C</ut></head><cc><tmp>-5</tmp><t>Fog \xB7 Mist</t>"
                          "</cc></weather>");
-    CurrentConditions feed;
+    CurrentConditions feed(CacheDir());
     EXPECT_EQ(feed.Condition(), "Fog \xC2\xB7 Mist");
     EXPECT_EQ(feed.Temperature(false), "-5\xC2\xB0 C");
 }
@@ -165,7 +165,7 @@ TEST_F(WeatherFeedTest, AnswersWrittenOnWindowsAreReadAsWindows1252)
 TEST_F(WeatherFeedTest, DataStampedAheadOfTheClockCountsAsNew)
 {
     SeedCache("Current", Fixture("current.xml"), -90); // the clock was set back
-    CurrentConditions feed;
+    CurrentConditions feed(CacheDir());
     EXPECT_EQ(feed.AgeMinutes(), 0);
 }
 
@@ -174,7 +174,7 @@ TEST_F(WeatherFeedTest, LocationSearchRefusesWeatherShapedAnswers)
     LoopbackServer server([](const std::string&) {
         return CannedAnswer{200, Fixture("current.xml")};
     });
-    LocationSearch search;
+    LocationSearch search(CacheDir());
     EXPECT_FALSE(search.Search("x", server.Host()));
     EXPECT_FALSE(search.HasData());
 }

@@ -1,13 +1,14 @@
 #include "weather/WeatherPages.h"
 
 #include "base/SettingsStore.h"
+#include "base/TextReplace.h"
 #include "core/weather/WeatherTestSupport.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
-#include "base/TextReplace.h"
 #include "weather/WeatherFeeds.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 #include <regex>
 
 namespace daybrook {
@@ -51,16 +52,16 @@ protected:
         SeedCache("Forecast", Fixture("forecast.xml"));
         SeedCache("Detailed", Fixture("detailed.xml"));
         SeedCache("Hourly", Fixture("hourly.xml"));
-        m_feeds = &WeatherFeeds::Install();
+        m_feeds = std::make_unique<WeatherFeeds>(m_settings);
     }
-    std::string Page(int page) const
+    std::string Page(int page)
     {
         std::string bytes;
         ReadFile(CacheDir() + WeatherPages::OutputName(page), bytes);
         return bytes;
     }
 
-    WeatherFeeds* m_feeds = nullptr;
+    std::unique_ptr<WeatherFeeds> m_feeds;
     const WeatherPageStyles m_styles{".cBody{}", ".cTemp{}", ".cDay{}", ".cHour{}"};
 };
 
@@ -78,7 +79,7 @@ TEST_F(WeatherPagesTest, CurrentPageFillsEveryOccurrenceInOrder)
               "30.12in (rising)|Flood Watch until 6 AM|%repeat%x%/repeat%");
 
     SeedCache("Current", "<weather><loc><dnam>%loc%</dnam></loc></weather>");
-    CurrentConditions odd;
+    CurrentConditions odd(CacheDir());
     page.SetTemplateText("%loc% and %loc%");
     page.FillCurrent(odd, "", "", "/p");
     EXPECT_EQ(page.PageText(), "%loc% and %loc%");
@@ -101,7 +102,7 @@ TEST_F(WeatherPagesTest, ForecastRowsRepeatOncePerDay)
     // A forecast of 7 days gives 7 rows.
     const std::string full = Fixture("forecast.xml");
     SeedCache("Forecast", full.substr(0, full.find("<day d=\"7\"")) + "</dayf></weather>");
-    DailyForecast seven;
+    DailyForecast seven(CacheDir());
     page.FillForecast(seven, m_feeds->Detailed(), "", "", "/p");
     EXPECT_EQ(std::count(page.PageText().begin(), page.PageText().end(), '['), 7);
 }
@@ -144,7 +145,7 @@ TEST_F(WeatherPagesTest, ShowPageBuildsOnlyWhatIsNotOnScreen)
     program.Write("current.wmt", "<p>%temp%</p>");
     program.Write("hourly.wmt", "<p>%repeat%%hour% %/repeat%</p>");
     SetProgramFolder(program.Path());
-    WeatherPages pages(*m_feeds);
+    WeatherPages pages(*m_feeds, m_settings);
     pages.CreateTemplates();
     EXPECT_EQ(pages.Template(WeatherPages::kForecast).TemplateText(), ""); // missing file
 
@@ -162,7 +163,7 @@ TEST_F(WeatherPagesTest, ShowPageBuildsOnlyWhatIsNotOnScreen)
     EXPECT_EQ(Page(WeatherPages::kForecast), "");
     EXPECT_EQ(pages.PageOnScreen(), WeatherPages::kForecast);
     // The cache folder cannot be made: no page, but it counts as shown until the next reset.
-    SettingsStore::Instance().SetString("General", "CacheDir", program.File("current.wmt") + "/x");
+    m_settings.SetString("General", "CacheDir", program.File("current.wmt") + "/x");
     EXPECT_EQ(pages.ShowPage(WeatherPages::kHourly, m_styles), "");
     EXPECT_EQ(pages.PageOnScreen(), WeatherPages::kHourly);
     EXPECT_EQ(pages.ShowPage(WeatherPages::kHourly, m_styles), "");
@@ -171,7 +172,7 @@ TEST_F(WeatherPagesTest, ShowPageBuildsOnlyWhatIsNotOnScreen)
 TEST_F(WeatherPagesTest, ShippedTemplatesLeaveNoPlaceholderBehind)
 {
     SetProgramFolder(std::string(DAYBROOK_SOURCE_DIR) + "/data");
-    WeatherPages pages(*m_feeds);
+    WeatherPages pages(*m_feeds, m_settings);
     pages.CreateTemplates();
     const std::regex placeholder("%[a-z_0-9/]+%");
     for (int page : {WeatherPages::kCurrent, WeatherPages::kForecast, WeatherPages::kHourly}) {

@@ -26,13 +26,12 @@ WeatherTest::~WeatherTest()
     SetForcedOnline(std::nullopt);
 }
 
-std::string WeatherTest::CacheDir() const
+std::string WeatherTest::CacheDir()
 {
-    return CacheFolder();
+    return CacheFolder(m_settings);
 }
 
-void WeatherTest::SeedCache(const std::string& feedName, const std::string& xml,
-                            int minutesAgo) const
+void WeatherTest::SeedCache(const std::string& feedName, const std::string& xml, int minutesAgo)
 {
     const std::string folder = CacheDir();
     if (!CreateFolderPath(folder))

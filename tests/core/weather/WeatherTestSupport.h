@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SettingsStore.h"
 #include "core/weather/LoopbackServer.h"
 #include "support/TestSupport.h"
 
@@ -8,19 +9,21 @@
 
 namespace daybrook::test {
 
-// A sandboxed program folder, a clock fixed at Friday 5 October 2007 23:50 (the fixtures' day)
-// and helpers to put answers into the weather cache as an earlier session would have left them.
+// A sandboxed program folder with its settings, a clock fixed at Friday 5 October 2007 23:50 (the
+// fixtures' day) and helpers to put answers into the weather cache as an earlier session would
+// have left them.
 class WeatherTest : public ::testing::Test {
 protected:
     WeatherTest();
     ~WeatherTest() override;
 
-    // The cache folder, ending with "/".
-    std::string CacheDir() const;
+    // The settings' cache folder, ending with "/" (chosen and stored on first use).
+    std::string CacheDir();
     // Writes <feedName>.xml into the cache with a modification time minutesAgo before now.
-    void SeedCache(const std::string& feedName, const std::string& xml, int minutesAgo = 0) const;
+    void SeedCache(const std::string& feedName, const std::string& xml, int minutesAgo = 0);
 
     SandboxFolders m_sandbox;
+    SettingsStore m_settings;
     FixedClock m_clock{2007, 10, 5, 23, 50};
 };
 

@@ -103,7 +103,7 @@ TEST_F(WeatherTextDisplayTest, EachDisplayGetsItsForm)
                "<dnam><![CDATA[<b>Trinidad</b>]]> &amp; Tobago</dnam>");
     ReplaceAll(xml, "<l>http://127.0.0.1:8642/alert/1</l>", "<l>javascript:alert(1)</l>");
     SeedCache("Current", xml, 5);
-    const CurrentConditions current;
+    const CurrentConditions current(CacheDir());
     EXPECT_EQ(current.Expand("%C / %L"), "Partly Cloudy & Breezy / <b>Trinidad</b> & Tobago");
     EXPECT_EQ(current.AlertLink(), "");
 
@@ -121,10 +121,10 @@ TEST_F(WeatherTextDisplayTest, ForecastPageRowsEscapeEveryAnswerText)
     ASSERT_NE(xml.find("<t>Showers Late</t>"), std::string::npos);
     ReplaceAll(xml, "<t>Showers Late</t>", "<t><![CDATA[<img src=x>]]> &amp; Sun</t>");
     SeedCache("Forecast", xml, 5);
-    const DailyForecast daily;
+    const DailyForecast daily(CacheDir());
     WeatherTemplate page;
     page.SetTemplateText("%repeat%[%cond%|%day%|%hilo%|%wind%]%/repeat%");
-    page.FillForecast(daily, DetailedForecast(), "", "", "/program");
+    page.FillForecast(daily, DetailedForecast(CacheDir()), "", "", "/program");
     EXPECT_NE(page.PageText().find("[&lt;img src=x&gt; &amp; Sun|"), std::string::npos)
         << page.PageText();
     EXPECT_EQ(page.PageText().find("<img"), std::string::npos);
@@ -138,7 +138,7 @@ TEST_F(WeatherTextDisplayTest, LocationListShowsPlainNames)
               "Tobago</loc><loc id=\"ILXX0001\">&#x5EA;&#x5DC; &#x5D0;&#x5D1;&#x5D9;&#x5D1;, "
               "Israel</loc></search>");
     LocationList list;
-    ASSERT_TRUE(LocationSearch().FillList(list, ""));
+    ASSERT_TRUE(LocationSearch(CacheDir()).FillList(list, ""));
     ASSERT_EQ(list.entries.size(), 2U);
     EXPECT_EQ(list.entries[0].name, "Port of Spain, Trinidad & Tobago");
     EXPECT_EQ(list.entries[1].name, "\xD7\xAA\xD7\x9C \xD7\x90\xD7\x91\xD7\x99\xD7\x91, Israel");

@@ -11,6 +11,9 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <ostream>
 
 namespace daybrook {
 namespace {
@@ -18,7 +21,26 @@ namespace {
 using test::CannedAnswer;
 using test::Fixture;
 using test::LoopbackServer;
-using Kind = WeatherNotice::Kind;
+
+// What the updater told: the feeds' announcements and its requests, in the order they came.
+struct Notice {
+    enum class What { Status, Conditions, Forecasts, Alert, ChooseLocation, UpdateWeather };
+    What what = What::Status;
+    std::string text; // the status text
+
+    bool operator==(const Notice&) const = default;
+};
+using What = Notice::What;
+
+std::ostream& operator<<(std::ostream& out, const Notice& notice)
+{
+    static const char* const kNames[] = {"Status", "Conditions",     "Forecasts",
+                                         "Alert",  "ChooseLocation", "UpdateWeather"};
+    out << kNames[static_cast<int>(notice.what)];
+    if (notice.what == What::Status)
+        out << "(\"" << notice.text << "\")";
+    return out;
+}
 
 // Serves the fixture answer for each kind of request.
 CannedAnswer ServiceAnswer(const std::string& target)
@@ -36,37 +58,56 @@ CannedAnswer ServiceAnswer(const std::string& target)
 
 class WeatherUpdaterTest : public test::WeatherTest {
 protected:
-    WeatherUpdaterTest()
-    {
-        m_feeds = &WeatherFeeds::Install();
-        m_updater = std::make_unique<WeatherUpdater>(*m_feeds, [this](const WeatherNotice& n) {
-            std::lock_guard lock(m_mutex);
-            m_notices.push_back(n);
-        });
-    }
+    WeatherUpdaterTest() { Restart(); }
     ~WeatherUpdaterTest() override { m_updater.reset(); }
+
+    // As at start-up: the feeds load their caches, and an updater works on them.
+    void Restart()
+    {
+        m_updater.reset();
+        m_heard.Cancel();
+        m_feeds = std::make_unique<WeatherFeeds>(m_settings);
+        // Announced on the worker thread.
+        m_heard = m_feeds->Changes().Listen([this](const WeatherChange& change) {
+            switch (change.kind) {
+            case WeatherChange::Kind::Conditions:
+                return Record({What::Conditions, {}});
+            case WeatherChange::Kind::Forecasts:
+                return Record({What::Forecasts, {}});
+            case WeatherChange::Kind::Alert:
+                return Record({What::Alert, {}});
+            }
+        });
+        WeatherUpdater::Requests requests;
+        requests.statusText = [this](const std::string& text) { Record({What::Status, text}); };
+        requests.chooseLocation = [this] { Record({What::ChooseLocation, {}}); };
+        requests.updateWeather = [this] { Record({What::UpdateWeather, {}}); };
+        m_updater = std::make_unique<WeatherUpdater>(*m_feeds, m_settings, std::move(requests));
+    }
+    void Record(Notice notice)
+    {
+        std::lock_guard lock(m_mutex);
+        m_notices.push_back(std::move(notice));
+    }
 
     void UseServer(const LoopbackServer& server, const std::string& locId = "USNY0996")
     {
-        SettingsStore::Instance().SetString("Weather", "Host", server.Host());
-        SettingsStore::Instance().SetString("Weather", "LocId", locId);
+        m_settings.SetString("Weather", "Host", server.Host());
+        m_settings.SetString("Weather", "LocId", locId);
     }
-    std::vector<WeatherNotice> TakeNotices()
+    std::vector<Notice> TakeNotices()
     {
         std::lock_guard lock(m_mutex);
         return std::exchange(m_notices, {});
     }
-    static WeatherNotice Status(const char* text) { return {Kind::StatusText, 0, 0, text}; }
-    static WeatherNotice Message(int number, int param)
-    {
-        return {Kind::Message, number, param, {}};
-    }
-    static WeatherNotice Command(int number) { return {Kind::Command, number, 0, {}}; }
+    static Notice Status(const char* text) { return {What::Status, text}; }
+    static Notice Told(What what) { return {what, {}}; }
 
-    WeatherFeeds* m_feeds = nullptr;
+    std::unique_ptr<WeatherFeeds> m_feeds;
     std::unique_ptr<WeatherUpdater> m_updater;
+    Subscription m_heard;
     std::mutex m_mutex;
-    std::vector<WeatherNotice> m_notices;
+    std::vector<Notice> m_notices;
 };
 
 TEST_F(WeatherUpdaterTest, AnUpdateFetchesEveryFeedAndReportsInOrder)
@@ -76,10 +117,9 @@ TEST_F(WeatherUpdaterTest, AnUpdateFetchesEveryFeedAndReportsInOrder)
     ASSERT_TRUE(m_updater->BeginUpdate(true));
     m_updater->Wait();
     EXPECT_FALSE(m_updater->IsRunning());
-    const std::vector<WeatherNotice> expected = {
-        Status("Updating Weather..."), Message(kMsgWeatherUpdated, 1),
-        Message(kMsgWeatherAlert, 0), // no alert before, "Flood Watch" now
-        Message(kMsgWeatherUpdated, 0), Status("")};
+    const std::vector<Notice> expected = {Status("Updating Weather..."), Told(What::Conditions),
+                                          Told(What::Alert), // no alert before, "Flood Watch" now
+                                          Told(What::Forecasts), Status("")};
     EXPECT_EQ(TakeNotices(), expected);
     const std::vector<std::string> targets = server.Targets();
     ASSERT_EQ(targets.size(), 5u);
@@ -93,9 +133,8 @@ TEST_F(WeatherUpdaterTest, AnUpdateFetchesEveryFeedAndReportsInOrder)
     // The same alert again raises nothing; the links are fresh and not fetched again.
     ASSERT_TRUE(m_updater->BeginUpdate(true));
     m_updater->Wait();
-    const std::vector<WeatherNotice> again = {Status("Updating Weather..."),
-                                              Message(kMsgWeatherUpdated, 1),
-                                              Message(kMsgWeatherUpdated, 0), Status("")};
+    const std::vector<Notice> again = {Status("Updating Weather..."), Told(What::Conditions),
+                                       Told(What::Forecasts), Status("")};
     EXPECT_EQ(TakeNotices(), again);
     EXPECT_EQ(server.Targets().size(), 9u);
 }
@@ -107,14 +146,14 @@ TEST_F(WeatherUpdaterTest, SwitchedOffFeedsAndFailuresAreLeftOut)
                                                         : ServiceAnswer(target);
     });
     UseServer(server);
-    SettingsStore::Instance().SetString("Weather", "Forecast", "0");
-    SettingsStore::Instance().SetString("Weather", "Detailed", "0");
-    SettingsStore::Instance().SetString("Weather", "Hourly", "0");
+    m_settings.SetString("Weather", "Forecast", "0");
+    m_settings.SetString("Weather", "Detailed", "0");
+    m_settings.SetString("Weather", "Hourly", "0");
     ASSERT_TRUE(m_updater->BeginUpdate(true));
     m_updater->Wait();
     // Only the failing current conditions and the links were asked for: nothing new arrived.
     EXPECT_EQ(server.Targets().size(), 2u);
-    const std::vector<WeatherNotice> expected = {Status("Updating Weather..."), Status("")};
+    const std::vector<Notice> expected = {Status("Updating Weather..."), Status("")};
     EXPECT_EQ(TakeNotices(), expected);
     EXPECT_FALSE(m_feeds->Current().HasData());
 }
@@ -144,11 +183,11 @@ TEST_F(WeatherUpdaterTest, ASecondBeginUpdateWhileOneRunsDoesNothing)
 TEST_F(WeatherUpdaterTest, WithoutALocationOnlyAManualUpdateAsksForOne)
 {
     for (const char* id : {"", "0"}) {
-        SettingsStore::Instance().SetString("Weather", "LocId", id);
+        m_settings.SetString("Weather", "LocId", id);
         EXPECT_FALSE(m_updater->BeginUpdate(true));
         EXPECT_TRUE(TakeNotices().empty());
         EXPECT_FALSE(m_updater->BeginUpdate(false));
-        EXPECT_EQ(TakeNotices(), std::vector{Command(kCmdSetLocation)});
+        EXPECT_EQ(TakeNotices(), std::vector{Told(What::ChooseLocation)});
         EXPECT_FALSE(m_updater->IsRunning());
     }
 }
@@ -160,31 +199,30 @@ TEST_F(WeatherUpdaterTest, StartupCheck)
         const char* startUpdate;
         const char* updateTime;
         int ageMinutes; // -1: no cache
-        std::vector<WeatherNotice> expected;
+        std::vector<Notice> expected;
     };
-    const std::vector<WeatherNotice> none;
+    const std::vector<Notice> none;
     const Case cases[] = {
-        {"", "1", "30", 100, {Command(kCmdSetLocation)}},
+        {"", "1", "30", 100, {Told(What::ChooseLocation)}},
         {"0", "1", "30", -1, none}, // weather switched off
         {"X", "1", "30", 29, none},
-        {"X", "1", "30", 30, {Command(kCmdUpdateWeather)}},
-        {"X", "1", "30", -1, {Command(kCmdUpdateWeather)}},
-        {"X", "1", "0", 5000, none}, // manual updates only
+        {"X", "1", "30", 30, {Told(What::UpdateWeather)}},
+        {"X", "1", "30", -1, {Told(What::UpdateWeather)}},
+        {"X", "1", "0", 5000, none},  // manual updates only
+        {"X", "1", "-5", 5000, none}, // a negative period reads as manual too
         {"X", "0", "30", 5000, none},
     };
     for (const Case& c : cases) {
-        SettingsStore::Instance().SetString("Weather", "LocId", c.locId);
-        SettingsStore::Instance().SetString("Weather", "StartUpdate", c.startUpdate);
-        SettingsStore::Instance().SetString("Weather", "UpdateTime", c.updateTime);
+        m_settings.SetString("Weather", "LocId", c.locId);
+        m_settings.SetString("Weather", "StartUpdate", c.startUpdate);
+        m_settings.SetString("Weather", "UpdateTime", c.updateTime);
         if (c.ageMinutes >= 0)
             SeedCache("Current", Fixture("current.xml"), c.ageMinutes);
         else
             ASSERT_TRUE(!FileExists(CacheDir() + "Current.xml") ||
                         RemoveFile(CacheDir() + "Current.xml"));
-        m_feeds = &WeatherFeeds::Install(); // as at start-up: the feeds load their caches
-        WeatherUpdater updater(*m_feeds,
-                               [this](const WeatherNotice& n) { m_notices.push_back(n); });
-        EXPECT_EQ(updater.StartupCheck(), !c.expected.empty());
+        Restart();
+        EXPECT_EQ(m_updater->StartupCheck(), !c.expected.empty());
         EXPECT_EQ(TakeNotices(), c.expected)
             << c.locId << " " << c.updateTime << " " << c.ageMinutes;
     }
@@ -197,9 +235,8 @@ TEST_F(WeatherUpdaterTest, DataAgeText)
     for (const auto& [age, text] : cases)
         EXPECT_EQ(WeatherUpdater::DataAgeText(age), text) << age;
     SeedCache("Current", Fixture("current.xml"), 75);
-    m_feeds = &WeatherFeeds::Install();
-    WeatherUpdater updater(*m_feeds, [](const WeatherNotice&) {});
-    EXPECT_EQ(updater.DataAgeText(), "1h 15m");
+    Restart();
+    EXPECT_EQ(m_updater->DataAgeText(), "1h 15m");
 }
 
 TEST_F(WeatherUpdaterTest, LocationZeroEmptiesTheFeedsAtOnce)
@@ -210,11 +247,11 @@ TEST_F(WeatherUpdaterTest, LocationZeroEmptiesTheFeedsAtOnce)
                                      {"Hourly", "hourly.xml"},
                                      {"Links", "links.xml"}})
         SeedCache(name, Fixture(file), 10);
-    m_feeds = &WeatherFeeds::Install();
-    WeatherUpdater updater(*m_feeds, [this](const WeatherNotice& n) { m_notices.push_back(n); });
-    updater.ApplyLocation("0");
-    EXPECT_EQ(SettingsStore::Instance().GetString("Weather", "LocId"), "0");
-    EXPECT_EQ(TakeNotices(), std::vector{Message(kMsgWeatherUpdated, 0)});
+    Restart();
+    m_updater->ApplyLocation("0");
+    EXPECT_EQ(m_settings.GetString("Weather", "LocId"), "0");
+    // Everything shown of the weather went: the conditions and the forecasts.
+    EXPECT_EQ(TakeNotices(), (std::vector{Told(What::Conditions), Told(What::Forecasts)}));
     EXPECT_EQ(m_feeds->Current().Temperature(true), "");
     EXPECT_FALSE(m_feeds->Daily().Has(0));
     EXPECT_FALSE(m_feeds->Hourly().HasData());
@@ -223,9 +260,9 @@ TEST_F(WeatherUpdaterTest, LocationZeroEmptiesTheFeedsAtOnce)
     EXPECT_FALSE(FileExists(CacheDir() + "Current.xml"));
     EXPECT_TRUE(FileExists(CacheDir() + "Links.xml"));
 
-    updater.ApplyLocation("UKXX0085");
-    EXPECT_EQ(SettingsStore::Instance().GetString("Weather", "LocId"), "UKXX0085");
-    EXPECT_EQ(TakeNotices(), std::vector{Command(kCmdUpdateWeatherButton)});
+    m_updater->ApplyLocation("UKXX0085");
+    EXPECT_EQ(m_settings.GetString("Weather", "LocId"), "UKXX0085");
+    EXPECT_EQ(TakeNotices(), std::vector{Told(What::UpdateWeather)});
 }
 
 TEST_F(WeatherUpdaterTest, ANewLocationStopsTheUpdateForTheOldOne)
@@ -315,8 +352,8 @@ TEST_F(WeatherUpdaterTest, FeedsReadWhileUpdatesRunStayConsistent)
     LoopbackServer server(ServiceAnswer);
     UseServer(server);
     SeedCache("Current", Fixture("current.xml"));
-    m_feeds = &WeatherFeeds::Install();
-    WeatherUpdater updater(*m_feeds, [](const WeatherNotice&) {});
+    Restart();
+    WeatherUpdater& updater = *m_updater;
     int updates = 0;
     int reads = 0;
     while (updates < 6) {
@@ -347,25 +384,25 @@ class SevereAlertTest : public test::WeatherTest {};
 
 TEST_F(SevereAlertTest, SettingsDecideHowAnAlertIsAnnounced)
 {
-    SevereAlertPlan plan = PlanSevereAlert("Tornado Warning", true);
+    SevereAlertPlan plan = PlanSevereAlert(m_settings, "Tornado Warning", true);
     EXPECT_TRUE(plan.announce);
     EXPECT_EQ(plan.soundFile, ProgramFolder() + "/Sounds/siren.wav");
     EXPECT_TRUE(plan.balloon);
     EXPECT_FALSE(plan.popup);
     // Without tray balloons the message box takes over.
-    plan = PlanSevereAlert("Tornado Warning", false);
+    plan = PlanSevereAlert(m_settings, "Tornado Warning", false);
     EXPECT_FALSE(plan.balloon);
     EXPECT_TRUE(plan.popup);
 
-    SettingsStore::Instance().SetString("Severe", "Sound", "0");
-    SettingsStore::Instance().SetString("Severe", "Balloon", "0");
-    SettingsStore::Instance().SetString("Severe", "Popup", "0");
-    plan = PlanSevereAlert("Tornado Warning", true);
+    m_settings.SetString("Severe", "Sound", "0");
+    m_settings.SetString("Severe", "Balloon", "0");
+    m_settings.SetString("Severe", "Popup", "0");
+    plan = PlanSevereAlert(m_settings, "Tornado Warning", true);
     EXPECT_EQ(plan.soundFile, "");
     EXPECT_FALSE(plan.balloon);
     EXPECT_FALSE(plan.popup);
     // The end of an alert only refreshes the desklet.
-    EXPECT_FALSE(PlanSevereAlert("", true).announce);
+    EXPECT_FALSE(PlanSevereAlert(m_settings, "", true).announce);
 }
 
 } // namespace

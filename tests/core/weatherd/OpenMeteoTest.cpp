@@ -117,6 +117,8 @@ class OpenMeteoFeedsTest : public ::testing::Test {
 protected:
     test::SandboxFolders m_sandbox;
     test::TempFolder m_cache;
+    // Where the feeds keep their caches (the program's own cache folder, from its settings).
+    std::string CacheDir() const { return m_sandbox.DataFolderPath() + "cache/"; }
     test::FixedClock m_clock{2026, 12, 12, 18, 40};
     FakeOpenMeteo m_fake;
     ServiceProcess m_service{OpenMeteoArgs(m_fake, m_cache.Path())};
@@ -130,11 +132,11 @@ protected:
 
 TEST_F(OpenMeteoFeedsTest, NorthernPlaceInUsUnitsThroughEveryFeed)
 {
-    CurrentConditions current;
-    DailyForecast daily;
-    DetailedForecast detailed;
-    HourlyForecast hourly;
-    WeatherLinks links;
+    CurrentConditions current(CacheDir());
+    DailyForecast daily(CacheDir());
+    DetailedForecast detailed(CacheDir());
+    HourlyForecast hourly(CacheDir());
+    WeatherLinks links(CacheDir());
     ASSERT_TRUE(current.Fetch(Request("US0003")));
     ASSERT_TRUE(daily.Fetch(Request("US0003")));
     ASSERT_TRUE(detailed.Fetch(Request("US0003")));
@@ -186,7 +188,7 @@ TEST_F(OpenMeteoFeedsTest, NorthernPlaceInUsUnitsThroughEveryFeed)
 
 TEST_F(OpenMeteoFeedsTest, SouthernPlaceFoundBySearchInMetricUnits)
 {
-    LocationSearch search;
+    LocationSearch search(CacheDir());
     ASSERT_TRUE(search.Search("sydney", Request("").host));
     LocationList list;
     ASSERT_TRUE(search.FillList(list, "OM2147714"));
@@ -198,7 +200,7 @@ TEST_F(OpenMeteoFeedsTest, SouthernPlaceFoundBySearchInMetricUnits)
     // Characters the feeds' parser cannot carry are dropped from names.
     EXPECT_EQ(list.entries[2].name, "Sydney  Co Test, United States");
 
-    CurrentConditions current;
+    CurrentConditions current(CacheDir());
     ASSERT_TRUE(current.Fetch(Request("OM2147714", true)));
     EXPECT_EQ(current.LocationName(), "Sydney, New South Wales, Australia");
     EXPECT_EQ(current.LastUpdate(), "12/13/26 5:30 AM Local Time");
@@ -214,7 +216,7 @@ TEST_F(OpenMeteoFeedsTest, SouthernPlaceFoundBySearchInMetricUnits)
     EXPECT_EQ(m_fake.Requests("/v1/get"), 0);
 
     // Sydney's today is Sunday, a day ahead of this computer's.
-    DailyForecast daily;
+    DailyForecast daily(CacheDir());
     ASSERT_TRUE(daily.Fetch(Request("OM2147714", true)));
     EXPECT_EQ(daily.DayLabel(1, false), "Sunday Dec 13");
     EXPECT_EQ(daily.DayLabel(0, false), "");
@@ -224,10 +226,10 @@ TEST_F(OpenMeteoFeedsTest, SouthernPlaceFoundBySearchInMetricUnits)
 
 TEST_F(OpenMeteoFeedsTest, HalfHourOffsetAndADayWithMissingValues)
 {
-    CurrentConditions current;
-    DailyForecast daily;
-    DetailedForecast detailed;
-    HourlyForecast hourly;
+    CurrentConditions current(CacheDir());
+    DailyForecast daily(CacheDir());
+    DetailedForecast detailed(CacheDir());
+    HourlyForecast hourly(CacheDir());
     ASSERT_TRUE(current.Fetch(Request("IN0002")));
     ASSERT_TRUE(daily.Fetch(Request("IN0002")));
     ASSERT_TRUE(detailed.Fetch(Request("IN0002")));
@@ -264,7 +266,7 @@ TEST_F(OpenMeteoFeedsTest, HalfHourOffsetAndADayWithMissingValues)
 
 TEST_F(OpenMeteoFeedsTest, UnreachableUpstreamGivesTheErrorAnswerAndDaybrookKeepsItsData)
 {
-    CurrentConditions current;
+    CurrentConditions current(CacheDir());
     ASSERT_TRUE(current.Fetch(Request("US0003")));
     ASSERT_TRUE(current.Save());
     const std::string before = current.XmlText();

@@ -40,6 +40,8 @@ protected:
     // London keeps UTC in December, so the service's local time is the test clock's.
     test::SandboxFolders m_sandbox;
     test::FixedClock m_clock{2026, 12, 12, 13, 40};
+    // Where the feeds keep their caches (the program's own cache folder, from its settings).
+    std::string CacheDir() const { return m_sandbox.DataFolderPath() + "cache/"; }
     ServiceProcess m_service{{"--now", "2026-12-12 13:35", "--alert", "GB0001=Gale Warning"}};
     const City& m_london = *FindCity("GB0001");
     std::int64_t m_now = 0;
@@ -57,7 +59,7 @@ protected:
 
 TEST_F(WeatherdFeedsTest, CurrentConditionsParseIntoTheExpectedTexts)
 {
-    CurrentConditions current;
+    CurrentConditions current(CacheDir());
     ASSERT_TRUE(current.Fetch(Request("GB0001")));
     const Weather w = WeatherOfHour(m_london, m_now);
     EXPECT_EQ(current.LocationName(), "London, United Kingdom (demo)");
@@ -79,7 +81,7 @@ TEST_F(WeatherdFeedsTest, CurrentConditionsParseIntoTheExpectedTexts)
               Fahrenheit(w.temperature) + "F London, United Kingdom (demo)");
 
     // Metric units on request; an unknown place is refused and the data stays.
-    CurrentConditions metric;
+    CurrentConditions metric(CacheDir());
     ASSERT_TRUE(metric.Fetch(Request("GB0001", true)));
     EXPECT_EQ(metric.Temperature(false), std::to_string(std::lround(w.temperature)) + "\xC2\xB0 C");
     EXPECT_NE(metric.Wind().find("km/h"), std::string::npos);
@@ -91,10 +93,10 @@ TEST_F(WeatherdFeedsTest, CurrentConditionsParseIntoTheExpectedTexts)
 
 TEST_F(WeatherdFeedsTest, ForecastsHourlyLinksAndSearchParse)
 {
-    DailyForecast daily;
-    DetailedForecast detailed;
-    HourlyForecast hourly;
-    WeatherLinks links;
+    DailyForecast daily(CacheDir());
+    DetailedForecast detailed(CacheDir());
+    HourlyForecast hourly(CacheDir());
+    WeatherLinks links(CacheDir());
     ASSERT_TRUE(daily.Fetch(Request("GB0001")));
     ASSERT_TRUE(detailed.Fetch(Request("GB0001")));
     ASSERT_TRUE(hourly.Fetch(Request("GB0001")));
@@ -139,7 +141,7 @@ TEST_F(WeatherdFeedsTest, ForecastsHourlyLinksAndSearchParse)
     EXPECT_EQ(links.LinkAddress(3), Request("").host + "/links/travel/GB0001");
     EXPECT_EQ(links.LinkText(5), "");
 
-    LocationSearch search;
+    LocationSearch search(CacheDir());
     ASSERT_TRUE(search.Search("springfield", Request("").host));
     LocationList list;
     ASSERT_TRUE(search.FillList(list, "US0037"));
@@ -147,7 +149,7 @@ TEST_F(WeatherdFeedsTest, ForecastsHourlyLinksAndSearchParse)
     EXPECT_EQ(list.entries[1].name, "Springfield, MA (demo)");
     EXPECT_EQ(list.entries[1].id, "US0037");
     EXPECT_EQ(list.selected, 1);
-    LocationSearch empty;
+    LocationSearch empty(CacheDir());
     EXPECT_FALSE(empty.Search(" ", Request("").host));
     EXPECT_FALSE(empty.ErrorText().empty());
 }

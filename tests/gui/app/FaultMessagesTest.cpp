@@ -6,6 +6,7 @@
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
+#include "db/Database.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/EditNotesDialog.h"
@@ -52,10 +53,26 @@ protected:
     // A database with one note, made the current one.
     std::string StoredDatabase()
     {
-        const std::string path = test::NewTestDatabase(m_sandbox);
+        std::string path;
+        StoreSettings(
+            [&](SettingsStore& settings) { path = test::NewTestDatabase(m_sandbox, settings); });
         test::RawDb raw(path);
         raw.Exec("INSERT INTO Notes VALUES ('2026-12-24', 'stored note')");
         return path;
+    }
+
+    // The start fails with the open error and leaves the database file as it was.
+    void ExpectOpenErrorAndDatabaseKept(const std::string& path)
+    {
+        std::string before;
+        ReadFile(path, before);
+        m_prompter.asked.clear();
+        DaybrookApp app(UniqueInstanceName());
+        EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
+        EXPECT_EQ(Asked(), QStringList{kOpenError});
+        std::string after;
+        ReadFile(path, after);
+        EXPECT_EQ(after, before);
     }
 
     // Opens the options sheet and, when compact is set, presses "Compact Database"; the sheet
@@ -80,10 +97,10 @@ protected:
     }
 
     // The notes dialog for day with text typed and OK pressed; true when it closed.
-    static bool TypeNote(QWidget* parent, const CalDate& day, const QString& text,
+    static bool TypeNote(DaybrookApp& app, const CalDate& day, const QString& text,
                          QString* left = nullptr)
     {
-        EditNotesDialog dialog(day, parent);
+        EditNotesDialog dialog(app.Objects().Context().notes, day, app.Frame());
         auto* edit = dialog.findChild<QPlainTextEdit*>("noteText");
         EXPECT_NE(edit, nullptr);
         if (!edit)
@@ -98,54 +115,30 @@ protected:
     test::FixedClock m_clock;
 };
 
-TEST_F(FaultMessagesTest, ADatabaseThatCannotBeOpenedAtStartUpIsReportedAndLeftAsItIs)
+TEST_F(FaultMessagesTest, ADatabaseInAReadOnlyFolderAtStartUpIsReportedAndLeftAsItIs)
 {
-    struct Case {
-        const char* name;
-        std::function<std::unique_ptr<test::FaultyFolder>(const std::string& path)> breakIt;
-    };
-    const std::vector<Case> cases = {
-        {"read-only program and data folder",
-         [this](const std::string&) {
-             return std::make_unique<test::FaultyFolder>(m_sandbox.Program().Path(),
-                                                         test::FaultyFolder::Kind::ReadOnly);
-         }},
-        {"garbage pages",
-         [](const std::string& path) {
-             std::string bytes;
-             EXPECT_TRUE(ReadFile(path, bytes));
-             bytes.resize(std::max<std::size_t>(bytes.size(), 8 * 4096));
-             for (std::size_t at = 4096; at < bytes.size(); ++at)
-                 bytes[at] = static_cast<char>((at * 7919u) >> 3);
-             EXPECT_TRUE(WriteFileAtomic(path, bytes));
-             return nullptr;
-         }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string path = StoredDatabase();
-        SettingsStore::Destroy();
-        const std::unique_ptr<test::FaultyFolder> fault = c.breakIt(path);
-        if (fault && !fault->Ok()) {
-            std::cout << "skipped: " << fault->Why() << "\n";
-            continue;
-        }
-        std::string before;
-        ReadFile(path, before);
-        m_prompter.asked.clear();
-        DaybrookApp app(UniqueInstanceName());
-        EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
-        EXPECT_EQ(Asked(), QStringList{kOpenError});
-        std::string after;
-        ReadFile(path, after);
-        EXPECT_EQ(after, before);
-    }
+    const std::string path = StoredDatabase();
+    test::FaultyFolder readOnly(m_sandbox.Program().Path(), test::FaultyFolder::Kind::ReadOnly);
+    if (!readOnly.Ok())
+        GTEST_SKIP() << "no read-only folder: " << readOnly.Why();
+    ExpectOpenErrorAndDatabaseKept(path);
+}
+
+TEST_F(FaultMessagesTest, ADatabaseWithGarbagePagesAtStartUpIsReportedAndLeftAsItIs)
+{
+    const std::string path = StoredDatabase();
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(path, bytes));
+    bytes.resize(std::max<std::size_t>(bytes.size(), 8 * 4096));
+    for (std::size_t at = 4096; at < bytes.size(); ++at)
+        bytes[at] = static_cast<char>((at * 7919u) >> 3);
+    ASSERT_TRUE(WriteFileAtomic(path, bytes));
+    ExpectOpenErrorAndDatabaseKept(path);
 }
 
 TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheBusyTime)
 {
     const std::string path = StoredDatabase();
-    SettingsStore::Destroy();
     // Another program holding the file to itself in the middle of a change.
     test::LockingProcess other(path, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; "
                                      "INSERT INTO Notes VALUES ('2000-01-01', 'theirs')");
@@ -163,15 +156,15 @@ TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheB
     m_prompter.asked.clear();
     DaybrookApp again(UniqueInstanceName());
     ASSERT_EQ(again.Start({}), DaybrookApp::kStarted);
-    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2026, 12, 24)), "stored note");
-    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2000, 1, 1)), "");
+    NoteCache& notes = again.Objects().Context().notes;
+    EXPECT_EQ(notes.Note(CalDate(2026, 12, 24)), "stored note");
+    EXPECT_EQ(notes.Note(CalDate(2000, 1, 1)), "");
     EXPECT_TRUE(m_prompter.asked.empty());
 }
 
 TEST_F(FaultMessagesTest, WritesWhileAnotherProcessHoldsTheDatabaseAreReportedAndKeptInTheDialogs)
 {
     const std::string path = StoredDatabase();
-    SettingsStore::Destroy();
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     test::LockingProcess other(path, "BEGIN IMMEDIATE; INSERT INTO Notes VALUES ('2000-01-01', "
@@ -181,9 +174,10 @@ TEST_F(FaultMessagesTest, WritesWhileAnotherProcessHoldsTheDatabaseAreReportedAn
     QElapsedTimer timer;
     timer.start();
     QString left;
-    EXPECT_FALSE(TypeNote(app.Frame(), CalDate(2026, 12, 25), QStringLiteral("typed"), &left));
+    EXPECT_FALSE(TypeNote(app, CalDate(2026, 12, 25), QStringLiteral("typed"), &left));
     EXPECT_EQ(left, QStringLiteral("typed"));
-    ReminderEditorDialog reminder(-1, app.Frame());
+    AppContext& context = app.Objects().Context();
+    ReminderEditorDialog reminder(context.reminders, context.settings, -1, app.Frame());
     reminder.findChild<QLineEdit*>("description")->setText(QStringLiteral("Call the bank"));
     reminder.findChild<QRadioButton*>("daily")->setChecked(true);
     reminder.accept();
@@ -195,7 +189,7 @@ TEST_F(FaultMessagesTest, WritesWhileAnotherProcessHoldsTheDatabaseAreReportedAn
     // The other program done, the same OKs store what was typed.
     other.End();
     m_prompter.asked.clear();
-    EXPECT_TRUE(TypeNote(app.Frame(), CalDate(2026, 12, 25), QStringLiteral("typed")));
+    EXPECT_TRUE(TypeNote(app, CalDate(2026, 12, 25), QStringLiteral("typed")));
     reminder.accept();
     EXPECT_EQ(reminder.result(), QDialog::Accepted);
     EXPECT_TRUE(m_prompter.asked.empty());
@@ -208,11 +202,10 @@ TEST_F(FaultMessagesTest, WritesWhileAnotherProcessHoldsTheDatabaseAreReportedAn
 TEST_F(FaultMessagesTest, AMissingBlankDatabaseMattersOnlyWhenADatabaseMustBeMade)
 {
     StoredDatabase();
-    SettingsStore::Destroy();
     ASSERT_TRUE(RemoveFile(m_sandbox.Program().File("bldc.wcd")));
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
-    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2026, 12, 24)), "stored note");
+    EXPECT_EQ(app.Objects().Context().notes.Note(CalDate(2026, 12, 24)), "stored note");
     EXPECT_TRUE(m_prompter.asked.empty());
 }
 
@@ -223,21 +216,21 @@ TEST_F(FaultMessagesTest, AFullDiskTellsTheUserAndKeepsTheTypedNoteAndTheDatabas
     if (!disk.Ok())
         GTEST_SKIP() << "no small disk: " << disk.Why();
     const std::string path = StoredDatabase();
-    SettingsStore::Destroy();
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    AppContext& context = app.Objects().Context();
     {
-        DbBase::Transaction transaction;
+        Database::Transaction transaction(context.database);
         CalDate day(2025, 1, 1);
         for (int i = 0; i < 300; ++i, day.NextDay())
-            ASSERT_EQ(NoteCache::Instance().SetNote(day, std::string(500, 'o')), 1);
+            ASSERT_EQ(context.notes.SetNote(day, std::string(500, 'o')), 1);
         ASSERT_EQ(transaction.Commit(), 1);
     }
     ASSERT_GT(disk.Fill("filler"), 0u);
 
     const QString typed(300 * 1024, QLatin1Char('t'));
     QString left;
-    EXPECT_FALSE(TypeNote(app.Frame(), CalDate(2026, 12, 25), typed, &left));
+    EXPECT_FALSE(TypeNote(app, CalDate(2026, 12, 25), typed, &left));
     EXPECT_EQ(Asked(), QStringList{kNoteError});
     EXPECT_EQ(left, typed); // the dialog stayed open with the text
 
@@ -246,15 +239,15 @@ TEST_F(FaultMessagesTest, AFullDiskTellsTheUserAndKeepsTheTypedNoteAndTheDatabas
     EXPECT_EQ(Asked(), QStringList{kCompactError});
 
     m_prompter.asked.clear();
-    ASSERT_TRUE(SettingsStore::Instance().SetString("Test", "Big", typed.toStdString()));
+    ASSERT_TRUE(context.settings.SetString("Test", "Big", typed.toStdString()));
     RunOptions(*app.Frame(), false, true);
     EXPECT_EQ(Asked(), QStringList{kSettingsError});
-    EXPECT_EQ(SettingsStore::Instance().GetString("Test", "Big"), typed.toStdString());
+    EXPECT_EQ(context.settings.GetString("Test", "Big"), typed.toStdString());
 
     // With room again, the same note goes in, and nothing stored before was touched.
     ASSERT_TRUE(RemoveFile(m_sandbox.DataFolderPath() + "filler"));
     m_prompter.asked.clear();
-    EXPECT_TRUE(TypeNote(app.Frame(), CalDate(2026, 12, 25), typed));
+    EXPECT_TRUE(TypeNote(app, CalDate(2026, 12, 25), typed));
     EXPECT_TRUE(m_prompter.asked.empty());
     test::RawDb raw(path);
     EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
@@ -267,27 +260,27 @@ TEST_F(FaultMessagesTest, AFullDiskTellsTheUserAndKeepsTheTypedNoteAndTheDatabas
 TEST_F(FaultMessagesTest, AReadOnlyFolderWhileRunningTellsTheUserOfSettingsAndEvents)
 {
     StoredDatabase();
-    SettingsStore::Destroy();
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
-    ASSERT_TRUE(SettingsStore::Instance().SetString("Test", "Typed", "value"));
-    ASSERT_TRUE(SettingsStore::Instance().Flush());
+    AppContext& context = app.Objects().Context();
+    ASSERT_TRUE(context.settings.SetString("Test", "Typed", "value"));
+    ASSERT_TRUE(context.settings.Flush());
     const std::string eventsPath = m_sandbox.Program().File("events.dat");
     ASSERT_TRUE(WriteFileAtomic(eventsPath, "12252026 0 | Stored event\r\n"));
-    DbBase::Close(); // a read-only bind cannot be made over a file open for writing
+    context.database.Close(); // a read-only bind cannot be made over a file open for writing
     test::FaultyFolder readOnly(m_sandbox.Program().Path(), test::FaultyFolder::Kind::ReadOnly);
     if (!readOnly.Ok())
         GTEST_SKIP() << "no read-only folder: " << readOnly.Why();
 
-    ASSERT_TRUE(SettingsStore::Instance().SetString("Test", "Typed", "changed"));
+    ASSERT_TRUE(context.settings.SetString("Test", "Typed", "changed"));
     RunOptions(*app.Frame(), false, true);
     EXPECT_EQ(Asked(), QStringList{kSettingsError});
-    EXPECT_EQ(SettingsStore::Instance().GetString("Test", "Typed"), "changed");
+    EXPECT_EQ(context.settings.GetString("Test", "Typed"), "changed");
 
     m_prompter.asked.clear();
     EventEditorDialog editor(eventsPath, eventsPath, app.Frame());
     // A change the user made: the stored event deleted.
-    m_prompter.answers = {Prompter::kYes, Prompter::kOk};
+    m_prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Ok};
     auto* list = editor.findChild<QListWidget*>("events");
     ASSERT_NE(list, nullptr);
     list->setCurrentRow(0);
@@ -308,7 +301,7 @@ TEST_F(FaultMessagesTest, AReadOnlyFolderWhileRunningTellsTheUserOfSettingsAndEv
     settings.Load(m_sandbox.DataFolderPath() + "settings.ini", false);
     EXPECT_EQ(settings.GetString("Test", "Typed"), "value");
     // Writable again: the next save keeps the change.
-    EXPECT_TRUE(SettingsStore::Instance().Flush());
+    EXPECT_TRUE(context.settings.Flush());
     settings.Clear();
     settings.Load(m_sandbox.DataFolderPath() + "settings.ini", false);
     EXPECT_EQ(settings.GetString("Test", "Typed"), "changed");

@@ -3,6 +3,8 @@
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
+#include "db/Database.h"
+#include "db/Migrations.h"
 #include "db/TodoItem.h"
 #include "desktop/DeskletLayout.h"
 #include "gui/GuiFixture.h"
@@ -10,9 +12,12 @@
 #include "gui/desktop/DeskletWindow.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/SingleInstance.h"
-#include "gui/todo/TodoListCtrl.h"
+#include "gui/todo/TodoListView.h"
+#include "gui/todo/TodoModel.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/SqlConnection.h"
+#include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
 
 #include <QApplication>
@@ -29,30 +34,68 @@ namespace daybrook {
 namespace {
 
 using test::GuiTest;
+using test::TestObjects;
+
+const QString kOpenError = QStringLiteral(
+    "There was an error opening the database.\n\nExit and try again.  Reinstall if the "
+    "error persists.");
 
 class StartupTest : public GuiTest {
 protected:
-    std::vector<std::string> StepsLogged() const
+    static std::vector<std::string> StepsLogged(DaybrookApp& app)
     {
         std::vector<std::string> steps;
-        for (const AppLog::Entry& entry : AppLog::Instance().Entries())
+        for (const AppLog::Entry& entry : app.Objects().Context().log.Entries())
             steps.push_back(entry.place + ": " + entry.text);
         return steps;
+    }
+
+    // The current database's file, as the program will find it.
+    std::string DatabaseFile()
+    {
+        std::string path;
+        StoreSettings([&path](SettingsStore& settings) { path = DatabaseFullPath(settings); });
+        return path;
+    }
+
+    // Starts a program that must fail; checks it told the user one thing, left the database
+    // file as it was and shut everything down. What it told.
+    QString StartThatFails(const std::function<void(AppContext&)>& objectsMade = {})
+    {
+        const std::string path = DatabaseFile();
+        std::string before;
+        ReadFile(path, before);
+        m_prompter.asked.clear();
+        DaybrookApp app(UniqueInstanceName());
+        app.SetObjectsMadeHook(objectsMade);
+        EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
+        // Whatever is left of the user's data is never replaced by a blank database.
+        std::string after;
+        ReadFile(path, after);
+        EXPECT_EQ(after, before);
+        EXPECT_EQ(app.Frame(), nullptr); // the window is gone, the program ends
+        EXPECT_FALSE(app.Objects().HasContext());
+        EXPECT_EQ(m_prompter.asked.size(), 1u);
+        if (m_prompter.asked.empty())
+            return {};
+        EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Error"));
+        return m_prompter.asked[0].text;
     }
 };
 
 TEST_F(StartupTest, MissingDatabaseIsMadeFromTheBlankCopyBeforeTheOtherObjects)
 {
-    AppLog::Instance().Clear();
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
 
-    EXPECT_TRUE(FileExists(DatabaseFullPath()));
+    AppContext& context = app.Objects().Context();
+    EXPECT_TRUE(FileExists(DatabaseFullPath(context.settings)));
+    EXPECT_TRUE(context.database.IsOpen());
     EXPECT_TRUE(app.Frame()->isVisible());
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Daybrook"));
     // The database is made after the settings and before the desklet, the special events, the
-    // reminders, the todo list and the main window; the connection is checked last.
-    const std::vector<std::string> steps = StepsLogged();
+    // reminders, the todo list and the main window.
+    const std::vector<std::string> steps = StepsLogged(app);
     const auto at = [&](const std::string& text) {
         const auto found = std::find(steps.begin(), steps.end(), text);
         EXPECT_NE(found, steps.end()) << text;
@@ -65,13 +108,12 @@ TEST_F(StartupTest, MissingDatabaseIsMadeFromTheBlankCopyBeforeTheOtherObjects)
     EXPECT_LT(at("DaybrookApp::Start(): Special events"), at("DaybrookApp::Start(): Reminders"));
     EXPECT_LT(at("DaybrookApp::Start(): Reminders"), at("DaybrookApp::Start(): Todo"));
     EXPECT_LT(at("DaybrookApp::Start(): Todo"), at("DaybrookApp::Start(): Main window"));
-    EXPECT_LT(at("DaybrookApp::Start(): Main window"), at("DaybrookApp::Start(): Connection"));
     EXPECT_TRUE(m_prompter.asked.empty());
 }
 
-// The installed program shows its main window first: the desklet's todo list waits for the
-// first paint, while the auto-hide rule already counts the items.
-TEST_F(StartupTest, TheDeskletsTodoListIsFilledAfterTheFirstPaint)
+// The installed program shows its main window first and runs the start work after the first
+// paint; the desklet's todo list and its auto-hide rule see the items from the start.
+TEST_F(StartupTest, TheDeskletsTodoListShowsTheStoredItems)
 {
     {
         DaybrookApp earlier(UniqueInstanceName());
@@ -79,7 +121,7 @@ TEST_F(StartupTest, TheDeskletsTodoListIsFilledAfterTheFirstPaint)
         for (const char* text : {"Buy winter tyres", "Call the dentist"}) {
             TodoItem item;
             item.desc = text;
-            ASSERT_EQ(TodoStore::Instance().Add(item), 1);
+            ASSERT_EQ(earlier.Objects().Context().todo.Add(item), 1);
         }
         earlier.Shutdown();
     }
@@ -94,13 +136,13 @@ TEST_F(StartupTest, TheDeskletsTodoListIsFilledAfterTheFirstPaint)
             desklet = found;
     }
     ASSERT_NE(desklet, nullptr);
-    auto* list = desklet->findChild<TodoListCtrl*>(QStringLiteral("todoList"));
+    auto* list = desklet->findChild<TodoListView*>(QStringLiteral("todoList"));
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(list->Model().rowCount(), 2);
     EXPECT_TRUE(desklet->Sections().todo);
 
     ASSERT_TRUE(QTest::qWaitFor([&app] { return app.StartWorkDone(); }, 5000));
-    EXPECT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->Model().rowCount(), 2);
     EXPECT_TRUE(desklet->Sections().todo);
     EXPECT_TRUE(desklet->Sections().calendar);
 }
@@ -112,24 +154,21 @@ TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)
         std::function<void()> breakIt;
         QString message;
     };
-    const QString kOpenError = QStringLiteral(
-        "There was an error opening the database.\n\nExit and try again.  Reinstall if the "
-        "error persists.");
     const std::vector<Case> cases = {
         {"no blank database to copy",
          [this] { ASSERT_TRUE(RemoveFile(m_sandbox.Program().File("bldc.wcd"))); },
          QStringLiteral("There was an error initializing the database.\n\nReinstall and try "
                         "again.\n\nIf the problem persists, contact tech support.")},
         {"a database file that is no database",
-         [] {
+         [this] {
              ASSERT_TRUE(CreateFolderPath(DataFolder()));
-             ASSERT_TRUE(WriteFileAtomic(DatabaseFullPath(), std::string(4096, 'x')));
+             ASSERT_TRUE(WriteFileAtomic(DatabaseFile(), std::string(4096, 'x')));
          },
          kOpenError},
         {"a database cut short",
          [this] {
              ASSERT_TRUE(CreateFolderPath(DataFolder()));
-             const std::string path = DatabaseFullPath();
+             const std::string path = DatabaseFile();
              ASSERT_TRUE(CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd", path));
              {
                  test::RawDb db(path);
@@ -147,27 +186,65 @@ TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.breakIt();
-        const std::string path = DatabaseFullPath();
-        std::string before;
-        ReadFile(path, before);
-        m_prompter.asked.clear();
-        DaybrookApp app(UniqueInstanceName());
-        EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
-        // Whatever is left of the user's data is never replaced by a blank database.
-        std::string after;
-        ReadFile(path, after);
-        EXPECT_EQ(after, before);
-        ASSERT_EQ(m_prompter.asked.size(), 1u);
-        EXPECT_EQ(m_prompter.asked[0].text, c.message);
-        EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Error"));
-        EXPECT_EQ(app.Frame(), nullptr); // the window is gone, the program ends
-        EXPECT_FALSE(SettingsStore::Exists());
+        EXPECT_EQ(StartThatFails(), c.message);
     }
+}
+
+// The program never runs on with a part of the reminders (an alarm would go missing without a
+// word) or of the todo list, nor over a database it could not bring up to date.
+TEST_F(StartupTest, AReadErrorOrAFailedUpdateStopsTheStartWithItsMessage)
+{
+    // A database with a reminder and a todo item, as an earlier run left it.
+    {
+        TestObjects earlier;
+        ReminderRecord reminder;
+        reminder.recur = 1; // daily
+        reminder.date = "00000000";
+        reminder.time = "0800";
+        reminder.text = "Take the pills";
+        ASSERT_EQ(earlier.Context().reminders.Add(reminder), 1);
+        TodoItem item;
+        item.desc = "Buy winter tyres";
+        ASSERT_EQ(earlier.Context().todo.Add(item), 1);
+    }
+    const QString kRemindersError = QStringLiteral(
+        "There was an error reading the reminders from the database.\n\nDaybrook cannot start "
+        "without them: an alarm would be missed.  Try again; reinstall if the error persists.");
+    const QString kTodoError = QStringLiteral(
+        "There was an error reading the todo list from the database.\n\nDaybrook cannot start "
+        "without it.  Try again; reinstall if the error persists.");
+    EXPECT_EQ(
+        StartThatFails([](AppContext& context) { context.database.SetReadFault("Reminders"); }),
+        kRemindersError);
+    EXPECT_EQ(StartThatFails([](AppContext& context) {
+                  context.database.SetReadFault("Reminders", 1); // the first row was read
+              }),
+              kRemindersError);
+    EXPECT_EQ(StartThatFails([](AppContext& context) { context.database.SetReadFault("Todo"); }),
+              kTodoError);
+
+    // An update step that cannot be made is told in its own words.
+    std::vector<Migration> migrations = SchemaMigrations();
+    migrations.push_back({LatestVersion(migrations) + 1, "adding a column the test refuses",
+                          [](SqlConnection&) { throw std::runtime_error("refused"); }});
+    const QString told = StartThatFails(
+        [&migrations](AppContext& context) { context.database.SetMigrations(migrations); });
+    EXPECT_TRUE(told.contains(QStringLiteral("adding a column the test refuses")))
+        << told.toStdString();
+
+    // Nothing was lost: the next start has both.
+    m_prompter.asked.clear();
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    EXPECT_EQ(app.Objects().Context().reminders.Entries().size(), 1u);
+    EXPECT_EQ(app.Objects().Context().todo.Count(), 1);
+    EXPECT_TRUE(m_prompter.asked.empty());
 }
 
 TEST_F(StartupTest, StoredMaximisedPlacementComesBackWithItsNormalRectangle)
 {
-    SettingsStore::Instance().SetString("General", "Window", "100 80 900 700 3");
+    StoreSettings(
+        [](SettingsStore& settings) { settings.Set(setting::kWindow, "100 80 900 700 3"); });
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow* frame = app.Frame();
@@ -178,7 +255,8 @@ TEST_F(StartupTest, StoredMaximisedPlacementComesBackWithItsNormalRectangle)
 
 TEST_F(StartupTest, MinHidesTheWindowButKeepsTheMaximisedStateForTheNextShow)
 {
-    SettingsStore::Instance().SetString("General", "Window", "100 80 900 700 3");
+    StoreSettings(
+        [](SettingsStore& settings) { settings.Set(setting::kWindow, "100 80 900 700 3"); });
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({QStringLiteral("-min")}), DaybrookApp::kStarted);
     MainWindow* frame = app.Frame();
@@ -196,14 +274,15 @@ TEST_F(StartupTest, ClosingAMinimisedWindowStoresTheStateItComesBackIn)
     };
     for (const Case& c : {Case{Qt::WindowNoState, "100 80 900 700 1"},
                           Case{Qt::WindowMaximized, "100 80 900 700 3"}}) {
-        SettingsStore::Instance().SetString("General", "Window", "100 80 900 700 1");
+        StoreSettings(
+            [](SettingsStore& settings) { settings.Set(setting::kWindow, "100 80 900 700 1"); });
         DaybrookApp app(UniqueInstanceName());
         ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
         MainWindow* frame = app.Frame();
         frame->setWindowState(c.before);
         frame->setWindowState(frame->windowState() | Qt::WindowMinimized);
         frame->RunCommand(cmd::kExit);
-        EXPECT_EQ(SettingsStore::Instance().GetString("General", "Window"), c.stored);
+        EXPECT_EQ(app.Objects().Context().settings.Get(setting::kWindow), c.stored);
         app.Shutdown();
     }
 }
@@ -247,12 +326,12 @@ TEST_F(StartupTest, CloseBoxHidesToTheTrayWhileExitEndsTheProgram)
     EXPECT_TRUE(frame->isVisible());
     frame->RunCommand(cmd::kExit);
     EXPECT_EQ(finished.count(), 1);
-    EXPECT_FALSE(SettingsStore::Instance().GetString("General", "Window").empty());
+    EXPECT_FALSE(app.Objects().Context().settings.Get(setting::kWindow).empty());
 }
 
 TEST_F(StartupTest, CloseBoxEndsTheProgramWhenNoTrayIconCouldBringItBack)
 {
-    SettingsStore::Instance().SetInt("TrayIcon", "Enabled", 0);
+    StoreSettings([](SettingsStore& settings) { settings.Set(setting::kTrayEnabled, false); });
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     QSignalSpy finished(&app, &DaybrookApp::finished);
@@ -262,7 +341,7 @@ TEST_F(StartupTest, CloseBoxEndsTheProgramWhenNoTrayIconCouldBringItBack)
 
 TEST_F(StartupTest, SwitchedOffWeatherNeitherFetchesNorAsksForALocation)
 {
-    SettingsStore::Instance().SetString("Weather", "LocId", "0");
+    StoreSettings([](SettingsStore& settings) { settings.Set(setting::kLocationId, "0"); });
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     QCoreApplication::processEvents();

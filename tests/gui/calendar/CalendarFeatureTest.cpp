@@ -1,6 +1,7 @@
 #include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/GuiFixture.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/CalendarCommands.h"
 #include "gui/calendar/EditNotesDialog.h"
@@ -32,6 +33,7 @@ protected:
     }
 
     MainWindow& Frame() { return *m_app->Frame(); }
+    AppContext& Context() { return Frame().Context(); }
     ViewCalendar& View() { return *dynamic_cast<ViewCalendar*>(Frame().Calendar()); }
 
     test::FixedClock m_clock;
@@ -54,8 +56,8 @@ TEST_F(CalendarFeatureTest, EditEventsStoresANewEventThatTheCalendarShows)
     };
     editEvents->trigger();
     QCoreApplication::processEvents();
-    EXPECT_EQ(SpecialEventList::Instance().EventTextFor(CalDate(2025, 4, 18)), "Book club");
-    EXPECT_EQ(CalendarControl::EventFor(CalDate(2025, 3, 18)), "Book club");
+    EXPECT_EQ(Context().specialEvents.EventTextFor(CalDate(2025, 4, 18)), "Book club");
+    EXPECT_EQ(View().Control().EventFor(CalDate(2025, 3, 18)), "Book club");
 }
 
 TEST_F(CalendarFeatureTest, ANoteWrittenInTheMonthViewIsStoredAndTheMonthSteps)
@@ -71,8 +73,8 @@ TEST_F(CalendarFeatureTest, ANoteWrittenInTheMonthViewIsStoredAndTheMonthSteps)
     };
     ASSERT_TRUE(view.EditNote(CalDate(2025, 3, 31)));
     QCoreApplication::processEvents();
-    NoteCache::Instance().Reload();
-    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2025, 3, 31)), "Pay rent");
+    Context().notes.Reload();
+    EXPECT_EQ(Context().notes.Note(CalDate(2025, 3, 31)), "Pay rent");
 
     // The frame's month commands reach the view through the navigation's calendar.
     view.RunCommand(cmd::kNextYear);

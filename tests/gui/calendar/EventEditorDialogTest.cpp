@@ -90,7 +90,7 @@ TEST_F(EventEditorDialogTest, SetChecksEachFieldBeforeStoringANewEvent)
           Step{"year", "5001", "Year is not valid (1970-5000)"}, Step{"year", "2008", ""}}) {
         Type(*dialog, step.field, step.text);
         const std::size_t asked = m_prompter.asked.size();
-        m_prompter.answers.push_back(Prompter::kOk);
+        m_prompter.answers.push_back(Prompter::Answer::Ok);
         Click(*dialog, "set");
         if (step.message.isEmpty()) {
             EXPECT_EQ(m_prompter.asked.size(), asked) << step.field;
@@ -126,7 +126,7 @@ TEST_F(EventEditorDialogTest, FieldsFollowTheFrequencyAndRulesCanOnlyBeDeleted)
     EXPECT_FALSE(Find<QComboBox>(*dialog, "month")->isEnabled());
     EXPECT_TRUE(dialog->HasUnsavedFields());
 
-    m_prompter.answers = {Prompter::kNo};
+    m_prompter.answers = {Prompter::Answer::No};
     List(*dialog)->setCurrentRow(2); // the rule
     EXPECT_EQ(LastQuestion(), QStringLiteral("Do you want to save your changes for this event?"));
     EXPECT_EQ(m_prompter.asked.back().caption, QStringLiteral("Save Changes?"));
@@ -151,7 +151,7 @@ TEST_F(EventEditorDialogTest, ChangingTheSelectionAsksAndAFailedCheckKeepsIt)
     auto dialog = Open();
     List(*dialog)->setCurrentRow(0);
     Type(*dialog, "day", "40");
-    m_prompter.answers = {Prompter::kYes, Prompter::kOk};
+    m_prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Ok};
     List(*dialog)->setCurrentRow(3);
     EXPECT_EQ(m_prompter.asked.back().text, QStringLiteral("Day is not valid (1-31)"));
     EXPECT_TRUE(List(*dialog)->item(0)->isSelected());
@@ -159,7 +159,7 @@ TEST_F(EventEditorDialogTest, ChangingTheSelectionAsksAndAFailedCheckKeepsIt)
     EXPECT_EQ(dialog->Current(), 0);
 
     Type(*dialog, "day", "24");
-    m_prompter.answers = {Prompter::kYes};
+    m_prompter.answers = {Prompter::Answer::Yes};
     List(*dialog)->setCurrentRow(3);
     EXPECT_EQ(dialog->Current(), 3);
     EXPECT_EQ(Find<QLineEdit>(*dialog, "description")->text(), QStringLiteral("Mid-month"));
@@ -168,7 +168,7 @@ TEST_F(EventEditorDialogTest, ChangingTheSelectionAsksAndAFailedCheckKeepsIt)
     // A new event never set leaves the list when the user answers No.
     Click(*dialog, "new");
     Type(*dialog, "description", "Draft");
-    m_prompter.answers = {Prompter::kNo};
+    m_prompter.answers = {Prompter::Answer::No};
     List(*dialog)->setCurrentRow(1);
     EXPECT_EQ(List(*dialog)->count(), 4);
     EXPECT_EQ(dialog->Current(), 1);
@@ -180,12 +180,12 @@ TEST_F(EventEditorDialogTest, CancelAsksYesNoOrCancel)
     List(*dialog)->setCurrentRow(0);
     Type(*dialog, "description", "Big party");
 
-    m_prompter.answers = {Prompter::kCancel};
+    m_prompter.answers = {Prompter::Answer::Cancel};
     Click(*dialog, "cancel");
     EXPECT_EQ(LastQuestion(), QStringLiteral("Do you want to save your changes?"));
     EXPECT_TRUE(dialog->isVisible());
 
-    m_prompter.answers = {Prompter::kNo};
+    m_prompter.answers = {Prompter::Answer::No};
     Click(*dialog, "cancel");
     EXPECT_FALSE(dialog->isVisible());
     EXPECT_EQ(FileText(), kEvents);
@@ -193,7 +193,7 @@ TEST_F(EventEditorDialogTest, CancelAsksYesNoOrCancel)
     auto again = Open();
     List(*again)->setCurrentRow(0);
     Type(*again, "description", "Big party");
-    m_prompter.answers = {Prompter::kYes};
+    m_prompter.answers = {Prompter::Answer::Yes};
     Click(*again, "cancel");
     EXPECT_EQ(again->result(), QDialog::Accepted);
     EXPECT_EQ(FileText().substr(0, 23), "12252007 0 | Big party\r");
@@ -206,14 +206,14 @@ TEST_F(EventEditorDialogTest, DeletesSeveralEventsAfterListingThem)
     List(*dialog)->item(2)->setSelected(true);
     EXPECT_EQ(dialog->Current(), -1); // several selected: nothing in the fields
 
-    m_prompter.answers = {Prompter::kNo};
+    m_prompter.answers = {Prompter::Answer::No};
     Click(*dialog, "delete");
     EXPECT_EQ(LastQuestion(), QStringLiteral("Are you sure you want to delete the following "
                                              "event(s)?\n\nParty\nMother's Day"));
     EXPECT_EQ(m_prompter.asked.back().caption, QStringLiteral("Delete Events?"));
     EXPECT_EQ(List(*dialog)->count(), 4);
 
-    m_prompter.answers = {Prompter::kYes};
+    m_prompter.answers = {Prompter::Answer::Yes};
     Click(*dialog, "delete");
     ASSERT_EQ(List(*dialog)->count(), 2);
     EXPECT_FALSE(Find<QPushButton>(*dialog, "delete")->isEnabled());
@@ -227,7 +227,7 @@ TEST_F(EventEditorDialogTest, AFileThatCannotBeWrittenKeepsTheDialogOpen)
     auto dialog = Open(m_sandbox.Program().File("plainfile/events.dat"));
     List(*dialog)->setCurrentRow(0);
     Type(*dialog, "description", "Kept");
-    m_prompter.answers = {Prompter::kOk};
+    m_prompter.answers = {Prompter::Answer::Ok};
     Click(*dialog, "ok");
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(m_prompter.asked.back().caption, QStringLiteral("Error"));

@@ -2,17 +2,18 @@
 
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
-#include "core/db/DbTestSupport.h"
+#include "calendar/SpecialEventList.h"
+#include "db/Database.h"
 #include "db/DbNotes.h"
 #include "gui/GuiFixture.h"
+#include "gui/app/AppContext.h"
+#include "gui/app/StoreSignals.h"
 #include "gui/calendar/CalendarCommands.h"
 #include "gui/calendar/EditNotesDialog.h"
-#include "gui/mainwindow/AppMessages.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "platform/LocaleText.h"
 #include "reminders/ReminderStore.h"
-#include "themes/Theme.h"
 #include "weather/WeatherFeeds.h"
 
 #include <QAction>
@@ -20,10 +21,14 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+#include <climits>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <map>
@@ -123,18 +128,112 @@ std::string PdfText(const std::string& pdf)
     return text;
 }
 
+// The texts a paint draws, in order; onText runs at each one, in the middle of the paint.
+class TextRecorder : public QPaintDevice {
+public:
+    explicit TextRecorder(const QSize& size) : m_size(size) {}
+
+    QStringList texts;
+    std::function<void(const QString&)> onText;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmWidthMM:
+            return m_size.width() * 254 / 960;
+        case PdmHeightMM:
+            return m_size.height() * 254 / 960;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDevicePixelRatio:
+            return 1;
+        default:
+            return QPaintDevice::metric(metric);
+        }
+    }
+
+private:
+    // Draws nothing but hands every text item to the recorder.
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextRecorder& owner) : QPaintEngine(AllFeatures), m_owner(owner) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&,
+                       Qt::ImageConversionFlags) override
+        {
+        }
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override
+        {
+            m_owner.texts << item.text();
+            if (m_owner.onText)
+                m_owner.onText(item.text());
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextRecorder& m_owner;
+    };
+
+    QSize m_size;
+    mutable Engine m_engine{*this};
+};
+
+// The regions a widget is asked to repaint.
+class PaintWatcher : public QObject {
+public:
+    explicit PaintWatcher(QWidget& widget) { widget.installEventFilter(this); }
+
+    // The region repainted after change, with the events it posted handled.
+    QRegion Repainted(const std::function<void()>& change)
+    {
+        QCoreApplication::processEvents();
+        m_region = QRegion();
+        change();
+        QCoreApplication::processEvents();
+        return m_region;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_region += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion m_region;
+};
+
 // A month view of 1010 x 710: cells of 142 x 100 starting at (5, 105).
 class ViewCalendarTest : public test::GuiTest {
 protected:
-    explicit ViewCalendarTest(int month = 12, int day = 20) : m_clock(2007, month, day, 10, 0)
-    {
-        m_database = test::NewTestDatabase(m_sandbox);
-        EXPECT_EQ(DbBase::Open(m_database), 1);
-    }
+    explicit ViewCalendarTest(int month = 12, int day = 20) : m_clock(2007, month, day, 10, 0) {}
 
     std::unique_ptr<ViewCalendar> MakeView()
     {
-        auto view = std::make_unique<ViewCalendar>();
+        auto view = std::make_unique<ViewCalendar>(Objects());
         view->resize(1010, 710);
         view->show();
         view->grab(); // paints once: the title click areas are known from then on
@@ -146,7 +245,12 @@ protected:
         return QPoint(5 + (index % 7) * 142 + 70, 105 + (index / 7) * 100 + 50);
     }
 
-    static void AddReminder(const std::string& date, int hour, int minute, const std::string& text)
+    static QRect CellRect(int index)
+    {
+        return QRect(5 + (index % 7) * 142, 105 + (index / 7) * 100, 142, 100);
+    }
+
+    void AddReminder(const std::string& date, int hour, int minute, const std::string& text)
     {
         ReminderRecord record;
         record.recur = 0;
@@ -155,7 +259,7 @@ protected:
                       std::to_string(minute / 10) + std::to_string(minute % 10);
         record.text = text;
         record.flags = 1;
-        ASSERT_EQ(ReminderStore::Instance().Add(record), 1) << text;
+        ASSERT_EQ(Objects().reminders.Add(record), 1) << text;
     }
 
     static QAction* MenuAction(QMenu& menu, int command)
@@ -190,13 +294,12 @@ protected:
     std::string StoredNote(const CalDate& day)
     {
         NoteMap notes;
-        DbNotes table;
+        DbNotes table(Objects().database);
         table.ReadRange(day, day, notes);
         return notes.empty() ? std::string() : notes.begin()->second;
     }
 
     test::FixedClock m_clock;
-    std::string m_database;
 };
 
 TEST_F(ViewCalendarTest, DecemberTwoThousandSevenFillsTheGridToItsLastCell)
@@ -218,7 +321,7 @@ TEST_F(ViewCalendarTest, DecemberTwoThousandSevenFillsTheGridToItsLastCell)
 
 TEST_F(ViewCalendarTest, ThePanelKeepsTheSelectionAndItsMenuUsesIt)
 {
-    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 12), "dentist"), 1);
+    ASSERT_EQ(Objects().notes.SetNote(CalDate(2007, 12, 12), "dentist"), 1);
     auto view = MakeView();
     QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCenter(17)); // 12 December
     ASSERT_EQ(view->Control().Selected(), 17);
@@ -312,14 +415,13 @@ TEST_F(ViewCalendarTest, KeysAndTheWheelMoveTheSelectionAndTheMonth)
 
 TEST_F(ViewCalendarTest, ReminderPopupFollowsTheFontSettingAndCutsLongLists)
 {
-    ReminderStore::Instance().Load();
     for (int i = 0; i < 20; ++i)
         AddReminder("12212007", 8, 10 + i, "call " + std::to_string(i + 1));
     auto view = MakeView();
     const int index = view->Control().Grid().IndexOf(CalDate(2007, 12, 21));
     const QPoint corner = CellCenter(index) - QPoint(60, 40);
 
-    SettingsStore::Instance().SetInt("Calendar", "PopupFontSize", 9);
+    Objects().settings.SetInt("Calendar", "PopupFontSize", 9);
     view->ShowPopupAt(corner);
     ASSERT_TRUE(view->Control().PopupVisible());
     EXPECT_EQ(view->Control().PopupPoints(), 10);
@@ -337,16 +439,15 @@ TEST_F(ViewCalendarTest, ReminderPopupFollowsTheFontSettingAndCutsLongLists)
     EXPECT_FALSE(view->Control().PopupVisible());
     view->ShowPopupAt(CellCenter(index));
     EXPECT_FALSE(view->Control().PopupVisible());
-    SettingsStore::Instance().SetInt("Calendar", "PopupFontSize", 0);
+    Objects().settings.SetInt("Calendar", "PopupFontSize", 0);
     view->ShowPopupAt(corner);
     EXPECT_FALSE(view->Control().PopupVisible());
 }
 
 TEST_F(ViewCalendarTest, HidingRemindersKeepsTheirMarks)
 {
-    ReminderStore::Instance().Load();
     AddReminder("12212007", 9, 0, "dentist");
-    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 21), "buy milk"), 1);
+    ASSERT_EQ(Objects().notes.SetNote(CalDate(2007, 12, 21), "buy milk"), 1);
     auto view = MakeView();
     const int index = view->Control().Grid().IndexOf(CalDate(2007, 12, 21));
     const QColor tick = QColor(0, 0, 255); // the default theme's reminder mark
@@ -360,13 +461,13 @@ TEST_F(ViewCalendarTest, HidingRemindersKeepsTheirMarks)
     EXPECT_EQ(view->Control().CellLines(index, view->size()),
               (std::vector<std::string>{"buy milk"}));
     EXPECT_EQ(view->grab().toImage().pixelColor(markPixel), tick);
-    EXPECT_EQ(SettingsStore::Instance().GetInt("Calendar", "Reminders", 1), 0);
+    EXPECT_EQ(Objects().settings.GetInt("Calendar", "Reminders", 1), 0);
     std::unique_ptr<QMenu> menu = view->PrepareContextMenu(CellCenter(index));
     EXPECT_FALSE(MenuAction(*menu, cmd::kToggleReminders)->isChecked());
     EXPECT_TRUE(MenuAction(*menu, cmd::kToggleForecasts)->isChecked());
 
     // A new view reads the stored flag.
-    EXPECT_FALSE(ViewCalendar().Control().ShowReminders());
+    EXPECT_FALSE(ViewCalendar(Objects()).Control().ShowReminders());
 }
 
 TEST_F(ViewCalendarTest, SteppingPastTheYearEndStoresOnlyTheDayShownAtOk)
@@ -384,8 +485,8 @@ TEST_F(ViewCalendarTest, SteppingPastTheYearEndStoresOnlyTheDayShownAtOk)
         PressOk(dialog);
     });
     bool told = false;
-    QObject::connect(view.get(), &ViewCalendar::NoteChanged,
-                     [&](const CalDate& day) { told = day == CalDate(2008, 1, 1); });
+    QObject::connect(&Objects().storeSignals, &StoreSignals::notesChanged,
+                     [&](const CalDate& day, bool) { told = day == CalDate(2008, 1, 1); });
     EXPECT_TRUE(view->EditNote(CalDate(2007, 12, 31)));
     EXPECT_TRUE(told);
     EXPECT_EQ(StoredNote(CalDate(2007, 12, 31)), "");
@@ -403,7 +504,7 @@ TEST_F(ViewCalendarTest, SteppingPastTheYearEndStoresOnlyTheDayShownAtOk)
 
 TEST_F(ViewCalendarTest, ClearingTheTextRemovesTheNoteAndGreysClearNote)
 {
-    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 24), "wrap presents"), 1);
+    ASSERT_EQ(Objects().notes.SetNote(CalDate(2007, 12, 24), "wrap presents"), 1);
     auto view = MakeView();
     const int index = view->Control().Grid().IndexOf(CalDate(2007, 12, 24));
     EXPECT_EQ(view->Control().CellLines(index, view->size()),
@@ -425,8 +526,7 @@ TEST_F(ViewCalendarTest, ClearingTheTextRemovesTheNoteAndGreysClearNote)
 TEST_F(ViewCalendarTest, ANoteTheDatabaseRefusesStaysInTheDialog)
 {
     auto view = MakeView();
-    DbBase::Close();
-    SettingsStore::Instance().SetString("General", "Database", "missing.wcd");
+    Objects().database.Close();
     int stillOpen = -1;
     ScriptNotes([&stillOpen](EditNotesDialog& dialog) {
         NoteEdit(dialog)->setPlainText("important");
@@ -442,25 +542,67 @@ TEST_F(ViewCalendarTest, ANoteTheDatabaseRefusesStaysInTheDialog)
     EXPECT_EQ(m_prompter.asked[0].text, QStringLiteral("The note could not be saved."));
 }
 
-TEST_F(ViewCalendarTest, NotesChangedBehindTheCacheShowAfterTheReloadMessage)
+TEST_F(ViewCalendarTest, NotesChangedBehindTheCacheShowOnceTheCacheReadsThemAgain)
 {
     auto view = MakeView();
-    {
-        DbNotes table;
-        ASSERT_EQ(table.WriteDay(CalDate(2007, 12, 5), "written elsewhere"), 1);
-    }
-    ASSERT_EQ(DbBase::Open(m_database), 1);
+    DbNotes table(Objects().database);
+    ASSERT_EQ(table.WriteDay(CalDate(2007, 12, 5), "written elsewhere"), 1);
     const int index = view->Control().Grid().IndexOf(CalDate(2007, 12, 5));
     EXPECT_TRUE(view->Control().CellLines(index, view->size()).empty());
-    PostAppMessage(view.get(), msg::kDataChanged);
+    Objects().notes.Reload(); // as after an import
     QCoreApplication::processEvents();
     EXPECT_EQ(view->Control().CellLines(index, view->size()),
               (std::vector<std::string>{"written elsewhere"}));
 }
 
+// One note repaints its own cell (and the panel when its day is selected), not the month and
+// without reading the cached notes again; what else the cells show repaints the whole view.
+TEST_F(ViewCalendarTest, EachStoresNewsRepaintsWhatItChanged)
+{
+    auto view = MakeView();
+    AppContext& context = Objects();
+    PaintWatcher watcher(*view);
+    const MonthGrid grid = view->Control().Grid();
+    const int index = grid.IndexOf(CalDate(2007, 12, 12));
+
+    // Written behind the cache: a repaint of one day's note must not read it in.
+    DbNotes table(context.database);
+    ASSERT_EQ(table.WriteDay(CalDate(2007, 12, 13), "written elsewhere"), 1);
+    QRegion region = watcher.Repainted(
+        [&] { ASSERT_EQ(context.notes.SetNote(CalDate(2007, 12, 12), "dentist"), 1); });
+    EXPECT_TRUE(region.contains(CellRect(index)));
+    EXPECT_FALSE(region.contains(CellCenter(index + 1)));
+    EXPECT_FALSE(region.contains(view->Control().DetailPanelRect().center()));
+    EXPECT_EQ(view->Control().CellLines(index, view->size()),
+              (std::vector<std::string>{"dentist"}));
+    EXPECT_TRUE(view->Control().CellLines(index + 1, view->size()).empty());
+
+    view->Control().Select(index);
+    region = watcher.Repainted(
+        [&] { ASSERT_EQ(context.notes.SetNote(CalDate(2007, 12, 12), "dentist at 9"), 1); });
+    EXPECT_TRUE(region.contains(CellRect(index)));
+    EXPECT_TRUE(region.contains(view->Control().DetailPanelRect()));
+
+    // A day the grid does not show repaints nothing.
+    region = watcher.Repainted(
+        [&] { ASSERT_EQ(context.notes.SetNote(CalDate(2008, 2, 12), "far ahead"), 1); });
+    EXPECT_TRUE(region.isEmpty());
+
+    const std::pair<const char*, std::function<void()>> wholeView[] = {
+        {"notes deleted", [&] { EXPECT_EQ(context.notes.DeleteRange(CalDate(), CalDate()), 1); }},
+        {"notes read again", [&] { context.notes.Reload(); }},
+        {"reminder added", [&] { AddReminder("12212007", 9, 0, "dentist"); }},
+        {"special events read", [&] { context.specialEvents.Reload(); }},
+    };
+    for (const auto& [name, change] : wholeView) {
+        region = watcher.Repainted(change);
+        EXPECT_TRUE(region.contains(view->rect())) << name;
+    }
+}
+
 TEST_F(ViewCalendarTest, PrintsTheMonthOnOneLandscapePage)
 {
-    ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2007, 12, 24), "wrap presents"), 1);
+    ASSERT_EQ(Objects().notes.SetNote(CalDate(2007, 12, 24), "wrap presents"), 1);
     auto view = MakeView();
     const std::string pdf = m_sandbox.Program().File("month.pdf");
     QPrinter printer(QPrinter::HighResolution);
@@ -482,8 +624,26 @@ class ForecastCalendarTest : public ViewCalendarTest {
 protected:
     ForecastCalendarTest() : ViewCalendarTest(10, 5)
     {
-        CopyTestData("weather/forecast.xml", CacheFolder() + "Forecast.xml");
-        WeatherFeeds::Install();
+        // In place before the feeds are made: they read their cache files then.
+        SettingsStore settings;
+        CopyTestData("weather/forecast.xml", CacheFolder(settings) + "Forecast.xml");
+    }
+
+    // The texts of one paint of the view's calendar.
+    static QStringList PaintedTexts(ViewCalendar& view,
+                                    std::function<void(const QString&)> onText = {})
+    {
+        TextRecorder recorder(view.size());
+        recorder.onText = std::move(onText);
+        QPainter painter(&recorder);
+        view.Control().Paint(painter, view.size());
+        painter.end();
+        return recorder.texts;
+    }
+
+    static QStringList WithDegrees(const QStringList& texts)
+    {
+        return texts.filter(QString(QChar(0x00B0)));
     }
 };
 
@@ -502,7 +662,41 @@ TEST_F(ForecastCalendarTest, ForecastDaysDrawTheirIconAndMakeRoomForIt)
 
     view->RunCommand(cmd::kToggleForecasts);
     EXPECT_FALSE(view->Control().CellHasForecast(grid.IndexOf(CalDate(2007, 10, 5)), view->size()));
-    EXPECT_EQ(SettingsStore::Instance().GetInt("Calendar", "Forecast", 1), 0);
+    EXPECT_EQ(Objects().settings.GetInt("Calendar", "Forecast", 1), 0);
+}
+
+// The worker replaces the forecast while the view paints: one paint shows one answer in every
+// cell and in the panel, and the next answer shows once its arrival is announced.
+TEST_F(ForecastCalendarTest, APaintShowsOneForecastAnswerWhileTheWorkerReplacesIt)
+{
+    auto view = MakeView();
+    view->hide(); // only the paints below read the forecasts
+    AppContext& context = Objects();
+    view->Control().Select(view->Control().Grid().IndexOf(CalDate(2007, 10, 9)));
+    const QStringList whole = PaintedTexts(*view);
+    // Ten forecast days, and the selected day's forecast in the panel.
+    ASSERT_GE(WithDegrees(whole).size(), 11) << whole.join('|').toStdString();
+
+    // New weather: the forecasts are read afresh from the answer current at the next paint.
+    context.weather.Changes().Announce({WeatherChange::Kind::Forecasts});
+    QCoreApplication::processEvents();
+    bool replaced = false;
+    const QStringList painted = PaintedTexts(*view, [&](const QString& text) {
+        // Once the first forecast is drawn the feed is emptied, as a new location does.
+        if (!replaced && text.contains(QChar(0x00B0))) {
+            context.weather.Daily().Clear();
+            replaced = true;
+        }
+    });
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(painted.join('|').toStdString(), whole.join('|').toStdString());
+    EXPECT_TRUE(view->Control().CellHasForecast(view->Control().Selected(), view->size()));
+
+    // The announcement of the empty answer takes the forecasts off.
+    context.weather.Changes().Announce({WeatherChange::Kind::Forecasts});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view->Control().CellHasForecast(view->Control().Selected(), view->size()));
+    EXPECT_TRUE(WithDegrees(PaintedTexts(*view)).isEmpty());
 }
 
 } // namespace

@@ -4,13 +4,12 @@
 #include "db/TodoItem.h"
 #include "desktop/DeskletLayout.h"
 #include "gui/GuiFixture.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/desktop/DeskletWindow.h"
-#include "gui/desktop/TrayWeatherIcon.h"
-#include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/AppMessages.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/todo/TodoListCtrl.h"
+#include "gui/todo/TodoListView.h"
+#include "gui/todo/TodoModel.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "todo/TodoStore.h"
@@ -20,7 +19,6 @@
 #include <QApplication>
 #include <QDateEdit>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,15 +34,22 @@ class DeskletTest : public test::GuiTest {
 protected:
     DeskletTest() : m_clock(2007, 10, 5, 22, 0) {}
 
+    // A setting as the last run left it, before Start.
     void Set(const char* section, const char* key, const std::string& value)
     {
-        SettingsStore::Instance().SetString(section, key, value);
+        StoreSettings([&](SettingsStore& settings) { settings.SetString(section, key, value); });
     }
+
+    // A setting of the running program.
+    std::string Setting(const char* section, const char* key) const
+    {
+        return m_app->Frame()->Context().settings.GetString(section, key, "");
+    }
+    AppContext& Context() const { return m_app->Frame()->Context(); }
 
     // Starts Daybrook and returns its desklet (nullptr when it has none).
     DeskletWindow* Start()
     {
-        EXPECT_TRUE(SettingsStore::Instance().Flush());
         m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
         QCoreApplication::processEvents();
@@ -68,6 +73,14 @@ protected:
         return child;
     }
 
+    // The weather cache folder the stored settings name, before Start.
+    std::string StoredCacheFolder()
+    {
+        std::string folder;
+        StoreSettings([&folder](SettingsStore& settings) { folder = CacheFolder(settings); });
+        return folder;
+    }
+
     // Current conditions without the severe-weather alert of the fixture.
     void InstallCalmConditions()
     {
@@ -77,8 +90,9 @@ protected:
         const std::size_t end = xml.find("</swa>");
         ASSERT_NE(begin, std::string::npos);
         xml.erase(begin, end + 6 - begin);
-        ASSERT_TRUE(CreateFolderPath(CacheFolder()));
-        ASSERT_TRUE(WriteFileAtomic(CacheFolder() + "Current.xml", xml));
+        const std::string cacheFolder = StoredCacheFolder();
+        ASSERT_TRUE(CreateFolderPath(cacheFolder));
+        ASSERT_TRUE(WriteFileAtomic(cacheFolder + "Current.xml", xml));
     }
 
     test::FixedClock m_clock;
@@ -114,7 +128,7 @@ TEST_F(DeskletTest, OpensWithTheDefaultsAtTheTopRightOfTheWorkArea)
 
     // Moving it stores the position; the next start puts it back there.
     desklet->move(area.left() + 40, area.top() + 60);
-    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Position", ""),
+    EXPECT_EQ(Setting("Desklet", "Position"),
               DeskletLayout::PositionText({area.left() + 40, area.top() + 60}));
 }
 
@@ -135,7 +149,7 @@ TEST_F(DeskletTest, DraggedByItsBackgroundAndHeldOnTheDesktop)
     send(QEvent::MouseMove, {200, 275}, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, {200, 275}, Qt::NoButton);
     EXPECT_EQ(desklet->pos(), QPoint(150, 130));
-    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Position", ""), "150 130");
+    EXPECT_EQ(Setting("Desklet", "Position"), "150 130");
 
     // Dragged far off the left and top: it stops at the edges.
     send(QEvent::MouseButtonPress, {150, 245}, Qt::LeftButton);
@@ -181,7 +195,7 @@ TEST_F(DeskletTest, SectionFlagsCutTheWindowAndAreWrittenBack)
     // None asked for: all three show.
     EXPECT_EQ(desklet->Sections(), (DeskletSections{true, true, true}));
     EXPECT_EQ(desklet->mask().boundingRect(), desklet->rect());
-    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "ShowTodo", ""), "1");
+    EXPECT_EQ(Setting("Desklet", "ShowTodo"), "1");
 
     // Calendar off takes the todo list with it.
     desklet->Layout({false, true, true});
@@ -194,8 +208,8 @@ TEST_F(DeskletTest, SectionFlagsCutTheWindowAndAreWrittenBack)
     // The reminder line stays inside the part that shows.
     EXPECT_TRUE(
         desklet->VisibleRect().contains(Child<QLabel>(desklet, "reminderLine")->geometry()));
-    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "ShowCalendar", ""), "0");
-    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "ShowTodo", ""), "0");
+    EXPECT_EQ(Setting("Desklet", "ShowCalendar"), "0");
+    EXPECT_EQ(Setting("Desklet", "ShowTodo"), "0");
     // The window keeps its size; only its shape changes.
     EXPECT_EQ(desklet->size(), QSize(291, 250));
 }
@@ -221,8 +235,28 @@ TEST_F(DeskletTest, AutoHideShowsOnlyTheWeatherUntilTheDeskletIsActive)
     m_app->Frame()->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_app->Frame()));
     QCoreApplication::processEvents();
-    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2007, 10, 5)), "Dentist 3pm");
+    EXPECT_EQ(Context().notes.Note(CalDate(2007, 10, 5)), "Dentist 3pm");
     EXPECT_EQ(desklet->Sections(), (DeskletSections{true, true, false}));
+}
+
+TEST_F(DeskletTest, NotesStoredElsewhereShowOnTheDayShown)
+{
+    DeskletWindow* desklet = Start(); // auto-hide, no note today
+    ASSERT_NE(desklet, nullptr);
+    EXPECT_FALSE(desklet->Sections().calendar);
+    auto* note = Child<QPlainTextEdit>(desklet, "note");
+
+    // Stored as the month view stores it: shown, and the note brings the calendar back.
+    ASSERT_NE(Context().notes.SetNote(CalDate(2007, 10, 5), "Dentist 3pm"), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(note->toPlainText(), "Dentist 3pm");
+    EXPECT_TRUE(desklet->Sections().calendar);
+
+    // "Delete All Notes" empties it again.
+    ASSERT_GT(Context().notes.DeleteRange(CalDate(), CalDate()), 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(note->toPlainText(), "(Daily Notes)");
+    EXPECT_FALSE(desklet->Sections().calendar);
 }
 
 TEST_F(DeskletTest, NoteBeingTypedIsStoredWhenTheDeskletCloses)
@@ -236,30 +270,30 @@ TEST_F(DeskletTest, NoteBeingTypedIsStoredWhenTheDeskletCloses)
     note->setFocus();
     QCoreApplication::processEvents();
     QTest::keyClicks(note, "Pick up the parcel");
-    PostCommand(m_app->Frame(), cmd::kShowDesklet); // "Hide Desklet"
-    QCoreApplication::processEvents();
+    m_app->Frame()->RunCommand(cmd::kShowDesklet); // "Hide Desklet"
     EXPECT_EQ(Desklet(), nullptr);
-    EXPECT_EQ(NoteCache::Instance().Note(CalDate(2007, 10, 5)), "Pick up the parcel");
+    EXPECT_EQ(Context().notes.Note(CalDate(2007, 10, 5)), "Pick up the parcel");
 }
 
-TEST_F(DeskletTest, TodoListControlShowsTheItemsAndTheirChanges)
+TEST_F(DeskletTest, TodoListShowsTheItemsAndTheirChanges)
 {
     DeskletWindow* desklet = Start(); // auto-hide, no note, no items
     ASSERT_NE(desklet, nullptr);
-    auto* list = desklet->findChild<TodoListCtrl*>(QStringLiteral("todoList"));
+    auto* list = desklet->findChild<TodoListView*>(QStringLiteral("todoList"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->parentWidget(), desklet);
-    EXPECT_EQ(list->topLevelItemCount(), 0);
+    // The desklet shows the program's one todo model, the one the todo view shows.
+    EXPECT_EQ(&list->Model(), &Context().todoModel);
+    EXPECT_EQ(list->Model().rowCount(), 0);
     EXPECT_FALSE(desklet->Sections().todo);
 
+    // An item stored anywhere reaches the list through the store.
     TodoItem item;
     item.desc = "Buy winter tyres";
-    ASSERT_EQ(TodoStore::Instance().Add(item), 1);
-    PostAppMessage(m_app->Frame(), msg::kTodoChanged, item.id);
+    ASSERT_EQ(Context().todo.Add(item), 1);
     QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    ASSERT_EQ(list->topLevelItemCount(), 1);
-    EXPECT_EQ(list->topLevelItem(0)->text(1), "Buy winter tyres");
+    ASSERT_EQ(list->Model().rowCount(), 1);
+    EXPECT_EQ(list->model()->index(0, 1).data().toString(), "Buy winter tyres");
     // An item: the auto-hide rule shows the calendar and the todo list again.
     EXPECT_EQ(desklet->Sections(), (DeskletSections{true, true, true}));
     EXPECT_TRUE(list->isVisibleTo(desklet));
@@ -267,7 +301,7 @@ TEST_F(DeskletTest, TodoListControlShowsTheItemsAndTheirChanges)
 
 TEST_F(DeskletTest, StepsThroughDaysWithTheirForecast)
 {
-    CopyTestData("weather/forecast.xml", CacheFolder() + "Forecast.xml");
+    CopyTestData("weather/forecast.xml", StoredCacheFolder() + "Forecast.xml");
     Set("Desklet", "AutoHide", "0");
     DeskletWindow* desklet = Start();
     ASSERT_NE(desklet, nullptr);
@@ -276,7 +310,7 @@ TEST_F(DeskletTest, StepsThroughDaysWithTheirForecast)
     EXPECT_EQ(Child<QDateEdit>(desklet, "datePicker")->date(), QDate(2007, 10, 6));
     EXPECT_EQ(Child<QLabel>(desklet, "longDate")->text(), "Saturday, October 06, 2007");
     EXPECT_EQ(Child<QLabel>(desklet, "temperature")->text(),
-              QString::fromStdString(WeatherFeeds::Held()->Daily().HighLow(1, false)));
+              QString::fromStdString(Context().weather.Daily().HighLow(1, false)));
     EXPECT_EQ(Child<QLabel>(desklet, "condition")->text(), "Partly Cloudy");
     Child<QPushButton>(desklet, "previousDay")->click();
     Child<QPushButton>(desklet, "previousDay")->click();
@@ -297,10 +331,9 @@ TEST_F(DeskletTest, LockedDeskletLetsInputThroughAndHidesTheDateControls)
     DeskletWindow* desklet = Start();
     ASSERT_NE(desklet, nullptr);
     ASSERT_TRUE(DeskletWindow::LayeredAvailable());
-    PostCommand(m_app->Frame(), cmd::kLockDesklet);
-    QCoreApplication::processEvents();
+    m_app->Frame()->RunCommand(cmd::kLockDesklet);
     EXPECT_TRUE(desklet->Locked());
-    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Lock", ""), "1");
+    EXPECT_EQ(Setting("Desklet", "Lock"), "1");
     EXPECT_TRUE(desklet->windowFlags() & Qt::WindowTransparentForInput);
     EXPECT_TRUE(desklet->windowFlags() & Qt::WindowStaysOnBottomHint);
     EXPECT_TRUE(desklet->isVisible());
@@ -314,8 +347,7 @@ TEST_F(DeskletTest, LockedDeskletLetsInputThroughAndHidesTheDateControls)
     QTest::mouseRelease(desklet, Qt::LeftButton, {}, QPoint(100, 200));
     EXPECT_EQ(desklet->pos(), before);
 
-    PostCommand(m_app->Frame(), cmd::kLockDesklet);
-    QCoreApplication::processEvents();
+    m_app->Frame()->RunCommand(cmd::kLockDesklet);
     EXPECT_FALSE(desklet->windowFlags() & Qt::WindowTransparentForInput);
     EXPECT_TRUE(Child<QWidget>(desklet, "datePicker")->isVisibleTo(desklet));
 }
@@ -360,12 +392,12 @@ TEST_F(DeskletTest, ShowDeskletCommandAndMenuOpenAndCloseIt)
     menu.actions()[7]->trigger(); // Hide Desklet
     QCoreApplication::processEvents();
     EXPECT_EQ(Desklet(), nullptr);
-    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Enabled", ""), "0");
+    EXPECT_EQ(Setting("Desklet", "Enabled"), "0");
     EXPECT_FALSE(frame->Action(cmd::kShowDesklet)->isChecked());
 
     frame->Action(cmd::kShowDesklet)->trigger();
     EXPECT_NE(Desklet(), nullptr);
-    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Enabled", ""), "1");
+    EXPECT_EQ(Setting("Desklet", "Enabled"), "1");
 }
 
 TEST_F(DeskletTest, DoubleClickBringsUpTheMainWindow)

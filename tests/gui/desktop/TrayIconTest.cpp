@@ -1,14 +1,16 @@
+#include "gui/desktop/TrayIcon.h"
+
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/TrayWeatherIcon.h"
-#include "gui/mainwindow/AppMessage.h"
-#include "gui/mainwindow/AppMessages.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/GlobalHotKeys.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,7 +23,6 @@ protected:
 
     MainWindow* Start()
     {
-        EXPECT_TRUE(SettingsStore::Instance().Flush());
         m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
         QCoreApplication::processEvents();
@@ -88,15 +89,18 @@ TEST_F(TrayIconTest, WeatherLinesAreDrawnOnATransparentIcon)
 TEST_F(TrayIconTest, RefreshShowsTheWeatherTextAndTheTooltip)
 {
     InstallCurrentConditions();
-    SettingsStore::Instance().SetString("TrayIcon", "rgbInfo1", "255"); // red
+    StoreSettings([](SettingsStore& settings) {
+        settings.SetString("TrayIcon", "rgbInfo1", "255"); // red
+    });
     MainWindow* frame = Start();
-    TrayIcon* tray = frame->TrayIcon();
+    AppContext& context = frame->Context();
+    TrayIcon* tray = frame->Tray();
     // The default format: "%T°%t  (%F°%t)", a line break, "%C".
     EXPECT_EQ(tray->Tooltip(), QString::fromUtf8("72\xC2\xB0"
                                                  "F  (68\xC2\xB0"
                                                  "F)\n"
                                                  "Partly Cloudy & Breezy"));
-    const QImage picture = TrayWeatherIcon::FromSettings();
+    const QImage picture = TrayWeatherIcon::FromSettings(context.settings, context.weather);
     ASSERT_FALSE(picture.isNull());
     EXPECT_LE(InkColumns(picture).second, 15);
     // "72F" or "72", whichever fits 16 pixels in the real font.
@@ -112,7 +116,7 @@ TEST_F(TrayIconTest, RefreshShowsTheWeatherTextAndTheTooltip)
 TEST_F(TrayIconTest, LongTooltipIsCutBelowTheLimit)
 {
     MainWindow* frame = Start();
-    TrayIcon* tray = frame->TrayIcon();
+    TrayIcon* tray = frame->Tray();
     tray->SetTooltip(QString(300, QLatin1Char('x')));
     EXPECT_EQ(tray->Tooltip().size(), TrayIcon::TooltipLimit() - 1);
     EXPECT_TRUE(TrayIcon::TooltipLimit() == 64 || TrayIcon::TooltipLimit() == 128);
@@ -129,39 +133,50 @@ TEST_F(TrayIconTest, LongTooltipIsCutBelowTheLimit)
     EXPECT_EQ(tray->Tooltip(), "short");
 }
 
-TEST_F(TrayIconTest, DoubleClickHidesThenShowsTheMainWindow)
+TEST_F(TrayIconTest, DoubleClickAndMenuItemsRunTheMainWindowsCommands)
 {
     MainWindow* frame = Start();
     ASSERT_TRUE(frame->isVisible());
-    frame->TrayIcon()->OnNotify(QSystemTrayIcon::DoubleClick);
+    frame->Tray()->OnActivated(QSystemTrayIcon::DoubleClick);
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->isVisible());
-    frame->TrayIcon()->OnNotify(QSystemTrayIcon::DoubleClick);
+    frame->Tray()->OnActivated(QSystemTrayIcon::DoubleClick);
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame->isVisible());
+
+    QAction* lock = nullptr;
+    for (QMenu* menu : frame->findChildren<QMenu*>()) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("&Lock Desklet"))
+                lock = action;
+        }
+    }
+    ASSERT_NE(lock, nullptr);
+    lock->trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(frame->Context().settings.GetString("Desklet", "Lock", ""), "1");
 }
 
-TEST_F(TrayIconTest, HotKeyMessageRunsItsCommand)
+TEST_F(TrayIconTest, HotKeyRunsItsCommand)
 {
     MainWindow* frame = Start();
     ASSERT_TRUE(frame->isVisible());
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
+    auto* hotKeys = frame->findChild<GlobalHotKeys*>();
+    ASSERT_NE(hotKeys, nullptr);
     // Open (1029) in front hides the window, the next press shows it again.
-    PostAppMessage(frame, msg::kHotKey, cmd::kShowHideWindow);
-    QCoreApplication::processEvents();
+    emit hotKeys->hotKeyPressed(cmd::kShowHideWindow);
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->isVisible());
-    PostAppMessage(frame, msg::kHotKey, cmd::kShowHideWindow);
-    QCoreApplication::processEvents();
+    emit hotKeys->hotKeyPressed(cmd::kShowHideWindow);
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame->isVisible());
 
     // Lock Desklet through its hot key.
-    PostAppMessage(frame, msg::kHotKey, cmd::kLockDesklet);
+    emit hotKeys->hotKeyPressed(cmd::kLockDesklet);
     QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(SettingsStore::Instance().GetString("Desklet", "Lock", ""), "1");
+    EXPECT_EQ(frame->Context().settings.GetString("Desklet", "Lock", ""), "1");
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(X11HotKeysTest, GrabbedCombinationReportsItsAction)
 
 TEST_F(X11HotKeysTest, StoredKeysRegisterInOrderAndTheFirstKeepsACombination)
 {
-    SettingsStore& settings = SettingsStore::Instance();
+    SettingsStore settings;
     settings.SetString("System_HotKeys", "Open", "cs 79");
     settings.SetString("System_HotKeys", "Reminder", "cs 79"); // the same as Open
     settings.SetString("System_HotKeys", "LockDesklet", "ca 76");
@@ -68,7 +68,7 @@ TEST_F(X11HotKeysTest, StoredKeysRegisterInOrderAndTheFirstKeepsACombination)
 
     GlobalHotKeys keys;
     QSignalSpy pressed(&keys, &GlobalHotKeys::hotKeyPressed);
-    EXPECT_EQ(keys.RegisterStored(), 2);
+    EXPECT_EQ(keys.RegisterStored(settings), 2);
     EXPECT_TRUE(keys.IsRegistered(cmd::kShowHideWindow));
     EXPECT_FALSE(keys.IsRegistered(cmd::kQuickReminder));
     EXPECT_TRUE(keys.IsRegistered(cmd::kLockDesklet));
@@ -115,14 +115,18 @@ TEST_F(X11HotKeysTest, CombinationHeldByAnotherProgramIsNotRegistered)
 }
 #endif
 
-TEST(HotKeysOffscreenTest, NothingRegistersWithoutX11)
+using HotKeysOffscreenTest = GuiTest;
+
+TEST_F(HotKeysOffscreenTest, NothingRegistersWithoutX11)
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         GTEST_SKIP() << "runs offscreen";
+    SettingsStore settings;
+    settings.SetString("System_HotKeys", "Open", "a 81");
     GlobalHotKeys keys;
     EXPECT_FALSE(GlobalHotKeys::Available());
     EXPECT_FALSE(keys.Register(cmd::kShowHideWindow, *HotKeyText::ParseForRegistration("a 81")));
-    EXPECT_EQ(keys.RegisterStored(), 0);
+    EXPECT_EQ(keys.RegisterStored(settings), 0);
 }
 
 } // namespace

@@ -77,11 +77,12 @@ TEST_F(X11TrayTest, IconWithWeatherTextIsEmbeddedInTheTray)
 {
 #ifdef DAYBROOK_HAVE_XCB
     InstallCurrentConditions();
-    SettingsStore::Instance().SetString("TrayIcon", "Info2", "3");
+    StoreSettings([](SettingsStore& settings) { settings.SetString("TrayIcon", "Info2", "3"); });
     TestFrame frame;
-    ASSERT_TRUE(frame->TrayIcon()->IsShown());
-    EXPECT_FALSE(frame->TrayIcon()->Tooltip().isEmpty());
-    EXPECT_FALSE(TrayWeatherIcon::FromSettings().isNull());
+    ASSERT_TRUE(frame->Tray()->IsShown());
+    EXPECT_FALSE(frame->Tray()->Tooltip().isEmpty());
+    EXPECT_FALSE(
+        TrayWeatherIcon::FromSettings(frame.Context().settings, frame.Context().weather).isNull());
 
     // The icon window is re-parented into the tray: deeper than a top-level window.
     xcb_connection_t* x = xcb_connect(nullptr, nullptr);

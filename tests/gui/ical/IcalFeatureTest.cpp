@@ -1,8 +1,11 @@
 #include "base/CommandIds.h"
+#include "db/Database.h"
 #include "gui/GuiFixture.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/ical/IcalReportDialog.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
@@ -45,8 +48,18 @@ protected:
         return QDialog::Accepted;
     }
 
+    // Imports the test file through the File menu; the report shown lands in m_shown.
+    void Import(MainWindow& frame)
+    {
+        m_prompter.chosenFile =
+            QStringLiteral(DAYBROOK_TEST_DATA "/ical/monthly-byday-journal.ics");
+        m_prompter.dialogScript = [this](QDialog& dialog) { return AnswerReport(dialog, m_shown); };
+        frame.RunCommand(cmd::kImportIcs);
+    }
+
     test::FixedClock m_clock;
     std::unique_ptr<DaybrookApp> m_app;
+    QString m_shown;
 };
 
 TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftOut)
@@ -57,29 +70,53 @@ TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftO
     EXPECT_TRUE(frame.Action(cmd::kImportIcs)->isEnabled());
     EXPECT_TRUE(frame.Action(cmd::kExportIcs)->isEnabled());
 
-    m_prompter.chosenFile = QStringLiteral(DAYBROOK_TEST_DATA "/ical/monthly-byday-journal.ics");
-    QString shown;
-    m_prompter.dialogScript = [&shown](QDialog& dialog) { return AnswerReport(dialog, shown); };
-    frame.RunCommand(cmd::kImportIcs);
-    EXPECT_TRUE(shown.startsWith(
+    // The month view read the notes of the months around December when it was made.
+    AppContext& context = frame.Context();
+    EXPECT_EQ(context.notes.Note(CalDate(2026, 11, 28)), "");
+    Import(frame);
+    EXPECT_TRUE(m_shown.startsWith(
         QStringLiteral("Imported: 1 reminder, 1 note, 1 todo item, 0 special events.")))
-        << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("RRULE:FREQ=MONTHLY;BYDAY=2TU")));
-    EXPECT_EQ(QApplication::clipboard()->text(), shown);
+        << m_shown.toStdString();
+    EXPECT_TRUE(m_shown.contains(QStringLiteral("RRULE:FREQ=MONTHLY;BYDAY=2TU")));
+    EXPECT_EQ(QApplication::clipboard()->text(), m_shown);
 
     // The stores show the new items without a restart.
     std::vector<std::string> texts;
-    for (const auto& [id, entry] : ReminderStore::Instance().Entries())
+    for (const auto& [id, entry] : frame.Context().reminders.Entries())
         texts.push_back(entry.text);
     EXPECT_EQ(texts, std::vector<std::string>{"Rent"});
-    ASSERT_EQ(TodoStore::Instance().Count(), 1);
-    EXPECT_EQ(TodoStore::Instance().Items()[0].desc, "Paint the fence");
+    ASSERT_EQ(frame.Context().todo.Count(), 1);
+    EXPECT_EQ(frame.Context().todo.Items()[0].desc, "Paint the fence");
+    EXPECT_EQ(context.notes.Note(CalDate(2026, 11, 28)), "Planted the tulip bulbs.");
 
     // Cancelling the file dialog does nothing.
     m_prompter.chosenFile.clear();
-    shown.clear();
+    m_shown.clear();
     frame.RunCommand(cmd::kImportIcs);
-    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_TRUE(m_shown.isEmpty());
+}
+
+// The import is stored; a store that cannot be read again afterwards is empty until a restart,
+// and the user is told so after the report.
+TEST_F(IcalFeatureTest, AStoreThatCannotBeReadAgainAfterTheImportIsReported)
+{
+    MainWindow& frame = StartFrame();
+    AppContext& context = frame.Context();
+    m_prompter.asked.clear();
+    context.database.SetReadFault("Reminders");
+    Import(frame);
+    context.database.SetReadFault({});
+    EXPECT_TRUE(m_shown.startsWith(QStringLiteral("Imported: 1 reminder, 1 note, 1 todo item")))
+        << m_shown.toStdString();
+    ASSERT_EQ(m_prompter.asked.size(), 1u);
+    EXPECT_TRUE(m_prompter.asked[0].text.startsWith(
+        QStringLiteral("The reminders could not be read again after the import")));
+    EXPECT_TRUE(context.reminders.Entries().empty());
+    EXPECT_EQ(context.todo.Count(), 1);
+
+    // Read again, the reminders hold what was imported.
+    ASSERT_TRUE(context.reminders.Load());
+    EXPECT_EQ(context.reminders.Entries().size(), 1u);
 }
 
 TEST_F(IcalFeatureTest, ExportWritesTheChosenFileAndReportsIt)

@@ -3,7 +3,6 @@
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/app/ProcessObjects.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
@@ -30,10 +29,12 @@ protected:
         return *m_app->Frame();
     }
 
+    AppContext& Context() { return m_app->Objects().Context(); }
+
     // The days that still have a note, read again from the table.
     std::vector<int> DaysWithNotes()
     {
-        NoteCache& notes = NoteCache::Instance();
+        NoteCache& notes = Context().notes;
         notes.Reload();
         std::vector<int> days;
         for (int day = 1; day <= 31; ++day) {
@@ -51,27 +52,29 @@ TEST_F(CommandsTest, DeleteNotesAsksFirstAndKeepsWhatTheChoiceSpares)
 {
     struct Case {
         int command;
-        int answer;
+        Prompter::Answer answer;
         std::vector<int> left;
     };
+    using Answer = Prompter::Answer;
     const std::vector<Case> cases = {
-        {cmd::kDeleteOldNotes, Prompter::kCancel, {14, 15, 16}},
-        {cmd::kDeleteAllNotes, Prompter::kCancel, {14, 15, 16}},
-        {cmd::kDeleteOldNotes, Prompter::kOk, {15, 16}},
-        {cmd::kDeleteAllNotes, Prompter::kOk, {}},
+        {cmd::kDeleteOldNotes, Answer::Cancel, {14, 15, 16}},
+        {cmd::kDeleteAllNotes, Answer::Cancel, {14, 15, 16}},
+        {cmd::kDeleteOldNotes, Answer::Ok, {15, 16}},
+        {cmd::kDeleteAllNotes, Answer::Ok, {}},
     };
     MainWindow& frame = StartFrame();
     for (const Case& c : cases) {
         for (int day : {14, 15, 16})
-            ASSERT_EQ(NoteCache::Instance().SetNote(CalDate(2025, 3, day), "note"), 1);
+            ASSERT_EQ(Context().notes.SetNote(CalDate(2025, 3, day), "note"), 1);
         m_prompter.asked.clear();
         m_prompter.answers = {c.answer};
         frame.RunCommand(c.command);
         ASSERT_EQ(m_prompter.asked.size(), 1u);
         EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Confirm"));
-        EXPECT_EQ(DaysWithNotes(), c.left) << c.command << " answered " << c.answer;
+        EXPECT_EQ(DaysWithNotes(), c.left)
+            << c.command << " answered " << static_cast<int>(c.answer);
     }
-    m_prompter.answers = {Prompter::kOk};
+    m_prompter.answers = {Answer::Ok};
     m_prompter.asked.clear();
     frame.RunCommand(cmd::kDeleteOldNotes);
     EXPECT_EQ(m_prompter.asked[0].text,
@@ -82,7 +85,7 @@ TEST_F(CommandsTest, DeleteNotesAsksFirstAndKeepsWhatTheChoiceSpares)
 TEST_F(CommandsTest, HelpAndWebPagesOpenWithTheDesktop)
 {
     MainWindow& frame = StartFrame();
-    SettingsStore::Instance().SetString("General", "WebSite", "https://example.test/");
+    Context().settings.Set(setting::kWebSite, "https://example.test/");
     frame.RunCommand(cmd::kHelp);
     for (int command : {cmd::kWebHome, cmd::kWebForum, cmd::kWebFaq, cmd::kWebContact,
                         cmd::kWebThemes, cmd::kWebUpdates})
@@ -97,7 +100,7 @@ TEST_F(CommandsTest, HelpAndWebPagesOpenWithTheDesktop)
 TEST_F(CommandsTest, LogShowsEveryEntryAndClearEmptiesIt)
 {
     MainWindow& frame = StartFrame();
-    AppLog::Instance().Add("Test::Place()", "something to see");
+    Log("Test::Place()", "something to see");
     QString shown;
     m_prompter.dialogScript = [&](QDialog& dialog) {
         auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("log"));
@@ -111,7 +114,7 @@ TEST_F(CommandsTest, LogShowsEveryEntryAndClearEmptiesIt)
     ASSERT_TRUE(log->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F11)));
     log->trigger();
     EXPECT_TRUE(shown.contains(QStringLiteral("]  Test::Place()\tsomething to see\n")));
-    EXPECT_TRUE(AppLog::Instance().Entries().empty());
+    EXPECT_TRUE(Context().log.Entries().empty());
 }
 
 TEST_F(CommandsTest, ThemePackChosenWithTheFirstFilterIsAPackAgainAtTheNextStart)
@@ -130,16 +133,15 @@ TEST_F(CommandsTest, ThemePackChosenWithTheFirstFilterIsAPackAgainAtTheNextStart
     EXPECT_EQ(m_prompter.fileFolder, QString::fromStdString(ProgramFolder()) + "/Themes/");
     EXPECT_EQ(m_prompter.fileFilters, QStringList({"Themes and Packs (*.wct; *.wtp)",
                                                    "Theme Packs (*.wtp)", "Themes (*.wct)"}));
-    EXPECT_TRUE(ThemePack::Instance().IsLoaded());
-    EXPECT_EQ(SettingsStore::Instance().GetString("General", "Theme"), pack.toStdString());
-    EXPECT_TRUE(Theme::Instance().Path().ends_with("Full.wct"));
+    EXPECT_TRUE(Context().themePack.IsLoaded());
+    EXPECT_EQ(Context().settings.Get(setting::kTheme), pack.toStdString());
+    EXPECT_TRUE(Context().theme.Path().ends_with("Full.wct"));
 
     // Next start: the themes are made anew from the setting.
-    Theme::Destroy();
-    ThemePack::Destroy();
-    ProcessObjects().CreateThemes();
-    EXPECT_TRUE(ThemePack::Instance().IsLoaded());
-    EXPECT_TRUE(Theme::Instance().Path().ends_with("Full.wct"));
+    m_app.reset();
+    StartFrame();
+    EXPECT_TRUE(Context().themePack.IsLoaded());
+    EXPECT_TRUE(Context().theme.Path().ends_with("Full.wct"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
+#include "gui/app/StoreSignals.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/SegmentClock.h"
@@ -19,7 +20,7 @@ class NavigationTest : public test::GuiTest {};
 TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
 {
     InstallCurrentConditions();
-    SettingsStore::Instance().SetString("CustomUI", "NavLine2", "uv");
+    StoreSettings([](SettingsStore& settings) { settings.Set(setting::kNavLines[1], "uv"); });
     test::TestFrame window;
     MainWindow& frame = *window;
     frame.show();
@@ -32,12 +33,41 @@ TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
     auto* line3 = panel->findChild<QLabel*>("navLine3");
     const int line3Top = line3->y();
 
-    SettingsStore::Instance().SetString("CustomUI", "NavLine2", "Pressure");
+    window.Context().settings.Set(setting::kNavLines[1], "Pressure");
     panel->RefreshConditions();
     EXPECT_TRUE(panel->LineText(2).isEmpty());
     EXPECT_FALSE(panel->findChild<QLabel*>("navLine2")->isVisible());
     EXPECT_LT(line3->y(), line3Top); // the lines below moved up into the gap
     EXPECT_TRUE(panel->findChild<QLabel*>("alert")->isVisible());
+}
+
+TEST_F(NavigationTest, NewConditionsReachThePanelAndTheStatusPanesAfterTheUpdatersEvent)
+{
+    InstallCurrentConditions();
+    test::TestFrame window;
+    MainWindow& frame = *window;
+    frame.show();
+    auto* temperature = frame.Navigation()->findChild<QLabel*>("temperature");
+    auto* location = frame.findChild<QLabel*>("locationPane");
+    ASSERT_NE(location, nullptr);
+    ASSERT_EQ(temperature->text(), QString::fromUtf8("72° (68°) F"));
+    ASSERT_FALSE(location->text().isEmpty());
+
+    struct Case {
+        WeatherChange::Kind kind;
+        bool refreshes;
+    };
+    // An alert's news comes with the conditions that carry it: it alone refreshes nothing here.
+    for (const Case& c :
+         {Case{WeatherChange::Kind::Alert, false}, Case{WeatherChange::Kind::Conditions, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        window.Context().weather.Current().Clear();
+        window.Context().weather.Changes().Announce({c.kind});
+        EXPECT_FALSE(temperature->text().isEmpty()); // not within the announcement
+        QCoreApplication::processEvents();
+        EXPECT_EQ(temperature->text().isEmpty(), c.refreshes);
+    }
+    EXPECT_TRUE(location->text().isEmpty());
 }
 
 TEST_F(NavigationTest, ChoosingTheShownViewAgainChangesNothing)

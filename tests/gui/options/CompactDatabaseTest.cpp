@@ -1,7 +1,9 @@
 #include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "gui/GuiFixture.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/DaybrookApp.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "gui/options/OptionsSheet.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
@@ -45,7 +47,10 @@ TEST_F(CompactDatabaseTest, CompactsTheOpenDatabaseAndEverythingIsStillThere)
 {
     DaybrookApp app(UniqueInstanceName());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
-    NoteCache& notes = NoteCache::Instance();
+    AppContext& context = app.Frame()->Context();
+    NoteCache& notes = context.notes;
+    ReminderStore& reminders = context.reminders;
+    TodoStore& todoList = context.todo;
 
     // Room to win back: a year of long notes, deleted again.
     const std::string filler(2000, 'x');
@@ -63,13 +68,13 @@ TEST_F(CompactDatabaseTest, CompactsTheOpenDatabaseAndEverythingIsStillThere)
     reminder.date = "03152025";
     reminder.time = "0900";
     reminder.text = "Stand-up";
-    ASSERT_EQ(ReminderStore::Instance().Add(reminder), 1);
+    ASSERT_EQ(reminders.Add(reminder), 1);
     TodoItem todo;
     todo.desc = "Buy milk";
     todo.completion = "0%";
-    ASSERT_EQ(TodoStore::Instance().Add(todo), 1);
+    ASSERT_EQ(todoList.Add(todo), 1);
 
-    const std::string path = DatabaseFullPath();
+    const std::string path = DatabaseFullPath(context.settings);
     const auto sizeBefore = std::filesystem::file_size(path);
     PressCompact(*app.Frame());
     EXPECT_LT(std::filesystem::file_size(path), sizeBefore);
@@ -78,11 +83,11 @@ TEST_F(CompactDatabaseTest, CompactsTheOpenDatabaseAndEverythingIsStillThere)
     notes.Reload();
     EXPECT_EQ(notes.Note(CalDate(2025, 3, 15)), "Dentist at 3");
     ReminderEntry entry;
-    ASSERT_EQ(ReminderStore::Instance().Get(reminder.id, entry), 1);
-    TodoStore::Instance().Reload();
-    ASSERT_EQ(TodoStore::Instance().Count(), 1);
+    ASSERT_EQ(reminders.Get(reminder.id, entry), 1);
+    ASSERT_TRUE(todoList.Reload());
+    ASSERT_EQ(todoList.Count(), 1);
     TodoItem read;
-    ASSERT_EQ(TodoStore::Instance().GetById(todo.id, read), 1);
+    ASSERT_EQ(todoList.GetById(todo.id, read), 1);
     EXPECT_EQ(read.desc, "Buy milk");
 
     // The tables keep working on the reopened connection, and what they write stays.

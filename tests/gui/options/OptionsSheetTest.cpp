@@ -1,30 +1,40 @@
+#include "gui/options/OptionsSheet.h"
+
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
+#include "db/ReminderRecord.h"
 #include "gui/GuiFixture.h"
+#include "gui/NotificationBus.h"
+#include "gui/app/AppContext.h"
 #include "gui/desktop/TrayIcon.h"
-#include "gui/mainwindow/AppMessage.h"
-#include "gui/options/OptionsSheet.h"
 #include "gui/options/DesktopLink.h"
 #include "gui/options/HotKeyEdit.h"
 #include "gui/options/OptionsFeature.h"
 #include "gui/options/OptionsPage.h"
 #include "gui/options/PageOptionsHotKeys.h"
 #include "gui/options/PageOptionsTrayTips.h"
+#include "gui/platform/Sound.h"
+#include "gui/reminders/GuiReminderAnnouncer.h"
 #include "platform/FileSystem.h"
+#include "reminders/AlarmScheduler.h"
 #include "reminders/ReminderSettings.h"
-#include "weather/WeatherFeeds.h"
+#include "reminders/ReminderStore.h"
 #include "weather/WeatherUpdater.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -33,6 +43,7 @@ namespace {
 // The desktop integration as the pages see it, recording what they ask for.
 class RecordingLink : public DesktopLink {
 public:
+    const SettingsStore* settings = nullptr; // what RegisterHotKeys reads, as the real one does
     bool runsAtLogin = false;
     bool layered = true;
     std::vector<std::string> calls;
@@ -46,9 +57,8 @@ public:
     void UnregisterHotKeys() override { calls.push_back("unregister"); }
     void RegisterHotKeys() override
     {
-        const SettingsStore& settings = SettingsStore::Instance();
-        calls.push_back("register " + settings.GetString("System_HotKeys", "Open") + "|" +
-                        settings.GetString("System_HotKeys", "Reminder"));
+        calls.push_back("register " + settings->GetString("System_HotKeys", "Open") + "|" +
+                        settings->GetString("System_HotKeys", "Reminder"));
     }
     bool LayeredWindowsAvailable() const override { return layered; }
     void PreviewDesklet(std::uint32_t colour, int translucency) override
@@ -59,32 +69,26 @@ public:
     void RefreshTray() override { calls.push_back("tray"); }
 };
 
-// Keeps the window messages posted to it.
-class MessageSink : public QObject {
-public:
-    std::vector<int> messages;
-
-protected:
-    void customEvent(QEvent* event) override
-    {
-        if (event->type() == AppMessage::EventType())
-            messages.push_back(static_cast<AppMessage*>(event)->Message());
-    }
-};
-
 class OptionsSheetTest : public test::GuiTest {
 protected:
-    OptionsSheetTest() { SetDesktopLink(&m_link); }
-    ~OptionsSheetTest() override { SetDesktopLink(nullptr); }
+    // What the pages use: objects (the test's own unless a frame's are given), the recording
+    // link and the tray given, if any.
+    OptionsContext Context(AppContext* objects = nullptr, TrayIcon* tray = nullptr)
+    {
+        AppContext& app = objects ? *objects : Objects();
+        m_link.settings = &app.settings;
+        return OptionsContext{.settings = app.settings,
+                              .database = app.database,
+                              .weather = app.weather,
+                              .tray = tray,
+                              .desktop = &m_link,
+                              .chooseLocation = {}};
+    }
 
     // A sheet as the Options command makes it, without running it.
-    std::unique_ptr<OptionsSheet> Sheet(bool balloons = false)
+    std::unique_ptr<OptionsSheet> Sheet(AppContext* objects = nullptr, TrayIcon* tray = nullptr)
     {
-        OptionsContext context;
-        context.frame = &m_sink;
-        context.balloonsAvailable = balloons;
-        context.tipLimit = balloons ? 128 : 64;
-        return OptionsFeature::MakeSheet(context, nullptr);
+        return OptionsFeature::MakeSheet(Context(objects, tray), nullptr);
     }
 
     // The page captioned caption, made the active one.
@@ -108,13 +112,15 @@ protected:
         return widget;
     }
 
-    static std::string Setting(const char* section, const char* key)
+    SettingsStore& Settings() { return Objects().settings; }
+
+    // The stored text, as the file will hold it.
+    std::string Setting(const char* section, const char* key)
     {
-        return SettingsStore::Instance().GetString(section, key, "(none)");
+        return Settings().GetString(section, key, "(none)");
     }
 
     RecordingLink m_link;
-    MessageSink m_sink;
 };
 
 TEST_F(OptionsSheetTest, TheTreeHoldsTheNinePagesInOrderAndCtrlTabWraps)
@@ -162,7 +168,12 @@ TEST_F(OptionsSheetTest, TheTreeHoldsTheNinePagesInOrderAndCtrlTabWraps)
 
 TEST_F(OptionsSheetTest, OkAppliesOnlyThePagesShownAndCancelTakesNothing)
 {
-    SettingsStore::Instance().SetString("Weather", "UpdateTime", "45");
+    Settings().SetString("Weather", "UpdateTime", "45");
+    std::vector<std::string> announced;
+    const Subscription listening =
+        Settings().Changes().Listen([&announced](const SettingChange& change) {
+            announced.push_back(change.section + "/" + change.key);
+        });
     {
         const auto sheet = Sheet();
         OptionsPage& weather = Show(*sheet, "Weather");
@@ -171,6 +182,7 @@ TEST_F(OptionsSheetTest, OkAppliesOnlyThePagesShownAndCancelTakesNothing)
     }
     EXPECT_EQ(Setting("Weather", "UpdateTime"), "45");
     EXPECT_EQ(Setting("Desklet", "Enabled"), "(none)");
+    EXPECT_TRUE(announced.empty());
 
     const auto sheet = Sheet();
     OptionsPage& weather = Show(*sheet, "Weather");
@@ -181,8 +193,8 @@ TEST_F(OptionsSheetTest, OkAppliesOnlyThePagesShownAndCancelTakesNothing)
     // pages never shown write nothing
     EXPECT_EQ(Setting("Desklet", "Enabled"), "(none)");
     EXPECT_EQ(Setting("TrayIcon", "TipFormat"), "(none)");
-    QCoreApplication::sendPostedEvents(&m_sink);
-    EXPECT_EQ(m_sink.messages, std::vector<int>{msg::kRescheduleWeather});
+    // the new period is announced: the weather feature re-arms its timer on it
+    EXPECT_EQ(std::count(announced.begin(), announced.end(), "Weather/UpdateTime"), 1);
 
     const auto again = Sheet();
     EXPECT_EQ(Find<QComboBox>(Show(*again, "Weather"), "updateTime")->currentText(),
@@ -193,10 +205,14 @@ TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
 {
     test::TestFrame frame;
     ASSERT_TRUE(frame->Action(cmd::kOptions)->isEnabled());
+    auto* weatherTimer = frame->findChild<QTimer*>(QStringLiteral("weatherUpdateTimer"));
+    ASSERT_NE(weatherTimer, nullptr);
     for (const bool ok : {false, true}) {
         m_prompter.dialogScript = [ok](QDialog& dialog) {
             auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
             EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
+            sheet.SetActivePage(1); // Weather
+            sheet.findChild<QComboBox*>("updateTime")->setCurrentText("90");
             sheet.SetActivePage(6); // Tray Icon
             sheet.findChild<QCheckBox*>("minToTray")->setChecked(true);
             if (ok)
@@ -209,15 +225,44 @@ TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
         std::string text;
         const bool saved = ReadFile(m_sandbox.DataFolderPath() + "settings.ini", text);
         EXPECT_EQ(saved && text.find("MinToTray = 1") != std::string::npos, ok) << text;
+        // the automatic updates follow the new period at once
+        EXPECT_EQ(weatherTimer->interval(), (ok ? 90 : 30) * 60000) << ok;
+        EXPECT_TRUE(weatherTimer->isActive());
     }
     // the main window reads it at the next minimise
-    EXPECT_EQ(SettingsStore::Instance().GetInt("TrayIcon", "MinToTray", 0), 1);
+    EXPECT_EQ(frame.Context().settings.GetInt("TrayIcon", "MinToTray", 0), 1);
 }
 
-TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherTheTrayCanShowThem)
+TEST_F(OptionsSheetTest, SetLocationOpensTheLocationDialogOnceTheClickIsOver)
 {
+    test::TestFrame frame;
+    std::vector<std::string> dialogs;
+    m_prompter.dialogScript = [&dialogs](QDialog& dialog) {
+        dialogs.push_back(dialog.metaObject()->className());
+        if (auto* sheet = qobject_cast<OptionsSheet*>(&dialog)) {
+            sheet->SetActivePage(1); // Weather
+            QTest::mouseClick(sheet->findChild<QPushButton*>("setLocation"), Qt::LeftButton);
+            EXPECT_EQ(dialogs.size(), 1u);
+            QTest::qWait(50); // the sheet's own event loop goes on
+        }
+        dialog.reject();
+        return dialog.result();
+    };
+    frame->RunCommand(cmd::kOptions);
+    EXPECT_EQ(dialogs,
+              (std::vector<std::string>{"daybrook::OptionsSheet", "daybrook::LocationDialog"}));
+}
+
+TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherBalloonsCanBeShown)
+{
+    // No tray here: whether the desktop's notification service runs decides.
+    test::NotificationBus bus;
+    ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     for (const bool balloons : {false, true}) {
-        const auto sheet = Sheet(balloons);
+        if (balloons) {
+            ASSERT_TRUE(bus.StartService());
+        }
+        const auto sheet = Sheet();
         for (const char* caption : {"Severe Weather", "Reminder"}) {
             OptionsPage& page = Show(*sheet, caption);
             EXPECT_EQ(Find<QCheckBox>(page, "balloon")->isChecked(), balloons) << caption;
@@ -225,7 +270,7 @@ TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherTheTrayCanShowThem)
         }
     }
     // what the Reminder and Severe pages store is what the alarms and alerts read
-    const auto sheet = Sheet(true);
+    const auto sheet = Sheet();
     OptionsPage& severe = Show(*sheet, "Severe Weather");
     Find<QCheckBox>(severe, "sound")->setChecked(false);
     Find<QCheckBox>(severe, "popup")->setChecked(true);
@@ -237,16 +282,112 @@ TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherTheTrayCanShowThem)
     EXPECT_EQ(m_prompter.fileTitle, QStringLiteral("Find Sound"));
     EXPECT_EQ(m_prompter.fileFilters, QStringList{"Sound files (*.wav)"});
     sheet->accept();
-    EXPECT_FALSE(ReminderBalloonOn(true));
-    EXPECT_TRUE(ReminderPopupOn(true));
-    EXPECT_EQ(DefaultReminderSound(), "/sounds/bell.wav");
+    const SettingsStore& settings = Settings();
+    EXPECT_FALSE(ReminderBalloonOn(settings, true));
+    EXPECT_TRUE(ReminderPopupOn(settings, true));
+    EXPECT_EQ(DefaultReminderSound(settings), "/sounds/bell.wav");
     std::vector<std::string> recent;
-    SettingsStore::Instance().GetMRU("Reminder", "Sound", recent);
+    settings.GetMRU("Reminder", "Sound", recent);
     EXPECT_EQ(recent, std::vector<std::string>{"/sounds/bell.wav"});
-    const SevereAlertPlan plan = PlanSevereAlert("Flood Watch", false);
+    const SevereAlertPlan plan = PlanSevereAlert(settings, "Flood Watch", false);
     EXPECT_EQ(plan.soundFile, "");
     EXPECT_TRUE(plan.balloon);
     EXPECT_TRUE(plan.popup);
+}
+
+// Runs the event loop until done() holds or timeoutMs passed; whether it holds.
+bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < timeoutMs)
+        QTest::qWait(10);
+    return done();
+}
+
+// With nothing stored, the Reminder page shows the defaults an alarm goes by: a balloon where
+// one can be shown (the tray's, or the desktop notification standing in for it), else the
+// message box.
+TEST_F(OptionsSheetTest, TheReminderPageDefaultsAreWhatTheAlarmsDo)
+{
+    test::NotificationBus bus;
+    ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
+    test::FixedClock clock(2025, 3, 15, 8, 59, 30);
+    QStringList sounds;
+    struct SoundsRestored {
+        ~SoundsRestored() { SetSoundHandler({}); }
+    } restored;
+    SetSoundHandler([&sounds](const QString& path) { sounds << path; });
+    test::TestFrame frame;
+    QCoreApplication::processEvents(); // the window's own alarm clock starts before 9:00
+    AppContext& objects = frame.Context();
+    TrayIcon* tray = frame->Tray();
+    ASSERT_NE(tray, nullptr);
+    int trayBalloons = 0;
+    QObject::connect(tray, &TrayIcon::balloonShown, [&trayBalloons] { ++trayBalloons; });
+
+    // The alarms as the reminders view runs them.
+    GuiReminderAnnouncer announcer(&*frame);
+    announcer.SetTrayIcon(tray);
+    AlarmScheduler alarms(objects.reminders, announcer);
+    alarms.Tick();
+
+    const struct {
+        const char* condition;
+        bool trayShown;
+        bool notifications;
+        bool balloon; // else the message box
+    } cases[] = {
+        {"a shown tray", true, false, true},
+        {"neither a tray nor notifications", false, false, false},
+        {"notifications without a tray", false, true, true},
+    };
+    int minute = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.condition);
+        if (c.trayShown)
+            tray->Show();
+        else
+            tray->Hide();
+        if (c.notifications) {
+            ASSERT_TRUE(bus.StartService());
+        }
+        const auto sheet = Sheet(&objects, tray);
+        OptionsPage& page = Show(*sheet, "Reminder");
+        EXPECT_EQ(Find<QCheckBox>(page, "balloon")->isChecked(), c.balloon);
+        EXPECT_EQ(Find<QCheckBox>(page, "popup")->isChecked(), !c.balloon);
+
+        ReminderRecord reminder;
+        reminder.date = "03152025";
+        reminder.time = "090" + std::to_string(minute++);
+        reminder.text = c.condition;
+        reminder.flags = 1;
+        ASSERT_EQ(objects.reminders.Add(reminder), 1);
+        clock.Advance(minute == 1 ? 31 : 60);
+        const int trayBefore = trayBalloons;
+        const std::size_t notesBefore = bus.Notes().size();
+        const std::size_t asked = m_prompter.asked.size();
+        ASSERT_TRUE(alarms.Tick().startAnnouncing);
+        while (alarms.AnnounceNext() >= 0) {
+        }
+
+        const bool popup = m_prompter.asked.size() > asked &&
+                           m_prompter.asked.back().text == QString::fromLatin1(c.condition);
+        EXPECT_EQ(popup, !c.balloon);
+        if (c.balloon && c.trayShown) {
+            EXPECT_EQ(trayBalloons, trayBefore + 1);
+        } else if (c.balloon) {
+            EXPECT_TRUE(WaitFor([&] { return bus.Notes().size() > notesBefore; }));
+            EXPECT_EQ(bus.Notes().back().body, QString::fromLatin1(c.condition));
+        } else {
+            QTest::qWait(100);
+            EXPECT_EQ(trayBalloons, trayBefore);
+            EXPECT_EQ(bus.Notes().size(), notesBefore);
+        }
+    }
+    // The sheets were never applied: the defaults are all the alarms had.
+    EXPECT_EQ(objects.settings.GetString("Reminder", "Balloon", "(none)"), "(none)");
+    EXPECT_EQ(sounds.size(), 3);
 }
 
 TEST_F(OptionsSheetTest, TheDeskletSliderPreviewsAndApplyRecreatesTheDesklet)
@@ -262,6 +403,7 @@ TEST_F(OptionsSheetTest, TheDeskletSliderPreviewsAndApplyRecreatesTheDesklet)
     // a colour chosen in the chooser previews too; red is the low byte
     m_prompter.dialogScript = [](QDialog& dialog) {
         auto& chooser = dynamic_cast<QColorDialog&>(dialog);
+        EXPECT_EQ(chooser.currentColor(), QColor(192, 226, 255)); // the stored colour
         chooser.setCurrentColor(QColor(1, 2, 3));
         chooser.accept();
         return chooser.result();
@@ -303,18 +445,16 @@ TEST_F(OptionsSheetTest, TrayTipBoxesBuildTheFormatAndTheCountUsesTheLimit)
         EXPECT_EQ(Setting("TrayIcon", "TipFormat"), "%W");
         EXPECT_EQ(m_link.calls.back(), "tray");
     }
-    const auto sheet = Sheet(true);
+    const auto sheet = Sheet();
     OptionsPage& page = Show(*sheet, "Tray Icon::Tray Tips");
     EXPECT_TRUE(Find<QCheckBox>(page, "wind")->isChecked());
     EXPECT_FALSE(Find<QCheckBox>(page, "location")->isChecked());
-    EXPECT_EQ(Find<QLabel>(page, "tipCount")->text(), QStringLiteral("0 / 128"));
 }
 
 TEST_F(OptionsSheetTest, TheTrayTipExampleUsesTheCurrentWeather)
 {
-    InstallCurrentConditions();
-    WeatherFeeds::Install();
-    SettingsStore::Instance().SetString("TrayIcon", "TipFormat", "%T\\n%%");
+    InstallCurrentConditions(); // before the feeds are made, which read it
+    Settings().SetString("TrayIcon", "TipFormat", "%T\\n%%");
     const auto sheet = Sheet();
     auto& page = static_cast<PageOptionsTrayTips&>(Show(*sheet, "Tray Icon::Tray Tips"));
     const QString example = Find<QLabel>(page, "tipExample")->text();
@@ -327,7 +467,7 @@ TEST_F(OptionsSheetTest, TheTrayTipExampleUsesTheCurrentWeather)
 
 TEST_F(OptionsSheetTest, HotKeysAreEnteredWithAModifierAndDuplicatesDropped)
 {
-    SettingsStore::Instance().SetString("System_HotKeys", "UpdateWeather", "cs 116");
+    Settings().SetString("System_HotKeys", "UpdateWeather", "cs 116");
     const auto sheet = Sheet();
     auto& page = static_cast<PageOptionsHotKeys&>(Show(*sheet, "Hot Keys"));
     EXPECT_EQ(m_link.calls, std::vector<std::string>{"unregister"});
@@ -387,8 +527,9 @@ TEST_F(OptionsSheetTest, GeneralPageSetsTheLoginEntryAndShowsTheOnlineStatus)
 
 TEST_F(OptionsSheetTest, WithoutTheDesktopLinkThePagesStillStoreTheirSettings)
 {
-    SetDesktopLink(nullptr);
-    const auto sheet = Sheet();
+    OptionsContext context = Context();
+    context.desktop = nullptr;
+    const auto sheet = OptionsFeature::MakeSheet(context, nullptr);
     EXPECT_FALSE(Find<QCheckBox>(Show(*sheet, "General"), "runAtLogin")->isEnabled());
     Find<QSlider>(Show(*sheet, "Desklet"), "translucency")->setValue(55);
     QTest::keyClick(static_cast<PageOptionsHotKeys&>(Show(*sheet, "Hot Keys")).Edit(0), Qt::Key_O,
@@ -401,9 +542,12 @@ TEST_F(OptionsSheetTest, WithoutTheDesktopLinkThePagesStillStoreTheirSettings)
 TEST_F(OptionsSheetTest, TrayPagesShowOrHideTheIconAndStoreTheLines)
 {
     test::TestFrame frame;
-    OptionsContext context = OptionsFeature::ContextFor(*frame);
-    ASSERT_TRUE(frame->TrayIcon()->IsShown());
-    const auto sheet = OptionsFeature::MakeSheet(context, nullptr);
+    TrayIcon* tray = frame->Tray();
+    ASSERT_TRUE(tray->IsShown());
+    const auto sheet = Sheet(&frame.Context(), tray);
+    // the tray's own limit on its tooltip: this one shows balloons
+    EXPECT_EQ(Find<QLabel>(Show(*sheet, "Tray Icon::Tray Tips"), "tipCount")->text(),
+              QStringLiteral("0 / 128"));
     OptionsPage& icon = Show(*sheet, "Tray Icon");
     Find<QCheckBox>(icon, "enabled")->setChecked(false);
     OptionsPage& info = Show(*sheet, "Tray Icon::Tray Info");
@@ -411,10 +555,11 @@ TEST_F(OptionsSheetTest, TrayPagesShowOrHideTheIconAndStoreTheLines)
     EXPECT_EQ(Find<QComboBox>(info, "info2")->currentText(), QStringLiteral("None"));
     Find<QComboBox>(info, "info2")->setCurrentText("Wind Speed");
     sheet->accept();
-    EXPECT_FALSE(frame->TrayIcon()->IsShown());
-    EXPECT_EQ(Setting("TrayIcon", "Enabled"), "0");
-    EXPECT_EQ(Setting("TrayIcon", "Info2"), "9");
-    EXPECT_EQ(Setting("TrayIcon", "rgbInfo1"), "0");
+    EXPECT_FALSE(tray->IsShown());
+    const SettingsStore& settings = frame.Context().settings;
+    EXPECT_EQ(settings.GetString("TrayIcon", "Enabled"), "0");
+    EXPECT_EQ(settings.GetString("TrayIcon", "Info2"), "9");
+    EXPECT_EQ(settings.GetString("TrayIcon", "rgbInfo1"), "0");
 }
 
 } // namespace
@@ -439,7 +584,7 @@ private:
     std::vector<QString>* m_applied;
 };
 
-TEST(TreePropSheetTest, CaptionPathsBuildTheTreeAndAnItemWithoutPageShowsItsFirstChild)
+TEST(OptionsSheetTreeTest, CaptionPathsBuildTheTreeAndAnItemWithoutPageShowsItsFirstChild)
 {
     std::vector<QString> applied;
     OptionsSheet sheet(QStringLiteral("Test"));

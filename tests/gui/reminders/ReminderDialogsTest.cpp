@@ -1,6 +1,5 @@
 #include "base/SettingsStore.h"
-#include "db/DbBase.h"
-#include "gui/mainwindow/AppMessage.h"
+#include "db/Database.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/ReminderEditorDialog.h"
 #include "gui/reminders/ReminderGuiFixture.h"
@@ -24,20 +23,6 @@
 namespace daybrook {
 namespace {
 
-// Counts the data-changed messages posted to it.
-class MessageCounter : public QObject {
-public:
-    int changed = 0;
-
-protected:
-    void customEvent(QEvent* event) override
-    {
-        if (event->type() == AppMessage::EventType() &&
-            static_cast<AppMessage*>(event)->Message() == msg::kDataChanged)
-            ++changed;
-    }
-};
-
 template <typename T>
 T* Child(QObject& parent, const char* name)
 {
@@ -48,10 +33,18 @@ T* Child(QObject& parent, const char* name)
 
 class ReminderDialogsTest : public test::ReminderGuiTest {
 protected:
-    ReminderDialogsTest() : m_clock(2025, 3, 15, 10, 0, 30) {}
+    ReminderDialogsTest()
+        : m_clock(2025, 3, 15, 10, 0, 30), m_listening(Context().reminders.Changes().Listen(
+                                               [this](const ReminderChange&) { ++m_changed; }))
+    {
+    }
+
+    ReminderStore& Reminders() { return Context().reminders; }
+    SettingsStore& Settings() { return Context().settings; }
 
     test::FixedClock m_clock;
-    MessageCounter m_counter;
+    int m_changed = 0; // the changes the store announced
+    Subscription m_listening;
 };
 
 TEST_F(ReminderDialogsTest, EditorRefusesWhatCannotGoOffAndKeepsTheDialogOpen)
@@ -77,8 +70,7 @@ TEST_F(ReminderDialogsTest, EditorRefusesWhatCannotGoOffAndKeepsTheDialogOpen)
     };
     for (const Case& c : cases) {
         m_prompter.asked.clear();
-        ReminderEditorDialog dialog(-1);
-        dialog.SetMessageTarget(&m_counter);
+        ReminderEditorDialog dialog(Reminders(), Settings(), -1);
         c.fill(dialog);
         dialog.accept();
         ASSERT_EQ(m_prompter.asked.size(), 1u) << c.name;
@@ -86,9 +78,8 @@ TEST_F(ReminderDialogsTest, EditorRefusesWhatCannotGoOffAndKeepsTheDialogOpen)
         EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Error"));
         EXPECT_NE(dialog.result(), QDialog::Accepted) << c.name;
     }
-    QCoreApplication::sendPostedEvents();
     EXPECT_TRUE(AllStored().empty());
-    EXPECT_EQ(m_counter.changed, 0);
+    EXPECT_EQ(m_changed, 0);
 }
 
 TEST_F(ReminderDialogsTest, EditorStoresTheDateTextOfEachKind)
@@ -138,8 +129,7 @@ TEST_F(ReminderDialogsTest, EditorStoresTheDateTextOfEachKind)
          0, "03162025", "1000"},
     };
     for (const Case& c : cases) {
-        ReminderEditorDialog dialog(-1);
-        dialog.SetMessageTarget(&m_counter);
+        ReminderEditorDialog dialog(Reminders(), Settings(), -1);
         Child<QLineEdit>(dialog, "description")->setText(QString::fromLatin1(c.name));
         c.fill(dialog);
         dialog.accept();
@@ -157,16 +147,14 @@ TEST_F(ReminderDialogsTest, EditorStoresTheDateTextOfEachKind)
         EXPECT_EQ(rows[i].flags, 1);
         EXPECT_EQ(rows[i].soundFile, ProgramFolder() + "/Sounds/chimes.wav");
     }
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_counter.changed, static_cast<int>(std::size(cases)));
+    EXPECT_EQ(m_changed, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(ReminderDialogsTest, EditorLoadsAStoredReminderAndUpdatesItInPlace)
 {
     const int id = AddReminder(4, "12250000", "0730", "Christmas", 0);
-    ASSERT_EQ(ReminderStore::Instance().SetEnabled(id, 0), 1);
-    ReminderEditorDialog dialog(id);
-    dialog.SetMessageTarget(&m_counter);
+    ASSERT_EQ(Reminders().SetEnabled(id, 0), 1);
+    ReminderEditorDialog dialog(Reminders(), Settings(), id);
     EXPECT_TRUE(Child<QRadioButton>(dialog, "yearly")->isChecked());
     EXPECT_EQ(Child<QComboBox>(dialog, "month")->currentText(), QStringLiteral("December"));
     EXPECT_EQ(Child<QLineEdit>(dialog, "day")->text(), QStringLiteral("25"));
@@ -190,19 +178,18 @@ TEST_F(ReminderDialogsTest, EditorLoadsAStoredReminderAndUpdatesItInPlace)
     EXPECT_EQ(rows[0].enabled, 0) << "editing keeps the reminder disabled";
     EXPECT_EQ(rows[0].flags, 0);
     // The sound went to the front of the recently used ones.
-    std::vector<std::string> recent;
-    SettingsStore::Instance().GetMRU("Reminder", "Sound", recent);
+    const std::vector<std::string> recent = Settings().Get(setting::kRecentSounds);
     ASSERT_FALSE(recent.empty());
     EXPECT_EQ(recent[0], "/sounds/Christmas.wav");
 }
 
 TEST_F(ReminderDialogsTest, ReminderTheDatabaseRefusesStaysInTheOpenDialog)
 {
-    ReminderEditorDialog dialog(-1);
-    dialog.SetMessageTarget(&m_counter);
+    ReminderEditorDialog dialog(Reminders(), Settings(), -1);
     Child<QLineEdit>(dialog, "description")->setText(QStringLiteral("Call the bank"));
     Child<QRadioButton>(dialog, "daily")->setChecked(true);
-    DbBase::Close();
+    const std::string path = Context().database.Path();
+    Context().database.Close();
     dialog.accept();
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_EQ(m_prompter.asked[0].text, QStringLiteral("The reminder could not be saved."));
@@ -211,18 +198,17 @@ TEST_F(ReminderDialogsTest, ReminderTheDatabaseRefusesStaysInTheOpenDialog)
     EXPECT_EQ(Child<QLineEdit>(dialog, "description")->text(), QStringLiteral("Call the bank"));
 
     // Once the database is back, the same OK stores what was typed.
-    ASSERT_EQ(DbBase::Open({}), 1);
+    ASSERT_TRUE(Context().database.Open(path));
     dialog.accept();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     ASSERT_EQ(AllStored().size(), 1u);
     EXPECT_EQ(AllStored()[0].text, "Call the bank");
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_counter.changed, 1);
+    EXPECT_EQ(m_changed, 1);
 }
 
 TEST_F(ReminderDialogsTest, EditorTextsAreLimitedAndBrowseStartsInTheShippedSounds)
 {
-    ReminderEditorDialog dialog(-1);
+    ReminderEditorDialog dialog(Reminders(), Settings(), -1);
     EXPECT_EQ(Child<QLineEdit>(dialog, "description")->maxLength(), 512);
     EXPECT_EQ(Child<QLineEdit>(dialog, "description")->text(), QStringLiteral("Reminder!"));
     Child<QComboBox>(dialog, "sound")->setEditText({});
@@ -252,7 +238,7 @@ TEST_F(ReminderDialogsTest, QuickSetJustBeforeMidnightRollsIntoTheNextDay)
         dialog.accept();
         return dialog.result();
     };
-    EXPECT_TRUE(QuickSetDialog::Run(nullptr, &m_counter));
+    EXPECT_TRUE(QuickSetDialog::Run(nullptr, Reminders(), Settings()));
     const std::vector<ReminderRecord> rows = AllStored();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].recur, 0);
@@ -260,8 +246,7 @@ TEST_F(ReminderDialogsTest, QuickSetJustBeforeMidnightRollsIntoTheNextDay)
     EXPECT_EQ(rows[0].time, "0010");
     EXPECT_EQ(rows[0].text, "Take out the bins");
     EXPECT_EQ(rows[0].enabled, 1);
-    QCoreApplication::sendPostedEvents();
-    EXPECT_EQ(m_counter.changed, 1);
+    EXPECT_EQ(m_changed, 1);
 }
 
 TEST_F(ReminderDialogsTest, QuickSetTimePickerGivesTheOffsetUpToTomorrow)
@@ -273,7 +258,7 @@ TEST_F(ReminderDialogsTest, QuickSetTimePickerGivesTheOffsetUpToTomorrow)
     };
     const Case cases[] = {
         {QTime(9, 59), 23, 59}, {QTime(10, 30), 0, 30}, {QTime(0, 0), 14, 0}, {QTime(10, 0), 0, 0}};
-    QuickSetDialog dialog(QuickSetDialog::Mode::Store, {}, {});
+    QuickSetDialog dialog(QuickSetDialog::Mode::Store, Reminders(), Settings(), {}, {});
     for (const Case& c : cases) {
         Child<QTimeEdit>(dialog, "time")->setTime(c.picked);
         EXPECT_EQ(Child<QSpinBox>(dialog, "hours")->value(), c.hours)
@@ -285,7 +270,7 @@ TEST_F(ReminderDialogsTest, QuickSetTimePickerGivesTheOffsetUpToTomorrow)
 
 TEST_F(ReminderDialogsTest, QuickSetOkNeedsAnOffsetAndAText)
 {
-    QuickSetDialog dialog(QuickSetDialog::Mode::Store, {}, {});
+    QuickSetDialog dialog(QuickSetDialog::Mode::Store, Reminders(), Settings(), {}, {});
     auto* ok = Child<QPushButton>(dialog, "ok");
     EXPECT_EQ(Child<QLineEdit>(dialog, "reminder")->text(), QStringLiteral("Reminder!"));
     EXPECT_EQ(Child<QLineEdit>(dialog, "reminder")->maxLength(), 512);
@@ -301,7 +286,7 @@ TEST_F(ReminderDialogsTest, QuickSetOkNeedsAnOffsetAndAText)
 
 TEST_F(ReminderDialogsTest, QuickSetOffsetFollowsTheClockToThePickedTime)
 {
-    QuickSetDialog dialog(QuickSetDialog::Mode::Store, {}, {});
+    QuickSetDialog dialog(QuickSetDialog::Mode::Store, Reminders(), Settings(), {}, {});
     auto* timer = Child<QTimer>(dialog, "minuteTimer");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 31000) << "one second after the next minute";
@@ -318,7 +303,7 @@ TEST_F(ReminderDialogsTest, QuickSetOffsetFollowsTheClockToThePickedTime)
 
 TEST_F(ReminderDialogsTest, QuickSetFromTheEditorHandsBackTextSoundAndTime)
 {
-    ReminderEditorDialog editor(-1);
+    ReminderEditorDialog editor(Reminders(), Settings(), -1);
     Child<QRadioButton>(editor, "monthly")->setChecked(true);
     Child<QLineEdit>(editor, "description")->setText(QStringLiteral("Pay rent"));
     m_prompter.dialogScript = [](QDialog& dialog) {

@@ -1,8 +1,6 @@
 #include "gui/reminders/ReminderGuiFixture.h"
 
-#include "base/DataFolderFiles.h"
-#include "db/DbBase.h"
-#include "db/Project.h"
+#include "db/Database.h"
 #include "gui/platform/Sound.h"
 #include "reminders/ReminderStore.h"
 
@@ -12,15 +10,17 @@ namespace daybrook::test {
 
 ReminderGuiTest::ReminderGuiTest()
 {
-    EXPECT_TRUE(Project::EnsureDatabase(DatabaseFullPath(), true));
-    EXPECT_EQ(DbBase::Open({}), 1);
-    ReminderStore::Instance().Load();
     SetSoundHandler([this](const QString& path) { m_sounds << path; });
 }
 
 ReminderGuiTest::~ReminderGuiTest()
 {
     SetSoundHandler({});
+}
+
+AppContext& ReminderGuiTest::Context()
+{
+    return m_frame ? m_frame->Context() : Objects();
 }
 
 int ReminderGuiTest::AddReminder(int recur, const std::string& date, const std::string& time,
@@ -33,7 +33,7 @@ int ReminderGuiTest::AddReminder(int recur, const std::string& date, const std::
     record.text = text;
     record.flags = flags;
     record.soundFile = "/sounds/" + text + ".wav";
-    EXPECT_EQ(ReminderStore::Instance().Add(record), 1) << text;
+    EXPECT_EQ(Context().reminders.Add(record), 1) << text;
     return record.id;
 }
 
@@ -42,7 +42,7 @@ std::vector<ReminderRecord> ReminderGuiTest::AllStored()
     // A connection of its own: what is in the file, not what the store remembers.
     std::vector<ReminderRecord> rows;
     sqlite3* db = nullptr;
-    const std::string path = DatabaseFullPath();
+    const std::string path = Context().database.Path();
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
         ADD_FAILURE() << "cannot read " << path;

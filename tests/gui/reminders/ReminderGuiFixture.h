@@ -9,11 +9,17 @@
 namespace daybrook::test {
 
 // A gui test with the database made from the blank copy, the reminders loaded, a fixed clock
-// and the sounds recorded instead of played.
+// and the sounds recorded instead of played. The objects are made on first use (after the
+// test fixed its clock), or are those of the test's main window once UseFrame was called.
 class ReminderGuiTest : public GuiTest {
 protected:
     ReminderGuiTest();
     ~ReminderGuiTest() override;
+
+    // The objects the reminders go through.
+    AppContext& Context();
+    // From now on the reminders go through the frame's objects (nullptr: back to Objects()).
+    void UseFrame(TestFrame* frame) { m_frame = frame; }
 
     // Stores a reminder through the store; its id.
     int AddReminder(int recur, const std::string& date, const std::string& time,
@@ -24,6 +30,9 @@ protected:
     std::vector<ReminderRecord> AllStored();
 
     QStringList m_sounds; // files handed to the sound device
+
+private:
+    TestFrame* m_frame = nullptr;
 };
 
 } // namespace daybrook::test

@@ -1,24 +1,22 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
+#include "gui/NotificationBus.h"
 #include "gui/desktop/TrayIcon.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/DesktopNotification.h"
 #include "gui/reminders/ReminderGuiFixture.h"
+#include "gui/reminders/ReminderListModel.h"
 #include "gui/reminders/ViewReminders.h"
 #include "platform/Clock.h"
 #include "reminders/ReminderStore.h"
 
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
-#include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QLineEdit>
-#include <QProcess>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -35,8 +33,8 @@ public:
     std::vector<Popup> popups;
     QElapsedTimer clock;
 
-    int Ask(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
-            Icon icon) override
+    Answer Ask(QWidget* parent, const QString& text, const QString& caption, Buttons buttons,
+               Icon icon) override
     {
         popups.push_back({text, caption, clock.elapsed()});
         return ScriptedPrompter::Ask(parent, text, caption, buttons, icon);
@@ -59,18 +57,29 @@ protected:
         SetPrompter(&m_timed);
         m_timed.clock.start();
     }
-    ~RemindersAlarmTest() override { SetPrompter(&m_prompter); }
-
-    static QTimer* AlarmTimer(MainWindow& frame)
+    ~RemindersAlarmTest() override
     {
-        return frame.View(ViewId::Reminders)->findChild<QTimer*>(QStringLiteral("alarmTimer"));
+        UseFrame(nullptr);
+        m_frame.reset();
+        SetPrompter(&m_prompter);
     }
 
+    // A main window whose objects the reminders and settings of the test go to.
+    test::TestFrame& MakeFrame()
+    {
+        m_frame = std::make_unique<test::TestFrame>();
+        UseFrame(m_frame.get());
+        return *m_frame;
+    }
+
+    SettingsStore& Settings() { return Context().settings; }
+
     test::FixedClock m_clock;
+    std::unique_ptr<test::TestFrame> m_frame;
     TimedPrompter m_timed;
 };
 
-// The main window's first tick has run (as the event loop starts) and armed the minute timer.
+// The reminders' first tick has run (as the event loop starts) and armed the minute timer.
 void RunFirstTick(MainWindow& frame)
 {
     QCoreApplication::sendPostedEvents();
@@ -89,21 +98,21 @@ void Tick(MainWindow& frame)
 
 TEST_F(RemindersAlarmTest, TwoRemindersOfOneMinuteGoOffInIdOrderWhileTheWindowKeepsDrawing)
 {
+    test::TestFrame& frame = MakeFrame();
     const int first = AddReminder(1, "00000000", "0900", "Stand-up");
     AddReminder(0, "03152025", "0900", "Call Anna");
     AddReminder(1, "00000000", "0901", "Later");
-    SettingsStore::Instance().SetInt("Reminder", "Balloon", 1);
-    SettingsStore::Instance().SetInt("Reminder", "Popup", 1);
-    test::TestFrame frame;
+    Settings().Set(setting::kReminderBalloon, true);
+    Settings().Set(setting::kReminderPopup, true);
     frame->show();
-    ASSERT_NE(frame->TrayIcon(), nullptr);
-    ASSERT_TRUE(frame->TrayIcon()->IsShown());
+    ASSERT_NE(frame->Tray(), nullptr);
+    ASSERT_TRUE(frame->Tray()->IsShown());
     struct Balloon {
         QString text;
         qint64 atMs;
     };
     std::vector<Balloon> balloons;
-    QObject::connect(frame->TrayIcon(), &TrayIcon::balloonShown,
+    QObject::connect(frame->Tray(), &TrayIcon::balloonShown,
                      [&](const QString& title, const QString& text) {
                          balloons.push_back({title + ": " + text, m_timed.clock.elapsed()});
                      });
@@ -138,18 +147,19 @@ TEST_F(RemindersAlarmTest, TwoRemindersOfOneMinuteGoOffInIdOrderWhileTheWindowKe
     QTest::qWait(1700);
     EXPECT_EQ(m_timed.popups.size(), 2u);
     auto* view = static_cast<ViewReminders*>(frame->View(ViewId::Reminders));
-    EXPECT_EQ(view->List()->topLevelItem(0)->text(ViewReminders::kDescriptionColumn),
+    const QAbstractItemModel& rows = *view->List()->model();
+    EXPECT_EQ(rows.index(0, ReminderListModel::kDescriptionColumn).data().toString(),
               QStringLiteral("Later"));
-    EXPECT_EQ(view->List()->topLevelItemCount(), 2);
-    EXPECT_EQ(view->List()->topLevelItem(1)->data(0, Qt::UserRole).toInt(), first);
+    EXPECT_EQ(rows.rowCount(), 2);
+    EXPECT_EQ(rows.index(1, 0).data(ReminderListModel::IdRole).toInt(), first);
 }
 
 TEST_F(RemindersAlarmTest, PaintsKeepComingDuringTheGapBetweenAnnouncements)
 {
+    test::TestFrame& frame = MakeFrame();
     AddReminder(1, "00000000", "0900", "one");
     AddReminder(1, "00000000", "0900", "two");
-    SettingsStore::Instance().SetInt("Reminder", "Popup", 1);
-    test::TestFrame frame;
+    Settings().Set(setting::kReminderPopup, true);
     PaintProbe probe;
     probe.show();
     QTimer repaint;
@@ -166,8 +176,8 @@ TEST_F(RemindersAlarmTest, PaintsKeepComingDuringTheGapBetweenAnnouncements)
 
 TEST_F(RemindersAlarmTest, QuickReminderSetWhileRunningGoesOffAtItsMinute)
 {
-    SettingsStore::Instance().SetInt("Reminder", "Popup", 1);
-    test::TestFrame frame;
+    test::TestFrame& frame = MakeFrame();
+    Settings().Set(setting::kReminderPopup, true);
     RunFirstTick(*frame);
     ASSERT_TRUE(frame->Action(cmd::kQuickReminder)->isEnabled());
     m_timed.dialogScript = [](QDialog& dialog) {
@@ -179,9 +189,9 @@ TEST_F(RemindersAlarmTest, QuickReminderSetWhileRunningGoesOffAtItsMinute)
     frame->RunCommand(cmd::kQuickReminder); // Ctrl+R
     ASSERT_EQ(AllStored().size(), 1u);
     EXPECT_EQ(AllStored()[0].time, "0901");
-    // The main window passes the change on to the list.
+    // The store tells the list.
     auto* view = static_cast<ViewReminders*>(frame->View(ViewId::Reminders));
-    QTRY_COMPARE_WITH_TIMEOUT(view->List()->topLevelItemCount(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(view->List()->model()->rowCount(), 1, 2000);
 
     // The minute timer walks on with the clock: nothing at 09:00, the reminder at 09:01.
     m_clock.Advance(31);
@@ -202,12 +212,12 @@ TEST_F(RemindersAlarmTest, ASuspendDropsMissedRemindersAndListsThemOnlyWhenAsked
 {
     for (const char* setting : {"", "1"}) {
         Clock::SetFixed(test::MakeTime(2025, 3, 15, 8, 59, 30));
+        test::TestFrame& frame = MakeFrame();
         AddReminder(1, "00000000", "1000", std::string("coffee") + setting);
         AddReminder(0, "03152025", "1130", std::string("dentist") + setting);
         if (*setting)
-            SettingsStore::Instance().SetString("Reminder", "MissedNotice", setting);
-        SettingsStore::Instance().SetInt("Reminder", "Popup", 1);
-        test::TestFrame frame;
+            Settings().Set(setting::kMissedNotice, true);
+        Settings().Set(setting::kReminderPopup, true);
         RunFirstTick(*frame);
         m_timed.popups.clear();
         m_sounds.clear();
@@ -230,83 +240,19 @@ TEST_F(RemindersAlarmTest, ASuspendDropsMissedRemindersAndListsThemOnlyWhenAsked
         QTest::qWait(100);
         EXPECT_LE(m_timed.popups.size(), 1u);
         for (const ReminderRecord& row : AllStored())
-            ASSERT_EQ(ReminderStore::Instance().Delete(row.id), 1);
+            ASSERT_EQ(Context().reminders.Delete(row.id), 1);
+        UseFrame(nullptr);
+        m_frame.reset();
     }
 }
 
-// A private session bus with a stand-in for the desktop's notification service.
-class NotificationBus {
-public:
-    struct Note {
-        QString app;
-        QString summary;
-        QString body;
-        int timeoutMs;
-    };
-
-    NotificationBus()
-    {
-        m_bus.start(QStringLiteral("dbus-run-session"),
-                    {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
-                     QStringLiteral("echo \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat")});
-        if (m_bus.waitForStarted(5000) && m_bus.waitForReadyRead(5000))
-            m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
-    }
-    ~NotificationBus()
-    {
-        DesktopNotification::UseBus({});
-        QDBusConnection::disconnectFromBus(QStringLiteral("fake-notifications"));
-        m_bus.closeWriteChannel();
-        if (!m_bus.waitForFinished(5000))
-            m_bus.kill();
-    }
-
-    const QString& Address() const { return m_address; }
-
-    // Puts the stand-in service on the bus.
-    bool StartService()
-    {
-        QDBusConnection service =
-            QDBusConnection::connectToBus(m_address, QStringLiteral("fake-notifications"));
-        return service.isConnected() &&
-               service.registerVirtualObject(QString::fromLatin1(DesktopNotification::kPath),
-                                             &m_service) &&
-               service.registerService(QString::fromLatin1(DesktopNotification::kService));
-    }
-
-    const std::vector<Note>& Notes() const { return m_service.notes; }
-
-private:
-    class Service : public QDBusVirtualObject {
-    public:
-        std::vector<Note> notes;
-
-        QString introspect(const QString&) const override { return {}; }
-        bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
-        {
-            const QList<QVariant> args = message.arguments();
-            if (message.member() != QLatin1String("Notify") || args.size() != 8)
-                return false;
-            notes.push_back(
-                {args[0].toString(), args[3].toString(), args[4].toString(), args[7].toInt()});
-            connection.send(message.createReply(QVariant::fromValue(uint(notes.size()))));
-            return true;
-        }
-    };
-
-    QProcess m_bus;
-    QString m_address;
-    Service m_service;
-};
-
 TEST_F(RemindersAlarmTest, WithoutATrayTheBalloonIsADesktopNotification)
 {
-    NotificationBus bus;
+    test::NotificationBus bus; // DesktopNotification talks to it while it lives
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
-    DesktopNotification::UseBus(bus.Address());
     TrayIcon::SetTrayAvailability(false);
+    test::TestFrame& frame = MakeFrame();
     AddReminder(1, "00000000", "0900", "Stand-up");
-    test::TestFrame frame;
     RunFirstTick(*frame);
 
     // No notification service on the bus either: the message box speaks instead.

@@ -2,6 +2,7 @@
 
 #include "base/SettingsStore.h"
 #include "gui/reminders/ReminderGuiFixture.h"
+#include "gui/reminders/ReminderListModel.h"
 #include "reminders/ReminderStore.h"
 
 #include <QAction>
@@ -11,8 +12,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -22,11 +24,12 @@ class ViewRemindersTest : public test::ReminderGuiTest {
 protected:
     ViewRemindersTest() : m_clock(2025, 3, 15, 10, 0, 30) {}
 
-    // The view on its own, telling itself about its changes as the main window would.
+    // The view on its own, over the reminders store.
     ViewReminders& MakeView()
     {
-        m_view = std::make_unique<ViewReminders>();
-        m_view->SetMessageTarget(m_view.get());
+        AppContext& context = Context();
+        m_view =
+            std::make_unique<ViewReminders>(context.reminders, context.settings, context.theme);
         m_view->resize(800, 400);
         m_view->show();
         return *m_view;
@@ -35,15 +38,37 @@ protected:
     QStringList Column(int column)
     {
         QStringList texts;
-        QTreeWidget* list = m_view->List();
-        for (int row = 0; row < list->topLevelItemCount(); ++row)
-            texts << list->topLevelItem(row)->text(column);
+        const QAbstractItemModel& rows = *m_view->List()->model();
+        for (int row = 0; row < rows.rowCount(); ++row)
+            texts << rows.index(row, column).data().toString();
         return texts;
+    }
+
+    Qt::CheckState Check(int row)
+    {
+        return m_view->List()
+            ->model()
+            ->index(row, 0)
+            .data(Qt::CheckStateRole)
+            .value<Qt::CheckState>();
+    }
+
+    void SetCheck(int row, Qt::CheckState state)
+    {
+        QAbstractItemModel& rows = *m_view->List()->model();
+        rows.setData(rows.index(row, 0), state, Qt::CheckStateRole);
+    }
+
+    void Select(int row)
+    {
+        QTreeView* list = m_view->List();
+        list->selectionModel()->select(list->model()->index(row, 0),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
 
     void ClickCell(int row, int column)
     {
-        QTreeWidget* list = m_view->List();
+        QTreeView* list = m_view->List();
         const QRect cell = list->visualRect(list->model()->index(row, column));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     }
@@ -59,36 +84,37 @@ TEST_F(ViewRemindersTest, RowsShowEveryReminderWithItsColumns)
     const int daily = AddReminder(1, "00000000", "0900", "Stand-up", 1);
     AddReminder(0, "03172025", "1430", "Dentist", 0);
     const int off = AddReminder(2, "42", "1800", "Gym");
-    ASSERT_EQ(ReminderStore::Instance().SetEnabled(off, 0), 1);
+    ASSERT_EQ(Context().reminders.SetEnabled(off, 0), 1);
     ViewReminders& view = MakeView();
-    QTreeWidget* list = view.List();
-    ASSERT_EQ(list->columnCount(), 6);
+    QTreeView* list = view.List();
+    ASSERT_EQ(list->model()->columnCount(), 6);
     const QStringList headers = {"Enable", "Display", "Next Active Time",
                                  "Recur",  "Time",    "Description"};
     for (int column = 0; column < 6; ++column)
-        EXPECT_EQ(list->headerItem()->text(column), headers[column]);
+        EXPECT_EQ(list->model()->headerData(column, Qt::Horizontal).toString(), headers[column]);
     const int widths[] = {50, 50, 125, 120, 65};
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(list->columnWidth(column), widths[column]) << column;
     EXPECT_GE(list->columnWidth(5), 15);
 
     // In the order of their next times: a disabled one is listed too.
-    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn),
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn),
               (QStringList{"Stand-up", "Dentist", "Gym"}));
-    EXPECT_EQ(Column(ViewReminders::kDisplayColumn), (QStringList{"Yes", "No", "Yes"}));
-    EXPECT_EQ(Column(ViewReminders::kNextColumn),
+    EXPECT_EQ(Column(ReminderListModel::kDisplayColumn), (QStringList{"Yes", "No", "Yes"}));
+    EXPECT_EQ(Column(ReminderListModel::kNextColumn),
               (QStringList{"tomorrow 9:00 AM", "Mar 17 2:30 PM", "Mar 17 6:00 PM"}));
-    EXPECT_EQ(Column(ViewReminders::kTimeColumn), (QStringList{"9:00 AM", "2:30 PM", "6:00 PM"}));
-    EXPECT_EQ(list->topLevelItem(0)->checkState(0), Qt::Checked);
-    EXPECT_EQ(list->topLevelItem(2)->checkState(0), Qt::Unchecked);
-    EXPECT_EQ(list->topLevelItem(0)->data(0, Qt::UserRole).toInt(), daily);
+    EXPECT_EQ(Column(ReminderListModel::kTimeColumn),
+              (QStringList{"9:00 AM", "2:30 PM", "6:00 PM"}));
+    EXPECT_EQ(Check(0), Qt::Checked);
+    EXPECT_EQ(Check(2), Qt::Unchecked);
+    EXPECT_EQ(list->model()->index(0, 0).data(ReminderListModel::IdRole).toInt(), daily);
 
     // Edit and Delete want a selection.
     auto* edit = view.findChild<QPushButton*>("edit");
     auto* remove = view.findChild<QPushButton*>("delete");
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_FALSE(remove->isEnabled());
-    list->topLevelItem(1)->setSelected(true);
+    Select(1);
     EXPECT_TRUE(edit->isEnabled());
     EXPECT_TRUE(remove->isEnabled());
     EXPECT_EQ(view.findChild<QPushButton*>("add")->toolTip(), QStringLiteral("Add a new Reminder"));
@@ -102,11 +128,11 @@ TEST_F(ViewRemindersTest, UncheckingARowDisablesTheReminderAndItNoLongerGoesOff)
     const int id = AddReminder(1, "00000000", "1001", "Tea");
     ViewReminders& view = MakeView();
     view.OnAlarmTimer(); // the first tick at start-up
-    view.List()->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+    SetCheck(0, Qt::Unchecked);
     Settle();
     EXPECT_EQ(Stored(id).enabled, 0);
-    ASSERT_EQ(view.List()->topLevelItemCount(), 1) << "a disabled reminder stays listed";
-    EXPECT_EQ(view.List()->topLevelItem(0)->checkState(0), Qt::Unchecked);
+    ASSERT_EQ(view.List()->model()->rowCount(), 1) << "a disabled reminder stays listed";
+    EXPECT_EQ(Check(0), Qt::Unchecked);
 
     m_clock.Advance(31); // 10:01:01
     view.OnAlarmTimer();
@@ -116,7 +142,7 @@ TEST_F(ViewRemindersTest, UncheckingARowDisablesTheReminderAndItNoLongerGoesOff)
     EXPECT_TRUE(m_prompter.asked.empty());
 
     // Checked again, it goes off the next day.
-    view.List()->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    SetCheck(0, Qt::Checked);
     Settle();
     EXPECT_EQ(Stored(id).enabled, 1);
 }
@@ -124,7 +150,7 @@ TEST_F(ViewRemindersTest, UncheckingARowDisablesTheReminderAndItNoLongerGoesOff)
 TEST_F(ViewRemindersTest, RefreshingTheRowsWritesNothing)
 {
     const int id = AddReminder(1, "00000000", "0900", "Stand-up");
-    ASSERT_EQ(ReminderStore::Instance().SetEnabled(id, 0), 1);
+    ASSERT_EQ(Context().reminders.SetEnabled(id, 0), 1);
     ViewReminders& view = MakeView();
     for (int i = 0; i < 3; ++i)
         view.Refresh();
@@ -136,13 +162,13 @@ TEST_F(ViewRemindersTest, ClickingDisplayTwiceRestoresTheFlags)
 {
     const int id = AddReminder(1, "00000000", "0900", "Stand-up", 1);
     MakeView();
-    ClickCell(0, ViewReminders::kDisplayColumn);
+    ClickCell(0, ReminderListModel::kDisplayColumn);
     EXPECT_EQ(Stored(id).flags, 0);
-    EXPECT_EQ(Column(ViewReminders::kDisplayColumn), QStringList{"No"});
+    EXPECT_EQ(Column(ReminderListModel::kDisplayColumn), QStringList{"No"});
     Settle();
-    ClickCell(0, ViewReminders::kDisplayColumn);
+    ClickCell(0, ReminderListModel::kDisplayColumn);
     EXPECT_EQ(Stored(id).flags, 1);
-    EXPECT_EQ(Column(ViewReminders::kDisplayColumn), QStringList{"Yes"});
+    EXPECT_EQ(Column(ReminderListModel::kDisplayColumn), QStringList{"Yes"});
 }
 
 TEST_F(ViewRemindersTest, FiltersChooseOneTimeAndRecurringReminders)
@@ -167,7 +193,8 @@ TEST_F(ViewRemindersTest, FiltersChooseOneTimeAndRecurringReminders)
             view.findChild<QCheckBox*>("showOneTime")->click();
         if (view.findChild<QCheckBox*>("showRecurring")->isChecked() != c.recurring)
             view.findChild<QCheckBox*>("showRecurring")->click();
-        EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), c.shown) << c.oneTime << c.recurring;
+        EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), c.shown)
+            << c.oneTime << c.recurring;
     }
     // The menu's filter items are checked as the boxes are, and toggle them.
     std::unique_ptr<QMenu> menu = view.BuildContextMenu();
@@ -183,8 +210,8 @@ TEST_F(ViewRemindersTest, FiltersChooseOneTimeAndRecurringReminders)
     EXPECT_FALSE(menu->actions()[4]->isChecked());
     menu->actions()[4]->trigger();
     EXPECT_TRUE(view.findChild<QCheckBox*>("showOneTime")->isChecked());
-    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), QStringList{"once"});
-    view.List()->topLevelItem(0)->setSelected(true);
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), QStringList{"once"});
+    Select(0);
     menu = view.BuildContextMenu();
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
     EXPECT_TRUE(menu->actions()[4]->isChecked());
@@ -195,17 +222,17 @@ TEST_F(ViewRemindersTest, AOneTimeReminderThatWentOffIsGoneAfterTheRefresh)
 {
     AddReminder(0, "03152025", "1001", "Call back");
     AddReminder(1, "00000000", "1001", "Daily");
-    SettingsStore::Instance().SetInt("Reminder", "Popup", 1);
+    Context().settings.Set(setting::kReminderPopup, true);
     ViewReminders& view = MakeView();
     view.OnAlarmTimer();
-    ASSERT_EQ(view.List()->topLevelItemCount(), 2);
+    ASSERT_EQ(view.List()->model()->rowCount(), 2);
     m_clock.Advance(31); // 10:01:01
     view.OnAlarmTimer();
-    // Both go off; each announcement tells the view to refresh.
+    // Both go off; each tells the store's listeners, and the list reads its rows again.
     QTRY_COMPARE_WITH_TIMEOUT(m_prompter.asked.size(), std::size_t{2}, 5000);
     Settle();
-    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), QStringList{"Daily"});
-    EXPECT_EQ(Column(ViewReminders::kNextColumn), QStringList{"tomorrow 10:01 AM"});
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), QStringList{"Daily"});
+    EXPECT_EQ(Column(ReminderListModel::kNextColumn), QStringList{"tomorrow 10:01 AM"});
 }
 
 TEST_F(ViewRemindersTest, DeletingSelectedRowsAsksOnceAndDeletesThemAll)
@@ -213,11 +240,11 @@ TEST_F(ViewRemindersTest, DeletingSelectedRowsAsksOnceAndDeletesThemAll)
     for (const char* text : {"a", "b", "c", "d"})
         AddReminder(1, "00000000", "0900", text);
     ViewReminders& view = MakeView();
-    QTreeWidget* list = view.List();
+    QTreeView* list = view.List();
     for (int row : {0, 2, 3})
-        list->topLevelItem(row)->setSelected(true);
+        Select(row);
 
-    m_prompter.answers = {test::ScriptedPrompter::kCancel};
+    m_prompter.answers = {Prompter::Answer::Cancel};
     view.findChild<QPushButton*>("delete")->click();
     Settle();
     EXPECT_EQ(AllStored().size(), 4u) << "Cancel deletes nothing";
@@ -227,14 +254,14 @@ TEST_F(ViewRemindersTest, DeletingSelectedRowsAsksOnceAndDeletesThemAll)
     EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Delete?"));
 
     // The Delete key in the list does the same.
-    m_prompter.answers = {test::ScriptedPrompter::kOk};
+    m_prompter.answers = {Prompter::Answer::Ok};
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Delete);
     Settle();
     EXPECT_EQ(m_prompter.asked.size(), 2u);
     ASSERT_EQ(AllStored().size(), 1u);
     EXPECT_EQ(AllStored()[0].text, "b");
-    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), QStringList{"b"});
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), QStringList{"b"});
 }
 
 TEST_F(ViewRemindersTest, HeaderClicksSortAndReverse)
@@ -250,22 +277,53 @@ TEST_F(ViewRemindersTest, HeaderClicksSortAndReverse)
             header->viewport(), Qt::LeftButton, {},
             QPoint(header->sectionViewportPosition(column) + 5, header->height() / 2));
     };
-    click(ViewReminders::kDescriptionColumn);
-    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), (QStringList{"B", "a", "ab", "b"}));
+    click(ReminderListModel::kDescriptionColumn);
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), (QStringList{"B", "a", "ab", "b"}));
     EXPECT_TRUE(header->isSortIndicatorShown());
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
-    click(ViewReminders::kDescriptionColumn);
-    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), (QStringList{"b", "ab", "a", "B"}));
+    click(ReminderListModel::kDescriptionColumn);
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), (QStringList{"b", "ab", "a", "B"}));
     EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder);
-    click(ViewReminders::kRecurColumn);
-    EXPECT_EQ(Column(ViewReminders::kDescriptionColumn), (QStringList{"ab", "b", "a", "B"}));
-    click(ViewReminders::kTimeColumn);
-    EXPECT_EQ(Column(ViewReminders::kTimeColumn),
+    click(ReminderListModel::kRecurColumn);
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), (QStringList{"ab", "b", "a", "B"}));
+    click(ReminderListModel::kTimeColumn);
+    EXPECT_EQ(Column(ReminderListModel::kTimeColumn),
               (QStringList{"8:00 AM", "9:00 AM", "2:30 PM", "9:00 PM"}));
     // The sort stays through a refresh.
     view.Refresh();
-    EXPECT_EQ(Column(ViewReminders::kTimeColumn),
+    EXPECT_EQ(Column(ReminderListModel::kTimeColumn),
               (QStringList{"8:00 AM", "9:00 AM", "2:30 PM", "9:00 PM"}));
+    // Rows that compare equal keep the order shown; read again, they come in the list's own
+    // order (by next time).
+    click(ReminderListModel::kEnableColumn);
+    EXPECT_EQ(Column(ReminderListModel::kTimeColumn),
+              (QStringList{"8:00 AM", "9:00 AM", "2:30 PM", "9:00 PM"}));
+    view.Refresh();
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), (QStringList{"b", "a", "ab", "B"}));
+}
+
+TEST_F(ViewRemindersTest, AHiddenListReadsItsRowsWhenShownAgainAndOnceForManyChanges)
+{
+    const int first = AddReminder(1, "00000000", "0900", "a");
+    const int second = AddReminder(1, "00000000", "0930", "b");
+    ViewReminders& view = MakeView();
+    auto* list = view.findChild<QTreeView*>(QStringLiteral("list"));
+    QSignalSpy resets(list->model(), &QAbstractItemModel::modelReset);
+
+    view.hide();
+    AddReminder(1, "00000000", "1100", "c");
+    Settle();
+    EXPECT_EQ(list->model()->rowCount(), 2);
+    EXPECT_EQ(resets.size(), 0);
+    view.show();
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), (QStringList{"c", "a", "b"}));
+
+    resets.clear();
+    ASSERT_EQ(Context().reminders.Delete(first), 1);
+    ASSERT_EQ(Context().reminders.Delete(second), 1);
+    Settle();
+    EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), QStringList{"c"});
+    EXPECT_EQ(resets.size(), 1);
 }
 
 TEST_F(ViewRemindersTest, AddEditAndDoubleClickOpenTheEditor)
@@ -281,11 +339,11 @@ TEST_F(ViewRemindersTest, AddEditAndDoubleClickOpenTheEditor)
     };
     view.findChild<QPushButton*>("add")->click();
     view.List()->clearSelection();
-    view.List()->topLevelItem(1)->setSelected(true);
+    Select(1);
     view.findChild<QPushButton*>("edit")->click();
     // A double click opens the row, except in "Display", where a click toggles the flag.
-    const QRect text =
-        view.List()->visualRect(view.List()->model()->index(1, ViewReminders::kDescriptionColumn));
+    const QRect text = view.List()->visualRect(
+        view.List()->model()->index(1, ReminderListModel::kDescriptionColumn));
     view.List()->clearSelection();
     QTest::mouseClick(view.List()->viewport(), Qt::LeftButton, {}, text.center());
     QTest::mouseDClick(view.List()->viewport(), Qt::LeftButton, {}, text.center());

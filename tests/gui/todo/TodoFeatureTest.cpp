@@ -1,13 +1,15 @@
 #include "base/CommandIds.h"
+#include "db/Database.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/todo/LimitedTextEdit.h"
-#include "gui/todo/TodoListCtrl.h"
+#include "gui/todo/TodoListView.h"
+#include "gui/todo/TodoModel.h"
 #include "gui/todo/ViewTodo.h"
 #include "todo/TodoStore.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
@@ -33,35 +35,41 @@ protected:
             QCoreApplication::processEvents();
     }
 
-    // Records the todo messages the main window receives.
-    class MessageSpy : public QObject {
-    public:
-        std::vector<std::pair<int, qintptr>> seen;
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == AppMessage::EventType()) {
-                const auto* message = static_cast<AppMessage*>(event);
-                if (message->Message() == msg::kTodoChanged ||
-                    message->Message() == msg::kTodoItemChanged)
-                    seen.emplace_back(message->Message(), message->WParam());
+    // The rows' descriptions as the list shows them.
+    static QStringList Descriptions(const TodoListView& list)
+    {
+        QStringList texts;
+        for (int row = 0; row < list.model()->rowCount(); ++row)
+            texts << list.model()->index(row, TodoModel::kDescriptionColumn).data().toString();
+        return texts;
+    }
+
+    // The desklet's list: the other list over the shared model.
+    static TodoListView* DeskletList(const TodoListView& besides)
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            for (auto* list : window->findChildren<TodoListView*>(QStringLiteral("todoList"))) {
+                if (list != &besides)
+                    return list;
             }
-            return false;
         }
-    };
+        return nullptr;
+    }
 
     test::FixedClock m_clock;
     std::unique_ptr<DaybrookApp> m_app;
 };
 
-TEST_F(TodoFeatureTest, TheMainWindowRunsTheListsCommandsAndPassesItsChangesOn)
+TEST_F(TodoFeatureTest, TheMainWindowRunsTheListsCommandsAndTheDeskletShowsEveryChange)
 {
     MainWindow& frame = StartFrame();
     auto* view = dynamic_cast<ViewTodo*>(frame.View(ViewId::Todo));
     ASSERT_NE(view, nullptr);
     frame.ShowView(ViewId::Todo);
-    TodoListCtrl& list = *view->List();
-    MessageSpy spy;
-    frame.installEventFilter(&spy);
+    TodoListView& list = *view->List();
+    AppContext& context = frame.Context();
+    TodoListView* desklet = DeskletList(list);
+    ASSERT_NE(desklet, nullptr);
 
     QStringList added = {"Water the plants", "Book the dentist"};
     m_prompter.dialogScript = [&](QDialog& dialog) {
@@ -75,28 +83,26 @@ TEST_F(TodoFeatureTest, TheMainWindowRunsTheListsCommandsAndPassesItsChangesOn)
     Settle();
     frame.RunCommand(cmd::kAddTodo);
     Settle();
-    ASSERT_EQ(list.topLevelItemCount(), 2);
-    EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("Book the dentist"));
-    EXPECT_EQ(list.RowOf(list.SelectedId()), 1); // the new item is selected
+    EXPECT_EQ(Descriptions(list), (QStringList{"Water the plants", "Book the dentist"}));
+    EXPECT_EQ(list.SelectedRow(), 1); // the new item is selected, in the desklet too
+    EXPECT_EQ(Descriptions(*desklet), Descriptions(list));
+    EXPECT_EQ(desklet->SelectedRow(), 1);
 
-    // Checking goes through the main window and comes back as the row's new completion.
-    list.topLevelItem(0)->setCheckState(0, Qt::Checked);
+    // Checking stores the item and comes back as the row's new completion.
+    ASSERT_TRUE(list.model()->setData(list.model()->index(0, TodoModel::kCompletionColumn),
+                                      Qt::Checked, Qt::CheckStateRole));
     Settle();
-    EXPECT_EQ(list.topLevelItem(0)->text(0), QStringLiteral("100%"));
+    EXPECT_EQ(list.model()->index(0, TodoModel::kCompletionColumn).data().toString(),
+              QStringLiteral("100%"));
+    EXPECT_EQ(desklet->model()->index(0, TodoModel::kCompletionColumn).data(Qt::CheckStateRole),
+              Qt::Checked);
     EXPECT_TRUE(frame.findChild<QWidget*>(QStringLiteral("moveCompleted"))->isEnabled());
 
     frame.RunCommand(cmd::kMoveCompletedTodos);
     Settle();
-    EXPECT_EQ(list.topLevelItem(1)->text(1), QStringLiteral("Water the plants"));
-    EXPECT_EQ(TodoStore::Instance().Items().front().desc, "Book the dentist");
-
-    // Every change reached the main window, which passes it on to the desklet too.
-    const int first = TodoStore::Instance().Items().back().id;
-    const int second = TodoStore::Instance().Items().front().id;
-    EXPECT_EQ(spy.seen, (std::vector<std::pair<int, qintptr>>{{msg::kTodoChanged, first},
-                                                              {msg::kTodoChanged, second},
-                                                              {msg::kTodoItemChanged, first},
-                                                              {msg::kTodoChanged, -1}}));
+    EXPECT_EQ(Descriptions(list), (QStringList{"Book the dentist", "Water the plants"}));
+    EXPECT_EQ(context.todo.Items().front().desc, "Book the dentist");
+    EXPECT_EQ(Descriptions(*desklet), Descriptions(list));
 }
 
 TEST_F(TodoFeatureTest, NotesStillBeingTypedAreKeptWhenTheWindowCloses)
@@ -104,18 +110,21 @@ TEST_F(TodoFeatureTest, NotesStillBeingTypedAreKeptWhenTheWindowCloses)
     MainWindow& frame = StartFrame();
     auto* view = dynamic_cast<ViewTodo*>(frame.View(ViewId::Todo));
     ASSERT_NE(view, nullptr);
+    const std::string path = frame.Context().database.Path();
     TodoItem item;
     item.desc = "Pack for the trip";
-    ASSERT_EQ(TodoStore::Instance().Add(item), 1);
-    PostAppMessage(&frame, msg::kTodoChanged, item.id);
+    ASSERT_EQ(frame.Context().todo.Add(item), 1);
     Settle();
-    ASSERT_EQ(view->List()->SelectedId(), item.id);
+    ASSERT_EQ(view->List()->SelectedId(), item.id); // a new item is selected
     view->Notes()->insertPlainText(QStringLiteral("passport, charger"));
     m_app.reset();
 
-    TodoStore::Destroy();
-    ASSERT_EQ(TodoStore::Instance().Count(), 1);
-    EXPECT_EQ(TodoStore::Instance().Items().front().notes, "passport, charger");
+    Database database;
+    ASSERT_TRUE(database.Open(path));
+    TodoStore stored(database);
+    ASSERT_TRUE(stored.Reload());
+    ASSERT_EQ(stored.Count(), 1);
+    EXPECT_EQ(stored.Items().front().notes, "passport, charger");
 }
 
 } // namespace

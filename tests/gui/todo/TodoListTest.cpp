@@ -2,7 +2,8 @@
 #include "core/db/DbTestSupport.h"
 #include "gui/GuiFixture.h"
 #include "gui/todo/LimitedTextEdit.h"
-#include "gui/todo/TodoListCtrl.h"
+#include "gui/todo/TodoListView.h"
+#include "gui/todo/TodoModel.h"
 #include "gui/todo/ViewTodo.h"
 #include "todo/TodoStore.h"
 
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -20,14 +22,10 @@ namespace {
 
 class TodoListTest : public test::GuiTest {
 protected:
-    TodoListTest()
-    {
-        m_path = test::NewTestDatabase(m_sandbox);
-        EXPECT_EQ(DbBase::Open(m_path), 1);
-    }
+    TodoListTest() : m_context(Objects()), m_store(m_context.todo), m_model(m_context.todoModel) {}
 
     // Stores items written as "desc:completion" at the end of the list.
-    static void AddItems(std::initializer_list<const char*> items)
+    void AddItems(std::initializer_list<const char*> items)
     {
         for (const char* text : items) {
             const std::string entry = text;
@@ -35,28 +33,39 @@ protected:
             item.desc = entry.substr(0, entry.find(':'));
             item.completion = entry.substr(entry.find(':') + 1);
             item.notes = "notes of " + item.desc;
-            ASSERT_EQ(TodoStore::Instance().Add(item), 1);
+            ASSERT_EQ(m_store.Add(item), 1);
         }
     }
 
     // The rows as "desc:completion" (a + after a checked one's completion).
-    static std::string Rows(const TodoListCtrl& list)
+    static std::string Rows(const TodoListView& list)
     {
+        const QAbstractItemModel& model = *list.model();
         std::string text;
-        for (int row = 0; row < list.topLevelItemCount(); ++row) {
-            const QTreeWidgetItem* item = list.topLevelItem(row);
-            text += (text.empty() ? "" : " ") + item->text(1).toStdString() + ":" +
-                    item->text(0).toStdString() + (item->checkState(0) == Qt::Checked ? "+" : "");
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QModelIndex completion = model.index(row, TodoModel::kCompletionColumn);
+            text +=
+                (text.empty() ? "" : " ") +
+                model.index(row, TodoModel::kDescriptionColumn).data().toString().toStdString() +
+                ":" + completion.data().toString().toStdString() +
+                (completion.data(Qt::CheckStateRole) == Qt::Checked ? "+" : "");
         }
         return text;
     }
 
-    // The list as the table holds it, read by a store made anew.
-    static std::string Stored()
+    // The colour a row's description is drawn in (invalid: the list's own).
+    static QVariant TextColour(const TodoListView& list, int row)
     {
-        TodoStore::Destroy();
+        return list.model()->index(row, TodoModel::kDescriptionColumn).data(Qt::ForegroundRole);
+    }
+
+    // The list as the table holds it, read by a store made anew.
+    std::string Stored()
+    {
+        TodoStore fresh(m_context.database);
+        EXPECT_TRUE(fresh.Reload());
         std::string text;
-        for (const TodoItem& item : TodoStore::Instance().Items())
+        for (const TodoItem& item : fresh.Items())
             text += (text.empty() ? "" : " ") + item.desc + ":" + item.completion;
         return text;
     }
@@ -75,9 +84,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     }
 
-    static QPoint RowCenter(const TodoListCtrl& list, int row)
+    // The middle of a row's description.
+    static QPoint RowCenter(const TodoListView& list, int row)
     {
-        return list.visualItemRect(list.topLevelItem(row)).center();
+        return list.visualRect(list.model()->index(row, TodoModel::kDescriptionColumn)).center();
     }
 
     // rows without the check marks: what the table holds for them.
@@ -87,50 +97,89 @@ protected:
         return rows;
     }
 
-    static void DeleteAll()
+    void DeleteAll()
     {
         std::vector<int> all;
-        for (const TodoItem& item : TodoStore::Instance().Items())
+        for (const TodoItem& item : m_store.Items())
             all.push_back(item.id);
-        ASSERT_EQ(TodoStore::Instance().DeleteMany(all), 1);
+        ASSERT_EQ(m_store.DeleteMany(all), 1);
     }
 
     // Makes every insert into the table fail, as a full disk would.
     void RefuseInserts()
     {
-        DbBase::Close();
-        test::RawDb(m_path).Exec("CREATE TRIGGER refuse BEFORE INSERT ON Todo "
-                                 "BEGIN SELECT RAISE(ABORT, 'full'); END;");
-        ASSERT_EQ(DbBase::Open(m_path), 1);
+        const std::string path = m_context.database.Path();
+        m_context.database.Close();
+        test::RawDb(path).Exec("CREATE TRIGGER refuse BEFORE INSERT ON Todo "
+                               "BEGIN SELECT RAISE(ABORT, 'full'); END;");
+        ASSERT_TRUE(m_context.database.Open(path));
     }
 
-    static int SelectedRow(const TodoListCtrl& list) { return list.RowOf(list.SelectedId()); }
+    static int SelectedRow(const TodoListView& list) { return list.SelectedRow(); }
 
-    std::string m_path;
+    AppContext& m_context;
+    TodoStore& m_store;
+    TodoModel& m_model;
 };
 
 TEST_F(TodoListTest, TheCheckBoxCompletesAndReopensAnItem)
 {
     AddItems({"A:50%", "B:0%"});
-    TodoListCtrl list;
+    TodoListView list(m_model);
     Show(list);
-    list.Reload(-2);
-    list.setCurrentItem(list.topLevelItem(0));
+    list.SelectRow(0);
     list.setFocus();
 
     QTest::keyClick(&list, Qt::Key_Space);
     Settle();
     EXPECT_EQ(Rows(list), "A:100%+ B:0%");
-    EXPECT_EQ(list.topLevelItem(0)->foreground(1).color(), QColor(160, 160, 160));
+    EXPECT_EQ(TextColour(list, 0).value<QColor>(), QColor(160, 160, 160));
 
     // A click on the check box reopens it at 0%, not at the 50% it had before.
-    const QRect cell = list.visualItemRect(list.topLevelItem(0));
+    const QRect cell = list.visualRect(m_model.index(0, TodoModel::kCompletionColumn));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
                       QPoint(cell.left() + 10, cell.center().y()));
     Settle();
     EXPECT_EQ(Rows(list), "A:0% B:0%");
-    EXPECT_EQ(list.topLevelItem(0)->foreground(1), QBrush());
+    EXPECT_FALSE(TextColour(list, 0).isValid());
     EXPECT_EQ(Stored(), "A:0% B:0%");
+}
+
+TEST_F(TodoListTest, ListsSharingTheModelFollowEveryChangeOfTheStore)
+{
+    AddItems({"A:0%", "B:0%", "C:0%"});
+    TodoListView view(m_model);
+    TodoListView desklet(m_model);
+    view.SelectRow(2);
+    desklet.SelectRow(0);
+    QSignalSpy resets(&m_model, &QAbstractItemModel::modelReset);
+    QSignalSpy rowChanges(&m_model, &QAbstractItemModel::dataChanged);
+
+    // One item's new completion shows in its row only; both selections stay.
+    ASSERT_TRUE(m_model.setData(m_model.index(1, TodoModel::kCompletionColumn), Qt::Checked,
+                                Qt::CheckStateRole));
+    EXPECT_EQ(resets.size(), 0);
+    ASSERT_EQ(rowChanges.size(), 1);
+    EXPECT_EQ(rowChanges[0][0].toModelIndex().row(), 1);
+    EXPECT_EQ(Rows(desklet), "A:0% B:100%+ C:0%");
+    EXPECT_EQ(view.SelectedRow(), 2);
+    EXPECT_EQ(desklet.SelectedRow(), 0);
+
+    // An item added elsewhere (the desklet, an import) shows in both and is selected in both.
+    TodoItem added;
+    added.desc = "D";
+    added.completion = "0%";
+    ASSERT_EQ(m_store.Add(added), 1);
+    EXPECT_EQ(resets.size(), 1);
+    EXPECT_EQ(Rows(view), "A:0% B:100%+ C:0% D:0%");
+    EXPECT_EQ(view.SelectedId(), added.id);
+    EXPECT_EQ(desklet.SelectedId(), added.id);
+
+    // Deleting another item keeps each list on the item it had selected.
+    ASSERT_EQ(m_store.DeleteMany({m_model.IdAt(0)}), 1);
+    EXPECT_EQ(Rows(desklet), "B:100%+ C:0% D:0%");
+    EXPECT_EQ(view.SelectedId(), added.id);
+    EXPECT_EQ(desklet.SelectedRow(), 2);
 }
 
 TEST_F(TodoListTest, MoveCompletedSendsTheDoneItemsAboveTheLastOpenOneDown)
@@ -146,7 +195,7 @@ TEST_F(TodoListTest, MoveCompletedSendsTheDoneItemsAboveTheLastOpenOneDown)
     for (const Case& c : cases) {
         DeleteAll();
         AddItems(c.items);
-        ViewTodo view;
+        ViewTodo view(m_model, m_context.theme);
         Show(view);
         auto* button = view.findChild<QPushButton*>(QStringLiteral("moveCompleted"));
         ASSERT_TRUE(button->isEnabled());
@@ -160,9 +209,8 @@ TEST_F(TodoListTest, MoveCompletedSendsTheDoneItemsAboveTheLastOpenOneDown)
 TEST_F(TodoListTest, AMouseDragMovesARowBeforeTheRowItIsDroppedOn)
 {
     AddItems({"A:0%", "B:0%", "C:0%", "D:0%"});
-    TodoListCtrl list;
+    TodoListView list(m_model);
     Show(list);
-    list.Reload(-2);
     QWidget* viewport = list.viewport();
     const auto drag = [&](int from, QPoint to) {
         const QPoint start = RowCenter(list, from);
@@ -199,13 +247,12 @@ TEST_F(TodoListTest, AMouseDragMovesARowBeforeTheRowItIsDroppedOn)
 TEST_F(TodoListTest, DeleteAsksFirstAndSelectsTheRowThatTookThePlace)
 {
     AddItems({"A:0%", "B:100%", "C:0%"});
-    TodoListCtrl list;
+    TodoListView list(m_model);
     Show(list);
-    list.Reload(-2);
-    list.setCurrentItem(list.topLevelItem(2));
+    list.SelectRow(2);
     list.setFocus();
 
-    m_prompter.answers = {Prompter::kCancel};
+    m_prompter.answers = {Prompter::Answer::Cancel};
     QTest::keyClick(&list, Qt::Key_Delete);
     Settle();
     EXPECT_EQ(Rows(list), "A:0% B:100%+ C:0%");
@@ -214,16 +261,16 @@ TEST_F(TodoListTest, DeleteAsksFirstAndSelectsTheRowThatTookThePlace)
               QStringLiteral("Are you sure you want to delete the selected item(s)?"));
     EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Delete?"));
 
-    m_prompter.answers = {Prompter::kOk};
+    m_prompter.answers = {Prompter::Answer::Ok};
     QTest::keyClick(&list, Qt::Key_Delete);
     Settle();
     EXPECT_EQ(Rows(list), "A:0% B:100%+");
     EXPECT_EQ(SelectedRow(list), 1);
 
     // Delete Completed asks its own question and keeps the selection on the same item.
-    list.setCurrentItem(list.topLevelItem(0));
+    list.SelectRow(0);
     m_prompter.asked.clear();
-    m_prompter.answers = {Prompter::kOk};
+    m_prompter.answers = {Prompter::Answer::Ok};
     list.RunCommand(cmd::kDeleteCompletedTodos);
     Settle();
     EXPECT_EQ(m_prompter.asked.at(0).text,
@@ -236,9 +283,8 @@ TEST_F(TodoListTest, DeleteAsksFirstAndSelectsTheRowThatTookThePlace)
 TEST_F(TodoListTest, HeaderSortingBecomesTheListsOwnOrder)
 {
     AddItems({"c:25%", "a:100%", "B:5%"});
-    TodoListCtrl list;
+    TodoListView list(m_model);
     Show(list);
-    list.Reload(-2);
     QWidget* header = list.header()->viewport();
     const auto clickHeader = [&](int column) {
         const QPoint at(list.header()->sectionViewportPosition(column) + 10, 5);
@@ -254,15 +300,14 @@ TEST_F(TodoListTest, HeaderSortingBecomesTheListsOwnOrder)
     EXPECT_EQ(Rows(list), "a:100%+ B:5% c:25%");
     clickHeader(0);
     EXPECT_EQ(Stored(), "B:5% c:25% a:100%");
-    list.Reload(-2);
+    m_model.Reset();
     EXPECT_EQ(Rows(list), "B:5% c:25% a:100%+");
 }
 
 TEST_F(TodoListTest, ATypedCompletionIsStoredAsTypedAndOfferedFirstNextTime)
 {
-    TodoListCtrl list;
+    TodoListView list(m_model);
     Show(list);
-    list.Reload(-2);
     QStringList offered;
     m_prompter.dialogScript = [&](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Todo"));
@@ -296,8 +341,7 @@ TEST_F(TodoListTest, ATypedCompletionIsStoredAsTypedAndOfferedFirstNextTime)
 
 TEST_F(TodoListTest, AnAddTheTableRefusesKeepsWhatWasTyped)
 {
-    TodoListCtrl list;
-    list.Reload(-2);
+    TodoListView list(m_model);
     RefuseInserts();
     int runs = 0;
     m_prompter.dialogScript = [&](QDialog& dialog) {
@@ -314,16 +358,15 @@ TEST_F(TodoListTest, AnAddTheTableRefusesKeepsWhatWasTyped)
     EXPECT_EQ(runs, 2);
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Error"));
-    EXPECT_EQ(list.topLevelItemCount(), 0);
+    EXPECT_EQ(m_model.rowCount(), 0);
 }
 
 TEST_F(TodoListTest, CtrlArrowsMoveTheSelectedItemAndTheOrderIsKept)
 {
     AddItems({"A:0%", "B:0%", "C:0%"});
-    TodoListCtrl list;
+    TodoListView list(m_model);
     Show(list);
-    list.Reload(-2);
-    list.setCurrentItem(list.topLevelItem(0));
+    list.SelectRow(0);
     list.setFocus();
     QTest::keyClick(&list, Qt::Key_Down, Qt::ControlModifier);
     Settle();
@@ -341,9 +384,9 @@ TEST_F(TodoListTest, CtrlArrowsMoveTheSelectedItemAndTheOrderIsKept)
 TEST_F(TodoListTest, TheMenuAndTheButtonsGreyWhatCannotRun)
 {
     AddItems({"A:0%", "B:0%"});
-    ViewTodo view;
+    ViewTodo view(m_model, m_context.theme);
     Show(view);
-    TodoListCtrl& list = *view.List();
+    TodoListView& list = *view.List();
     list.clearSelection();
     Settle();
     const auto enabled = [&] {
@@ -358,8 +401,9 @@ TEST_F(TodoListTest, TheMenuAndTheButtonsGreyWhatCannotRun)
     };
     EXPECT_EQ(enabled(), "&Add Todo...+ &Edit Todo...- &Delete Todo...- &Move Completed- "
                          "Delete &Completed...- 10000");
-    list.setCurrentItem(list.topLevelItem(1));
-    list.topLevelItem(0)->setCheckState(0, Qt::Checked);
+    list.SelectRow(1);
+    ASSERT_TRUE(m_model.setData(m_model.index(0, TodoModel::kCompletionColumn), Qt::Checked,
+                                Qt::CheckStateRole));
     Settle();
     EXPECT_EQ(enabled(), "&Add Todo...+ &Edit Todo...+ &Delete Todo...+ &Move Completed+ "
                          "Delete &Completed...+ 11111");
@@ -370,11 +414,11 @@ TEST_F(TodoListTest, TheMenuAndTheButtonsGreyWhatCannotRun)
 TEST_F(TodoListTest, TheNotesPaneShowsAndKeepsTheSelectedItemsNotes)
 {
     AddItems({"A:0%", "B:0%"});
-    ViewTodo view;
+    ViewTodo view(m_model, m_context.theme);
     Show(view);
-    TodoListCtrl& list = *view.List();
+    TodoListView& list = *view.List();
     LimitedTextEdit& notes = *view.Notes();
-    list.setCurrentItem(list.topLevelItem(1));
+    list.SelectRow(1);
     Settle();
     EXPECT_EQ(notes.toPlainText(), QStringLiteral("notes of B"));
 
@@ -386,10 +430,10 @@ TEST_F(TodoListTest, TheNotesPaneShowsAndKeepsTheSelectedItemsNotes)
     EXPECT_EQ(LimitedTextEdit::CharCount(notes.toPlainText()), 2048);
     list.setFocus();
     TodoItem item;
-    ASSERT_EQ(TodoStore::Instance().GetAt(1, item), 1);
+    ASSERT_EQ(m_store.GetAt(1, item), 1);
     EXPECT_EQ(item.notes, "notes of B and more" + std::string(2048 - 19, 'x'));
 
-    list.setCurrentItem(list.topLevelItem(0));
+    list.SelectRow(0);
     Settle();
     EXPECT_EQ(notes.toPlainText(), QStringLiteral("notes of A"));
     list.clearSelection();

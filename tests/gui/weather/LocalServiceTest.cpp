@@ -26,15 +26,6 @@ bool DefaultPortAnswers()
     return socket.waitForConnected(1000);
 }
 
-bool LogMentions(const std::string& text)
-{
-    for (const AppLog::Entry& entry : AppLog::Instance().Entries()) {
-        if (entry.text.find(text) != std::string::npos)
-            return true;
-    }
-    return false;
-}
-
 // The default port is one per machine, and ctest runs these cases side by side: each holds
 // this lock while it starts, probes and stops its service, so none sees another's child.
 class DefaultPortLock {
@@ -62,7 +53,6 @@ protected:
     {
         // The demo source: the choice never asks Open-Meteo, so the test stays on loopback.
         setenv("DAYBROOK_WEATHER_SOURCE", "demo", 1);
-        AppLog::Instance().Clear();
     }
     ~LocalServiceTest() override { unsetenv("DAYBROOK_WEATHER_SOURCE"); }
 
@@ -73,6 +63,18 @@ protected:
                                         ProgramFolder() + "/daybrook-weatherd");
     }
 
+    bool LogMentions(const std::string& text) const
+    {
+        for (const AppLog::Entry& entry : m_log.Entries()) {
+            if (entry.text.find(text) != std::string::npos)
+                return true;
+        }
+        return false;
+    }
+
+    AppLog m_log;             // what the service logs in this test
+    SettingsStore m_settings; // of the sandbox
+
 private:
     DefaultPortLock m_portLock;
 };
@@ -82,7 +84,7 @@ TEST_F(LocalServiceTest, StartsTheInstalledServiceOnTheDefaultHostAndStopsIt)
     if (DefaultPortAnswers())
         GTEST_SKIP() << "a weather service of this machine answers on the default port";
     InstallService();
-    WeatherServiceProcess service;
+    WeatherServiceProcess service(m_settings);
     service.StartIfNeeded();
     if (!service.IsRunning() && DefaultPortAnswers())
         GTEST_SKIP() << "another weather service took the default port meanwhile";
@@ -107,7 +109,7 @@ TEST_F(LocalServiceTest, StartsInTheBackgroundAndTellsWhenItIsDone)
         GTEST_SKIP() << "a weather service of this machine answers on the default port";
     InstallService();
     bool done = false;
-    WeatherServiceProcess service;
+    WeatherServiceProcess service(m_settings);
     service.StartInBackground([&done] { done = true; });
     EXPECT_FALSE(done);
     EXPECT_TRUE(service.Deciding());
@@ -122,18 +124,18 @@ TEST_F(LocalServiceTest, StartsInTheBackgroundAndTellsWhenItIsDone)
     EXPECT_FALSE(DefaultPortAnswers());
 
     // Nothing to start: done comes all the same.
-    SettingsStore::Instance().SetString("Weather", "Host", "http://127.0.0.1:9");
+    m_settings.SetString("Weather", "Host", "http://127.0.0.1:9");
     done = false;
-    WeatherServiceProcess elsewhere;
+    WeatherServiceProcess elsewhere(m_settings);
     elsewhere.StartInBackground([&done] { done = true; });
     ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 15000));
     EXPECT_FALSE(elsewhere.IsRunning());
 
     // Gone before the decision came back: nobody is told and nothing is started.
-    SettingsStore::Instance().SetString("Weather", "Host", "");
+    m_settings.SetString("Weather", "Host", "");
     bool told = false;
     {
-        WeatherServiceProcess gone;
+        WeatherServiceProcess gone(m_settings);
         gone.StartInBackground([&told] { told = true; });
     }
     QTest::qWait(200);
@@ -144,8 +146,8 @@ TEST_F(LocalServiceTest, StartsInTheBackgroundAndTellsWhenItIsDone)
 TEST_F(LocalServiceTest, StartsNothingForAHostElsewhereOrWithoutTheService)
 {
     InstallService();
-    SettingsStore::Instance().SetString("Weather", "Host", "http://127.0.0.1:9");
-    WeatherServiceProcess elsewhere;
+    m_settings.SetString("Weather", "Host", "http://127.0.0.1:9");
+    WeatherServiceProcess elsewhere(m_settings);
     elsewhere.StartIfNeeded();
     EXPECT_FALSE(elsewhere.IsRunning());
     EXPECT_TRUE(LogMentions("no local service is started"));
@@ -153,8 +155,8 @@ TEST_F(LocalServiceTest, StartsNothingForAHostElsewhereOrWithoutTheService)
     if (DefaultPortAnswers())
         return; // the rest needs the default port free
     std::filesystem::remove(ProgramFolder() + "/daybrook-weatherd");
-    SettingsStore::Instance().SetString("Weather", "Host", "");
-    WeatherServiceProcess missing;
+    m_settings.SetString("Weather", "Host", "");
+    WeatherServiceProcess missing(m_settings);
     missing.StartIfNeeded();
     EXPECT_FALSE(missing.IsRunning());
     EXPECT_TRUE(LogMentions("daybrook-weatherd is not installed"));

@@ -1,6 +1,7 @@
 #include "gui/weather/LocationDialog.h"
 
 #include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 
 #include <QCheckBox>
@@ -20,8 +21,10 @@ protected:
         test::TempFolder folder;
         folder.Write("Location.xml", "<search>\n  <loc id=\"US0024\">Portland, OR</loc>\n"
                                      "  <loc id=\"US0039\">Portland, ME</loc>\n</search>\n");
-        CopyTestData(folder.File("Location.xml"), CacheFolder() + "Location.xml");
+        CopyTestData(folder.File("Location.xml"), CacheFolder(m_settings) + "Location.xml");
     }
+
+    SettingsStore m_settings; // of the sandbox
 };
 
 struct ControlStates {
@@ -39,7 +42,7 @@ ControlStates StatesOf(LocationDialog& dialog)
 
 TEST_F(LocationDialogTest, ControlsFollowTheCheckBoxTheTextAndTheSelection)
 {
-    LocationDialog dialog("0", nullptr);
+    LocationDialog dialog(m_settings, "0", nullptr);
     auto* enabled = dialog.findChild<QCheckBox*>("enableWeather");
     auto* text = dialog.findChild<QLineEdit*>("searchText");
     auto* list = dialog.findChild<QListWidget*>("matches");
@@ -67,7 +70,7 @@ TEST_F(LocationDialogTest, ControlsFollowTheCheckBoxTheTextAndTheSelection)
 TEST_F(LocationDialogTest, OpensOnTheLastSearchWithTheCurrentLocationSelected)
 {
     CacheLastSearch();
-    LocationDialog dialog("US0039", nullptr);
+    LocationDialog dialog(m_settings, "US0039", nullptr);
     auto* list = dialog.findChild<QListWidget*>("matches");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->currentRow(), 1);
@@ -78,14 +81,14 @@ TEST_F(LocationDialogTest, OpensOnTheLastSearchWithTheCurrentLocationSelected)
     EXPECT_EQ(dialog.ChosenId(), "US0039");
 
     // Unticked, Select gives "0" even with a match selected.
-    LocationDialog off("US0039", nullptr);
+    LocationDialog off(m_settings, "US0039", nullptr);
     off.findChild<QCheckBox*>("enableWeather")->setChecked(false);
     off.findChild<QPushButton*>("select")->click();
     EXPECT_EQ(off.result(), QDialog::Accepted);
     EXPECT_EQ(off.ChosenId(), "0");
 
     // A location not among the matches selects nothing.
-    LocationDialog other("US0001", nullptr);
+    LocationDialog other(m_settings, "US0001", nullptr);
     EXPECT_EQ(other.findChild<QListWidget*>("matches")->currentRow(), -1);
     EXPECT_FALSE(StatesOf(other).select);
 }

@@ -11,8 +11,6 @@ namespace {
 
 class WeatherIconCacheTest : public test::GuiTest {
 protected:
-    ~WeatherIconCacheTest() override { WeatherIconCache::Destroy(); }
-
     void InstallIcon(const std::string& name)
     {
         CopyTestData(std::string(DAYBROOK_PROGRAM_DIR) + "/Images/Icons32/32.gif",
@@ -26,7 +24,7 @@ TEST_F(WeatherIconCacheTest, DrawsKnownIconsAndRemembersMissingOnes)
     QImage image(40, 40, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    WeatherIconCache& icons = WeatherIconCache::Instance();
+    WeatherIconCache icons;
     EXPECT_TRUE(icons.Draw("32", painter, QRect(4, 4, 32, 32)));
     EXPECT_NE(image.pixel(20, 20), QColor(Qt::transparent).rgba());
     EXPECT_EQ(image.pixel(1, 1), QColor(Qt::transparent).rgba()); // scaled into the rectangle

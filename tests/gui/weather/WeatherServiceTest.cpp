@@ -4,9 +4,11 @@
 #include "base/SettingsStore.h"
 #include "core/weatherd/WeatherdProcess.h"
 #include "gui/GuiFixture.h"
+#include "gui/NotificationBus.h"
+#include "gui/app/AppContext.h"
 #include "gui/app/DaybrookApp.h"
+#include "gui/app/StoreSignals.h"
 #include "gui/desktop/TrayIcon.h"
-#include "gui/mainwindow/AppMessage.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/Sound.h"
 #include "gui/weather/LocationDialog.h"
@@ -35,46 +37,37 @@ namespace {
 
 using test::GuiTest;
 
-// Every window message posted to the main window, in order.
-class MessageLog : public QObject {
+// What the main window shows and hears of the weather updates, in order: the status bar's
+// messages and the weather news.
+class UpdateLog : public QObject {
 public:
-    struct Entry {
-        int message;
-        qintptr wParam;
-        QString text;
-    };
-
-    explicit MessageLog(QObject* target) { target->installEventFilter(this); }
-
-    int Count(int message, qintptr wParam) const
+    explicit UpdateLog(MainWindow& frame)
     {
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) {
-            return e.message == message && e.wParam == wParam;
-        }));
+        connect(frame.statusBar(), &QStatusBar::messageChanged, this,
+                [this](const QString& text) { messages << text; });
+        connect(&frame.Context().storeSignals, &StoreSignals::weatherChanged, this,
+                [this](WeatherChange::Kind kind) { changes.push_back(kind); });
     }
+
+    int Changes(WeatherChange::Kind kind) const
+    {
+        return static_cast<int>(std::count(changes.begin(), changes.end(), kind));
+    }
+    int UpdatesStarted() const { return static_cast<int>(messages.count(kUpdating)); }
     // Updates the worker finished: it clears the status text last.
-    int UpdatesFinished() const { return StatusTexts(QString()); }
-    int UpdatesStarted() const { return StatusTexts(QStringLiteral("Updating Weather...")); }
-
-    std::vector<Entry> entries;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    int UpdatesFinished() const
     {
-        if (event->type() == AppMessage::EventType()) {
-            const auto* message = static_cast<AppMessage*>(event);
-            entries.push_back({message->Message(), message->WParam(), message->Text()});
-        }
-        return false;
+        int finished = 0;
+        for (qsizetype index = 1; index < messages.size(); ++index)
+            finished += messages[index - 1] == kUpdating && messages[index] != kUpdating;
+        return finished;
     }
+
+    QStringList messages;
+    std::vector<WeatherChange::Kind> changes;
 
 private:
-    int StatusTexts(const QString& text) const
-    {
-        return static_cast<int>(std::count_if(entries.begin(), entries.end(), [&](const Entry& e) {
-            return e.message == msg::kStatusText && e.text == text;
-        }));
-    }
+    inline static const QString kUpdating = QStringLiteral("Updating Weather...");
 };
 
 bool WaitFor(const std::function<bool()>& done, int milliseconds = 10000)
@@ -101,9 +94,7 @@ protected:
         m_service = std::make_unique<weatherd::ServiceProcess>(serviceArgs);
         for (const char* name : {"current.wmt", "forecast.wmt", "hourly.wmt"})
             CopyTestData(std::string(DAYBROOK_PROGRAM_DIR) + "/" + name, name);
-        SettingsStore& settings = SettingsStore::Instance();
-        settings.SetString("Weather", "Host",
-                           "http://127.0.0.1:" + std::to_string(m_service->Port()));
+        Store("Weather", "Host", "http://127.0.0.1:" + std::to_string(m_service->Port()));
         SetSoundHandler([this](const QString& file) { m_sounds << file; });
     }
     ~WeatherServiceTest() override
@@ -114,19 +105,30 @@ protected:
 
     void SetUp() override { ASSERT_GT(m_service->Port(), 0); }
 
+    // A setting as an earlier run left it, before the main window is made.
+    void Store(const char* section, const char* key, const std::string& value)
+    {
+        StoreSettings([&](SettingsStore& settings) { settings.SetString(section, key, value); });
+    }
+
     MainWindow& Frame()
     {
         if (!m_frame) {
             m_frame = std::make_unique<test::TestFrame>();
-            m_log = std::make_unique<MessageLog>(&**m_frame);
+            m_log = std::make_unique<UpdateLog>(**m_frame);
         }
         return **m_frame;
     }
-    MessageLog& Log() { return *m_log; }
+    UpdateLog& Log()
+    {
+        Frame();
+        return *m_log;
+    }
+    SettingsStore& Settings() { return Frame().Context().settings; }
     ViewWeather& Weather() { return *static_cast<ViewWeather*>(Frame().View(ViewId::Weather)); }
-    WeatherFeeds& Feeds() { return *WeatherFeeds::Held(); }
-    std::string LocId() const { return SettingsStore::Instance().GetString("Weather", "LocId"); }
-    std::string PageFile(const char* name) const { return CacheFolder() + name; }
+    WeatherFeeds& Feeds() { return Frame().Context().weather; }
+    std::string LocId() { return Settings().GetString("Weather", "LocId"); }
+    std::string PageFile(const char* name) { return CacheFolder(Settings()) + name; }
 
     // Presses the navigation panel's "Update Weather" and waits for that update to end.
     void UpdateAndWait()
@@ -166,7 +168,7 @@ protected:
     test::FixedClock m_clock{2026, 12, 12, 13, 40};
     std::unique_ptr<weatherd::ServiceProcess> m_service;
     std::unique_ptr<test::TestFrame> m_frame;
-    std::unique_ptr<MessageLog> m_log;
+    std::unique_ptr<UpdateLog> m_log;
     QStringList m_sounds;
 };
 
@@ -181,13 +183,14 @@ TEST_F(WeatherServiceTest, FirstStartWithoutALocationOpensFindLocation)
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     QCoreApplication::processEvents();
     EXPECT_EQ(opened, QStringList{QStringLiteral("Find Location")});
-    EXPECT_EQ(LocId(), ""); // cancelled: still none, and no update asked for
+    // Cancelled: still none, and no update asked for.
+    EXPECT_EQ(app.Frame()->Context().settings.GetString("Weather", "LocId"), "");
     EXPECT_NE(app.Frame()->statusBar()->currentMessage(), QStringLiteral("Updating Weather..."));
 }
 
 TEST_F(WeatherServiceTest, OnlyAManualUpdateWithoutALocationAsksForOne)
 {
-    SettingsStore::Instance().SetString("Weather", "LocId", "0");
+    Store("Weather", "LocId", "0");
     int asked = 0;
     m_prompter.dialogScript = [&](QDialog& dialog) {
         asked += dialog.windowTitle() == QStringLiteral("Find Location");
@@ -221,9 +224,9 @@ TEST_F(WeatherServiceTest, SearchListsMatchesAndSelectStoresTheIdAndFetchesAtOnc
     QCoreApplication::processEvents();
     EXPECT_TRUE(Feeds().Current().HasData());
     EXPECT_TRUE(Feeds().Daily().HasData());
-    EXPECT_EQ(Frame().findChild<QLabel*>("pane105")->text().toStdString(),
+    EXPECT_EQ(Frame().findChild<QLabel*>("locationPane")->text().toStdString(),
               Feeds().Current().LocationName());
-    EXPECT_NE(Frame().findChild<QLabel*>("pane105")->text(), QString());
+    EXPECT_NE(Frame().findChild<QLabel*>("locationPane")->text(), QString());
 
     // The next opening lists the last search with the location in use selected; a double
     // click chooses and closes.
@@ -266,14 +269,14 @@ TEST_F(WeatherServiceTest, FailedSearchesTellWhy)
 
 TEST_F(WeatherServiceTest, SwitchingWeatherOffEmptiesEveryDisplayWithoutARequest)
 {
-    SettingsStore::Instance().SetString("Weather", "LocId", "US0001");
+    Store("Weather", "LocId", "US0001");
     Frame().ShowView(ViewId::Weather);
     UpdateAndWait();
     ASSERT_TRUE(Feeds().Current().HasData());
     const std::string name = Feeds().Current().LocationName();
     ASSERT_FALSE(name.empty());
     ASSERT_NE(ReadFile(PageFile("current.html")).find(name), std::string::npos);
-    ASSERT_FALSE(Frame().findChild<QLabel*>("pane105")->text().isEmpty());
+    ASSERT_FALSE(Frame().findChild<QLabel*>("locationPane")->text().isEmpty());
 
     SetLocation([](LocationDialog& dialog) {
         Search(dialog, QStringLiteral("Boston"));
@@ -290,8 +293,8 @@ TEST_F(WeatherServiceTest, SwitchingWeatherOffEmptiesEveryDisplayWithoutARequest
     for (const WeatherFeed* feed : std::initializer_list<const WeatherFeed*>{
              &Feeds().Current(), &Feeds().Daily(), &Feeds().Detailed(), &Feeds().Hourly()})
         EXPECT_FALSE(feed->HasData()) << feed->FeedName();
-    EXPECT_TRUE(Frame().findChild<QLabel*>("pane105")->text().isEmpty());
-    EXPECT_TRUE(Frame().findChild<QLabel*>("pane107")->text().isEmpty());
+    EXPECT_TRUE(Frame().findChild<QLabel*>("locationPane")->text().isEmpty());
+    EXPECT_TRUE(Frame().findChild<QLabel*>("dataAgePane")->text().isEmpty());
     EXPECT_EQ(ReadFile(PageFile("current.html")).find(name), std::string::npos);
     EXPECT_FALSE(Weather().Browser()->toPlainText().contains(QString::fromStdString(name)));
     // The page names no icon; its place stays empty rather than showing a broken picture.
@@ -304,7 +307,7 @@ TEST_F(WeatherServiceTest, SwitchingWeatherOffEmptiesEveryDisplayWithoutARequest
 
 TEST_F(WeatherServiceTest, ShownPageIsBuiltAgainOnlyWhenNewDataArrives)
 {
-    SettingsStore::Instance().SetString("Weather", "LocId", "US0013");
+    Store("Weather", "LocId", "US0013");
     Frame().ShowView(ViewId::Weather);
     auto* forecast = Weather().findChild<QPushButton*>("forecastPage");
     forecast->click();
@@ -340,18 +343,15 @@ TEST_F(WeatherServiceTest, ShownPageIsBuiltAgainOnlyWhenNewDataArrives)
 
 TEST_F(WeatherServiceTest, UpdateTimerFollowsTheUpdatePeriod)
 {
-    SettingsStore::Instance().SetInt("Weather", "UpdateTime", 0); // "Manual"
+    Store("Weather", "UpdateTime", "0"); // "Manual"
     auto* timer = Frame().Navigation()->findChild<QTimer*>("weatherUpdateTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive());
-    SettingsStore::Instance().SetInt("Weather", "UpdateTime", 45);
-    PostAppMessage(&Frame(), msg::kRescheduleWeather);
-    QCoreApplication::processEvents();
+    // Storing the period (as the Options page does) re-arms the timer.
+    Settings().SetInt("Weather", "UpdateTime", 45);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 45 * 60000);
-    SettingsStore::Instance().SetInt("Weather", "UpdateTime", 0);
-    PostAppMessage(&Frame(), msg::kRescheduleWeather);
-    QCoreApplication::processEvents();
+    Settings().SetInt("Weather", "UpdateTime", 0);
     EXPECT_FALSE(timer->isActive());
 }
 
@@ -362,7 +362,7 @@ protected:
 
 TEST_F(SlowServiceTest, UpdateWeatherDuringAnUpdateDoesNothing)
 {
-    SettingsStore::Instance().SetString("Weather", "LocId", "US0003");
+    Store("Weather", "LocId", "US0003");
     auto* button = Frame().Navigation()->findChild<QPushButton*>("updateWeather");
     button->click();
     ASSERT_TRUE(WaitFor([&] { return Log().UpdatesStarted() == 1; }));
@@ -372,7 +372,7 @@ TEST_F(SlowServiceTest, UpdateWeatherDuringAnUpdateDoesNothing)
     ASSERT_TRUE(WaitFor([&] { return Log().UpdatesFinished() == 1; }));
     QTest::qWait(400);
     EXPECT_EQ(Log().UpdatesStarted(), 1);
-    EXPECT_EQ(Log().Count(msg::kWeatherArrived, 0), 1);
+    EXPECT_EQ(Log().Changes(WeatherChange::Kind::Forecasts), 1);
     EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Ready"));
 
     // Once it has ended the next one runs normally.
@@ -384,7 +384,7 @@ class AlertServiceTest : public WeatherServiceTest {
 protected:
     AlertServiceTest() : WeatherServiceTest({"--alert", "US0001=Tornado Warning"})
     {
-        SettingsStore::Instance().SetString("Weather", "LocId", "US0001");
+        Store("Weather", "LocId", "US0001");
     }
 
     // Balloons Daybrook asked the tray for: "title|text".
@@ -392,7 +392,7 @@ protected:
     {
         if (!m_balloons) {
             m_balloons = std::make_unique<QStringList>();
-            QObject::connect(Frame().TrayIcon(), &TrayIcon::balloonRequested,
+            QObject::connect(Frame().Tray(), &TrayIcon::balloonRequested,
                              [list = m_balloons.get()](const QString& title, const QString& text) {
                                  *list << title + QLatin1Char('|') + text;
                              });
@@ -406,10 +406,10 @@ protected:
 TEST_F(AlertServiceTest, NewAlertIsAnnouncedOnceAsTheSettingsSay)
 {
     // Without balloons the message box is on by default, as is the siren.
-    SettingsStore::Instance().SetInt("Severe", "Balloon", 0);
+    Store("Severe", "Balloon", "0");
     Balloons();
     UpdateAndWait();
-    EXPECT_EQ(Log().Count(msg::kSevereAlert, 0), 1);
+    EXPECT_EQ(Log().Changes(WeatherChange::Kind::Alert), 1);
     EXPECT_EQ(m_sounds, QStringList{QString::fromStdString(ProgramFolder()) +
                                     QStringLiteral("/Sounds/siren.wav")});
     EXPECT_TRUE(Balloons().isEmpty());
@@ -419,18 +419,19 @@ TEST_F(AlertServiceTest, NewAlertIsAnnouncedOnceAsTheSettingsSay)
 
     // The same alert on the next update is no news.
     UpdateAndWait();
-    EXPECT_EQ(Log().Count(msg::kSevereAlert, 0), 1);
+    EXPECT_EQ(Log().Changes(WeatherChange::Kind::Alert), 1);
     EXPECT_EQ(m_sounds.size(), 1);
     EXPECT_EQ(m_prompter.asked.size(), 1u);
 }
 
 TEST_F(AlertServiceTest, SettingsChooseSoundBalloonAndMessageBox)
 {
-    SettingsStore& settings = SettingsStore::Instance();
-    settings.SetInt("Severe", "Sound", 1);
-    settings.SetString("Severe", "SoundFile", "/sounds/horn.wav");
-    settings.SetInt("Severe", "Balloon", 1);
-    settings.SetInt("Severe", "Popup", 0);
+    StoreSettings([](SettingsStore& settings) {
+        settings.SetInt("Severe", "Sound", 1);
+        settings.SetString("Severe", "SoundFile", "/sounds/horn.wav");
+        settings.SetInt("Severe", "Balloon", 1);
+        settings.SetInt("Severe", "Popup", 0);
+    });
     Balloons();
     UpdateAndWait();
     EXPECT_EQ(m_sounds, QStringList{QStringLiteral("/sounds/horn.wav")});
@@ -439,12 +440,29 @@ TEST_F(AlertServiceTest, SettingsChooseSoundBalloonAndMessageBox)
 
     // The alert ends and comes back: announced again, now with sound off.
     Feeds().Current().Clear();
-    settings.SetInt("Severe", "Sound", 0);
-    settings.SetInt("Severe", "Popup", 1);
+    Settings().SetInt("Severe", "Sound", 0);
+    Settings().SetInt("Severe", "Popup", 1);
     UpdateAndWait();
     EXPECT_EQ(m_sounds.size(), 1);
     EXPECT_EQ(Balloons().size(), 2);
     EXPECT_EQ(m_prompter.asked.size(), 1u);
+}
+
+TEST_F(AlertServiceTest, WithoutATrayTheBalloonIsADesktopNotification)
+{
+    test::NotificationBus bus;
+    ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
+    ASSERT_TRUE(bus.StartService());
+    TrayIcon::SetTrayAvailability(false);
+    // The defaults where the desktop shows notifications: a balloon, and no message box.
+    UpdateAndWait();
+    ASSERT_TRUE(WaitFor([&bus] { return !bus.Notes().empty(); }, 5000));
+    ASSERT_EQ(bus.Notes().size(), 1u);
+    EXPECT_EQ(bus.Notes()[0].app, QStringLiteral("Daybrook"));
+    EXPECT_EQ(bus.Notes()[0].summary, QStringLiteral("Severe Weather Alert"));
+    EXPECT_EQ(bus.Notes()[0].body, QStringLiteral("Tornado Warning"));
+    EXPECT_TRUE(m_prompter.asked.empty());
+    EXPECT_EQ(m_sounds.size(), 1);
 }
 
 } // namespace

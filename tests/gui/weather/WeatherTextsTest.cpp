@@ -4,8 +4,8 @@
 #include "base/TextReplace.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/DeskletWindow.h"
+#include "gui/desktop/TrayIcon.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/weather/LocationDialog.h"
@@ -28,10 +28,12 @@ class WeatherTextsTest : public test::GuiTest {
 protected:
     WeatherTextsTest() : m_clock(2007, 10, 5, 22, 0)
     {
-        SettingsStore& settings = SettingsStore::Instance();
-        settings.SetString("Desklet", "AutoHide", "0");
-        // Nothing here may reach a real weather service.
-        settings.SetString("Weather", "Host", "http://127.0.0.1:1");
+        StoreSettings([this](SettingsStore& settings) {
+            settings.SetString("Desklet", "AutoHide", "0");
+            // Nothing here may reach a real weather service.
+            settings.SetString("Weather", "Host", "http://127.0.0.1:1");
+            m_cacheFolder = CacheFolder(settings);
+        });
         CopyTestData(std::string(DAYBROOK_PROGRAM_DIR) + "/current.wmt", "current.wmt");
     }
 
@@ -44,13 +46,12 @@ protected:
             ASSERT_NE(xml.find(from), std::string::npos) << from;
             ReplaceAll(xml, from, to);
         }
-        ASSERT_TRUE(CreateFolderPath(CacheFolder()));
-        ASSERT_TRUE(WriteFileAtomic(CacheFolder() + "Current.xml", xml));
+        ASSERT_TRUE(CreateFolderPath(m_cacheFolder));
+        ASSERT_TRUE(WriteFileAtomic(m_cacheFolder + "Current.xml", xml));
     }
 
     MainWindow& Start()
     {
-        EXPECT_TRUE(SettingsStore::Instance().Flush());
         m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
         QCoreApplication::processEvents();
@@ -77,6 +78,7 @@ protected:
     static QString Shown(QLabel* label) { return label->text().replace('\n', ' '); }
 
     test::FixedClock m_clock;
+    std::string m_cacheFolder; // the weather cache folder of the stored settings
     std::unique_ptr<DaybrookApp> m_app;
 };
 
@@ -94,9 +96,9 @@ TEST_F(WeatherTextsTest, AmpersandShowsAsOneCharacterInEveryDisplay)
     EXPECT_EQ(Shown(Label(panel, "alert")), QStringLiteral("Flood Watch <b>now"));
     EXPECT_EQ(Label(panel, "alert")->textFormat(), Qt::PlainText);
 
-    EXPECT_EQ(Label(&frame, "pane105")->text(), QStringLiteral("Port of Spain & Co"));
-    EXPECT_TRUE(frame.TrayIcon()->Tooltip().endsWith(QStringLiteral("\n") + condition))
-        << frame.TrayIcon()->Tooltip().toStdString();
+    EXPECT_EQ(Label(&frame, "locationPane")->text(), QStringLiteral("Port of Spain & Co"));
+    EXPECT_TRUE(frame.Tray()->Tooltip().endsWith(QStringLiteral("\n") + condition))
+        << frame.Tray()->Tooltip().toStdString();
 
     DeskletWindow* desklet = Desklet();
     ASSERT_NE(desklet, nullptr);
@@ -134,7 +136,7 @@ TEST_F(WeatherTextsTest, LongTextsAreElidedWithTheFullTextInTheToolTip)
 
     // The 200-character place name: elided in the status bar, which keeps its width, and in
     // the desklet.
-    QLabel* pane = Label(&frame, "pane105");
+    QLabel* pane = Label(&frame, "locationPane");
     EXPECT_TRUE(pane->text().endsWith(QChar(0x2026)));
     EXPECT_EQ(pane->toolTip().toStdString(), place);
     EXPECT_LT(pane->sizeHint().width(), 400);
@@ -154,14 +156,14 @@ TEST_F(WeatherTextsTest, RightToLeftPlaceNamesShowUnbroken)
     // the current place.
     const std::string hebrew = "\xD7\xAA\xD7\x9C \xD7\x90\xD7\x91\xD7\x99\xD7\x91";
     const std::string arabic = "\xD8\xA7\xD9\x84\xD9\x82\xD8\xA7\xD9\x87\xD9\x90\xD8\xB1\xD8\xA9";
-    ASSERT_TRUE(CreateFolderPath(CacheFolder()));
-    ASSERT_TRUE(WriteFileAtomic(CacheFolder() + "Location.xml",
+    ASSERT_TRUE(CreateFolderPath(m_cacheFolder));
+    ASSERT_TRUE(WriteFileAtomic(m_cacheFolder + "Location.xml",
                                 "<search ver=\"2.0\"><loc id=\"ISXX0026\" type=\"1\">" + hebrew +
                                     ", Israel</loc><loc id=\"EGXX0004\" type=\"1\">" + arabic +
                                     " &amp; Giza, Egypt</loc></search>"));
     InstallConditions({{"<dnam>New York, NY</dnam>", "<dnam>" + arabic + ", Egypt</dnam>"}});
     MainWindow& frame = Start();
-    EXPECT_EQ(Label(&frame, "pane105")->text().toStdString(), arabic + ", Egypt");
+    EXPECT_EQ(Label(&frame, "locationPane")->text().toStdString(), arabic + ", Egypt");
 
     QStringList entries;
     m_prompter.dialogScript = [&](QDialog& dialog) {

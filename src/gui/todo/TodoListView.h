@@ -1,10 +1,8 @@
 #pragma once
 
-#include "db/TodoItem.h"
-
 #include <QPoint>
-#include <QPointer>
-#include <QTreeWidget>
+#include <QTreeView>
+#include <functional>
 #include <vector>
 
 class QLabel;
@@ -12,44 +10,38 @@ class QMenu;
 
 namespace daybrook {
 
-// The todo list: one row per item of the TodoStore, in list order, with a check box that is
-// checked exactly when the item is complete. It carries all item behaviour (the five commands,
-// the context menu, check boxes, keys, drag and drop, header sorting), so the todo view and the
-// desklet both embed it and only post commands to it.
-//
-// A change it stores is announced as kTodoChanged (with the id to select, -1 for the same item
-// or -2 for the same row) or kTodoItemChanged (one item's id), posted to the change target: the
-// main window, which passes them on to every todo list. Without a target it posts them to
-// itself and reloads on its own.
-class TodoListCtrl : public QTreeWidget {
+class TodoModel;
+struct TodoItem;
+
+// A list of the todo items over the shared TodoModel: check boxes that are checked exactly
+// when an item is complete, completed rows in grey, the five commands, the context menu, keys
+// (Insert, Delete, Return, Space, Ctrl+Up/Down), dragging rows to another place and header
+// clicks that sort. The todo view and the desklet both embed one; each change goes to the
+// store, and the model brings it to every list.
+class TodoListView : public QTreeView {
     Q_OBJECT
 
 public:
     static constexpr int kCompletionWidth = 75;
     static constexpr int kMinDescriptionWidth = 15;
 
-    explicit TodoListCtrl(QWidget* parent = nullptr);
-    ~TodoListCtrl() override;
+    explicit TodoListView(TodoModel& model, QWidget* parent = nullptr);
+    ~TodoListView() override;
 
-    void SetChangeTarget(QObject* target) { m_changeTarget = target; }
-    // Receives kTodoSelection whenever the selection changes.
-    void SetSelectionTarget(QObject* target) { m_selectionTarget = target; }
+    TodoModel& Model() const { return m_model; }
 
-    // Fills the rows again from the store and selects by hint (an id, -1 or -2).
-    void Reload(int hint);
-    // Shows the stored values of one item again.
-    void UpdateItem(int id);
-
+    // cmd::kAddTodo, kEditTodo, kDeleteTodo, kMoveCompletedTodos, kDeleteCompletedTodos.
     void RunCommand(int command);
     // Whether the command makes sense now (the context menu greys the others).
     bool CanRunCommand(int command) const;
 
-    // The selected row's item id (the current row when several are selected), or -1.
+    // The selected row (the current row when several are selected, else the first), or -1.
+    int SelectedRow() const;
+    // The selected row's item id, or -1.
     int SelectedId() const;
     std::vector<int> SelectedIds() const;
-    bool HasChecked() const;
-    int IdAt(int row) const;
-    int RowOf(int id) const;
+    // Makes row the current and only selected row (-1 clears the selection).
+    void SelectRow(int row);
 
     // The "Todo" menu as a right click shows it; the caller owns it.
     QMenu* CreateContextMenu(QWidget* parent);
@@ -59,38 +51,37 @@ public:
     int DropRow() const { return m_dropRow; }
 
 signals:
-    // The rows were filled again, or a row's values or check box changed.
-    void RowsChanged();
-    // The stored values of this item are shown again.
-    void ItemUpdated(int id);
+    // The selected rows changed (also when a reset changed them).
+    void selectedItemChanged();
 
 protected:
-    void customEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option,
                  const QModelIndex& index) const override;
 
 private:
-    void FillRow(QTreeWidgetItem* row, const TodoItem& item) const;
-    int SelectedRow() const;
-    void Notify(int message, qintptr wParam);
     void TellNotStored();
     // Runs the Todo dialog on item until the store takes its values or the user cancels.
     bool StoreFromDialog(TodoItem& item, bool adding);
+    // Runs change (a call to the store) with the selection hint its reset carries.
+    bool ChangeStore(int hint, const std::function<bool()>& change);
+    void OnAboutToReset();
+    void OnReloaded(int hint);
 
     void AddTodo();
     void EditTodo();
     void DeleteTodo();
     void DeleteCompleted();
     void MoveCompleted();
-    void ToggleCurrent();
+    void ToggleRow(int row);
     void StepSelected(bool up);
-    void OnItemChanged(QTreeWidgetItem* row, int column);
     void OnHeaderClicked(int column);
 
     void BeginDrag(const QPoint& position);
@@ -98,12 +89,15 @@ private:
     // Ends the drag; drops at position when drop is true.
     void EndDrag(const QPoint& position, bool drop);
     int DropTargetAt(const QPoint& position) const;
+    bool OnCheckBox(const QPoint& position) const;
 
-    QPointer<QObject> m_changeTarget;
-    QPointer<QObject> m_selectionTarget;
-    bool m_filling = false;
+    TodoModel& m_model;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
+    // The selection before a reset, to select again after it.
+    int m_rememberedRow = -1;
+    int m_rememberedId = -1;
+    int m_completionWidth = kCompletionWidth;
 
     int m_pressRow = -1;
     QPoint m_pressPosition;

@@ -1,0 +1,49 @@
+#include "db/Migrations.h"
+
+#include "platform/SqlConnection.h"
+#include "platform/SqlError.h"
+
+#include <sqlite3.h>
+
+namespace daybrook {
+
+namespace {
+
+// Version 1: the reminders' _flags column (bit 0: show on the calendar). Files made before it
+// existed lack it; the reminders table of any later file has it from its CREATE TABLE.
+void AddReminderFlags(SqlConnection& db)
+{
+    if (db.Prepare("SELECT * FROM Reminders").HasColumn("_flags"))
+        return;
+    db.Execute("ALTER TABLE Reminders ADD COLUMN _flags LONG");
+    if (!db.Prepare("SELECT * FROM Reminders").HasColumn("_flags"))
+        throw SqlError(SQLITE_ERROR, "the column _flags was not added to Reminders");
+}
+
+} // namespace
+
+const std::vector<Migration>& SchemaMigrations()
+{
+    static const std::vector<Migration> migrations = {
+        {1, "adding the reminders' calendar flag", AddReminderFlags},
+    };
+    return migrations;
+}
+
+int LatestVersion(const std::vector<Migration>& migrations)
+{
+    return migrations.empty() ? 0 : migrations.back().version;
+}
+
+int SchemaVersion(SqlConnection& connection)
+{
+    SqlStatement row = connection.Prepare("PRAGMA user_version");
+    return row.Step() ? static_cast<int>(row.GetInt("user_version")) : 0;
+}
+
+void SetSchemaVersion(SqlConnection& connection, int version)
+{
+    connection.Execute("PRAGMA user_version = " + std::to_string(version));
+}
+
+} // namespace daybrook

@@ -1,0 +1,40 @@
+#pragma once
+
+namespace daybrook {
+
+class AppLog;
+class Database;
+class NoteCache;
+class ReminderStore;
+class SettingsStore;
+class SpecialEventList;
+class StoreSignals;
+class Theme;
+class ThemePack;
+class ThemeViews;
+class TodoModel;
+class TodoStore;
+class WeatherFeeds;
+class WeatherIconCache;
+
+// Daybrook's process-wide objects, made once by ProcessObjects in start-up order and handed to
+// the features, which pass on to their views and dialogs what these use. The objects outlive
+// every feature, view and window.
+struct AppContext {
+    AppLog& log;
+    SettingsStore& settings;
+    WeatherFeeds& weather;
+    Database& database;
+    SpecialEventList& specialEvents;
+    ReminderStore& reminders;
+    TodoStore& todo;
+    NoteCache& notes;
+    Theme& theme;
+    ThemePack& themePack;
+    ThemeViews& themeViews;
+    StoreSignals& storeSignals; // the stores' announcements as Qt signals
+    TodoModel& todoModel;       // the one todo model the todo view and the desklet share
+    WeatherIconCache& weatherIcons;
+};
+
+} // namespace daybrook

@@ -1,0 +1,27 @@
+#include "gui/platform/BalloonsAvailable.h"
+
+#include "gui/desktop/TrayIcon.h"
+#include "gui/platform/DesktopNotification.h"
+
+#include <QSystemTrayIcon>
+
+namespace daybrook {
+
+bool TrayBalloonsAvailable(const TrayIcon* tray)
+{
+    return tray && tray->IsShown() && QSystemTrayIcon::supportsMessages();
+}
+
+bool BalloonsAvailable(const TrayIcon* tray)
+{
+    return TrayBalloonsAvailable(tray) || DesktopNotification::Available();
+}
+
+bool ShowBalloon(TrayIcon* tray, const QString& title, const QString& text)
+{
+    if (tray && tray->ShowBalloon(title, text))
+        return true;
+    return DesktopNotification::Show(title, text, kBalloonTimeoutMs);
+}
+
+} // namespace daybrook

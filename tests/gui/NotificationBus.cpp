@@ -1,0 +1,54 @@
+#include "gui/NotificationBus.h"
+
+#include "gui/platform/DesktopNotification.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+
+namespace daybrook::test {
+
+namespace {
+const QString kServiceConnection = QStringLiteral("fake-notifications");
+} // namespace
+
+NotificationBus::NotificationBus()
+{
+    m_bus.start(QStringLiteral("dbus-run-session"),
+                {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
+                 QStringLiteral("echo \"$DBUS_SESSION_BUS_ADDRESS\"; exec cat")});
+    if (m_bus.waitForStarted(5000) && m_bus.waitForReadyRead(5000))
+        m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
+    if (!m_address.isEmpty())
+        DesktopNotification::UseBus(m_address);
+}
+
+NotificationBus::~NotificationBus()
+{
+    DesktopNotification::UseBus({});
+    QDBusConnection::disconnectFromBus(kServiceConnection);
+    m_bus.closeWriteChannel();
+    if (!m_bus.waitForFinished(5000))
+        m_bus.kill();
+}
+
+bool NotificationBus::StartService()
+{
+    QDBusConnection service = QDBusConnection::connectToBus(m_address, kServiceConnection);
+    return service.isConnected() &&
+           service.registerVirtualObject(QString::fromLatin1(DesktopNotification::kPath),
+                                         &m_service) &&
+           service.registerService(QString::fromLatin1(DesktopNotification::kService));
+}
+
+bool NotificationBus::Service::handleMessage(const QDBusMessage& message,
+                                             const QDBusConnection& connection)
+{
+    const QList<QVariant> args = message.arguments();
+    if (message.member() != QLatin1String("Notify") || args.size() != 8)
+        return false;
+    notes.push_back({args[0].toString(), args[3].toString(), args[4].toString(), args[7].toInt()});
+    connection.send(message.createReply(QVariant::fromValue(uint(notes.size()))));
+    return true;
+}
+
+} // namespace daybrook::test
