@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gui/app/AppContext.h"
 #include "gui/app/ProcessObjects.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/app/AppContext.h"
+#include "gui/mainwindow/AppContext.h"
 
 #include <memory>
 #include <string>

@@ -4,7 +4,7 @@
 #include "calendar/DayCellText.h"
 #include "calendar/ReminderPopup.h"
 #include "calendar/SpecialEventList.h"
-#include "gui/app/AppContext.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/theme/ThemeColour.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"

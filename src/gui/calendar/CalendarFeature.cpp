@@ -2,9 +2,9 @@
 
 #include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
-#include "gui/app/AppContext.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 

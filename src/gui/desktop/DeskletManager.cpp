@@ -1,8 +1,8 @@
 #include "gui/desktop/DeskletManager.h"
 
 #include "base/SettingsStore.h"
-#include "gui/app/AppContext.h"
 #include "gui/desktop/DeskletWindow.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "weather/CurrentConditions.h"
 #include "weather/WeatherFeeds.h"

@@ -3,7 +3,7 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
-#include "gui/app/AppContext.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/Prompt.h"
 #include "gui/theme/ThemeColour.h"

@@ -2,8 +2,8 @@
 
 #include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
-#include "gui/app/AppContext.h"
 #include "gui/ical/IcalReportDialog.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "ical/IcalExport.h"

@@ -1,7 +1,7 @@
 #include "gui/mainwindow/ViewNavigation.h"
 
 #include "base/SettingsStore.h"
-#include "gui/app/AppContext.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/NavButton.h"
 #include "gui/mainwindow/SegmentClock.h"

@@ -2,8 +2,9 @@
 
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
-#include "gui/app/AppContext.h"
+#include "gui/desktop/BalloonsAvailable.h"
 #include "gui/desktop/TrayIcon.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/options/OptionsReminder.h"
 #include "gui/options/OptionsSheet.h"
@@ -15,7 +16,6 @@
 #include "gui/options/PageOptionsTrayInfo.h"
 #include "gui/options/PageOptionsTrayTips.h"
 #include "gui/options/PageOptionsWeather.h"
-#include "gui/platform/BalloonsAvailable.h"
 #include "gui/platform/Prompt.h"
 
 #include <QAction>

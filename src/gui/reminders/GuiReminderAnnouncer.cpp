@@ -1,7 +1,7 @@
 #include "gui/reminders/GuiReminderAnnouncer.h"
 
+#include "gui/desktop/BalloonsAvailable.h"
 #include "gui/desktop/TrayIcon.h"
-#include "gui/platform/BalloonsAvailable.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
 

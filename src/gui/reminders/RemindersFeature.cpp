@@ -1,7 +1,7 @@
 #include "gui/reminders/RemindersFeature.h"
 
 #include "base/CommandIds.h"
-#include "gui/app/AppContext.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/ViewReminders.h"

@@ -1,7 +1,7 @@
 #include "gui/todo/TodoFeature.h"
 
 #include "base/CommandIds.h"
-#include "gui/app/AppContext.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/ViewTodo.h"
 

@@ -1,12 +1,12 @@
 #include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/GuiFixture.h"
-#include "gui/app/AppContext.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/CalendarCommands.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "notes/NoteCache.h"
 

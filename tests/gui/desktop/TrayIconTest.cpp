@@ -3,9 +3,9 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
-#include "gui/app/AppContext.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/desktop/TrayWeatherIcon.h"
+#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/GlobalHotKeys.h"
 

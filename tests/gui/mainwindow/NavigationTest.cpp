@@ -1,9 +1,9 @@
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
-#include "gui/app/StoreSignals.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/SegmentClock.h"
+#include "gui/mainwindow/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/weather/ViewWeather.h"
 

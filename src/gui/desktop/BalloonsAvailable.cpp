@@ -1,4 +1,4 @@
-#include "gui/platform/BalloonsAvailable.h"
+#include "gui/desktop/BalloonsAvailable.h"
 
 #include "gui/desktop/TrayIcon.h"
 #include "gui/platform/DesktopNotification.h"

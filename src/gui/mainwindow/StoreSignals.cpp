@@ -1,4 +1,4 @@
-#include "gui/app/StoreSignals.h"
+#include "gui/mainwindow/StoreSignals.h"
 
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
