@@ -38,8 +38,10 @@ private:
 
 // Tells every listener of a store what changed in it. Listeners are called in the order they
 // subscribed, on the thread that announces (the weather worker announces on its own thread, so
-// its listeners must only hand the news on). A listener may subscribe or cancel from inside a
-// call; the change reaches the listeners there were when it was announced.
+// its listeners must only hand the news on, never wait for another thread). A listener may
+// subscribe or cancel from inside a call: one that subscribes hears the next change, not the
+// one being announced. Once Cancel has returned the listener is never called again, and a call
+// running on another thread when it was asked is over: whatever the listener uses may go.
 template <typename Change>
 class Announcer {
 public:
@@ -51,28 +53,38 @@ public:
 
     [[nodiscard]] Subscription Listen(Listener listener)
     {
-        std::lock_guard lock(m_state->mutex);
-        const int id = ++m_state->lastId;
-        m_state->listeners.push_back({id, std::make_shared<Listener>(std::move(listener))});
-        return Subscription([weak = std::weak_ptr<State>(m_state), id] {
-            if (const std::shared_ptr<State> state = weak.lock()) {
-                std::lock_guard lock(state->mutex);
-                std::erase_if(state->listeners,
-                              [id](const Entry& entry) { return entry.id == id; });
-            }
-        });
+        auto slot = std::make_shared<Slot>(std::move(listener));
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->listeners.push_back(slot);
+        }
+        return Subscription(
+            [weakState = std::weak_ptr<State>(m_state), weakSlot = std::weak_ptr<Slot>(slot)] {
+                const std::shared_ptr<Slot> slot = weakSlot.lock();
+                if (!slot)
+                    return; // the announcer is gone, and no call can be running
+                if (const std::shared_ptr<State> state = weakState.lock()) {
+                    std::lock_guard lock(state->mutex);
+                    std::erase(state->listeners, slot);
+                }
+                // Waits for a call on another thread; from inside its own call the lock is ours.
+                std::lock_guard calling(slot->calling);
+                slot->cancelled = true;
+            });
     }
 
     void Announce(const Change& change) const
     {
-        std::vector<std::shared_ptr<Listener>> listeners;
+        std::vector<std::shared_ptr<Slot>> listeners;
         {
             std::lock_guard lock(m_state->mutex);
-            for (const Entry& entry : m_state->listeners)
-                listeners.push_back(entry.listener);
+            listeners = m_state->listeners;
         }
-        for (const std::shared_ptr<Listener>& listener : listeners)
-            (*listener)(change);
+        for (const std::shared_ptr<Slot>& slot : listeners) {
+            std::lock_guard calling(slot->calling);
+            if (!slot->cancelled)
+                slot->listener(change);
+        }
     }
 
     std::size_t ListenerCount() const
@@ -82,14 +94,16 @@ public:
     }
 
 private:
-    struct Entry {
-        int id;
-        std::shared_ptr<Listener> listener;
+    struct Slot {
+        explicit Slot(Listener function) : listener(std::move(function)) {}
+        // Held while the listener runs, and by Cancel to wait for that call to end.
+        std::recursive_mutex calling;
+        bool cancelled = false; // under calling
+        Listener listener;
     };
     struct State {
         std::mutex mutex;
-        int lastId = 0;
-        std::vector<Entry> listeners;
+        std::vector<std::shared_ptr<Slot>> listeners;
     };
     std::shared_ptr<State> m_state;
 };

@@ -140,6 +140,13 @@ bool Database::Migrate()
         m_sql.reset();
         return fail(copying, error.what());
     }
+    // A copy left by an earlier start is the same file when that update was cut off (nothing of
+    // it reached the file). One that differs is what the user was told holds the earlier state
+    // of a file that could not be put back: it is neither overwritten nor taken for this one.
+    if (PathExists(copy) && !SameBytes(m_path, copy)) {
+        m_sql.reset();
+        return fail(copying, "a copy from an earlier update is there and differs from it", copy);
+    }
     if (!CopyFileReplacing(m_path, copy)) {
         m_sql.reset();
         static_cast<void>(RemoveFile(copy));

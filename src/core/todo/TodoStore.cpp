@@ -77,15 +77,18 @@ int TodoStore::RenumberRows()
 
 int TodoStore::RenumberInTransaction()
 {
-    Database::Transaction transaction(m_database);
-    if (!transaction.Ok())
-        return 0;
-    if (!RenumberRows() || !transaction.Commit()) {
-        if (!ReadTable())
-            Log("TodoStore::Renumber()", "the todo list could not be read again");
-        return 0;
+    {
+        Database::Transaction transaction(m_database);
+        if (!transaction.Ok())
+            return 0;
+        if (RenumberRows() && transaction.Commit())
+            return 1;
     }
-    return 1;
+    // Read once the transaction has rolled back: inside it the table still shows the orders
+    // written before the failure.
+    if (!ReadTable())
+        Log("TodoStore::Renumber()", "the todo list could not be read again");
+    return 0;
 }
 
 int TodoStore::Renumber()
@@ -97,22 +100,25 @@ int TodoStore::Renumber()
 
 int TodoStore::Insert(TodoItem& item)
 {
-    Database::Transaction transaction(m_database);
-    if (!transaction.Ok())
-        return 0;
     const int oldId = item.id;
-    if (!m_db.Save(item))
-        return 0;
-    const auto at = m_items.begin() + item.order;
-    m_items.insert(at, item);
-    if (!RenumberRows() || !transaction.Commit()) {
-        // Rolled back: the table is as before, and so the list is made again from it.
-        item.id = oldId;
-        ReloadLogged("TodoStore::Insert()");
-        return 0;
+    {
+        Database::Transaction transaction(m_database);
+        if (!transaction.Ok())
+            return 0;
+        if (!m_db.Save(item))
+            return 0;
+        const auto at = m_items.begin() + item.order;
+        m_items.insert(at, item);
+        if (RenumberRows() && transaction.Commit()) {
+            item = m_items[static_cast<std::size_t>(IndexOf(item.id))];
+            return 1;
+        }
     }
-    item = m_items[static_cast<std::size_t>(IndexOf(item.id))];
-    return 1;
+    // Rolled back: the table is as before, and so the list is made again from it. Not inside
+    // the transaction, where the table still shows the rows written before the failure.
+    item.id = oldId;
+    ReloadLogged("TodoStore::Insert()");
+    return 0;
 }
 
 int TodoStore::Add(TodoItem& item)

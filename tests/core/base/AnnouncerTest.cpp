@@ -1,8 +1,11 @@
 #include "base/Announcer.h"
 
+#include <atomic>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace daybrook {
@@ -34,7 +37,7 @@ TEST(AnnouncerTest, ListenersHearEachChangeInTheOrderTheySubscribedUntilTheyCanc
     EXPECT_EQ(changes.ListenerCount(), 0u);
 }
 
-TEST(AnnouncerTest, AChangeReachesTheListenersThereWereWhenItWasAnnounced)
+TEST(AnnouncerTest, ACancelledListenerIsNotCalledAgainEvenForTheChangeUnderWay)
 {
     Announcer<Change> changes;
     std::vector<std::string> heard;
@@ -43,7 +46,8 @@ TEST(AnnouncerTest, AChangeReachesTheListenersThereWereWhenItWasAnnounced)
     const Subscription first = changes.Listen([&](const Change& c) {
         heard.push_back("first " + std::to_string(c.value));
         if (c.value == 1) {
-            // Subscribing and cancelling from inside a call changes the next announcement.
+            // A listener that subscribes now hears the next change; one that is cancelled
+            // (its owner may be gone by now) hears nothing more, not even this change.
             late = changes.Listen(
                 [&heard](const Change& d) { heard.push_back("late " + std::to_string(d.value)); });
             second.Cancel();
@@ -53,7 +57,42 @@ TEST(AnnouncerTest, AChangeReachesTheListenersThereWereWhenItWasAnnounced)
         [&heard](const Change& c) { heard.push_back("second " + std::to_string(c.value)); });
     changes.Announce({1});
     changes.Announce({2});
-    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "second 1", "first 2", "late 2"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first 1", "first 2", "late 2"}));
+}
+
+// The weather worker announces on its own thread while the gui thread may end a subscription
+// and destroy what the listener uses.
+TEST(AnnouncerTest, ACancelOnAnotherThreadWaitsForTheCallUnderWayAndStopsTheRest)
+{
+    Announcer<Change> changes;
+    std::atomic<bool> inside{false};
+    std::atomic<bool> released{false};
+    std::atomic<bool> firstGone{false};
+    std::atomic<bool> firstUsedWhenGone{false};
+    std::atomic<int> secondCalls{0};
+    Subscription first = changes.Listen([&](const Change&) {
+        inside = true;
+        while (!released)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (firstGone)
+            firstUsedWhenGone = true;
+    });
+    Subscription second = changes.Listen([&](const Change&) { ++secondCalls; });
+
+    std::thread worker([&] { changes.Announce({1}); });
+    while (!inside)
+        std::this_thread::yield();
+    // The worker took both listeners before either was cancelled.
+    second.Cancel();
+    released = true;
+    first.Cancel();
+    firstGone = true;
+    worker.join();
+
+    EXPECT_FALSE(firstUsedWhenGone);
+    EXPECT_EQ(secondCalls, 0);
+    EXPECT_EQ(changes.ListenerCount(), 0u);
 }
 
 TEST(AnnouncerTest, ASubscriptionMayOutliveItsAnnouncer)

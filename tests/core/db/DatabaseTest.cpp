@@ -417,6 +417,41 @@ TEST_F(DatabaseTest, AnOlderFileIsBroughtUpToDateWithEveryRowKept)
     }
 }
 
+TEST_F(DatabaseTest, ACopyLeftByAnEarlierStartIsReusedOnlyWhenItIsTheSameFile)
+{
+    MakeVersionZero(false);
+    const std::string copy = m_path + ".before-update";
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(m_path, bytes));
+
+    // An update cut off before it reached the file left its copy: the next start updates.
+    ASSERT_TRUE(WriteFileAtomic(copy, bytes));
+    ASSERT_TRUE(m_database.Open(m_path)) << m_database.MigrationError();
+    EXPECT_FALSE(PathExists(copy));
+    m_database.Close();
+
+    // A copy that differs holds the earlier state of a file that could not be put back: it is
+    // kept as it is, and the file is not updated without it.
+    {
+        test::RawDb raw(m_path);
+        raw.Exec("PRAGMA user_version = 0");
+    }
+    const std::string earlier = bytes + "earlier";
+    ASSERT_TRUE(WriteFileAtomic(copy, earlier));
+    std::string before;
+    ASSERT_TRUE(ReadFile(m_path, before));
+    EXPECT_FALSE(m_database.Open(m_path));
+    EXPECT_FALSE(m_database.IsOpen());
+    EXPECT_NE(m_database.MigrationError().find(copy), std::string::npos)
+        << m_database.MigrationError();
+    std::string kept;
+    ASSERT_TRUE(ReadFile(copy, kept));
+    EXPECT_EQ(kept, earlier);
+    std::string after;
+    ASSERT_TRUE(ReadFile(m_path, after));
+    EXPECT_EQ(after, before);
+}
+
 TEST_F(DatabaseTest, AFileOfANewerReleaseIsOpenedAsItIs)
 {
     {

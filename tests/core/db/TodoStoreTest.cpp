@@ -167,6 +167,36 @@ TEST_F(TodoStoreTest, AMoveTheTableRefusesChangesNeitherTheTableNorTheList)
     EXPECT_EQ(Stored(), "A:0 B:1 C:2 D:3");
 }
 
+// The list is read again only after the refused transaction rolled back: inside it the table
+// still shows what was written before the failure.
+TEST_F(TodoStoreTest, ARenumberingTheTableRefusesLeavesTheListAsTheTableIs)
+{
+    TodoStore store(m_database);
+    ASSERT_TRUE(store.Reload());
+    AddAll(store, {"A", "B", "C", "D"});
+    m_database.Close();
+    {
+        test::RawDb raw(m_path);
+        raw.Exec("CREATE TRIGGER stuck BEFORE UPDATE OF _order ON Todo WHEN OLD._desc = 'C' "
+                 "BEGIN SELECT RAISE(ABORT, 'stuck'); END;");
+    }
+    ASSERT_TRUE(m_database.Open(m_path));
+
+    // A and B move down before C refuses: the new item is not stored, nor in the list.
+    TodoItem first;
+    first.desc = "first";
+    first.order = 0;
+    EXPECT_EQ(store.Add(first), 0);
+    EXPECT_EQ(first.id, -1);
+    EXPECT_EQ(Describe(store.Items()), "A:0 B:1 C:2 D:3");
+    EXPECT_EQ(Stored(), "A:0 B:1 C:2 D:3");
+
+    // The row is deleted; B moves up before C refuses, and keeps its stored order.
+    EXPECT_EQ(store.DeleteMany({store.Items()[0].id}), 1);
+    EXPECT_EQ(Describe(store.Items()), "B:1 C:2 D:3");
+    EXPECT_EQ(Stored(), "B:1 C:2 D:3");
+}
+
 TEST_F(TodoStoreTest, SetOrderWritesOneNumberForTheViewsOwnOrder)
 {
     TodoStore store(m_database);
