@@ -27,6 +27,21 @@ protected:
         }
     }
 
+    // Items A, B, C and D in a table that refuses to change C's order, so that any renumbering
+    // fails halfway, after the rows above C were written.
+    void FillWithRenumberingStuckAtC(TodoStore& store)
+    {
+        ASSERT_TRUE(store.Reload());
+        AddAll(store, {"A", "B", "C", "D"});
+        m_database.Close();
+        {
+            test::RawDb raw(m_path);
+            raw.Exec("CREATE TRIGGER stuck BEFORE UPDATE OF _order ON Todo WHEN OLD._desc = 'C' "
+                     "BEGIN SELECT RAISE(ABORT, 'stuck'); END;");
+        }
+        ASSERT_TRUE(m_database.Open(m_path));
+    }
+
     // "desc:order" per item, in list order: from memory, and from the table as loaded.
     static std::string Describe(const std::deque<TodoItem>& items)
     {
@@ -152,16 +167,8 @@ TEST_F(TodoStoreTest, TextsRoundTripAndUpdateKeepsThePosition)
 TEST_F(TodoStoreTest, AMoveTheTableRefusesChangesNeitherTheTableNorTheList)
 {
     TodoStore store(m_database);
-    ASSERT_TRUE(store.Reload());
-    AddAll(store, {"A", "B", "C", "D"});
-    m_database.Close();
-    {
-        // The renumbering of C fails halfway through the move.
-        test::RawDb raw(m_path);
-        raw.Exec("CREATE TRIGGER stuck BEFORE UPDATE OF _order ON Todo WHEN OLD._desc = 'C' "
-                 "BEGIN SELECT RAISE(ABORT, 'stuck'); END;");
-    }
-    ASSERT_TRUE(m_database.Open(m_path));
+    // The renumbering of C fails halfway through the move.
+    ASSERT_NO_FATAL_FAILURE(FillWithRenumberingStuckAtC(store));
     EXPECT_EQ(store.Move(store.Items()[0].id, 3), 0);
     EXPECT_EQ(Describe(store.Items()), "A:0 B:1 C:2 D:3");
     EXPECT_EQ(Stored(), "A:0 B:1 C:2 D:3");
@@ -172,15 +179,7 @@ TEST_F(TodoStoreTest, AMoveTheTableRefusesChangesNeitherTheTableNorTheList)
 TEST_F(TodoStoreTest, ARenumberingTheTableRefusesLeavesTheListAsTheTableIs)
 {
     TodoStore store(m_database);
-    ASSERT_TRUE(store.Reload());
-    AddAll(store, {"A", "B", "C", "D"});
-    m_database.Close();
-    {
-        test::RawDb raw(m_path);
-        raw.Exec("CREATE TRIGGER stuck BEFORE UPDATE OF _order ON Todo WHEN OLD._desc = 'C' "
-                 "BEGIN SELECT RAISE(ABORT, 'stuck'); END;");
-    }
-    ASSERT_TRUE(m_database.Open(m_path));
+    ASSERT_NO_FATAL_FAILURE(FillWithRenumberingStuckAtC(store));
 
     // A and B move down before C refuses: the new item is not stored, nor in the list.
     TodoItem first;
