@@ -4,11 +4,6 @@
 
 namespace daybrook {
 
-std::string ShippedReminderSound()
-{
-    return DefaultText(setting::kDefaultSound);
-}
-
 std::string DefaultReminderSound(const SettingsStore& settings)
 {
     return settings.Get(setting::kDefaultSound);

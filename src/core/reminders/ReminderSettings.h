@@ -8,8 +8,6 @@ class SettingsStore;
 
 // The [Reminder] settings read when an alarm goes off and when an editor opens.
 
-// ProgramFolder() + "/Sounds/chimes.wav": the sound shipped for reminders.
-std::string ShippedReminderSound();
 // "DefaultSound": the sound a new reminder starts with.
 std::string DefaultReminderSound(const SettingsStore& settings);
 // "Balloon" (default 1 when balloons are available) and "Popup" (default 1 when they are not);

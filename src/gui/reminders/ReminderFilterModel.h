@@ -16,8 +16,6 @@ class ReminderFilterModel : public QSortFilterProxyModel {
 public:
     explicit ReminderFilterModel(ReminderListModel& source, QObject* parent = nullptr);
 
-    bool ShowsOneTime() const { return m_oneTime; }
-    bool ShowsRecurring() const { return m_recurring; }
     void SetShown(bool oneTime, bool recurring);
 
 protected:
