@@ -4,6 +4,7 @@
 #include "LocalClock.h"
 #include "UpstreamClient.h"
 #include "WmoCodes.h"
+#include "ZoneRules.h"
 #include "platform/HttpClient.h"
 #include "platform/SystemTime.h"
 #include "platform/Text.h"
@@ -35,42 +36,22 @@ constexpr const char* kHourlyVariables =
 constexpr const char* kDailyVariables =
     "weather_code,temperature_2m_max,temperature_2m_min,sunrise,sunset";
 
+// Missing values: "N/A" in the elements whose answer form has it (a gust, a day's high and low,
+// a part that is over or beyond the data, a narrative); everywhere else the element is left
+// empty, since Daybrook adds units and signs to those texts and shows nothing for an empty one.
 std::string Rounded(const Reading& value)
-{
-    return value ? std::to_string(std::lround(*value)) : std::string(kNotAvailable);
-}
-
-// Current conditions leave a missing number empty: the feeds would otherwise show "N/A° F".
-std::string RoundedOrEmpty(const Reading& value)
 {
     return value ? std::to_string(std::lround(*value)) : std::string();
 }
 
-std::string ClockOf(const std::optional<WallTime>& time)
+std::string RoundedOrNa(const Reading& value)
 {
-    return time ? ClockText(time->hour, time->minute) : std::string(kNotAvailable);
+    return value ? std::to_string(std::lround(*value)) : std::string(kNotAvailable);
 }
 
 std::int64_t DayNumberOf(const WallTime& time)
 {
     return DaysFromCivil(time.year, time.month, time.day);
-}
-
-WallTime WallTimeAt(std::int64_t localSeconds)
-{
-    const std::int64_t day =
-        localSeconds >= 0 ? localSeconds / 86400 : (localSeconds - 86399) / 86400;
-    const std::int64_t second = localSeconds - day * 86400;
-    WallTime time;
-    CivilFromDays(day, time.year, time.month, time.day);
-    time.hour = static_cast<int>(second / 3600);
-    time.minute = static_cast<int>(second % 3600 / 60);
-    return time;
-}
-
-std::int64_t LocalSecondsOf(const WallTime& time)
-{
-    return DayNumberOf(time) * 86400 + time.hour * 3600 + time.minute * 60;
 }
 
 AnswerDate AnswerDateOf(const WallTime& time)
@@ -79,13 +60,43 @@ AnswerDate AnswerDateOf(const WallTime& time)
     return {date.year, date.month, date.day, date.dayOfWeek};
 }
 
-// Condition text and icon number for a weather code by day or night; "N/A" for a code the
+// Temperatures, speeds and pressures are kept in metric units; the answer may want US ones.
+struct AskedUnits {
+    bool metric = false;
+
+    Reading Temperature(const Reading& celsius) const
+    {
+        if (!celsius || metric)
+            return celsius;
+        return *celsius * 9.0 / 5.0 + 32.0;
+    }
+    Reading Speed(const Reading& kmh) const
+    {
+        if (!kmh || metric)
+            return kmh;
+        return *kmh / 1.609344;
+    }
+    std::string Pressure(const Reading& hPa) const
+    {
+        if (!hPa)
+            return {};
+        return metric ? Format("%.1f", *hPa) : Format("%.2f", *hPa * 0.0295300);
+    }
+    std::string Distance(const Reading& metres) const
+    {
+        if (!metres)
+            return {};
+        return Format("%.1f", metric ? *metres / 1000.0 : *metres / 1609.344);
+    }
+};
+
+// Condition text and icon number for a weather code by day or night; empty for a code the
 // table does not know or a missing one.
 std::pair<std::string, std::string> ConditionOf(const Reading& code, bool night, bool brief)
 {
     Sky sky;
     if (!code || !SkyOfWmoCode(static_cast<int>(std::lround(*code)), sky))
-        return {kNotAvailable, kNotAvailable};
+        return {};
     const SkyText& text = TextOf(sky);
     const char* condition =
         brief ? (night ? text.nightBrief : text.brief) : (night ? text.nightText : text.dayText);
@@ -96,11 +107,11 @@ std::pair<std::string, std::string> ConditionOf(const Reading& code, bool night,
 std::pair<std::string, std::string> WindOf(const Reading& speed, const Reading& direction)
 {
     if (!speed)
-        return {kNotAvailable, kNotAvailable};
+        return {};
     if (std::lround(*speed) == 0)
         return {"calm", "CALM"};
     return {std::to_string(std::lround(*speed)),
-            direction ? CompassText(static_cast<int>(std::lround(*direction))) : kNotAvailable};
+            direction ? CompassText(static_cast<int>(std::lround(*direction))) : ""};
 }
 
 std::string PlaceName(const GeoPlace& place)
@@ -113,45 +124,81 @@ std::string PlaceName(const GeoPlace& place)
     return SafeText(name);
 }
 
-// One answer of Open-Meteo turned into the service's texts.
+// The clock on the wall at the place: the rules of its time zone when they are known, else the
+// demo city's rules, else the one offset the answer was made with.
+class PlaceClock {
+public:
+    PlaceClock(std::shared_ptr<const ZoneRules> zone, const City* city, int fixedOffset)
+        : m_zone(std::move(zone)), m_city(city), m_fixedOffset(fixedOffset)
+    {
+    }
+
+    int OffsetAt(std::int64_t moment) const
+    {
+        if (m_zone)
+            return m_zone->OffsetAt(moment);
+        if (m_city)
+            return UtcOffsetAt(*m_city, moment) * 60;
+        return m_fixedOffset;
+    }
+    // Seconds of the local wall time, counted as if it were UTC.
+    std::int64_t WallAt(std::int64_t moment) const { return moment + OffsetAt(moment); }
+    WallTime Wall(std::int64_t moment) const { return WallTimeAt(WallAt(moment)); }
+
+private:
+    std::shared_ptr<const ZoneRules> m_zone;
+    const City* m_city;
+    int m_fixedOffset;
+};
+
+// One answer of Open-Meteo turned into the service's texts, every time in the place's real
+// local time.
 class ForecastWriter {
 public:
-    ForecastWriter(const OpenMeteoForecast& forecast, bool metric, std::int64_t now)
-        : m_f(forecast), m_metric(metric), m_local(WallTimeAt(now + forecast.utcOffsetSeconds))
+    ForecastWriter(const OpenMeteoForecast& forecast, const PlaceClock& clock, bool metric,
+                   std::int64_t now)
+        : m_f(forecast), m_clock(clock), m_units{metric}, m_now(now), m_local(clock.Wall(now))
     {
+        m_hourWall.reserve(m_f.hours.size());
+        for (const ForecastHour& hour : m_f.hours)
+            m_hourWall.push_back(m_clock.WallAt(hour.time));
     }
 
     std::string Loc(const std::string& id, const std::string& name) const
     {
         const ForecastDay* today = Day(0);
-        return LocXml(id, name, today ? ClockOf(today->sunrise) : kNotAvailable,
-                      today ? ClockOf(today->sunset) : kNotAvailable);
+        return LocXml(id, name, today ? ClockOf(today->sunrise) : "",
+                      today ? ClockOf(today->sunset) : "");
     }
 
     std::string Current() const
     {
-        const ForecastCurrent& c = m_f.current;
         CurrentBlock block;
-        block.lsup = UpdateText(c.time.year, c.time.month, c.time.day, c.time.hour, c.time.minute);
-        block.tmp = RoundedOrEmpty(c.temperature);
-        block.flik = RoundedOrEmpty(c.apparent);
-        std::tie(block.t, block.icon) = ConditionOf(c.code, c.isDay && *c.isDay == 0, false);
-        const ForecastHour* hour = HourAt({c.time.year, c.time.month, c.time.day, c.time.hour, 0});
-        if (c.pressure) {
-            block.pressure =
-                m_metric ? Format("%.1f", *c.pressure) : Format("%.2f", *c.pressure * 0.0295300);
+        if (!m_f.hasCurrent)
+            return CurrentXml(block);
+        const ForecastCurrent& c = m_f.current;
+        const WallTime time = m_clock.Wall(c.time);
+        block.lsup = UpdateText(time.year, time.month, time.day, time.hour, time.minute);
+        block.tmp = Rounded(m_units.Temperature(c.temperature));
+        block.flik = Rounded(m_units.Temperature(c.apparent));
+        std::tie(block.t, block.icon) = ConditionOf(c.code, IsNight(c.time, c.isDay), false);
+        const ForecastHour* hour = HourHolding(c.time);
+        block.pressure = m_units.Pressure(c.pressure);
+        if (c.pressure)
             block.trend = PressureTrend(hour);
+        std::tie(block.windSpeed, block.windDirection) =
+            WindOf(m_units.Speed(c.windSpeed), c.windDirection);
+        block.windGust = RoundedOrNa(m_units.Speed(c.windGust));
+        block.hmid = Rounded(c.humidity);
+        if (hour) {
+            block.vis = m_units.Distance(hour->visibility);
+            if (hour->uvIndex) {
+                const int uv = static_cast<int>(std::lround(*hour->uvIndex));
+                block.uvIndex = std::to_string(uv);
+                block.uvText = UvText(uv);
+            }
+            block.dewp = Rounded(m_units.Temperature(hour->dewPoint));
         }
-        std::tie(block.windSpeed, block.windDirection) = WindOf(c.windSpeed, c.windDirection);
-        block.windGust = Rounded(c.windGust);
-        block.hmid = RoundedOrEmpty(c.humidity);
-        block.vis = hour ? Visibility(hour->visibility) : kNotAvailable;
-        if (hour && hour->uvIndex) {
-            const int uv = static_cast<int>(std::lround(*hour->uvIndex));
-            block.uvIndex = std::to_string(uv);
-            block.uvText = UvText(uv);
-        }
-        block.dewp = hour ? RoundedOrEmpty(hour->dewPoint) : "";
         return CurrentXml(block);
     }
 
@@ -163,14 +210,16 @@ public:
             if (!day)
                 break;
             const bool passed = d == 0 && m_local.hour >= 15;
+            const DayParts parts = PartsOf(*day);
+            const HighLow temperatures = HighLowOf(*day, parts);
             DayBlock block;
             block.date = AnswerDateOf(day->date);
-            block.hi = passed ? kNotAvailable : Rounded(day->high);
-            block.low = Rounded(day->low);
+            block.hi = passed ? kNotAvailable : RoundedOrNa(temperatures.high);
+            block.low = RoundedOrNa(temperatures.low);
             block.sunr = ClockOf(day->sunrise);
             block.suns = ClockOf(day->sunset);
-            block.day = passed ? PartBlock::Missing(false) : PartOf(Part(*day, false), *day);
-            block.night = PartOf(Part(*day, true), *day);
+            block.day = passed ? PartBlock::Missing(false) : PartOf(parts.day, *day);
+            block.night = PartOf(parts.night, *day);
             days.push_back(block);
         }
         return DailyXml(UpdateNow(), days);
@@ -184,9 +233,12 @@ public:
             if (!day)
                 break;
             const bool passed = d == 0 && m_local.hour >= 15;
-            days.push_back({AnswerDateOf(day->date),
-                            passed ? kNotAvailable : NarrativeOf(Part(*day, false), *day),
-                            NarrativeOf(Part(*day, true), *day)});
+            const DayParts parts = PartsOf(*day);
+            const HighLow temperatures = HighLowOf(*day, parts);
+            days.push_back(
+                {AnswerDateOf(day->date),
+                 passed ? kNotAvailable : NarrativeOf(parts.day, *day, temperatures.high),
+                 NarrativeOf(parts.night, *day, temperatures.low)});
         }
         return DetailedXml(UpdateNow(), days);
     }
@@ -194,42 +246,57 @@ public:
     std::string Hourly(int count) const
     {
         std::vector<HourBlock> hours;
-        // The hours after the present one, as the answer lists them: on the days the clocks
-        // change an hour is left out or comes twice, and the list follows the clock.
-        const WallTime thisHour{m_local.year, m_local.month, m_local.day, m_local.hour, 0};
-        const auto first =
-            std::find_if(m_f.hours.begin(), m_f.hours.end(),
-                         [&](const ForecastHour& hour) { return hour.time > thisHour; });
-        const std::size_t available = static_cast<std::size_t>(m_f.hours.end() - first);
-        for (std::size_t h = 0; h < std::min<std::size_t>(count, available); ++h) {
-            const ForecastHour* hour = &*(first + static_cast<std::ptrdiff_t>(h));
+        // The hours after the present one: each is a moment an hour after the one before, so
+        // the clock skips an hour on the night it goes forward and shows one twice on the
+        // night it goes back.
+        const std::int64_t thisHourStart = m_now - (m_clock.WallAt(m_now) % 3600 + 3600) % 3600;
+        for (std::size_t h = 0; h < m_f.hours.size() && hours.size() < std::size_t(count); ++h) {
+            const ForecastHour& hour = m_f.hours[h];
+            if (hour.time <= thisHourStart)
+                continue;
             HourBlock block;
-            block.clockHour = hour->time.hour;
-            block.tmp = Rounded(hour->temperature);
-            block.flik = Rounded(hour->apparent);
-            block.dewp = Rounded(hour->dewPoint);
+            block.clockHour = WallTimeAt(m_hourWall[h]).hour;
+            block.tmp = Rounded(m_units.Temperature(hour.temperature));
+            block.flik = Rounded(m_units.Temperature(hour.apparent));
+            block.dewp = Rounded(m_units.Temperature(hour.dewPoint));
             std::tie(block.t, block.icon) =
-                ConditionOf(hour->code, hour->isDay && *hour->isDay == 0, false);
+                ConditionOf(hour.code, IsNight(hour.time, hour.isDay), false);
             std::tie(block.windSpeed, block.windDirection) =
-                WindOf(hour->windSpeed, hour->windDirection);
-            block.ppcp = Rounded(hour->precipitationChance);
-            block.hmid = Rounded(hour->humidity);
+                WindOf(m_units.Speed(hour.windSpeed), hour.windDirection);
+            block.ppcp = Rounded(hour.precipitationChance);
+            block.hmid = Rounded(hour.humidity);
             hours.push_back(block);
         }
         return HourlyXml(UpdateNow(), hours);
     }
 
 private:
-    // What a day or night part is made of: its hours (day 7:00 to 19:00, night 19:00 to 7:00
-    // the next morning) as far as the answer holds them.
+    // What a day or night part is made of: its hours by the place's clock (day 7:00 to 19:00,
+    // night 19:00 to 7:00 the next morning) as far as the answer holds them.
     struct PartHours {
         bool night = false;
         std::vector<const ForecastHour*> hours;
+    };
+    struct DayParts {
+        PartHours day;
+        PartHours night;
+    };
+    struct HighLow {
+        Reading high;
+        Reading low;
     };
 
     std::string UpdateNow() const
     {
         return UpdateText(m_local.year, m_local.month, m_local.day, m_local.hour, m_local.minute);
+    }
+
+    std::string ClockOf(const std::optional<std::int64_t>& moment) const
+    {
+        if (!moment)
+            return {};
+        const WallTime time = m_clock.Wall(*moment);
+        return ClockText(time.hour, time.minute);
     }
 
     // The day d days after the place's today, or nullptr.
@@ -243,25 +310,56 @@ private:
         return nullptr;
     }
 
-    const ForecastHour* HourAt(const WallTime& time) const
+    // The hour of the answer that holds the moment, or nullptr.
+    const ForecastHour* HourHolding(std::int64_t moment) const
     {
         for (const ForecastHour& hour : m_f.hours) {
-            if (hour.time == time)
+            if (hour.time <= moment && moment < hour.time + 3600)
                 return &hour;
         }
         return nullptr;
+    }
+
+    // Night by the answer's is_day when it has one, else by the day's sunrise and sunset, else
+    // outside 7:00 to 19:00.
+    bool IsNight(std::int64_t moment, const Reading& isDay) const
+    {
+        if (isDay)
+            return *isDay == 0;
+        const WallTime wall = m_clock.Wall(moment);
+        for (const ForecastDay& day : m_f.days) {
+            if (DayNumberOf(day.date) == DayNumberOf(wall) && day.sunrise && day.sunset)
+                return moment < *day.sunrise || moment >= *day.sunset;
+        }
+        return wall.hour < 7 || wall.hour >= 19;
     }
 
     PartHours Part(const ForecastDay& day, bool night) const
     {
         PartHours part;
         part.night = night;
-        const std::int64_t start = LocalSecondsOf(day.date) + (night ? 19 : 7) * 3600LL;
-        for (int h = 0; h < 12; ++h) {
-            if (const ForecastHour* hour = HourAt(WallTimeAt(start + h * 3600LL)))
-                part.hours.push_back(hour);
+        const std::int64_t start = WallSeconds(day.date) + (night ? 19 : 7) * 3600LL;
+        for (std::size_t h = 0; h < m_f.hours.size(); ++h) {
+            if (m_hourWall[h] >= start && m_hourWall[h] < start + 12 * 3600LL)
+                part.hours.push_back(&m_f.hours[h]);
         }
         return part;
+    }
+
+    DayParts PartsOf(const ForecastDay& day) const { return {Part(day, false), Part(day, true)}; }
+
+    // The one rule for a day's high and low, which the ten-day forecast, the detailed texts and
+    // (through the ten-day answer) the month view all show: the high is the highest
+    // temperature of the day part, the low the lowest of the night after it. Only an answer
+    // without hours falls back on its own daily figures.
+    HighLow HighLowOf(const ForecastDay& day, const DayParts& parts) const
+    {
+        const auto temperature = [](const ForecastHour& h) { return h.temperature; };
+        HighLow result{Extreme(parts.day, temperature, true),
+                       Extreme(parts.night, temperature, false)};
+        if (m_f.hours.empty())
+            result = {day.high, day.low};
+        return {m_units.Temperature(result.high), m_units.Temperature(result.low)};
     }
 
     // The part's worst weather: the higher WMO codes are the wetter and stormier ones.
@@ -308,26 +406,28 @@ private:
 
     PartBlock PartOf(const PartHours& part, const ForecastDay& day) const
     {
-        if (part.hours.empty())
+        // Without hours a day part still has the day's weather code; a part without any is
+        // missing as a whole, so that Daybrook shows the night part instead of the day's.
+        const Reading code = PartCode(part, day);
+        if ((part.hours.empty() && (part.night || !m_f.hours.empty())) || !code)
             return PartBlock::Missing(part.night);
         PartBlock block;
         block.night = part.night;
-        const Reading code = PartCode(part, day);
         std::tie(block.t, block.icon) = ConditionOf(code, part.night, false);
         block.bt = ConditionOf(code, part.night, true).first;
-        std::tie(block.windSpeed, block.windDirection) = WindOf(
-            Mean(part, [](const ForecastHour& h) { return h.windSpeed; }), MiddleDirection(part));
+        std::tie(block.windSpeed, block.windDirection) =
+            WindOf(m_units.Speed(Mean(part, [](const ForecastHour& h) { return h.windSpeed; })),
+                   MiddleDirection(part));
         block.ppcp = Rounded(Extreme(
             part, [](const ForecastHour& h) { return h.precipitationChance; }, true));
         block.hmid = Rounded(Mean(part, [](const ForecastHour& h) { return h.humidity; }));
         return block;
     }
 
-    std::string NarrativeOf(const PartHours& part, const ForecastDay& day) const
+    std::string NarrativeOf(const PartHours& part, const ForecastDay& day,
+                            const Reading& temperature) const
     {
         const Reading code = PartCode(part, day);
-        const Reading temperature = Extreme(
-            part, [](const ForecastHour& h) { return h.temperature; }, !part.night);
         Sky sky;
         if (part.hours.empty() || !code || !temperature ||
             !SkyOfWmoCode(static_cast<int>(std::lround(*code)), sky))
@@ -337,12 +437,13 @@ private:
         in.condition = part.night ? text.nightText : text.dayText;
         in.night = part.night;
         in.temperature = std::to_string(std::lround(*temperature));
-        in.metric = m_metric;
-        if (const Reading speed = Mean(part, [](const ForecastHour& h) { return h.windSpeed; })) {
+        in.metric = m_units.metric;
+        if (const Reading speed =
+                m_units.Speed(Mean(part, [](const ForecastHour& h) { return h.windSpeed; }))) {
             in.speed = std::lround(*speed);
             const Reading direction = MiddleDirection(part);
             in.direction = direction ? CompassText(static_cast<int>(std::lround(*direction))) : "";
-            if (!direction && in.speed >= (m_metric ? 10 : 5))
+            if (!direction && in.speed >= (m_units.metric ? 10 : 5))
                 in.speed = -1;
         }
         const Reading chance = Extreme(
@@ -356,26 +457,20 @@ private:
     std::string PressureTrend(const ForecastHour* hour) const
     {
         if (!hour || !hour->pressure)
-            return kNotAvailable;
-        // Three entries back is three hours back, whatever the clock did meanwhile.
+            return {};
         const std::size_t index = static_cast<std::size_t>(hour - m_f.hours.data());
         const ForecastHour* before = index >= 3 ? hour - 3 : nullptr;
-        if (!before || !before->pressure)
-            return kNotAvailable;
+        if (!before || !before->pressure || hour->time - before->time != 3 * 3600)
+            return {};
         return PressureTrendText(*hour->pressure - *before->pressure);
     }
 
-    std::string Visibility(const Reading& value) const
-    {
-        if (!value)
-            return kNotAvailable;
-        const double metres = m_f.visibilityInFeet ? *value * 0.3048 : *value;
-        return Format("%.1f", m_metric ? metres / 1000.0 : metres / 1609.344);
-    }
-
     const OpenMeteoForecast& m_f;
-    const bool m_metric;
-    const WallTime m_local; // the place's wall-clock time now
+    const PlaceClock& m_clock;
+    const AskedUnits m_units;
+    const std::int64_t m_now;
+    const WallTime m_local;               // the place's wall-clock time now
+    std::vector<std::int64_t> m_hourWall; // each hour's local wall time, as WallSeconds
 };
 
 ServiceAnswer ErrorAnswer(int status, const std::string& message)
@@ -389,10 +484,17 @@ ServiceAnswer UpstreamError(const UpstreamCache::Entry& entry)
     return ErrorAnswer(entry.error == kUnreachable ? 503 : 502, entry.error);
 }
 
+// A usable forecast may still give some variable in a unit not known here: reason then says
+// which, for the log.
 JsonOutcome CheckForecast(const std::string& body, std::string& reason)
 {
     OpenMeteoForecast forecast;
-    return ReadForecast(body, forecast, reason);
+    const JsonOutcome outcome = ReadForecast(body, forecast, reason);
+    if (outcome == JsonOutcome::Good) {
+        for (const std::string& problem : forecast.unitProblems)
+            reason += (reason.empty() ? "" : "; ") + problem;
+    }
+    return outcome;
 }
 
 JsonOutcome CheckSearch(const std::string& body, std::string& reason)
@@ -410,8 +512,8 @@ JsonOutcome CheckPlace(const std::string& body, std::string& reason)
 } // namespace
 
 OpenMeteoSource::OpenMeteoSource(const ServiceOptions& options, std::ostream* log)
-    : m_forecastUrl(options.forecastUrl), m_geocodingUrl(options.geocodingUrl),
-      m_timeoutMs(options.upstreamTimeoutMs),
+    : m_forecastUrl(options.forecastUrl + "/v1/forecast"),
+      m_geocodingUrl(options.geocodingUrl + "/v1"), m_timeoutMs(options.upstreamTimeoutMs),
       m_cache(options.cacheFolder.empty() ? DefaultCacheFolder() : options.cacheFolder), m_log(log)
 {
 }
@@ -444,15 +546,23 @@ UpstreamCache::Entry OpenMeteoSource::Fetch(const std::string& key, const std::s
                    reply.milliseconds));
         std::string reason;
         const JsonOutcome outcome = check(reply.body, reason);
-        if (outcome == JsonOutcome::Good && reply.status == 200)
+        if (outcome == JsonOutcome::Good && reply.status == 200) {
+            if (!reason.empty())
+                Log("answer of " + url + ": " + reason);
             return UpstreamCache::Entry{true, reply.body, {}};
+        }
         if (outcome == JsonOutcome::Refused)
             return UpstreamCache::Entry{
                 false, {}, "The weather source refused the request: " + reason};
-        if (outcome == JsonOutcome::Good)
+        if (reply.status == 404)
+            Log("GET " + url +
+                " found nothing there (404): check the address given with --forecast-url or "
+                "--geocoding-url");
+        else if (reply.status == 200)
+            Log("unusable answer from " + url + ": " + reason);
+        if (reply.status != 200)
             return UpstreamCache::Entry{
                 false, {}, Format("The weather source answered with status %ld.", reply.status)};
-        Log("unusable answer: " + reason);
         return UpstreamCache::Entry{false, {}, kUnreadable};
     });
 }
@@ -462,7 +572,7 @@ std::string OpenMeteoSource::ForecastUrl(const Place& place, bool metric) const
     // past_days gives the hours before today's first for the pressure trend; eleven forecast
     // days give ten days and the night after the tenth.
     return m_forecastUrl +
-           Format("/v1/forecast?latitude=%.4f&longitude=%.4f", place.latitude, place.longitude) +
+           Format("?latitude=%.4f&longitude=%.4f", place.latitude, place.longitude) +
            "&current=" + kCurrentVariables + "&hourly=" + kHourlyVariables +
            "&daily=" + kDailyVariables + "&timezone=auto&past_days=1&forecast_days=11" +
            (metric ? "&temperature_unit=celsius&wind_speed_unit=kmh&precipitation_unit=mm"
@@ -473,7 +583,7 @@ bool OpenMeteoSource::FindPlace(std::string_view id, std::int64_t now, Place& pl
                                 ServiceAnswer& error)
 {
     if (const City* city = FindCity(id)) {
-        place = {city->id, city->DisplayName(), city->latitude, city->longitude};
+        place = {city->id, city->DisplayName(), city->latitude, city->longitude, {}, city};
         return true;
     }
     const std::string_view digits = id.substr(std::min(id.size(), std::size_t{2}));
@@ -487,7 +597,7 @@ bool OpenMeteoSource::FindPlace(std::string_view id, std::int64_t now, Place& pl
     // A place found by a search was kept then; any other is looked up once and kept.
     const std::string key = "place-" + std::string(digits);
     const UpstreamCache::Entry entry =
-        Fetch(key, m_geocodingUrl + "/v1/get?id=" + std::string(digits) + "&language=en", kPlaceAge,
+        Fetch(key, m_geocodingUrl + "/get?id=" + std::string(digits) + "&language=en", kPlaceAge,
               now, CheckPlace);
     GeoPlace found;
     std::string reason;
@@ -498,8 +608,12 @@ bool OpenMeteoSource::FindPlace(std::string_view id, std::int64_t now, Place& pl
                 : UpstreamError(entry.ok ? UpstreamCache::Entry{false, {}, kUnreadable} : entry);
         return false;
     }
-    place = {kGeocodingIdPrefix + std::to_string(found.id), PlaceName(found), found.latitude,
-             found.longitude};
+    place = {kGeocodingIdPrefix + std::to_string(found.id),
+             PlaceName(found),
+             found.latitude,
+             found.longitude,
+             found.timezone,
+             nullptr};
     return true;
 }
 
@@ -523,7 +637,12 @@ ServiceAnswer OpenMeteoSource::Weather(std::string_view id, const WeatherAsk& as
         std::string reason;
         if (ReadForecast(entry.body, forecast, reason) != JsonOutcome::Good)
             return ErrorAnswer(502, kUnreadable);
-        const ForecastWriter writer(forecast, ask.metric, now);
+        // The answer's zone, else the one the place was found with, else the demo city's rules.
+        std::shared_ptr<const ZoneRules> zone = ZoneRules::Find(forecast.timezone);
+        if (!zone)
+            zone = ZoneRules::Find(place.zone);
+        const PlaceClock clock(zone, place.city, forecast.utcOffsetSeconds);
+        const ForecastWriter writer(forecast, clock, ask.metric, now);
         xml += writer.Loc(place.id, place.name);
         if (ask.current)
             xml += writer.Current();
@@ -534,7 +653,7 @@ ServiceAnswer OpenMeteoSource::Weather(std::string_view id, const WeatherAsk& as
         if (ask.hours > 0)
             xml += writer.Hourly(ask.hours);
     } else {
-        xml += LocXml(place.id, place.name, kNotAvailable, kNotAvailable);
+        xml += LocXml(place.id, place.name, "", "");
     }
     if (ask.links)
         xml += LinksXml({{kOpenMeteoCredit, "https://open-meteo.com/"},
@@ -550,7 +669,7 @@ ServiceAnswer OpenMeteoSource::Search(const std::string& where, std::int64_t now
         hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ULL;
     const UpstreamCache::Entry entry =
         Fetch(Format("search-%016llx", static_cast<unsigned long long>(hash)),
-              m_geocodingUrl + "/v1/search?name=" + PercentEncode(text) +
+              m_geocodingUrl + "/search?name=" + PercentEncode(text) +
                   "&count=10&language=en&format=json",
               kSearchAge, now, CheckSearch);
     std::vector<GeoPlace> places;

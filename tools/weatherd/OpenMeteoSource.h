@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnswerXml.h"
+#include "Gazetteer.h"
 #include "OpenMeteoJson.h"
 #include "ServiceOptions.h"
 #include "UpstreamCache.h"
@@ -44,6 +45,8 @@ private:
         std::string name;
         double latitude = 0;
         double longitude = 0;
+        std::string zone;           // the time zone the geocoding gave; may be empty
+        const City* city = nullptr; // a demo place, whose clock rules the service knows
     };
 
     // A place by location id; false with the error answer to give.
@@ -55,8 +58,8 @@ private:
     std::string ForecastUrl(const Place& place, bool metric) const;
     void Log(const std::string& line);
 
-    const std::string m_forecastUrl;
-    const std::string m_geocodingUrl;
+    const std::string m_forecastUrl;  // the forecast endpoint
+    const std::string m_geocodingUrl; // the geocoding API's base, ".../v1"
     const int m_timeoutMs;
     UpstreamCache m_cache;
     std::ostream* m_log;

@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <initializer_list>
 
 namespace daybrook::weatherd {
 
@@ -24,6 +25,24 @@ bool ParseNumber(const std::string& text, int low, int high, int& value)
     }
     value = std::stoi(text);
     return value >= low && value <= high;
+}
+
+// The server's base address of an Open-Meteo API given either as that base or as one of its
+// endpoints ("https://api.open-meteo.com/v1/forecast"), so that the path is never doubled.
+std::string ApiBase(std::string url, std::initializer_list<const char*> endpoints)
+{
+    while (url.ends_with('/'))
+        url.pop_back();
+    for (const char* endpoint : endpoints) {
+        const std::string path = std::string("/v1/") + endpoint;
+        if (url.ends_with(path)) {
+            url.resize(url.size() - path.size());
+            return url;
+        }
+    }
+    if (url.ends_with("/v1"))
+        url.resize(url.size() - 3);
+    return url;
 }
 
 } // namespace
@@ -128,9 +147,14 @@ bool ParseServiceOptions(const std::vector<std::string>& args, ServiceOptions& o
                 error = name + " wants an http or https address, not \"" + value + "\"";
                 return false;
             }
-            while (value.ends_with('/'))
-                value.pop_back();
-            (name == "--forecast-url" ? options.forecastUrl : options.geocodingUrl) = value;
+            if (value.find_first_of("?#") != std::string::npos) {
+                error = name + " wants an address without a query, not \"" + value + "\"";
+                return false;
+            }
+            if (name == "--forecast-url")
+                options.forecastUrl = ApiBase(value, {"forecast"});
+            else
+                options.geocodingUrl = ApiBase(value, {"search", "get"});
         } else if (name == "--cache") {
             if (!takeValue())
                 return false;
@@ -171,9 +195,11 @@ const char* ServiceUsage()
            "  --cache FOLDER       where open-meteo answers are kept (default\n"
            "                       $XDG_CACHE_HOME/daybrook/weatherd)\n"
            "  --timeout MS         time allowed for one open-meteo request (default 10000)\n"
-           "  --forecast-url URL   Open-Meteo forecast API (default https://api.open-meteo.com)\n"
-           "  --geocoding-url URL  its geocoding API (default\n"
-           "                       https://geocoding-api.open-meteo.com)\n"
+           "  --forecast-url URL   Open-Meteo forecast API: the server's address or its\n"
+           "                       endpoint's, .../v1/forecast (default\n"
+           "                       https://api.open-meteo.com)\n"
+           "  --geocoding-url URL  its geocoding API: the server's address or an endpoint's,\n"
+           "                       .../v1/search (default https://geocoding-api.open-meteo.com)\n"
            "  --port N             port to listen on (default 8642; 0 picks a free port and\n"
            "                       prints it on the first line)\n"
            "  --bind ADDRESS       address to listen on (default 127.0.0.1)\n"

@@ -401,17 +401,15 @@ DayForecast ForecastFor(const City& city, int year, int month, int day)
     std::vector<Weather> hours;
     for (int hour = 0; hour < 24; ++hour)
         hours.push_back(WeatherAt(city, FromLocal(city, year, month, day, hour, 0)));
-    forecast.high = forecast.low = hours.front().temperature;
-    for (const Weather& w : hours) {
-        forecast.high = std::max(forecast.high, w.temperature);
-        forecast.low = std::min(forecast.low, w.temperature);
-    }
-
     forecast.day = Summarise(std::vector<Weather>(hours.begin() + 7, hours.begin() + 19), false);
     std::vector<Weather> night(hours.begin() + 19, hours.end());
     for (int hour = 0; hour < 7; ++hour)
         night.push_back(WeatherAt(city, FromLocal(city, next.year, next.month, next.day, hour, 0)));
     forecast.night = Summarise(night, true);
+    // The day's high and low are its parts': what the ten-day forecast shows is what the
+    // detailed texts say.
+    forecast.high = forecast.day.high;
+    forecast.low = forecast.night.low;
     return forecast;
 }
 

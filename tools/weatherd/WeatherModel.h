@@ -86,8 +86,8 @@ struct DayPart {
 
 struct DayForecast {
     LocalTime date;
-    double high = 0; // over the 24 hours of the local date
-    double low = 0;
+    double high = 0; // the day part's high
+    double low = 0;  // the low of the night after the day
     SunDay sun;
     DayPart day;
     DayPart night;

@@ -21,15 +21,24 @@ std::string Stored(const std::string& name)
 struct StoredPlace {
     const char* name;
     double latitude;
-    const char* temperatureUnit; // what the stored answer was made with
+    // What the stored answer was made with; nullptr for an answer in units of its own, as an
+    // upstream that ignores the unit asked for would send.
+    const char* temperatureUnit;
     const char* file;
 };
 
-// Chicago and Delhi by the service's gazetteer, Sydney by its geocoding result.
+// Sydney by its geocoding result, the others by the service's gazetteer.
 const StoredPlace kPlaces[] = {
     {"chicago", 41.88, "fahrenheit", "forecast-chicago-us.json"},
     {"sydney", -33.8679, "celsius", "forecast-sydney-metric.json"},
     {"delhi", 28.61, "fahrenheit", "forecast-delhi-us.json"},
+    {"toronto", 43.65, "fahrenheit", "forecast-toronto-spring-us.json"},
+    {"berlin", 52.52, "celsius", "forecast-berlin-spring-metric.json"},
+    {"sydney-au", -33.87, "celsius", "forecast-sydney-spring-metric.json"},
+    {"adelaide", -34.93, "celsius", "forecast-adelaide-spring-metric.json"},
+    {"kathmandu", 27.72, nullptr, "forecast-kathmandu-f-knots.json"},
+    {"copenhagen", 55.68, nullptr, "forecast-copenhagen-ms-no-is-day.json"},
+    {"mumbai", 19.08, nullptr, "forecast-mumbai-no-hourly.json"},
 };
 
 void Refuse(httplib::Response& response, const std::string& reason)
@@ -75,7 +84,8 @@ FakeOpenMeteo::FakeOpenMeteo() : m_server(std::make_unique<httplib::Server>())
                 request.get_param_value("hourly").find("pressure_msl") == std::string::npos ||
                 request.get_param_value("daily").find("sunrise") == std::string::npos)
                 return Refuse(response, "Missing variables");
-            if (request.get_param_value("temperature_unit") != place->temperatureUnit)
+            if (place->temperatureUnit &&
+                request.get_param_value("temperature_unit") != place->temperatureUnit)
                 return Refuse(response, "Cannot initialize TemperatureUnit from this value");
             std::string file = place->file;
             {

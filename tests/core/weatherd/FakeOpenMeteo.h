@@ -38,7 +38,7 @@ public:
     void ServeForecast(const std::string& place, const std::string& file);
 
     // Requests for path ("/v1/forecast", "/v1/search", "/v1/get"); for forecasts also by place
-    // ("chicago", "sydney", "delhi").
+    // ("chicago", "sydney", "delhi", "toronto", ...: the names in FakeOpenMeteo.cpp).
     int Requests(const std::string& path, const std::string& place = "") const;
     int TotalRequests() const;
 

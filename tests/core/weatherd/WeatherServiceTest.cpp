@@ -198,10 +198,15 @@ TEST(WeatherServiceTest, CurrentTemperatureLiesBetweenTheDaysLowAndHigh)
             const std::string high = Value(xml, {"<day d=\"0\"", "<hi>"});
             const int low = std::stoi(Value(xml, {"<day d=\"0\"", "<low>"}));
             const int temperature = std::stoi(Value(xml, {"<cc>", "<tmp>"}));
-            EXPECT_LE(low, temperature) << city.id << " " << when;
+            // The high is the day part's (7:00 to 19:00), the low the following night's.
+            if (local.hour >= 19) {
+                EXPECT_LE(low, temperature) << city.id << " " << when;
+            }
             if (local.hour < 15) {
-                EXPECT_LE(temperature, std::stoi(high)) << city.id << " " << when;
-                ++checked;
+                if (local.hour >= 7) {
+                    EXPECT_LE(temperature, std::stoi(high)) << city.id << " " << when;
+                    ++checked;
+                }
             } else {
                 // Once the afternoon is over today's day part is marked passed.
                 EXPECT_EQ(high, "N/A") << city.id;
