@@ -12,13 +12,14 @@ DAYBROOK_BUILD_PACKAGES=(
 DAYBROOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus-daemon xdotool trayer
+    tzdata
 )
 # Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
 DAYBROOK_FUZZ_PACKAGES=(
     clang-14 libclang-rt-14-dev
 )
 DAYBROOK_RUN_PACKAGES=(
-    xvfb xauth curl
+    xvfb xauth curl tzdata
 )
 
 # daybrook_install PACKAGE...: apt-get install of the packages not installed yet.

@@ -231,19 +231,23 @@ JsonOutcome ReadForecast(const std::string& text, OpenMeteoForecast& forecast, s
         reason = "the answer has no UTC offset";
         return JsonOutcome::Unreadable;
     }
+    // A block may be missing or null; one that is there must have its shape.
+    bool wrongShape = false;
     const auto block = [&](const char* name, bool timed) -> const json* {
         const auto found = answer.find(name);
         if (found == answer.end() || found->is_null())
             return nullptr;
-        if (!found->is_object() || (timed && !found->contains("time")))
-            return &answer; // marks a block in the wrong shape
+        if (!found->is_object() ||
+            (timed && (!found->contains("time") || !found->at("time").is_array()))) {
+            wrongShape = true;
+            return nullptr;
+        }
         return &*found;
     };
     const json* current = block("current", false);
     const json* hourly = block("hourly", true);
     const json* daily = block("daily", true);
-    if (current == &answer || hourly == &answer || daily == &answer ||
-        (hourly && !(*hourly)["time"].is_array()) || (daily && !(*daily)["time"].is_array())) {
+    if (wrongShape) {
         reason = "the answer has a forecast block in the wrong shape";
         return JsonOutcome::Unreadable;
     }
@@ -282,7 +286,7 @@ JsonOutcome ReadForecast(const std::string& text, OpenMeteoForecast& forecast, s
     if (hourly) {
         const json& h = *hourly;
         const UnitReader units(answer, "hourly_units", f.unitProblems);
-        for (std::size_t i = 0; i < h["time"].size(); ++i) {
+        for (std::size_t i = 0; i < h.at("time").size(); ++i) {
             const std::optional<WallTime> time = TimeAt(h, "time", i);
             if (!time) {
                 reason = "the answer has an hour without a time";
@@ -314,7 +318,7 @@ JsonOutcome ReadForecast(const std::string& text, OpenMeteoForecast& forecast, s
     if (daily) {
         const json& d = *daily;
         const UnitReader units(answer, "daily_units", f.unitProblems);
-        for (std::size_t i = 0; i < d["time"].size(); ++i) {
+        for (std::size_t i = 0; i < d.at("time").size(); ++i) {
             const std::optional<WallTime> date = TimeAt(d, "time", i);
             if (!date) {
                 reason = "the answer has a day without a date";
