@@ -172,6 +172,14 @@ TEST_F(OpenMeteoFeedsTest, NorthernPlaceInUsUnitsThroughEveryFeed)
     EXPECT_EQ(daily.SunTimes(1), "7:09 AM / 4:20 PM");
     EXPECT_EQ(detailed.Detail(1).rfind("Partly cloudy. High 37F. Winds ", 0), 0u)
         << detailed.Detail(1);
+    // The high a month-view cell shows is the one the detailed text gives.
+    for (int offset = 1; offset < 10; ++offset) {
+        const std::string highLow = daily.HighLow(offset, false);
+        EXPECT_NE(
+            detailed.Detail(offset).find(" High " + highLow.substr(0, highLow.find('/')) + "F."),
+            std::string::npos)
+            << highLow << " / " << detailed.Detail(offset);
+    }
 
     // Hours start with the first whole hour after 12:35.
     EXPECT_EQ(hourly.HourLabel(CalDateTime(2026, 12, 12, 13, 10)), "1 PM");
