@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "db/Database.h"
+#include "db/FindIndex.h"
 #include "platform/FileSystem.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
@@ -36,8 +37,11 @@ int MakeCopy(const std::string& source, const std::string& target)
             std::unique_ptr<SqlConnection> db = SqlConnection::OpenFile(source, 3000);
             db->Prepare("VACUUM INTO ?").Bind(1, target).Execute();
         }
-        // Opening the copy checks it before it may replace anything.
-        SqlConnection::OpenFile(target, 3000).reset();
+        // Opening the copy checks it before it may replace anything. The search index keeps
+        // what deleted items left in it until it is merged; the source stays untouched.
+        std::unique_ptr<SqlConnection> copy = SqlConnection::OpenFile(target, 3000);
+        if (FindIndex::Optimize(*copy))
+            copy->Execute("VACUUM");
     } catch (const std::exception& error) {
         Log(kPlace, error.what());
         RemoveLeftover(target);

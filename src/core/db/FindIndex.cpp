@@ -167,6 +167,19 @@ bool FindIndex::EnsureSound(SqlConnection& db)
     }
 }
 
+bool FindIndex::Optimize(SqlConnection& db)
+{
+    try {
+        if (!Exists(db, "table", kTable))
+            return false;
+        db.Execute("INSERT INTO FindIndex(FindIndex) VALUES ('optimize')");
+        return true;
+    } catch (const std::exception& error) {
+        Log(kPlace, std::string("the index could not be merged: ") + error.what());
+        return false;
+    }
+}
+
 void AddFindIndex(SqlConnection& db)
 {
     // A file still without its tables gets the index at the open that follows their making.

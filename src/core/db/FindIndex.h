@@ -30,6 +30,10 @@ public:
     // False when that was needed and failed; the reason is logged. The tables are untouched
     // either way, only searching is affected.
     static bool EnsureSound(SqlConnection& db);
+    // Merges the index into one segment, dropping what deleted items left in it: a compaction
+    // alone would keep those leftovers. True when there was an index and it was merged; a
+    // failure is only logged.
+    static bool Optimize(SqlConnection& db);
 };
 
 // The migration step that adds the index to a file made before it existed.
