@@ -78,6 +78,17 @@ void BM_BuildIndex(benchmark::State& state)
 }
 BENCHMARK(BM_BuildIndex)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// What every open adds: the check that the index and its triggers are there and whole.
+void BM_IndexCheckAtOpen(benchmark::State& state)
+{
+    SqlConnection& db = TenYears::Get().Db().Connection();
+    for (auto _ : state) {
+        if (!FindIndex::IsSound(db))
+            state.SkipWithError("the index is not sound");
+    }
+}
+BENCHMARK(BM_IndexCheckAtOpen)->Unit(benchmark::kMillisecond);
+
 // The index's share of the file: its pages against the pages of everything else.
 void BM_IndexSize(benchmark::State& state)
 {

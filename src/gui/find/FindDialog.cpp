@@ -21,10 +21,12 @@ FindDialog::FindDialog(Finder& finder, QWidget* parent)
     setWindowTitle(QStringLiteral("Find"));
     setObjectName(QStringLiteral("findDialog"));
     m_field->setObjectName(QStringLiteral("findText"));
+    m_field->setAccessibleName(QStringLiteral("Find"));
     m_field->setPlaceholderText(QStringLiteral("Words, \"a phrase\", -left out"));
     m_field->setClearButtonEnabled(true);
     m_field->installEventFilter(this);
     m_results->setObjectName(QStringLiteral("findResults"));
+    m_results->setAccessibleName(QStringLiteral("Items found"));
     m_results->setModel(m_model);
     m_results->setUniformItemSizes(true);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
