@@ -8,7 +8,10 @@
 #include "gui/mainwindow/AppContext.h"
 #include "gui/reminders/ReminderListModel.h"
 #include "gui/reminders/ViewReminders.h"
+#include "gui/todo/TodoListView.h"
+#include "gui/todo/ViewTodo.h"
 #include "reminders/ReminderStore.h"
+#include "todo/TodoStore.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -97,6 +100,25 @@ TEST_F(FindFeatureTest, AReminderFoundIsSelectedInTheRemindersList)
     QTreeView* list = static_cast<ViewReminders*>(frame->View(ViewId::Reminders))->List();
     EXPECT_EQ(list->currentIndex().data(ReminderListModel::IdRole).toInt(),
               dialog->Model().MatchAt(0)->id);
+}
+
+TEST_F(FindFeatureTest, ATodoItemFoundIsSelectedInTheTodoList)
+{
+    test::TestFrame frame;
+    AppContext& context = frame.Context();
+    for (const char* desc : {"Paint the fence", "Buy oat milk", "Call the bank"}) {
+        TodoItem item;
+        item.completion = "0%";
+        item.desc = desc;
+        ASSERT_EQ(context.todo.Add(item), 1);
+    }
+    FindDialog* dialog = Type(frame, QStringLiteral("milk"));
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(dialog->Model().rowCount(), 1);
+    const int id = dialog->Model().MatchAt(0)->id;
+    QTest::keyClick(dialog->Field(), Qt::Key_Enter);
+    EXPECT_EQ(frame->ShownView(), ViewId::Todo);
+    EXPECT_EQ(static_cast<ViewTodo*>(frame->View(ViewId::Todo))->List()->SelectedId(), id);
 }
 
 } // namespace
