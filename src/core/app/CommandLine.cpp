@@ -25,6 +25,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 fileFor = &result.exportIcs;
             else if (result.lastFlag == "import-ics")
                 fileFor = &result.importIcs;
+            else if (result.lastFlag == "find")
+                fileFor = &result.find;
             if (result.lastFlag == "min")
                 result.startHidden = true;
             continue;

@@ -13,6 +13,8 @@ struct CommandLine {
     // "--export-ics FILE" / "--import-ics FILE": run the transfer without a window and end.
     std::string exportIcs;
     std::string importIcs;
+    // "--find TEXT": list what matches without a window and end.
+    std::string find;
 };
 
 // Parses the arguments after the program name.

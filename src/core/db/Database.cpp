@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
+#include "db/FindIndex.h"
 #include "platform/FileSystem.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
@@ -76,7 +77,12 @@ bool Database::Open(const std::string& path)
     if (!m_sql)
         return false;
     m_path = file;
-    return Migrate();
+    if (!Migrate())
+        return false;
+    // Searching is all that a missing or damaged index costs, so a failed rebuild (logged)
+    // still opens the file.
+    static_cast<void>(FindIndex::EnsureSound(*m_sql));
+    return true;
 }
 
 std::unique_ptr<SqlConnection> Database::Connect(const std::string& file)

@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "db/Database.h"
+#include "db/FindIndex.h"
 #include "platform/FileSystem.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
@@ -27,13 +28,18 @@ void RemoveLeftover(const std::string& path)
 }
 
 // Writes a compact copy of source to target and checks it; 1 / 0 (no copy left behind).
-int MakeCopy(const std::string& source, const std::string& target)
+// replacing: the copy is to take the source's place, so the source's search index may be merged
+// first (what deleted items left in it would otherwise stay in the copy); a copy kept beside
+// leaves the source untouched.
+int MakeCopy(const std::string& source, const std::string& target, bool replacing)
 {
     // A leftover of an earlier run that failed; one that stays makes VACUUM INTO fail below.
     RemoveLeftover(target);
     try {
         {
             std::unique_ptr<SqlConnection> db = SqlConnection::OpenFile(source, 3000);
+            if (replacing)
+                static_cast<void>(FindIndex::Optimize(*db));
             db->Prepare("VACUUM INTO ?").Bind(1, target).Execute();
         }
         // Opening the copy checks it before it may replace anything.
@@ -81,7 +87,7 @@ int DbCompact::Compact(std::string folder, const std::string& name, const std::s
         folder += '/';
     const std::string source = folder + name;
     const std::string target = folder + (destination.empty() ? kTempName : destination);
-    if (!MakeCopy(source, target))
+    if (!MakeCopy(source, target, destination.empty()))
         return 0;
     if (target.find(kTempName) == std::string::npos)
         return 1;
@@ -97,7 +103,7 @@ int DbCompact::CompactCommand(Database& database)
     const std::string copy = folder + kTempName;
     // The copy is made while the program's connection stays open: when it cannot be made (a
     // full disk), nothing was closed, and the connection would not always open again there.
-    if (!MakeCopy(source, copy))
+    if (!MakeCopy(source, copy, true))
         return 0;
     database.Close();
     const int result = ReplaceBy(folder, source, copy);

@@ -6,8 +6,10 @@
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
+#include "db/FindIndex.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "platform/SqlConnection.h"
 #include "platform/Text.h"
 
 #include <cstdio>
@@ -39,7 +41,17 @@ bool CreateTables(Database& database)
     DbTodo dbTodo(database);
     const int todo = dbTodo.CreateTable();
     LogStep(Format("dbTodo.CreateTable(): %d", todo));
-    return todo != 0;
+    if (todo == 0)
+        return false;
+    // The search index comes with the tables; should it fail, the next open makes it.
+    try {
+        SqlTransaction transaction(database.Connection());
+        FindIndex::Rebuild(database.Connection());
+        transaction.Commit();
+    } catch (const std::exception& error) {
+        Database::LogFailure(kPlace, error);
+    }
+    return true;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
+#include "find/FindCommand.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -39,12 +40,39 @@ int RunCalendarTransfer(int argc, char* argv[])
     return result;
 }
 
+// "--find TEXT": the matches go to the terminal, one a line, without a window. -1 when the
+// command line does not ask for it.
+int RunFind(int argc, char* argv[])
+{
+    const daybrook::CommandLine commandLine =
+        daybrook::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    if (commandLine.lastFlag != "find" && commandLine.find.empty())
+        return -1;
+    std::setlocale(LC_ALL, "");
+    const daybrook::AppLog log;
+    daybrook::SettingsStore settings;
+    if (!commandLine.settingsFile.empty())
+        settings.ReloadFrom(commandLine.settingsFile);
+    std::string output;
+    std::string errors;
+    const int result = daybrook::RunFindCommand(settings, commandLine.find, output, errors);
+    std::fputs(output.c_str(), stdout);
+    std::fputs(errors.c_str(), stderr);
+    if (result == 2) {
+        for (const daybrook::AppLog::Entry& entry : log.Entries())
+            std::fprintf(stderr, "%s\n", daybrook::AppLog::FormatEntry(entry).c_str());
+    }
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (const int transfer = RunCalendarTransfer(argc, argv); transfer >= 0)
         return transfer;
+    if (const int find = RunFind(argc, argv); find >= 0)
+        return find;
     // The desklet and the global hot keys need X11: under Wayland, XWayland serves them.
     daybrook::X11Session::PreferX11();
     QApplication app(argc, argv);

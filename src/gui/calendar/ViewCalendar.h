@@ -43,6 +43,8 @@ public:
     void StepMonth(int months);
     void StepYear(int years);
     void GoToToday();
+    // Shows the date's month when needed and selects the date.
+    void SelectDate(const CalDate& date);
     // Repaints a date when the grid shows it.
     void RepaintDate(const CalDate& date);
     // Opens "Edit Notes" for a day; true when a note was stored (the note cache announces it).
@@ -70,7 +72,6 @@ protected:
 
 private:
     void Click(const QPoint& pos);
-    void SelectDate(const CalDate& date);
     void ClearNote();
     void ToggleFlag(bool forecasts);
     void Print(bool preview);

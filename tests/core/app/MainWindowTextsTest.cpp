@@ -42,6 +42,8 @@ TEST(CommandLineTest, CalendarFileTransfersTakeTheNextWordAsTheirFile)
     EXPECT_EQ(ParseCommandLine({"--IMPORT-ICS", "-dash.ics"}).importIcs, "-dash.ics");
     // Without a file there is nothing to transfer.
     EXPECT_EQ(ParseCommandLine({"--import-ics"}).importIcs, "");
+    // A search may start with a word to leave out.
+    EXPECT_EQ(ParseCommandLine({"--find", "-sink plumber"}).find, "-sink plumber");
 }
 
 TEST(WindowPlacementTest, StoredTextIsReadOnlyWhenWhole)

@@ -51,7 +51,7 @@ TEST_F(ProjectTest, NewMakesTheFolderCopiesTheBlankAndCreatesTheThreeTables)
     test::RawDb raw(path);
     EXPECT_EQ(raw.Text("SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_schema "
                        "WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name)"),
-              "Notes,Reminders,Todo");
+              "FindIndex,FindIndex_config,FindIndex_data,FindIndex_idx,Notes,Reminders,Todo");
     EXPECT_GE(raw.Int("PRAGMA user_version"), 1);
 }
 

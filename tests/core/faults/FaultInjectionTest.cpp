@@ -212,7 +212,9 @@ TEST_F(FaultTest, AReadOnlyDataFolderRefusesEveryWriteAndKeepsEverythingStored)
 
 TEST_F(FaultTest, AFullDiskRefusesEachWriteAndCompactionAndLosesNothingStored)
 {
-    FaultyFolder disk(Data(), FaultyFolder::Kind::SmallDisk, 4 * 1024 * 1024);
+    // Room for the database with its search index, the compaction's copy and the log beside it
+    // once the filler is gone.
+    FaultyFolder disk(Data(), FaultyFolder::Kind::SmallDisk, 5 * 1024 * 1024);
     if (!disk.Ok())
         GTEST_SKIP() << "no small disk (the full-disk tests with a file size limit cover what "
                         "they can): "

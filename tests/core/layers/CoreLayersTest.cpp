@@ -30,6 +30,7 @@ const std::map<std::string, std::set<std::string>>& AllowedUses()
         {"weather", {"platform", "base", "calendar"}},
         {"themes", {"platform", "base", "calendar"}},
         {"desktop", {"platform", "base", "calendar", "weather"}},
+        {"find", {"platform", "base", "calendar", "db"}},
         {"ical", {"platform", "base", "calendar", "db", "notes", "todo", "reminders"}},
         {"app",
          {"platform", "base", "calendar", "db", "notes", "todo", "reminders", "weather", "themes",

@@ -1,0 +1,187 @@
+#include "find/Finder.h"
+
+#include "calendar/DateUtils.h"
+#include "calendar/SpecialEvent.h"
+#include "db/Database.h"
+#include "db/DbBase.h"
+#include "db/FindIndex.h"
+#include "platform/SqlConnection.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <exception>
+#include <stdexcept>
+#include <tuple>
+
+namespace daybrook {
+
+namespace {
+
+// The rows of one table for the items the index found (or for all, without an expression).
+struct TableQuery {
+    FindMatch::Kind kind;
+    FindIndex::Kind indexKind;
+    const char* columns; // over the row "r": day, recur, id, body, extra
+    const char* table;
+    const char* join; // the row of the index entry "f"
+};
+
+const TableQuery kTables[] = {
+    {FindMatch::Kind::Note, FindIndex::kNote,
+     "r._date AS day, 0 AS recur, 0 AS id, r._text AS body", "Notes",
+     "r._date = printf('%04d-%02d-%02d', f.rowid / 10000 % 10000, f.rowid / 100 % 100, "
+     "f.rowid % 100)"},
+    {FindMatch::Kind::Reminder, FindIndex::kReminder,
+     "r._date AS day, r._recur AS recur, r._id AS id, r._text AS body", "Reminders",
+     "r._id = f.rowid - 20000000000"},
+    {FindMatch::Kind::TodoItem, FindIndex::kTodo,
+     "'' AS day, 0 AS recur, r._id AS id, coalesce(r._desc, '') || char(10) || "
+     "coalesce(r._notes, '') AS body",
+     "Todo", "r._id = f.rowid - 30000000000"},
+};
+
+int Digits(const std::string& text, std::size_t at, std::size_t count)
+{
+    return std::atoi(text.substr(at, count).c_str());
+}
+
+// A note's day 'YYYY-MM-DD'; a reminder's "MMDDYYYY" when it names a day (once, monthly,
+// yearly): daily ones hold zeros and weekly ones a mask of week days.
+CalDate DateOf(FindMatch::Kind kind, const std::string& day, long long recur)
+{
+    if (kind == FindMatch::Kind::Note && day.size() >= 10)
+        return CalDate(Digits(day, 0, 4), Digits(day, 5, 2), Digits(day, 8, 2));
+    if (kind == FindMatch::Kind::Reminder && day.size() == 8 && recur != 1 && recur != 2) {
+        const CalDate date(Digits(day, 4, 4), Digits(day, 0, 2), Digits(day, 2, 2));
+        if (date.Year() > 0 && date.Month() >= 1 && date.Month() <= 12 && date.Day() >= 1)
+            return date;
+    }
+    return {};
+}
+
+// The day the event falls on in the year of today (this month for a monthly one).
+CalDate EventDate(const SpecialEvent& event, const CalDate& today)
+{
+    const int year = event.year > 0 ? event.year : today.Year();
+    const int month = event.month > 0 ? event.month : today.Month();
+    if (month < 1 || month > 12)
+        return {};
+    for (int day = 1; day <= DaysInMonth(month, year); ++day) {
+        if (event.FallsOn(day, month, year))
+            return CalDate(year, month, day);
+    }
+    return {};
+}
+
+bool NewerFirst(const FindMatch& a, const FindMatch& b)
+{
+    if (a.HasDate() != b.HasDate())
+        return a.HasDate();
+    const auto key = [](const FindMatch& m) {
+        return std::make_tuple(m.date.Year(), m.date.Month(), m.date.Day());
+    };
+    if (key(a) != key(b))
+        return key(a) > key(b);
+    if (a.kind != b.kind)
+        return a.kind < b.kind;
+    return a.id < b.id;
+}
+
+} // namespace
+
+const char* KindText(FindMatch::Kind kind)
+{
+    switch (kind) {
+    case FindMatch::Kind::Note:
+        return "Note";
+    case FindMatch::Kind::Reminder:
+        return "Reminder";
+    case FindMatch::Kind::TodoItem:
+        return "Todo item";
+    case FindMatch::Kind::SpecialEvent:
+        return "Event";
+    }
+    return "";
+}
+
+Finder::Finder(Database& database) : m_database(database) {}
+
+void Finder::SetSpecialEvents(const std::vector<SpecialEvent>& events, const CalDate& today)
+{
+    m_events.clear();
+    for (std::size_t index = 0; index < events.size(); ++index) {
+        EventEntry entry;
+        entry.match.kind = FindMatch::Kind::SpecialEvent;
+        entry.match.id = static_cast<int>(index);
+        entry.match.date = EventDate(events[index], today);
+        entry.match.text = events[index].description;
+        entry.tokens = m_tokenizer.Tokens(entry.match.text);
+        m_events.push_back(std::move(entry));
+    }
+}
+
+std::vector<FindMatch> Finder::Find(std::string_view text, bool* ok) const
+{
+    if (ok)
+        *ok = true;
+    std::vector<FindMatch> found;
+    const FindQuery query(m_tokenizer, text);
+    if (!query.FindsAnything())
+        return found;
+    try {
+        FindInDatabase(query, found);
+    } catch (const std::exception& error) {
+        Database::LogFailure("Finder::Find()", error);
+        if (ok)
+            *ok = false;
+    }
+    for (const EventEntry& event : m_events) {
+        if (query.Matches(event.tokens))
+            found.push_back(event.match);
+    }
+    std::sort(found.begin(), found.end(), NewerFirst);
+    return found;
+}
+
+void Finder::FindInDatabase(const FindQuery& query, std::vector<FindMatch>& found) const
+{
+    if (!m_database.IsOpen())
+        throw std::runtime_error("the database is not open");
+    SqlConnection& db = m_database.Connection();
+    const std::string expression = query.IndexExpression();
+    const bool check = !query.IndexIsExact() || expression.empty();
+    for (const TableQuery& table : kTables) {
+        std::string sql = std::string("SELECT ") + table.columns + " FROM ";
+        if (expression.empty()) {
+            sql += std::string(table.table) + " AS r";
+        } else {
+            sql += std::string("FindIndex AS f JOIN ") + table.table + " AS r ON " + table.join +
+                   " WHERE FindIndex MATCH ? AND f.rowid BETWEEN ? AND ?";
+        }
+        SqlStatement rows = db.Prepare(sql);
+        if (!expression.empty()) {
+            const long long first = table.indexKind * FindIndex::kKindStep;
+            rows.Bind(1, expression).Bind(2, first).Bind(3, first + FindIndex::kKindStep - 1);
+        }
+        while (rows.Step()) {
+            FindMatch match;
+            match.kind = table.kind;
+            match.text = DbBase::RestoreApostrophes(rows.GetText("body"));
+            if (table.kind == FindMatch::Kind::TodoItem && match.text.ends_with('\n'))
+                match.text.pop_back();
+            if (check && !query.Matches(m_tokenizer.Tokens(match.text)))
+                continue;
+            match.id = static_cast<int>(rows.GetInt("id"));
+            match.date = DateOf(table.kind, rows.GetText("day"), rows.GetInt("recur"));
+            found.push_back(std::move(match));
+        }
+    }
+}
+
+std::vector<std::pair<int, int>> Finder::Highlights(std::string_view query,
+                                                    std::string_view text) const
+{
+    return FindQuery(m_tokenizer, query).Highlights(m_tokenizer.Tokens(text), text);
+}
+
+} // namespace daybrook
