@@ -12,6 +12,7 @@ DAYBROOK_BUILD_PACKAGES=(
 DAYBROOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus-daemon xdotool trayer
+    at-spi2-core python3-pyatspi
 )
 # Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
 DAYBROOK_FUZZ_PACKAGES=(

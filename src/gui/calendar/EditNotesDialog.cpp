@@ -25,6 +25,7 @@ EditNotesDialog::EditNotesDialog(NoteCache& notes, const CalDate& day, QWidget* 
     m_previous->setAutoDefault(false);
     m_picker = new QDateEdit(QDate(day.Year(), day.Month(), day.Day()), this);
     m_picker->setObjectName(QStringLiteral("datePicker"));
+    m_picker->setAccessibleName(QStringLiteral("Date"));
     m_picker->setCalendarPopup(true);
     m_picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_next = new QPushButton(QStringLiteral(">"), this);

@@ -615,9 +615,14 @@ void DeskletWindow::RefreshWeather()
                   std::max(1, m_condition->contentsRect().height() / std::max(1, lineHeight)));
     if (!icon.empty()) {
         const QPixmap picture(Text(ProgramFolder() + "/Images/Icons64/" + icon + ".gif"));
-        if (!picture.isNull())
-            m_icon->setPixmap(
-                picture.scaled(m_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        if (!picture.isNull()) {
+            // Scaled to the screen's pixels, not to points, so that it stays sharp at 200 %.
+            const qreal ratio = m_icon->devicePixelRatioF();
+            QPixmap fitted = picture.scaled(m_icon->size() * ratio, Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(ratio);
+            m_icon->setPixmap(fitted);
+        }
     }
 }
 
