@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -139,6 +140,9 @@ void ViewCalendar::SelectDate(const CalDate& date)
 {
     int index = m_control.Grid().IndexOf(date);
     if (index < 0 || date.Month() != m_control.Month()) {
+        // The step keeps the selected cell, which is another day of the new month: only the
+        // day chosen here is announced.
+        const QScopedValueRollback hold(m_holdSelection, true);
         ShowMonth(date);
         index = m_control.Grid().IndexOf(date);
     }
@@ -181,7 +185,7 @@ void ViewCalendar::UpdateAccessibleText()
         description += QStringLiteral(", selected ") + LongDate(SelectedOrToday());
     if (description != accessibleDescription())
         setAccessibleDescription(description);
-    if (m_control.Selected() >= 0 && !(SelectedOrToday() == m_announcedDay)) {
+    if (!m_holdSelection && m_control.Selected() >= 0 && !(SelectedOrToday() == m_announcedDay)) {
         m_announcedDay = SelectedOrToday();
         AnnounceSelectedCell(QAccessible::Focus);
     }

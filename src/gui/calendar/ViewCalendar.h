@@ -98,6 +98,7 @@ private:
     // What was last announced, so that only changes are.
     QString m_announcedMonth;
     CalDate m_announcedDay;
+    bool m_holdSelection = false;
 };
 
 } // namespace daybrook

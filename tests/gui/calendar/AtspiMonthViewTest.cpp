@@ -51,11 +51,11 @@ protected:
         return output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     }
 
-    static QString Value(const QStringList& lines, const QString& key)
+    static std::string Value(const QStringList& lines, const QString& key)
     {
         for (const QString& line : lines) {
             if (line.startsWith(key + QStringLiteral(": ")))
-                return line.mid(key.size() + 2);
+                return line.mid(key.size() + 2).toStdString();
         }
         return {};
     }
@@ -88,16 +88,15 @@ TEST_F(AtspiMonthViewTest, AScreenReaderHearsTheDayAndFollowsTheFocusToTheNext)
 
     const QStringList heard = Read(QStringLiteral("Buy gifts"));
     const QString all = heard.join(QLatin1Char('\n'));
-    EXPECT_EQ(Value(heard, QStringLiteral("table")),
-              QStringLiteral("Month calendar, December 2026"))
+    EXPECT_EQ(Value(heard, QStringLiteral("table")), std::string("Month calendar, December 2026"))
         << all.toStdString();
-    EXPECT_EQ(Value(heard, QStringLiteral("size")), QStringLiteral("6 x 7"));
+    EXPECT_EQ(Value(heard, QStringLiteral("size")), std::string("6 x 7"));
     EXPECT_EQ(Value(heard, QStringLiteral("cell")),
-              QStringLiteral("Sunday, December 13, 2026, today. Buy gifts. 1 reminder: 9:30 AM "
-                             "Standup"));
-    EXPECT_EQ(Value(heard, QStringLiteral("role")), QStringLiteral("table cell"));
-    EXPECT_EQ(Value(heard, QStringLiteral("place")), QStringLiteral("row 2 column 0"));
-    EXPECT_EQ(Value(heard, QStringLiteral("focused")), QStringLiteral("True"));
+              std::string("Sunday, December 13, 2026, today. Buy gifts. 1 reminder: 9:30 AM "
+                          "Standup"));
+    EXPECT_EQ(Value(heard, QStringLiteral("role")), std::string("table cell"));
+    EXPECT_EQ(Value(heard, QStringLiteral("place")), std::string("row 2 column 0"));
+    EXPECT_EQ(Value(heard, QStringLiteral("focused")), std::string("True"));
     // Right moved the focus: the reader heard the next day with its note.
     EXPECT_TRUE(heard.filter(QStringLiteral("heard: "))
                     .filter(QStringLiteral("| Monday, December 14, 2026. Pick up the car"))

@@ -68,6 +68,18 @@ protected:
     }
 
     test::FixedClock m_clock;
+    // The names of the days that received the focus, in order (Qt reports the view's own
+    // focus and state too).
+    QStringList FocusedDays() const
+    {
+        QStringList days;
+        for (const HeardEvent& heard : m_heard) {
+            if (heard.type == QAccessible::Focus && !heard.name.startsWith(QStringLiteral("Month")))
+                days << heard.name;
+        }
+        return days;
+    }
+
     std::vector<HeardEvent> m_heard;
     QAccessible::UpdateHandler m_previousHandler = nullptr;
 };
@@ -127,10 +139,10 @@ TEST_F(CalendarAccessibleTest, KeysMoveTheFocusedDayAndAnnounceItAndTheMonth)
     m_heard.clear();
 
     QTest::keyClick(view.get(), Qt::Key_Right);
-    ASSERT_FALSE(m_heard.empty());
-    EXPECT_EQ(m_heard.front().type, QAccessible::Focus);
-    EXPECT_EQ(m_heard.front().name, QStringLiteral("Monday, December 14, 2026. Pick up the car"));
-    EXPECT_EQ(table->focusChild()->text(QAccessible::Name), m_heard.front().name);
+    EXPECT_EQ(FocusedDays(),
+              QStringList{QStringLiteral("Monday, December 14, 2026. Pick up the car")});
+    EXPECT_EQ(table->focusChild()->text(QAccessible::Name),
+              QStringLiteral("Monday, December 14, 2026. Pick up the car"));
     EXPECT_FALSE(table->child(14)->state().focused);
     EXPECT_TRUE(table->child(15)->state().focused);
     EXPECT_EQ(table->tableInterface()->selectedCells(),
@@ -144,11 +156,8 @@ TEST_F(CalendarAccessibleTest, KeysMoveTheFocusedDayAndAnnounceItAndTheMonth)
                heard.name == QStringLiteral("Month calendar, January 2027");
     });
     EXPECT_NE(named, m_heard.end());
-    const auto focused = std::find_if(m_heard.begin(), m_heard.end(), [](const HeardEvent& heard) {
-        return heard.type == QAccessible::Focus;
-    });
-    ASSERT_NE(focused, m_heard.end());
-    EXPECT_EQ(focused->name, QStringLiteral("Thursday, January 14, 2027"));
+    // Only the day chosen is heard, not the day the cell held on the way.
+    EXPECT_EQ(FocusedDays(), QStringList{QStringLiteral("Thursday, January 14, 2027")});
 
     // A note stored for the focused day is heard as the cell's new name.
     m_heard.clear();

@@ -11,6 +11,7 @@ exits 1 when something is not found.
 
 import subprocess
 import sys
+import time
 
 import pyatspi
 from gi.repository import GLib
@@ -31,20 +32,20 @@ def find(accessible, wanted, depth=0):
 def main():
     pid = int(sys.argv[1])
     note = sys.argv[2]
-    desktop = pyatspi.Registry.getDesktop(0)
-    application = None
-    for index in range(desktop.childCount):
-        candidate = desktop.getChildAtIndex(index)
-        if candidate is not None and candidate.get_process_id() == pid:
-            application = candidate
-    if application is None:
-        print("error: no application of process %d on the accessibility bus" % pid)
-        return 1
-
-    table = find(application, lambda a: a.getRole() == pyatspi.ROLE_TABLE
-                 and a.name.startswith("Month calendar"))
+    # The application registers with the bus a moment after it starts: look again for a while.
+    table = None
+    deadline = time.monotonic() + 15
+    while table is None and time.monotonic() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for index in range(desktop.childCount):
+            candidate = desktop.getChildAtIndex(index)
+            if candidate is not None and candidate.get_process_id() == pid:
+                table = find(candidate, lambda a: a.getRole() == pyatspi.ROLE_TABLE
+                             and a.name.startswith("Month calendar"))
+        if table is None:
+            time.sleep(0.3)
     if table is None:
-        print("error: no month calendar table")
+        print("error: no month calendar table of process %d on the accessibility bus" % pid)
         return 1
     print("table: %s" % table.name)
     grid = table.queryTable()
