@@ -1,7 +1,9 @@
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
+#include "gui/app/DaybrookApp.h"
 #include "gui/calendar/ViewCalendar.h"
+#include "gui/mainwindow/MainWindow.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "weather/WeatherFeeds.h"
@@ -113,6 +115,20 @@ TEST_F(CalendarScaleTest, ACellAtTwoPixelsPerPointIsDrawnAtTwiceTheResolution)
     // At one and a half the 64-pixel icon is drawn down into its 48 pixels, nothing cut off.
     const QImage oneAndAHalf = Paint(view, 1.5);
     EXPECT_EQ(oneAndAHalf.size(), (QSizeF(view.size()) * 1.5).toSize());
+}
+
+// At 100 % the main window with all its views can be made small enough for a 1280 x 800 screen
+// (less the desktop's panel), and its views can be shown at that size.
+TEST_F(CalendarScaleTest, TheMainWindowFitsASmallScreen)
+{
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    MainWindow& frame = *app.Frame();
+    const QSize smallest = frame.minimumSizeHint().expandedTo(frame.minimumSize());
+    EXPECT_LE(smallest.width(), 1280);
+    EXPECT_LE(smallest.height(), 760);
+    frame.resize(1280, 760);
+    EXPECT_EQ(frame.size(), QSize(1280, 760));
 }
 
 } // namespace
