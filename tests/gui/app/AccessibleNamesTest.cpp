@@ -16,6 +16,7 @@
 #include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 
@@ -41,7 +42,10 @@ protected:
             if (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner))
                 continue;
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-            if (!face || face->text(QAccessible::Name).trimmed().isEmpty())
+            // "<" names no purpose: a name says something in words or numbers.
+            const QString name = face ? face->text(QAccessible::Name) : QString();
+            if (std::none_of(name.begin(), name.end(),
+                             [](QChar c) { return c.isLetterOrNumber(); }))
                 unnamed << QString::fromLatin1(widget->metaObject()->className()) +
                                QLatin1Char(' ') + widget->objectName();
         }
