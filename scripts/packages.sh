@@ -13,6 +13,7 @@ DAYBROOK_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth dbus-daemon xdotool trayer
     tzdata
+    at-spi2-core python3-pyatspi
 )
 # Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
 DAYBROOK_FUZZ_PACKAGES=(

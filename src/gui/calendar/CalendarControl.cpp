@@ -2,6 +2,7 @@
 
 #include "base/SettingsStore.h"
 #include "calendar/DayCellText.h"
+#include "calendar/DaySpeech.h"
 #include "calendar/ReminderPopup.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/mainwindow/AppContext.h"
@@ -161,6 +162,22 @@ std::string CalendarControl::EventFor(const CalDate& day) const
     return m_events.EventTextFor(day);
 }
 
+std::string CalendarControl::SpeechFor(int index) const
+{
+    DaySpeech speech;
+    speech.day = Grid().DateAt(index);
+    speech.today = speech.day == m_today;
+    speech.event = EventFor(speech.day);
+    speech.note = NoteFor(speech.day);
+    speech.reminders = ReminderLinesFor(speech.day);
+    // The panel shows the forecast whatever the cells show, and so is it said.
+    if (const std::optional<Forecast>& forecast = ForecastFor(speech.day)) {
+        speech.condition = forecast->condition.toStdString();
+        speech.highLow = forecast->highLow.toStdString();
+    }
+    return speech.Text();
+}
+
 void CalendarControl::DropForecasts()
 {
     m_forecastAnswer.reset();
@@ -212,13 +229,21 @@ int CalendarControl::NoteTextWidth(std::string_view text) const
     return found->second;
 }
 
-const QPixmap& CalendarControl::WeatherIcon(const QString& name)
+const QPixmap& CalendarControl::WeatherIcon(const QString& name, qreal ratio)
 {
-    auto found = m_icons.find(name);
+    // Above one device pixel per point the 64-pixel picture is drawn in the 32-point place, so
+    // the icon keeps its detail instead of being blown up.
+    const bool sharp = ratio > 1.0;
+    const QString key = sharp ? name + QStringLiteral("@64") : name;
+    auto found = m_icons.find(key);
     if (found == m_icons.end()) {
-        const QString path =
-            Q(ProgramFolder()) + QStringLiteral("/Images/Icons32/") + name + QStringLiteral(".gif");
-        found = m_icons.insert(name, QPixmap(path));
+        const QString folder = Q(ProgramFolder()) + QStringLiteral("/Images/");
+        QPixmap icon;
+        if (sharp && icon.load(folder + QStringLiteral("Icons64/") + name + QStringLiteral(".gif")))
+            icon.setDevicePixelRatio(icon.width() / static_cast<qreal>(kWeatherIconSize));
+        else
+            icon.load(folder + QStringLiteral("Icons32/") + name + QStringLiteral(".gif"));
+        found = m_icons.insert(key, icon);
     }
     return *found;
 }
@@ -257,8 +282,14 @@ void CalendarControl::Paint(QPainter& painter, const QSize& size)
 
 void CalendarControl::PaintBackground(QPainter& painter, const QSize& size)
 {
-    if (m_background.size() != size) {
-        m_background = QPixmap(size);
+    // The background is kept at the device's resolution: on a screen of two pixels per point
+    // it is made at twice the size, not blown up from a small one.
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    if (m_background.isNull() || m_backgroundSize != size ||
+        m_background.devicePixelRatio() != ratio) {
+        m_backgroundSize = size;
+        m_background = QPixmap((QSizeF(size) * ratio).toSize());
+        m_background.setDevicePixelRatio(ratio);
         // A theme without picture or body colour is drawn light on dark, as its defaults are.
         m_background.fill(Qt::black);
         QPainter back(&m_background);
@@ -386,7 +417,8 @@ void CalendarControl::PaintCell(QPainter& painter, const MonthLayout& layout, co
             forecastDrawn = true;
             const int iconLeft = MonthLayout::ForecastIconLeft(cell);
             const int iconTop = MonthLayout::ForecastIconTop(cell);
-            const QPixmap& icon = WeatherIcon(forecast->icon);
+            const QPixmap& icon =
+                WeatherIcon(forecast->icon, painter.device()->devicePixelRatioF());
             if (!icon.isNull())
                 painter.drawPixmap(iconLeft, iconTop, icon);
             QFontMetrics metrics(m_forecastFont);

@@ -100,6 +100,9 @@ public:
                                               std::size_t limit = SIZE_MAX) const;
     bool HasRemindersOn(const CalDate& day) const;
     std::string EventFor(const CalDate& day) const;
+    // What a screen reader says for the cell: the date, today, the special event, the note's
+    // first line, every reminder and the forecast, from the data the cell and the panel draw.
+    std::string SpeechFor(int index) const;
 
 private:
     struct Forecast {
@@ -119,7 +122,9 @@ private:
     // The day's note and reminder lines wrapped to the cell's text box, as many as fit; only as
     // many reminders are read as the box could show.
     std::vector<std::string> TextBoxLines(const CalDate& day, const CalRect& box) const;
-    const QPixmap& WeatherIcon(const QString& name);
+    // The forecast icon for a painter of the given device pixel ratio.
+    const QPixmap& WeatherIcon(const QString& name, qreal ratio);
+    static constexpr int kWeatherIconSize = 32;
 
     void PaintBackground(QPainter& painter, const QSize& size);
     void PaintHeader(QPainter& painter, const MonthLayout& layout);
@@ -163,6 +168,7 @@ private:
     QFont m_notesFont; // Arial 10 pt: notes, reminders, the panel
 
     QPixmap m_background;
+    QSize m_backgroundSize; // in points: at a fractional ratio the pixels do not say it exactly
     QHash<QString, QPixmap> m_icons;
     // The daily forecast as one answer, taken when a day's forecast is first wanted after the
     // weather or the day changed. The worker swaps new answers in while the view paints: every

@@ -22,13 +22,16 @@ EditNotesDialog::EditNotesDialog(NoteCache& notes, const CalDate& day, QWidget* 
 
     m_previous = new QPushButton(QStringLiteral("<"), this);
     m_previous->setObjectName(QStringLiteral("previousDay"));
+    m_previous->setAccessibleName(QStringLiteral("Previous day"));
     m_previous->setAutoDefault(false);
     m_picker = new QDateEdit(QDate(day.Year(), day.Month(), day.Day()), this);
     m_picker->setObjectName(QStringLiteral("datePicker"));
+    m_picker->setAccessibleName(QStringLiteral("Date"));
     m_picker->setCalendarPopup(true);
     m_picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_next = new QPushButton(QStringLiteral(">"), this);
     m_next->setObjectName(QStringLiteral("nextDay"));
+    m_next->setAccessibleName(QStringLiteral("Next day"));
     m_next->setAutoDefault(false);
     for (QPushButton* step : {m_previous, m_next})
         step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<<")) + 12);

@@ -3,6 +3,7 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/DateUtils.h"
+#include "gui/calendar/CalendarAccessible.h"
 #include "gui/calendar/CalendarCommands.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/mainwindow/AppContext.h"
@@ -19,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScopedValueRollback>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -39,11 +41,11 @@ ViewCalendar::ViewCalendar(AppContext& context, QWidget* parent)
     : CalendarViewBase(parent), m_notes(context.notes), m_settings(context.settings),
       m_themePack(context.themePack), m_control(context)
 {
+    CalendarAccessible::Install();
     setObjectName(QStringLiteral("calendarView"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("Month calendar"));
     m_hoverTimer.setSingleShot(true);
     m_hoverTimer.setInterval(kHoverMilliseconds);
     connect(&m_hoverTimer, &QTimer::timeout, this, [this] { ShowPopupAt(m_lastMouse); });
@@ -52,7 +54,10 @@ ViewCalendar::ViewCalendar(AppContext& context, QWidget* parent)
     // repaints what it changed. Painting reads the stores, so a repaint is all it takes.
     const StoreSignals& storeSignals = context.storeSignals;
     connect(&storeSignals, &StoreSignals::notesChanged, this, &ViewCalendar::OnNotesChanged);
-    connect(&storeSignals, &StoreSignals::remindersChanged, this, [this] { update(); });
+    connect(&storeSignals, &StoreSignals::remindersChanged, this, [this] {
+        update();
+        AnnounceSelectedCell(QAccessible::NameChanged);
+    });
     connect(&storeSignals, &StoreSignals::specialEventsChanged, this, [this] { update(); });
     connect(&storeSignals, &StoreSignals::weatherChanged, this, [this](WeatherChange::Kind kind) {
         if (kind == WeatherChange::Kind::Forecasts)
@@ -99,6 +104,7 @@ void ViewCalendar::OnNotesChanged(const CalDate& day, bool manyDays)
         update();
     else
         RepaintDate(day);
+    AnnounceSelectedCell(QAccessible::NameChanged);
 }
 
 // --- steps ---------------------------------------------------------------------------------------
@@ -134,6 +140,9 @@ void ViewCalendar::SelectDate(const CalDate& date)
 {
     int index = m_control.Grid().IndexOf(date);
     if (index < 0 || date.Month() != m_control.Month()) {
+        // The step keeps the selected cell, which is another day of the new month: only the
+        // day chosen here is announced.
+        const QScopedValueRollback hold(m_holdSelection, true);
         ShowMonth(date);
         index = m_control.Grid().IndexOf(date);
     }
@@ -163,12 +172,65 @@ void ViewCalendar::RepaintDate(const CalDate& date)
 
 void ViewCalendar::UpdateAccessibleText()
 {
-    QString text =
+    const QString month =
         QString::fromStdString(CalDate(m_control.Year(), m_control.Month(), 1).MonthName("%B")) +
         QLatin1Char(' ') + QString::number(m_control.Year());
+    // Each of these tells assistive technology of the change: only what changed is set.
+    if (month != m_announcedMonth) {
+        m_announcedMonth = month;
+        setAccessibleName(QStringLiteral("Month calendar, ") + month);
+    }
+    QString description = month;
     if (m_control.Selected() >= 0)
-        text += QStringLiteral(", selected ") + LongDate(SelectedOrToday());
-    setAccessibleDescription(text);
+        description += QStringLiteral(", selected ") + LongDate(SelectedOrToday());
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+    if (!m_holdSelection && m_control.Selected() >= 0 && !(SelectedOrToday() == m_announcedDay)) {
+        m_announcedDay = SelectedOrToday();
+        AnnounceSelectedCell(QAccessible::Focus);
+    }
+}
+
+void ViewCalendar::AnnounceSelectedCell(QAccessible::Event kind)
+{
+    // Cheap without a screen reader: Qt drops the event when no bridge listens.
+    if (!hasFocus())
+        return;
+    auto* table = dynamic_cast<CalendarAccessible*>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleInterface* cell = table ? table->Cell(m_control.Selected()) : nullptr;
+    if (!cell)
+        return;
+    QAccessibleEvent event(cell, kind);
+    QAccessible::updateAccessibility(&event);
+    if (kind == QAccessible::Focus) {
+        // The same cell may now stand for another day (a month on): its name changed too.
+        QAccessibleEvent named(cell, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+    }
+}
+
+QString ViewCalendar::CellSpeech(int index) const
+{
+    if (index < 0 || index >= MonthLayout::kDayCells)
+        return {};
+    return QString::fromStdString(m_control.SpeechFor(index));
+}
+
+QRect ViewCalendar::CellRect(int index) const
+{
+    const CalRect cell = MonthLayout({0, 0, width(), height()}).Cell(index);
+    return QRect(cell.left, cell.top, cell.Width(), cell.Height());
+}
+
+int ViewCalendar::CellAt(const QPoint& pos) const
+{
+    return MonthLayout({0, 0, width(), height()}).HitTest(pos.x(), pos.y());
+}
+
+QString ViewCalendar::DayOfWeekName(int column) const
+{
+    // 2 January 2000 was a Sunday.
+    return QString::fromStdString(FormatDateText("%A", 2000, 1, 2 + column));
 }
 
 // --- commands ------------------------------------------------------------------------------------
@@ -461,6 +523,13 @@ void ViewCalendar::focusOutEvent(QFocusEvent* event)
         update();
     }
     CalendarViewBase::focusOutEvent(event);
+}
+
+void ViewCalendar::focusInEvent(QFocusEvent* event)
+{
+    CalendarViewBase::focusInEvent(event);
+    // Qt announces the view itself once the focus has arrived; the day within it comes after.
+    QTimer::singleShot(0, this, [this] { AnnounceSelectedCell(QAccessible::Focus); });
 }
 
 void ViewCalendar::wheelEvent(QWheelEvent* event)

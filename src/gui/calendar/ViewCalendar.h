@@ -3,6 +3,7 @@
 #include "gui/calendar/CalendarControl.h"
 #include "gui/mainwindow/AppView.h"
 
+#include <QAccessible>
 #include <QTimer>
 #include <memory>
 
@@ -59,6 +60,13 @@ public:
     // The month on one landscape page.
     void PrintTo(QPrinter& printer);
 
+    // What assistive technology reads of a day cell (below MonthLayout::kDayCells): its text,
+    // its rectangle in the view, the cell under a point (-1 for none) and a column's day name.
+    QString CellSpeech(int index) const;
+    QRect CellRect(int index) const;
+    int CellAt(const QPoint& pos) const;
+    QString DayOfWeekName(int column) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -69,13 +77,16 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     void Click(const QPoint& pos);
     void ClearNote();
     void ToggleFlag(bool forecasts);
     void Print(bool preview);
+    // Names the month for assistive technology and announces a new month or selected day.
     void UpdateAccessibleText();
+    void AnnounceSelectedCell(QAccessible::Event kind);
     CalDate SelectedOrToday() const;
     void OnNotesChanged(const CalDate& day, bool manyDays);
 
@@ -85,6 +96,10 @@ private:
     CalendarControl m_control;
     QTimer m_hoverTimer;
     QPoint m_lastMouse;
+    // What was last announced, so that only changes are.
+    QString m_announcedMonth;
+    CalDate m_announcedDay;
+    bool m_holdSelection = false;
 };
 
 } // namespace daybrook

@@ -86,6 +86,7 @@ DeskletWindow::DeskletWindow(AppContext& context, QWidget* mainWindow)
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("desklet"));
+    setAccessibleName(QStringLiteral("Desklet"));
     setWindowTitle(QStringLiteral("Desklet"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_today = CalDate(Clock::Now());
@@ -187,12 +188,15 @@ void DeskletWindow::CreateControls()
 
     m_previous = new QPushButton(QStringLiteral("<"), this);
     m_previous->setObjectName(QStringLiteral("previousDay"));
+    m_previous->setAccessibleName(QStringLiteral("Previous day"));
     m_controls[DeskletLayout::kPrevious] = m_previous;
     m_next = new QPushButton(QStringLiteral(">"), this);
     m_next->setObjectName(QStringLiteral("nextDay"));
+    m_next->setAccessibleName(QStringLiteral("Next day"));
     m_controls[DeskletLayout::kNext] = m_next;
     m_datePicker = new QDateEdit(this);
     m_datePicker->setObjectName(QStringLiteral("datePicker"));
+    m_datePicker->setAccessibleName(QStringLiteral("Date"));
     m_datePicker->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
     m_datePicker->setCalendarPopup(true);
     m_datePicker->setDate(ToQDate(m_shownDay));
@@ -214,6 +218,7 @@ void DeskletWindow::CreateControls()
 
     m_note = new QPlainTextEdit(this);
     m_note->setObjectName(QStringLiteral("note"));
+    m_note->setAccessibleName(QStringLiteral("Note"));
     m_note->setPlainText(QString::fromLatin1(DeskletLayout::kNotePlaceholder));
     m_note->installEventFilter(this);
     m_controls[DeskletLayout::kNote] = m_note;
@@ -615,9 +620,16 @@ void DeskletWindow::RefreshWeather()
                   std::max(1, m_condition->contentsRect().height() / std::max(1, lineHeight)));
     if (!icon.empty()) {
         const QPixmap picture(Text(ProgramFolder() + "/Images/Icons64/" + icon + ".gif"));
-        if (!picture.isNull())
-            m_icon->setPixmap(
-                picture.scaled(m_icon->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        // The picture says nothing to a screen reader; the condition does.
+        m_icon->setAccessibleName(condition);
+        if (!picture.isNull()) {
+            // Scaled to the screen's pixels, not to points, so that it stays sharp at 200 %.
+            const qreal ratio = m_icon->devicePixelRatioF();
+            QPixmap fitted = picture.scaled(m_icon->size() * ratio, Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation);
+            fitted.setDevicePixelRatio(ratio);
+            m_icon->setPixmap(fitted);
+        }
     }
 }
 

@@ -181,7 +181,16 @@ void DesktopFeature::RefreshTray()
     TrayIcon* tray = m_frame->Tray();
     tray->SetTooltip(TrayWeatherIcon::Tooltip(m_context.settings, m_context.weather));
     const QImage picture = TrayWeatherIcon::FromSettings(m_context.settings, m_context.weather);
-    tray->SetIcon(picture.isNull() ? TrayPicture() : QIcon(QPixmap::fromImage(picture)));
+    if (picture.isNull()) {
+        tray->SetIcon(TrayPicture());
+        return;
+    }
+    // A second picture of twice the pixels for screens scaled above 100 %: the text is drawn
+    // at that resolution instead of the small picture being blown up.
+    QIcon icon(QPixmap::fromImage(picture));
+    icon.addPixmap(QPixmap::fromImage(
+        TrayWeatherIcon::FromSettings(m_context.settings, m_context.weather, 2.0)));
+    tray->SetIcon(icon);
 }
 
 void DesktopFeature::RegisterHotKeys()

@@ -30,12 +30,13 @@ MeasureText TrayWeatherIcon::FontMeasure()
 }
 
 QImage TrayWeatherIcon::Render(const std::string& line1, const std::string& line2,
-                               const QColor& color1, const QColor& color2)
+                               const QColor& color1, const QColor& color2, qreal ratio)
 {
     if (line1.empty() && line2.empty())
         return {};
     const int size = TrayIconText::kIconSize;
-    QImage image(size, size, QImage::Format_ARGB32);
+    QImage image(qRound(size * ratio), qRound(size * ratio), QImage::Format_ARGB32);
+    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     const TrayIconFont fit = TrayIconText::Fit(line1, line2, FontMeasure());
     const QFont font = Font(fit.face, fit.points);
@@ -61,7 +62,8 @@ QImage TrayWeatherIcon::Render(const std::string& line1, const std::string& line
     return image;
 }
 
-QImage TrayWeatherIcon::FromSettings(const SettingsStore& settings, WeatherFeeds& feeds)
+QImage TrayWeatherIcon::FromSettings(const SettingsStore& settings, WeatherFeeds& feeds,
+                                     qreal ratio)
 {
     // One reading of the conditions, so that the two lines never mix two downloads.
     const CurrentConditions::Reading current = feeds.Current().Read();
@@ -70,7 +72,7 @@ QImage TrayWeatherIcon::FromSettings(const SettingsStore& settings, WeatherFeeds
         TrayIconText::Lines(settings.Get(setting::kTrayInfo1), settings.Get(setting::kTrayInfo2),
                             expand, FontMeasure());
     return Render(line1, line2, ToQColor(settings.Get(setting::kTrayInfo1Colour)),
-                  ToQColor(settings.Get(setting::kTrayInfo2Colour)));
+                  ToQColor(settings.Get(setting::kTrayInfo2Colour)), ratio);
 }
 
 QString TrayWeatherIcon::Tooltip(const SettingsStore& settings, WeatherFeeds& feeds)

@@ -22,11 +22,13 @@ public:
     // Measures with the real fonts: the advance width and the height of the ink.
     static MeasureText FontMeasure();
 
-    // The picture of the two lines in their colours; a null image when both are empty.
+    // The picture of the two lines in their colours; a null image when both are empty. It is
+    // 16 points square, made of ratio times as many pixels for a screen of that pixel ratio.
     static QImage Render(const std::string& line1, const std::string& line2, const QColor& color1,
-                         const QColor& color2);
+                         const QColor& color2, qreal ratio = 1.0);
     // The picture for the settings and the current conditions; null without weather data.
-    static QImage FromSettings(const SettingsStore& settings, WeatherFeeds& feeds);
+    static QImage FromSettings(const SettingsStore& settings, WeatherFeeds& feeds,
+                               qreal ratio = 1.0);
     // The formatted tooltip (empty before any weather data).
     static QString Tooltip(const SettingsStore& settings, WeatherFeeds& feeds);
 };

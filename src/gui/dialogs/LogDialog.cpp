@@ -17,6 +17,7 @@ LogDialog::LogDialog(AppLog& log, QWidget* parent) : QDialog(parent), m_log(log)
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("log"));
+    m_text->setAccessibleName(QStringLiteral("Log"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFont(QStringLiteral("Monospace"), 9));

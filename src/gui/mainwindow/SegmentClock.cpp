@@ -38,6 +38,7 @@ void DrawDigit(QPainter& painter, const QRectF& box, int segments, const QColor&
 SegmentClock::SegmentClock(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("clock"));
+    setAccessibleName(QStringLiteral("Clock"));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -46,6 +47,8 @@ void SegmentClock::SetText(const QString& text)
     if (text == m_text)
         return;
     m_text = text;
+    // Painted digits say nothing to assistive technology: the name carries the time.
+    setAccessibleName(QStringLiteral("Clock ") + text);
     update();
 }
 

@@ -74,6 +74,7 @@ ViewNavigation::ViewNavigation(AppContext& context, QWidget* parent)
     m_separator->setObjectName(QStringLiteral("separator"));
     m_logo = MakeLabel(this, QStringLiteral("logo"));
     m_logo->setCursor(Qt::PointingHandCursor);
+    m_logo->setAccessibleName(QStringLiteral("Weather service home page"));
     m_providedBy =
         MakeLabel(this, QStringLiteral("providedBy"), QStringLiteral("Weather data provided by"));
     m_providedBy->setWordWrap(true);
@@ -124,6 +125,8 @@ void ViewNavigation::RefreshConditions()
         icon.load(program + QStringLiteral("/Images/Icons64/") +
                   QString::fromStdString(m_conditions.icon) + QStringLiteral(".gif"));
     m_icon->setPixmap(icon);
+    // The picture alone says nothing to a screen reader; its condition text does.
+    m_icon->setAccessibleName(QString::fromStdString(m_conditions.condition));
     m_logo->setPixmap(QPixmap(program + QStringLiteral("/Images/Icons32/ZOZovor_32px.gif")));
 
     const SettingsStore& settings = m_context.settings;

@@ -43,9 +43,13 @@ PageOptionsDesklet::PageOptionsDesklet(const OptionsContext& context, QWidget* p
     connect(m_colour, &ColourButton::colourChanged, this, &PageOptionsDesklet::Preview);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Background Color:")), 0, 0);
+    auto* colourLabel = new QLabel(QStringLiteral("Background Color:"));
+    colourLabel->setBuddy(m_colour);
+    grid->addWidget(colourLabel, 0, 0);
     grid->addWidget(m_colour, 0, 1, 1, 2, Qt::AlignLeft);
-    grid->addWidget(new QLabel(QStringLiteral("Translucency:")), 1, 0);
+    auto* translucencyLabel = new QLabel(QStringLiteral("Translucency:"));
+    translucencyLabel->setBuddy(m_translucency);
+    grid->addWidget(translucencyLabel, 1, 0);
     grid->addWidget(m_translucency, 1, 1);
     grid->addWidget(m_percent, 1, 2);
     grid->setColumnStretch(1, 1);

@@ -22,6 +22,7 @@ PageOptionsSevere::PageOptionsSevere(const OptionsContext& context, bool balloon
                           settings.Get(setting::kSevereDesklet));
     m_colour = new ColourButton(settings.Get(setting::kSevereDeskletColour));
     m_colour->setObjectName(QStringLiteral("rgbDesklet"));
+    m_colour->setAccessibleName(QStringLiteral("Desklet color"));
     m_colour->setToolTip(QStringLiteral(
         "Set the background color of the desklet when there is a severe weather alert"));
     m_balloon = MakeCheck(QStringLiteral("Use desktop notifications (tray balloons)"), "balloon",

@@ -44,8 +44,10 @@ PageOptionsTrayInfo::PageOptionsTrayInfo(const OptionsContext& context, QWidget*
     m_info1 = MakeList("info1", settings.Get(setting::kTrayInfo1));
     m_info2 = MakeList("info2", settings.Get(setting::kTrayInfo2));
     m_colour1->setObjectName(QStringLiteral("rgbInfo1"));
+    m_colour1->setAccessibleName(QStringLiteral("Line 1 color"));
     m_colour1->setToolTip(QStringLiteral("The color of the first line of information"));
     m_colour2->setObjectName(QStringLiteral("rgbInfo2"));
+    m_colour2->setAccessibleName(QStringLiteral("Line 2 color"));
     m_colour2->setToolTip(QStringLiteral("The color of the second line of information"));
 
     auto* grid = new QGridLayout;

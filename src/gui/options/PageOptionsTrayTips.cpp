@@ -70,6 +70,7 @@ PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget*
     }
 
     m_format->setObjectName(QStringLiteral("tipFormat"));
+    m_format->setAccessibleName(QStringLiteral("Tooltip format"));
     m_format->setToolTip(
         QStringLiteral("Allows you to fine-tune the text and format of the tooltip text"));
     m_format->setText(OneLine(QString::fromStdString(stored)));

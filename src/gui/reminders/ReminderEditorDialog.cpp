@@ -118,7 +118,9 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     m_quickSet->setToolTip(QStringLiteral("Access the QuickSet Reminder dialog"));
     m_quickSet->setAutoDefault(false);
     auto* timeRow = new QHBoxLayout;
-    timeRow->addWidget(new QLabel(QStringLiteral("Time:"), this));
+    auto* timeLabel = new QLabel(QStringLiteral("Time:"), this);
+    timeLabel->setBuddy(m_time);
+    timeRow->addWidget(timeLabel);
     timeRow->addWidget(m_time);
     timeRow->addWidget(m_quickSet);
     timeRow->addStretch(1);
@@ -136,7 +138,9 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     buttons->setCenterButtons(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Description:"), this));
+    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
+    descriptionLabel->setBuddy(m_description);
+    layout->addWidget(descriptionLabel);
     layout->addWidget(m_description);
     layout->addWidget(repeat);
     layout->addLayout(timeRow);

@@ -61,6 +61,7 @@ ViewReminders::ViewReminders(ReminderStore& reminders, SettingsStore& settings, 
         button->setAutoDefault(false);
 
     m_list->setObjectName(QStringLiteral("list"));
+    m_list->setAccessibleName(QStringLiteral("Reminders"));
     m_list->setModel(m_shown);
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);

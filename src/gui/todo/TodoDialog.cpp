@@ -24,6 +24,7 @@ TodoDialog::TodoDialog(QWidget* parent)
     m_completion->setInsertPolicy(QComboBox::NoInsert);
     m_completion->lineEdit()->setMaxLength(kCompletionChars);
     m_notes->setObjectName(QStringLiteral("notes"));
+    m_notes->setAccessibleName(QStringLiteral("Notes"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

@@ -79,6 +79,7 @@ private:
 TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent), m_model(model)
 {
     setObjectName(QStringLiteral("todoList"));
+    setAccessibleName(QStringLiteral("Todo list"));
     setModel(&m_model);
     setItemDelegate(new CheckBoxDelegate([this](int row) { ToggleRow(row); }, this));
     setRootIsDecorated(false);

@@ -35,8 +35,10 @@ LocationDialog::LocationDialog(SettingsStore& settings, const std::string& curre
     setObjectName(QStringLiteral("findLocation"));
     setWindowTitle(QStringLiteral("Find Location"));
     m_searchText->setObjectName(QStringLiteral("searchText"));
+    m_prompt->setBuddy(m_searchText);
     m_search->setObjectName(QStringLiteral("search"));
     m_matches->setObjectName(QStringLiteral("matches"));
+    m_matches->setAccessibleName(QStringLiteral("Locations found"));
     m_enabled->setObjectName(QStringLiteral("enableWeather"));
     m_select->setObjectName(QStringLiteral("select"));
     m_cancel->setObjectName(QStringLiteral("cancel"));

@@ -84,6 +84,22 @@ TEST_F(TrayIconTest, WeatherLinesAreDrawnOnATransparentIcon)
     }
     EXPECT_TRUE(redTop);
     EXPECT_TRUE(greenBottom);
+
+    // For a screen of two pixels per point: the same 16 points, drawn with four times the
+    // pixels, and the text's edges finer than a blown-up 16-pixel picture's 2 x 2 blocks.
+    const QImage sharp =
+        TrayWeatherIcon::Render("72", "55", QColor(255, 0, 0), QColor(0, 128, 0), 2.0);
+    ASSERT_EQ(sharp.size(), QSize(32, 32));
+    EXPECT_EQ(sharp.deviceIndependentSize(), QSizeF(16, 16));
+    int mixed = 0;
+    for (int y = 0; y < 32; y += 2) {
+        for (int x = 0; x < 32; x += 2) {
+            const QRgb first = sharp.pixel(x, y);
+            mixed += sharp.pixel(x + 1, y) != first || sharp.pixel(x, y + 1) != first ||
+                     sharp.pixel(x + 1, y + 1) != first;
+        }
+    }
+    EXPECT_GT(mixed, 10);
 }
 
 TEST_F(TrayIconTest, RefreshShowsTheWeatherTextAndTheTooltip)

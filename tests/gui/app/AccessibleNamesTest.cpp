@@ -1,0 +1,160 @@
+#include "base/CommandIds.h"
+#include "gui/GuiFixture.h"
+#include "gui/app/DaybrookApp.h"
+#include "gui/calendar/EditNotesDialog.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/reminders/ReminderEditorDialog.h"
+#include "notes/NoteCache.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace daybrook {
+namespace {
+
+// Every window and dialog of the program, walked as a keyboard and screen-reader user meets
+// them: each control that takes the focus has a name assistive technology can say, and each
+// dialog has a default button for Enter.
+class AccessibleNamesTest : public test::GuiTest {
+protected:
+    AccessibleNamesTest() : m_clock(2025, 3, 15, 10, 0) {}
+
+    // The focusable controls under root without an accessible name, as "Class objectName".
+    static QStringList Unnamed(QWidget* root)
+    {
+        QStringList unnamed;
+        for (QWidget* widget : root->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(root) || !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            // The editor inside a spin box or combo box is spoken through its owner.
+            QWidget* owner = widget->parentWidget();
+            if (qobject_cast<QAbstractSpinBox*>(owner) || qobject_cast<QComboBox*>(owner))
+                continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            // "<" names no purpose: a name says something in words or numbers.
+            const QString name = face ? face->text(QAccessible::Name) : QString();
+            if (std::none_of(name.begin(), name.end(),
+                             [](QChar c) { return c.isLetterOrNumber(); }))
+                unnamed << QString::fromLatin1(widget->metaObject()->className()) +
+                               QLatin1Char(' ') + widget->objectName();
+        }
+        return unnamed;
+    }
+
+    // Walks every page of a sheet of tabs or a stack as well as what shows first.
+    static QStringList UnnamedOnEveryPage(QWidget* root)
+    {
+        QStringList unnamed = Unnamed(root);
+        for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                unnamed += Unnamed(root);
+            }
+        }
+        for (QStackedWidget* stack : root->findChildren<QStackedWidget*>()) {
+            for (int page = 0; page < stack->count(); ++page) {
+                stack->setCurrentIndex(page);
+                unnamed += Unnamed(root);
+            }
+        }
+        unnamed.removeDuplicates();
+        return unnamed;
+    }
+
+    // Enter presses the default button: the dialog picks one when it shows.
+    static bool HasDefaultButton(QDialog& dialog)
+    {
+        dialog.show();
+        QApplication::processEvents();
+        const auto hide = qScopeGuard([&dialog] { dialog.hide(); });
+        for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isVisibleTo(&dialog))
+                return true;
+        }
+        return false;
+    }
+
+    // Runs a command and records each dialog it opens.
+    void Walk(MainWindow& frame, const QString& name, const std::function<void()>& open)
+    {
+        m_prompter.dialogScript = [this, name](QDialog& dialog) {
+            m_table[name + QStringLiteral(" (") +
+                    QString::fromLatin1(dialog.metaObject()->className()) + QLatin1Char(')')] =
+                UnnamedOnEveryPage(&dialog);
+            if (!HasDefaultButton(dialog))
+                m_noDefault << name;
+            return static_cast<int>(QDialog::Rejected);
+        };
+        open();
+        m_prompter.dialogScript = nullptr;
+        Q_UNUSED(frame);
+    }
+
+    test::FixedClock m_clock;
+    std::map<QString, QStringList> m_table;
+    QStringList m_noDefault;
+};
+
+TEST_F(AccessibleNamesTest, EveryFocusableControlOfEveryWindowHasAName)
+{
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    MainWindow& frame = *app.Frame();
+    AppContext& context = app.Objects().Context();
+
+    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("main window, calendar"), cmd::kNavCalendar},
+             {QStringLiteral("main window, weather"), cmd::kNavWeather},
+             {QStringLiteral("main window, reminders"), cmd::kNavReminders},
+             {QStringLiteral("main window, todo list"), cmd::kNavTodo}}) {
+        frame.RunCommand(command);
+        QApplication::processEvents();
+        m_table[name] = Unnamed(&frame);
+    }
+    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("Options"), cmd::kOptions},
+             {QStringLiteral("Quick reminder"), cmd::kQuickReminder},
+             {QStringLiteral("Location"), cmd::kSetLocation},
+             {QStringLiteral("Special events"), cmd::kEditEvents},
+             {QStringLiteral("New todo"), cmd::kAddTodo},
+             {QStringLiteral("Log"), cmd::kLog},
+             {QStringLiteral("About"), cmd::kAbout}})
+        Walk(frame, name, [&frame, command = command] { frame.RunCommand(command); });
+    Walk(frame, QStringLiteral("Reminder editor"),
+         [&] { ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, 0); });
+    Walk(frame, QStringLiteral("Edit notes"), [&] {
+        EditNotesDialog dialog(context.notes, CalDate(2025, 3, 15), &frame);
+        Prompts().RunDialog(dialog);
+    });
+
+    frame.RunCommand(cmd::kShowDesklet);
+    QApplication::processEvents();
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window != &frame && !qobject_cast<QDialog*>(window))
+            m_table[QStringLiteral("window ") + window->objectName()] = Unnamed(window);
+    }
+
+    QString report;
+    for (const auto& [window, unnamed] : m_table) {
+        if (!unnamed.isEmpty())
+            report += window + QStringLiteral(": ") + unnamed.join(QStringLiteral(", ")) +
+                      QLatin1Char('\n');
+    }
+    EXPECT_GE(m_table.size(), 13u);
+    EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+    EXPECT_TRUE(m_noDefault.isEmpty()) << m_noDefault.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace
+} // namespace daybrook
