@@ -26,6 +26,9 @@ struct HourlyForecast::Hour {
 };
 
 namespace {
+// More hours than any answer holds (an answer lists a day or two).
+constexpr int kMostHours = 400;
+
 // A clock hour 0..23 written as digits; -1 for anything else.
 int ClockHour(const std::string& text)
 {
@@ -86,14 +89,27 @@ HourlyForecast::Hour HourlyForecast::Reading::Resolve(const CalDateTime& time) c
 {
     Hour hour;
     hour.data = m_data.get();
-    CalDateTime first;
-    if (!FirstHour(hour.data->document, first))
+    CalDateTime local;
+    if (!FirstHour(hour.data->document, local))
         return hour;
-    const std::int64_t minutes = time.SecondsBetween(first) / 60;
-    if (minutes < 0 || minutes / 60 >= 100000)
-        return hour;
-    hour.number = static_cast<int>(minutes / 60) + 1;
-    hour.step = "hour//h=" + std::to_string(hour.number);
+    // The hours follow each other in real time, so across a change of the clocks the list
+    // leaves out the hour that does not exist or repeats the one that happens twice: each
+    // hour's local time comes from its own clock hour, not from counting hours since the first.
+    int previousClock = local.hour;
+    for (int number = 1; number <= kMostHours; ++number) {
+        const std::string step = "hour//h=" + std::to_string(number);
+        const int clock = ClockHour(hour.data->document.Attribute({"weather", "hbhf", step}, "c"));
+        if (clock < 0)
+            break;
+        if (clock < previousClock)
+            local.NextDay();
+        previousClock = clock;
+        if (local.Date() == time.Date() && clock == time.hour) {
+            hour.number = number;
+            hour.step = step;
+            return hour;
+        }
+    }
     return hour;
 }
 

@@ -86,6 +86,35 @@ TEST_F(HourlyTest, LsupClockForms)
     }
 }
 
+TEST_F(HourlyTest, HoursAcrossAChangeOfTheClocksMapByTheirOwnClockHour)
+{
+    // The hours follow in real time: the spring night lists 0, 1, 3, 4; the autumn night 0, 1,
+    // 1, 2. A wanted time finds the hour that carries its clock hour, never a neighbour.
+    const auto answer = [](std::initializer_list<int> clocks) {
+        std::string xml = "<weather><hbhf><lsup>3/7/26 11:30 PM EST</lsup>";
+        int number = 1;
+        for (const int clock : clocks) {
+            xml += "<hour h=\"" + std::to_string(number) + "\" c=\"" + std::to_string(clock) +
+                   "\"><tmp>" + std::to_string(number) + "</tmp></hour>";
+            ++number;
+        }
+        return xml + "</hbhf></weather>";
+    };
+    SeedCache("Hourly", answer({0, 1, 3, 4, 5}));
+    {
+        HourlyForecast hourly(CacheDir());
+        EXPECT_EQ(hourly.HourNumber({2026, 3, 8, 1, 0}), 2);
+        EXPECT_EQ(hourly.HourNumber({2026, 3, 8, 2, 30}), 0); // that hour does not exist
+        EXPECT_EQ(hourly.HourNumber({2026, 3, 8, 3, 0}), 3);
+        EXPECT_EQ(hourly.HourLabel({2026, 3, 8, 5, 0}), "5 AM");
+        EXPECT_EQ(hourly.Temperature({2026, 3, 8, 5, 0}), "5" DEG " ");
+    }
+    SeedCache("Hourly", answer({0, 1, 1, 2}));
+    HourlyForecast hourly(CacheDir());
+    EXPECT_EQ(hourly.HourNumber({2026, 3, 8, 1, 15}), 2); // the first of the two
+    EXPECT_EQ(hourly.HourNumber({2026, 3, 8, 2, 0}), 4);
+}
+
 class LinksTest : public test::WeatherTest {};
 
 TEST_F(LinksTest, UpdateIfStaleFetchesOnlyAfterThreeDays)
