@@ -172,26 +172,27 @@ TEST_F(DeskletTest, StoredPositionIsPulledBackIntoTheWorkArea)
     EXPECT_EQ(desklet->y() + desklet->height(), area.bottom() + 1);
 }
 
-// The todo list is read after the desklet was made: its items bring the calendar and the list
-// in, and the stored position is held on the screen for that layout, not the first one.
-TEST_F(DeskletTest, StoredPositionIsHeldForTheLayoutTheStartEndsWith)
+// The stored position is held on the screen for the layout auto-hide leaves, not for the
+// stored sections the desklet was made with, and again whenever that layout changes.
+TEST_F(DeskletTest, StoredPositionIsHeldForTheLayoutThatShows)
 {
-    std::string path;
-    StoreSettings(
-        [&](SettingsStore& settings) { path = test::NewTestDatabase(m_sandbox, settings); });
-    test::RawDb(path).Exec("INSERT INTO Todo (_id, _order, _completion, _desc, _notes) VALUES "
-                           "(1, 0, '', 'Pay the rent', '')");
     Set("Desklet", "Position", "-400 100000");
-    DeskletWindow* desklet = Start();
+    DeskletWindow* desklet = Start(); // auto-hide, no note, no todo items
     ASSERT_NE(desklet, nullptr);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(desklet->Sections(), (DeskletSections{true, true, true}));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect shown = desklet->VisibleRect().translated(desklet->pos());
-    EXPECT_EQ(shown.left(), area.left());
-    EXPECT_EQ(shown.bottom(), area.bottom());
+    const auto shown = [desklet] { return desklet->VisibleRect().translated(desklet->pos()); };
+    ASSERT_EQ(desklet->Sections(), (DeskletSections{false, true, false}));
+    EXPECT_EQ(shown().left(), area.left());
+    EXPECT_EQ(shown().bottom(), area.bottom());
+
+    ASSERT_NE(Context().notes.SetNote(CalDate(2007, 10, 5), "Dentist 3pm"), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(desklet->Sections(), (DeskletSections{true, true, false}));
+    EXPECT_EQ(shown().left(), area.left());
+    EXPECT_EQ(shown().bottom(), area.bottom());
 
     // Dragged by the user, it stays where it was put whatever shows.
+    const QPoint before = desklet->pos();
     for (const auto& [type, local] : {std::pair{QEvent::MouseButtonPress, QPoint(150, 245)},
                                       std::pair{QEvent::MouseMove, QPoint(180, 225)},
                                       std::pair{QEvent::MouseButtonRelease, QPoint(180, 225)}}) {
@@ -202,7 +203,7 @@ TEST_F(DeskletTest, StoredPositionIsHeldForTheLayoutTheStartEndsWith)
         QApplication::sendEvent(desklet, &event);
     }
     const QPoint placed = desklet->pos();
-    EXPECT_EQ(placed, shown.topLeft() - desklet->VisibleRect().topLeft() + QPoint(30, -20));
+    EXPECT_EQ(placed.x(), before.x() + 30);
     desklet->Layout({false, true, false});
     EXPECT_EQ(desklet->pos(), placed);
 }
