@@ -33,10 +33,10 @@ void Load(ProcessObjects& objects)
 }
 } // namespace
 
-Prompter::Answer ScriptedPrompter::Ask(QWidget*, const QString& text, const QString& caption,
+Prompter::Answer ScriptedPrompter::Ask(QWidget* parent, const QString& text, const QString& caption,
                                        Buttons, Icon)
 {
-    asked.push_back({text, caption});
+    asked.push_back({text, caption, parent ? parent->window()->objectName() : QString()});
     if (answers.empty())
         return Answer::Cancel;
     const Answer answer = answers.front();

@@ -26,6 +26,7 @@ public:
     struct Question {
         QString text;
         QString caption;
+        QString owner; // the object name of the window it was asked over; empty: none
     };
 
     std::deque<Answer> answers; // Ask answers in order; Cancel once they run out

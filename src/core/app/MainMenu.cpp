@@ -116,4 +116,18 @@ std::string WebPageAddress(int command, const std::string& site)
     return base + found->second;
 }
 
+std::string HelpSectionOf(int command)
+{
+    static const std::map<int, const char*> sections = {
+        {cmd::kWebHome, "about"},
+        {cmd::kWebForum, "get-help"},
+        {cmd::kWebFaq, "faq"},
+        {cmd::kWebContact, "report"},
+        {cmd::kWebThemes, "themes-make"},
+        {cmd::kWebUpdates, "updates"},
+    };
+    const auto found = sections.find(command);
+    return found == sections.end() ? std::string() : std::string(found->second);
+}
+
 } // namespace daybrook

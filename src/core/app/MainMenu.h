@@ -34,5 +34,9 @@ inline const char* IdlePrompt()
 // Address of a product web page command (home, forum, FAQ, contact, themes, updates) on the
 // site given (no trailing "/"); empty for any other command.
 std::string WebPageAddress(int command, const std::string& site);
+// The section of the shipped help guide (help/index.html) that a web page command opens when
+// no web site is set: "about", "get-help", "faq", "report", "themes-make", "updates"; empty for
+// any other command.
+std::string HelpSectionOf(int command);
 
 } // namespace daybrook

@@ -94,8 +94,8 @@ inline constexpr TextSetting kWindow{"General", "Window", ""};
 inline constexpr FlagSetting kStatusBar{"General", "StatusBar", true};
 // The full path of the chosen theme file or theme pack.
 inline constexpr TextSetting kTheme{"General", "Theme", "/Themes/BlueSky.wct", true};
-// The address the Help menu's web pages are found under.
-inline constexpr TextSetting kWebSite{"General", "WebSite", "https://daybrook.example.org"};
+// The address the Help menu's web pages are found under; empty: the help guide's sections.
+inline constexpr TextSetting kWebSite{"General", "WebSite", ""};
 
 // [Calendar]
 inline constexpr FlagSetting kCalendarForecast{"Calendar", "Forecast", true};

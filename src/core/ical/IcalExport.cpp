@@ -150,6 +150,10 @@ void AddReminder(icalcomponent* calendar, const UidSource& uids, const ReminderR
         report.problems.push_back("Reminder \"" + record.text + "\" — it repeats on no weekday");
         return;
     }
+    if (!entry.HasOccurrence()) {
+        report.problems.push_back("Reminder \"" + record.text + "\" — its date falls on no day");
+        return;
+    }
     icalcomponent* event = icalcomponent_new_vevent();
     icalcomponent_add_property(
         event, icalproperty_new_uid(

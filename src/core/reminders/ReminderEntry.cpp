@@ -86,13 +86,11 @@ bool ReminderEntry::Decode(const ReminderRecord& record, ReminderEntry& entry)
         case RecurKind::Daily:
             break; // the date is not used
         case RecurKind::Monthly:
-            if (day < 1 || day > 31)
-                return false;
+            // Kept whatever the day: rows of older databases and other programs may name day
+            // 0 (the present day) or one no month has; they are listed so they can be mended.
             entry.day = static_cast<std::uint8_t>(day);
             break;
         case RecurKind::Yearly:
-            if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(month, 2000))
-                return false;
             entry.month = static_cast<std::uint8_t>(month);
             entry.day = static_cast<std::uint8_t>(day);
             break;
@@ -114,6 +112,11 @@ bool ReminderEntry::Decode(const ReminderRecord& record, ReminderEntry& entry)
 
 void ReminderEntry::ComputeNext(const CalDateTime& now)
 {
+    if (!HasOccurrence()) {
+        // Sorted after every real time; the time of day still shows in the list.
+        next = CalDateTime(9999, 12, 31, hour, minute);
+        return;
+    }
     const std::int64_t nowKey = now.MinuteNumber();
     const auto beforeNow = [nowKey](const CalDateTime& t) { return t.MinuteNumber() < nowKey; };
     int y = year;
@@ -185,7 +188,22 @@ void ReminderEntry::ComputeNext(const CalDateTime& now)
 
 bool ReminderEntry::CanOccur() const
 {
-    return kind != RecurKind::Weekly || (weekdays & kWeekdayBits) != 0;
+    return HasOccurrence() && (kind != RecurKind::Weekly || (weekdays & kWeekdayBits) != 0);
+}
+
+bool ReminderEntry::HasOccurrence() const
+{
+    // A 0 takes the present month or day, so only a fixed day that never exists has none.
+    switch (kind) {
+    case RecurKind::Monthly:
+        return day <= 31;
+    case RecurKind::Yearly:
+        if (month > 12)
+            return false;
+        return month == 0 ? day <= 31 : day <= DaysInMonth(month, 2000);
+    default:
+        return true;
+    }
 }
 
 bool ReminderEntry::FallsOn(const CalDate& d) const
@@ -227,8 +245,16 @@ std::string ReminderEntry::RecurrenceText() const
         return text + ")";
     }
     case RecurKind::Monthly:
+        if (!HasOccurrence())
+            return Format("Monthly (%02d)", day);
         return "Monthly" + FormatDateText(" (%d)", next.year, next.month, next.day);
     case RecurKind::Yearly:
+        if (!HasOccurrence()) {
+            const std::string monthName = month >= 1 && month <= 12
+                                              ? FormatDateText("%b", 2000, month, 1)
+                                              : Format("%02d", month);
+            return Format("Yearly (%s %02d)", monthName.c_str(), day);
+        }
         return "Yearly" + FormatDateText(" (%b %d)", next.year, next.month, next.day);
     }
     return {};
@@ -236,6 +262,8 @@ std::string ReminderEntry::RecurrenceText() const
 
 std::string ReminderEntry::NextActiveText(const CalDateTime& now) const
 {
+    if (!HasOccurrence())
+        return "never";
     const std::string time = next.TimeText();
     const int days = next.Date().DaysBetween(now.Date());
     if (days == 0)

@@ -16,7 +16,7 @@ struct ReminderEntry {
     std::int32_t enabled = 1;
     std::string soundFile;
     std::uint8_t month = 0;    // 1-12, 0 = not fixed
-    std::uint8_t day = 0;      // 1-31, 0 = not fixed
+    std::uint8_t day = 0;      // 1-31, 0 = not fixed; above 31 in odd stored rows
     std::uint16_t year = 0;    // 0 = not fixed
     std::uint8_t weekdays = 0; // Weekly: bit 0 Sunday .. bit 6 Saturday
     std::uint8_t hour = 0;
@@ -38,8 +38,12 @@ struct ReminderEntry {
     // minute after the jump.
     void ComputeNext(const CalDateTime& now);
 
-    // False for a weekly reminder without any weekday: it has nothing to go off on.
+    // False for a weekly reminder without any weekday and for one without any occurrence: it
+    // has nothing to go off on.
     bool CanOccur() const;
+    // False when the stored date names a day no month or year has (monthly on day 32, yearly on
+    // 30 February): next is then "never", and the reminder never goes off.
+    bool HasOccurrence() const;
     // Whether the reminder is shown on calendar day d (the stored fields, not next).
     bool FallsOn(const CalDate& d) const;
     // The Recur column: "Once", "Weekly (MWF)", "Monthly (05)", "Yearly (Dec 25)", ...

@@ -10,10 +10,13 @@
 #include "gui/platform/SingleInstance.h"
 #include "gui/theme/AppIcon.h"
 #include "gui/weather/WeatherServiceProcess.h"
+#include "platform/Paths.h"
+#include "weather/LocaleUnits.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
+#include <cstdio>
 
 namespace daybrook {
 
@@ -67,14 +70,21 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     CreateSettings(commandLine);
     CreateObjects();
     StartWeatherService();
-    if (!OpenDatabase())
+    if (!CreateDatabase())
         return kFailed;
+    // A database that is there but cannot be opened is told over the main window, which is
+    // made without the stores' rows; the program ends after the message.
+    const QString openError = OpenDatabase();
     StartFeatures();
-    if (!LoadStores())
+    if (openError.isEmpty() && !LoadStores())
         return kFailed;
     LoadThemes();
     CreateMainWindow();
     PlaceMainWindow(commandLine);
+    if (!openError.isEmpty()) {
+        Fail(openError);
+        return kFailed;
+    }
     ScheduleStartWork();
     return kStarted;
 }
@@ -102,6 +112,12 @@ void DaybrookApp::PrepareApplication()
 // The settings and the weather feeds, which read their cache files when made.
 void DaybrookApp::CreateSettings(const CommandLine& commandLine)
 {
+    // Once, for data that runs from the build left beside the program in earlier versions.
+    const std::string moved = MoveDataOutOfBuildFolder();
+    if (!moved.empty()) {
+        std::fprintf(stderr, "%s\n", moved.c_str());
+        Log(kPlace, moved);
+    }
     m_objects.CreateSettings(commandLine.settingsFile);
     Step("Settings");
 }
@@ -110,6 +126,8 @@ void DaybrookApp::CreateSettings(const CommandLine& commandLine)
 void DaybrookApp::CreateObjects()
 {
     AppContext& context = m_objects.CreateObjects();
+    // A first start measures in the user's units: nobody in Berlin should meet °F first.
+    TakeLocaleUnitsIfUnset(context.settings, MeasurementLocaleName());
     if (m_objectsMade)
         m_objectsMade(context);
 }
@@ -132,17 +150,24 @@ void DaybrookApp::StartWeatherService()
     });
 }
 
-// The connection is made once, here: the stores share it, and a database that cannot be opened
-// (another program holds it locked, it is damaged) is reported after one busy wait.
-bool DaybrookApp::OpenDatabase()
+// A missing database is made from the blank copy; failing that, nothing can start.
+bool DaybrookApp::CreateDatabase()
 {
     Step("Database");
     if (!m_objects.CreateDatabaseFile())
         return Fail(kInitError);
+    return true;
+}
+
+// The connection is made once, here: the stores share it, and a database that cannot be opened
+// (another program holds it locked, it is damaged) is reported after one busy wait. The message
+// to show; empty when the database is open.
+QString DaybrookApp::OpenDatabase()
+{
     if (m_objects.OpenDatabase())
-        return true;
+        return {};
     const std::string& migrationError = m_objects.Context().database.MigrationError();
-    return Fail(migrationError.empty() ? kOpenError : QString::fromStdString(migrationError));
+    return migrationError.empty() ? kOpenError : QString::fromStdString(migrationError);
 }
 
 // The features and their own objects (the desklet).

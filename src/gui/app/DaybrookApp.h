@@ -73,7 +73,8 @@ private:
     void CreateSettings(const CommandLine& commandLine);
     void CreateObjects();
     void StartWeatherService();
-    bool OpenDatabase();
+    bool CreateDatabase();
+    QString OpenDatabase();
     void StartFeatures();
     bool LoadStores();
     void LoadThemes();

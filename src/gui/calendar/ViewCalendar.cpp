@@ -475,11 +475,8 @@ void ViewCalendar::mouseDoubleClickEvent(QMouseEvent* event)
         return;
     const QPoint pos = event->position().toPoint();
     Click(pos);
-    // Only in the grid: a quick second click on a small month or a title is not a request
-    // to write a note.
+    // On no day (the header, the day names, the detail panel) the selected day's note opens.
     const MonthLayout layout({0, 0, width(), height()});
-    if (!layout.Grid().Contains(pos.x(), pos.y()))
-        return;
     const int index = layout.HitTest(pos.x(), pos.y());
     if (index >= 0)
         EditNote(m_control.Grid().DateAt(index));

@@ -335,8 +335,13 @@ void DeskletWindow::Layout(DeskletSections asked)
     m_todo->setVisible(shown.todo);
     m_reminder->setVisible(true);
     PlaceControls();
-    FitToWidth(m_reminder);
     ApplyShape();
+    // Until the user moves it, the desklet stands where the stored position puts the part that
+    // shows now: the layout at creation is rarely the one the start ends with.
+    if (m_holdsRestoredPlace)
+        RestorePosition();
+    // The line names the reminder only while the calendar section shows.
+    RefreshReminderLine();
     m_context.settings.Set(setting::kDeskletShowCalendar, shown.calendar);
     m_context.settings.Set(setting::kDeskletShowWeather, shown.weather);
     m_context.settings.Set(setting::kDeskletShowTodo, shown.todo);
@@ -396,6 +401,7 @@ void DeskletWindow::RestorePosition()
     m_restoring = true;
     move(point.x, point.y);
     m_restoring = false;
+    m_holdsRestoredPlace = true;
 }
 
 void DeskletWindow::moveEvent(QMoveEvent* event)
@@ -422,6 +428,7 @@ void DeskletWindow::mouseMoveEvent(QMouseEvent* event)
 {
     if (!m_dragging)
         return QWidget::mouseMoveEvent(event);
+    m_holdsRestoredPlace = false; // the user's place from now on
     const QPoint proposed = event->globalPosition().toPoint() - m_dragOffset;
     const QRect desktop = screen() ? screen()->virtualGeometry() : QRect(0, 0, 1024, 768);
     const DeskPoint held = DeskletLayout::HeldInside(
@@ -672,7 +679,8 @@ void DeskletWindow::StoreNote()
 {
     const std::string text = m_note->toPlainText().toStdString();
     const std::string stored = m_context.notes.Note(m_shownDay);
-    if (EqualsIgnoreCase(text, stored) || EqualsIgnoreCase(text, DeskletLayout::kNotePlaceholder))
+    // A change of letter case alone is a change the user made: it is stored too.
+    if (text == stored || EqualsIgnoreCase(text, DeskletLayout::kNotePlaceholder))
         return;
     // Stored, the note reaches the calendar and this desklet through the cache's announcement.
     if (m_context.notes.SetNote(m_shownDay, text) == 0) {

@@ -57,7 +57,8 @@ public:
     bool Locked() const { return m_locked; }
     void ToggleLock();
 
-    // Moves the window to the stored "Position", held in the work area.
+    // Moves the window to the stored "Position", its visible part held in the work area; each
+    // later layout does it again until the user drags the desklet elsewhere.
     void RestorePosition();
 
     // The day shown; changing it refreshes the content.
@@ -138,6 +139,7 @@ private:
     bool m_dragging = false;
     QPoint m_dragOffset;
     bool m_restoring = false;
+    bool m_holdsRestoredPlace = false; // placed from the stored position, not moved since
     bool m_closing = false;
     bool m_laidOut = false; // the first layout applies whatever the flags
 };

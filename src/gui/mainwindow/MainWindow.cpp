@@ -17,6 +17,7 @@
 #include "gui/theme/AppIcon.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
+#include "platform/Text.h"
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
 #include "themes/ThemeViews.h"
@@ -26,16 +27,22 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
+#include <QTextEdit>
 #include <QTimer>
+#include <QUrl>
 
 namespace daybrook {
 
@@ -79,6 +86,8 @@ MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWid
     ApplyToViews();
     for (Feature* feature : m_features)
         feature->Attach(*this);
+    // Alt+Backspace undoes in every text field of the program, dialogs and desklet included.
+    qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow()
@@ -429,8 +438,7 @@ void MainWindow::RunCommand(int command)
     case cmd::kWebContact:
     case cmd::kWebThemes:
     case cmd::kWebUpdates:
-        ShellOpen(QString::fromStdString(
-            WebPageAddress(command, m_context.settings.Get(setting::kWebSite))));
+        OpenWebPage(command);
         break;
     case cmd::kLog: {
         LogDialog dialog(m_context.log, this);
@@ -492,6 +500,26 @@ void MainWindow::RunCommand(int command)
     }
 }
 
+void MainWindow::OpenWebPage(int command)
+{
+    const std::string site(TrimWhiteSpace(m_context.settings.Get(setting::kWebSite)));
+    if (!site.empty()) {
+        ShellOpen(QString::fromStdString(WebPageAddress(command, site)));
+        return;
+    }
+    // Without a site of the user's the shipped guide answers: it has a section for each page.
+    QUrl guide = QUrl::fromLocalFile(QString::fromStdString(ProgramFolder()) +
+                                     QStringLiteral("/help/index.html"));
+    guide.setFragment(QString::fromStdString(HelpSectionOf(command)));
+    ShellOpen(guide.toString());
+    if (command == cmd::kWebThemes) {
+        // Where the guide says to put the themes one makes or gets.
+        const QString themes = QString::fromStdString(UserThemesFolder());
+        QDir().mkpath(themes);
+        ShellOpen(themes);
+    }
+}
+
 void MainWindow::PrintShownView()
 {
     if (m_shownView != ViewId::Calendar)
@@ -499,6 +527,31 @@ void MainWindow::PrintShownView()
     // After the key's event: the print dialog runs its own loop.
     QMetaObject::invokeMethod(
         Calendar(), [calendar = Calendar()] { calendar->PrintMonth(); }, Qt::QueuedConnection);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    // The text fields know Ctrl+Z themselves but take Alt+Backspace for a Backspace.
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier &&
+            IsEditableText(watched)) {
+            QMetaObject::invokeMethod(watched, "undo");
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::IsEditableText(const QObject* object)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(object))
+        return !line->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(object))
+        return !plain->isReadOnly();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(object))
+        return !rich->isReadOnly();
+    return false;
 }
 
 void MainWindow::ForwardEditCommand(int command)

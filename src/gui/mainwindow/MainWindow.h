@@ -73,8 +73,11 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A line or text field the user can type into.
+    static bool IsEditableText(const QObject* object);
     void CreateMenus();
     void CreateStatusBar();
     void CreateTray();
@@ -88,6 +91,8 @@ private:
     void ForwardEditCommand(int command);
     // Ctrl+P prints the month when the calendar is the view shown.
     void PrintShownView();
+    // A Help menu web page: on the user's web site, else in the shipped help guide.
+    void OpenWebPage(int command);
     // The feature that claimed command, or nullptr.
     Feature* CommandOwner(int command) const;
 

@@ -136,8 +136,6 @@ void ViewNavigation::RefreshConditions()
     }
     m_alert->setCursor(m_conditions.alertTitle.empty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
 
-    const std::string location = settings.Get(setting::kLocationId);
-    m_updateButton->setVisible(!location.empty() && location != "0");
     Relayout();
 }
 

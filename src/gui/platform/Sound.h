@@ -5,8 +5,8 @@
 
 namespace daybrook {
 
-// Plays a WAV file without waiting for it. A missing or empty file beeps instead; without an
-// audio device nothing is heard and nothing is reported.
+// Plays a WAV file without waiting for it. A missing or empty file, or one the player cannot
+// decode, beeps instead; without an audio device nothing is heard and nothing is reported.
 void PlaySoundFile(const QString& path);
 
 // Replaces the player (tests record the files instead); an empty function restores it.

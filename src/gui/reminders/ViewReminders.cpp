@@ -5,6 +5,7 @@
 #include "gui/reminders/ReminderEditorDialog.h"
 #include "gui/reminders/ReminderFilterModel.h"
 #include "gui/reminders/ReminderListModel.h"
+#include "gui/theme/NavigationTheme.h"
 #include "gui/theme/ThemeColour.h"
 #include "platform/Text.h"
 #include "reminders/AlarmScheduler.h"
@@ -157,10 +158,12 @@ void ViewReminders::ApplyTheme()
     look.setColor(QPalette::Window, ToQColor(fields.navBackColor, Qt::black));
     look.setColor(QPalette::WindowText, ToQColor(fields.navTextColor, Qt::white));
     setPalette(look);
-    // The list and the buttons keep the desktop's own colours.
-    for (QWidget* child : {static_cast<QWidget*>(m_list), static_cast<QWidget*>(m_add),
-                           static_cast<QWidget*>(m_edit), static_cast<QWidget*>(m_delete)})
+    // The list's rows and their text wear the panel's colours too; the buttons keep the
+    // desktop's own.
+    for (QWidget* child : {static_cast<QWidget*>(m_add), static_cast<QWidget*>(m_edit),
+                           static_cast<QWidget*>(m_delete)})
         child->setPalette(QPalette());
+    ApplyListColours(*m_list, NavigationTheme::FromTheme(m_theme));
     update();
 }
 

@@ -3,6 +3,9 @@
 #include "gui/theme/ThemeColour.h"
 #include "themes/Theme.h"
 
+#include <QPalette>
+#include <QWidget>
+
 namespace daybrook {
 
 NavigationTheme NavigationTheme::FromTheme(const Theme& current)
@@ -17,6 +20,18 @@ NavigationTheme NavigationTheme::FromTheme(const Theme& current)
     theme.clockOn = ToQColor(fields.clockColorOn, theme.clockOn);
     theme.clockOff = ToQColor(fields.clockColorOff, theme.clockOff);
     return theme;
+}
+
+void ApplyListColours(QWidget& list, const NavigationTheme& theme)
+{
+    QPalette look = list.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        look.setColor(group, QPalette::Base, theme.backColor);
+        look.setColor(group, QPalette::AlternateBase, theme.backColor);
+        look.setColor(group, QPalette::Text, theme.textColor);
+    }
+    look.setColor(QPalette::Disabled, QPalette::Base, theme.backColor);
+    list.setPalette(look);
 }
 
 } // namespace daybrook

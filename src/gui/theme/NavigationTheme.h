@@ -2,6 +2,8 @@
 
 #include <QColor>
 #include <QString>
+
+class QWidget;
 #include <cstdint>
 
 namespace daybrook {
@@ -20,5 +22,9 @@ struct NavigationTheme {
 
     static NavigationTheme FromTheme(const Theme& theme);
 };
+
+// A list in the navigation colours: its background and the text's background in backColor,
+// the text in textColor. The selection keeps the desktop's highlight.
+void ApplyListColours(QWidget& list, const NavigationTheme& theme);
 
 } // namespace daybrook

@@ -127,13 +127,14 @@ QPushButton* ViewTodo::AddButton(const QString& text, const QString& tip, const 
 
 void ViewTodo::ApplyTheme()
 {
-    // Only the view's own background and label take the theme; the list, the notes and the
-    // buttons keep the desktop's colours.
+    // The view's background, its label and the list take the theme; the notes and the buttons
+    // keep the desktop's colours.
     const NavigationTheme theme = NavigationTheme::FromTheme(m_theme);
     m_backColor = theme.backColor;
     QPalette label = m_notesLabel->palette();
     label.setColor(QPalette::WindowText, theme.textColor);
     m_notesLabel->setPalette(label);
+    ApplyListColours(*m_list, theme);
     update();
 }
 

@@ -41,8 +41,13 @@ void WeatherFeature::Attach(MainWindow& frame)
         QMetaObject::invokeMethod(frame, std::move(call), Qt::QueuedConnection);
     };
     WeatherUpdater::Requests requests;
-    requests.statusText = [later, frame = &frame](const std::string& text) {
-        later([frame, text = QString::fromStdString(text)] { frame->SetStatusMessage(text); });
+    requests.statusText = [this, later, frame = &frame](const std::string& text) {
+        later([this, frame, text = QString::fromStdString(text)] {
+            frame->SetStatusMessage(text);
+            // The message is cleared when an update ends, after its news has been shown.
+            if (text.isEmpty())
+                m_showWhenNew = false;
+        });
     };
     requests.chooseLocation = [this, later] { later([this] { SetLocation(); }); };
     requests.updateWeather = [this, later] { later([this] { BeginUpdate(false); }); };
@@ -88,14 +93,25 @@ std::vector<int> WeatherFeature::Commands() const
 
 void WeatherFeature::RunCommand(int command)
 {
-    if (command == cmd::kSetLocation)
+    if (command == cmd::kSetLocation) {
         SetLocation();
-    else
-        BeginUpdate(false);
+        return;
+    }
+    // The user asked: the weather view comes forward with the new data (also that of an update
+    // already under way). Updates of the timer and at start leave the view shown alone.
+    if (!m_updater)
+        return;
+    m_showWhenNew = true;
+    if (!m_updater->BeginUpdate(false) && !m_updater->IsRunning())
+        m_showWhenNew = false; // no location yet: the location search was asked for
 }
 
 void WeatherFeature::OnWeatherChanged(WeatherChange::Kind kind)
 {
+    if (m_showWhenNew && m_frame && kind != WeatherChange::Kind::Alert) {
+        m_showWhenNew = false;
+        m_frame->ShowView(ViewId::Weather);
+    }
     switch (kind) {
     case WeatherChange::Kind::Conditions:
         if (m_view)
@@ -139,8 +155,10 @@ void WeatherFeature::SetLocation()
                           m_frame);
     const bool chosen = Prompts().RunDialog(dialog) == QDialog::Accepted;
     m_choosingLocation = false;
-    if (chosen && !dialog.ChosenId().empty())
+    if (chosen && !dialog.ChosenId().empty()) {
+        m_showWhenNew = dialog.ChosenId() != "0";
         m_updater->ApplyLocation(dialog.ChosenId());
+    }
 }
 
 void WeatherFeature::AnnounceSevereAlert()

@@ -48,6 +48,8 @@ private:
     // On the navigation panel, which shows the data it keeps fresh.
     QPointer<QTimer> m_updateTimer;
     bool m_choosingLocation = false;
+    // An update the user asked for runs: its first news brings the weather view forward.
+    bool m_showWhenNew = false;
     std::unique_ptr<WeatherUpdater> m_updater;
 };
 

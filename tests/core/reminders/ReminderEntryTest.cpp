@@ -57,10 +57,12 @@ TEST(ReminderEntryTest, DecodeKeepsValidRowsAndRefusesInvalidOnes)
         {0, "04312007", "0900", false}, // 31 April
         {0, "02292007", "0900", false}, // no 29 February in 2007
         {0, "1225 007", "0900", false},
-        {3, "00000000", "1000", false}, // a monthly reminder needs its day
-        {3, "00320000", "1000", false},
-        {4, "00250000", "1000", false}, // a yearly reminder needs its month
-        {4, "02300000", "1000", false},
+        // Odd rows of older databases and other programs are kept, so they can be listed.
+        {3, "00000000", "1000", true},
+        {3, "00320000", "1000", true},
+        {4, "00250000", "1000", true},
+        {4, "02300000", "1000", true},
+        {3, "0032000x", "1000", false},
     };
     for (const Case& c : cases) {
         ReminderEntry entry;

@@ -49,6 +49,49 @@ TEST(ReminderStoreTest, LoadDeletesPastOneTimeRemindersAndLeavesInvalidRowsAlone
     EXPECT_EQ(store.LastBuilt(), CalDateTime(2007, 12, 20, 10, 0));
 }
 
+// Rows older databases and other programs leave: a monthly reminder on day 0 (the present day)
+// or on a day no month has, a yearly one on a day its month lacks. The list shows them all, with
+// the next time worked out or "never"; only those with a next time can go off.
+TEST(ReminderStoreTest, OddStoredDatesAreListedWithTheirNextTimeOrNever)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    const int dayZero = db.Insert(MakeRecord(3, "00000000", "1100", "day zero"));
+    const int day45 = db.Insert(MakeRecord(3, "00450000", "0900", "day 45"));
+    const int february30 = db.Insert(MakeRecord(4, "02300000", "0800", "30 February"));
+    const int april31 = db.Insert(MakeRecord(4, "04310000", "0800", "31 April"));
+    const int monthZero = db.Insert(MakeRecord(4, "00200000", "0930", "month zero"));
+
+    ReminderStore& store = db.OpenStore();
+    EXPECT_EQ(store.Entries().size(), 5u);
+    std::vector<ReminderEntry> listed;
+    store.BuildPending(listed, false, false);
+    ASSERT_EQ(PendingIds(listed),
+              (std::vector<int>{dayZero, monthZero, february30, april31, day45}));
+    const CalDateTime now(2007, 12, 20, 10, 0);
+    struct Expected {
+        const char* next;
+        const char* recur;
+    };
+    const Expected expected[] = {
+        {"today 11:00 AM", "Monthly (20)"}, {"Dec 20 2008 9:30 AM", "Yearly (Dec 20)"},
+        {"never", "Yearly (Feb 30)"},       {"never", "Yearly (Apr 31)"},
+        {"never", "Monthly (45)"},
+    };
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        EXPECT_EQ(listed[index].NextActiveText(now), expected[index].next) << listed[index].text;
+        EXPECT_EQ(listed[index].RecurrenceText(), expected[index].recur) << listed[index].text;
+    }
+    EXPECT_EQ(listed[4].TimeText(), "9:00 AM");
+    // Nothing waits for a day that never comes.
+    EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{dayZero, monthZero}));
+    EXPECT_FALSE(store.HasRemindersOn({2007, 12, 30}));
+    // Still stored as they were, and they can be switched off and deleted.
+    EXPECT_EQ(store.SetEnabled(day45, 0), 1);
+    EXPECT_EQ(store.Delete(february30), 1);
+    EXPECT_EQ(RowIds(db), (std::vector<int>{dayZero, day45, april31, monthZero}));
+}
+
 TEST(ReminderStoreTest, ChangesAreStoredAndMoveThePendingList)
 {
     test::FixedClock clock(2007, 12, 20, 10, 0);

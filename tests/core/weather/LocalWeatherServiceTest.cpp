@@ -21,7 +21,7 @@ TEST(LocalWeatherServiceTest, OnlyTheDefaultLoopbackHostCountsAsTheLocalService)
         {"http://192.168.1.5:8642", false},
         {"https://127.0.0.1:8642", false},
         {"http://127.0.0.1:86420", false},
-        {"http://weather.example.org", false},
+        {"http://weather.example.test", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(IsDefaultWeatherHost(c.host), c.isDefault) << '"' << c.host << '"';

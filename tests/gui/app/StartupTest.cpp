@@ -149,16 +149,20 @@ TEST_F(StartupTest, TheDeskletsTodoListShowsTheStoredItems)
 
 TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)
 {
+    // A database that cannot be made is told before the main window exists; one that cannot
+    // be opened over the main window.
     struct Case {
         const char* name;
         std::function<void()> breakIt;
         QString message;
+        QString owner = QStringLiteral("mainFrame");
     };
     const std::vector<Case> cases = {
         {"no blank database to copy",
          [this] { ASSERT_TRUE(RemoveFile(m_sandbox.Program().File("bldc.wcd"))); },
          QStringLiteral("There was an error initializing the database.\n\nReinstall and try "
-                        "again.\n\nIf the problem persists, contact tech support.")},
+                        "again.\n\nIf the problem persists, contact tech support."),
+         QString()},
         {"a database file that is no database",
          [this] {
              ASSERT_TRUE(CreateFolderPath(DataFolder()));
@@ -187,6 +191,8 @@ TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)
         SCOPED_TRACE(c.name);
         c.breakIt();
         EXPECT_EQ(StartThatFails(), c.message);
+        ASSERT_EQ(m_prompter.asked.size(), 1u);
+        EXPECT_EQ(m_prompter.asked[0].owner, c.owner);
     }
 }
 

@@ -352,6 +352,29 @@ TEST_F(ViewCalendarTest, ThePanelKeepsTheSelectionAndItsMenuUsesIt)
     EXPECT_EQ(header->actions().first()->text(), QStringLiteral("Go to &Today"));
 }
 
+// A double click on no day (the day names, the header beside the titles, the detail panel)
+// opens the selected day's note; with no day selected it opens nothing.
+TEST_F(ViewCalendarTest, DoubleClickOnNoDayOpensTheSelectedDaysNote)
+{
+    auto view = MakeView();
+    const QPoint dayNames(300, 95);
+    const QPoint header(300, 40);
+    const QPoint panel(700, 660);
+    std::vector<CalDate> opened;
+    ScriptNotes([&opened](EditNotesDialog& dialog) {
+        opened.push_back(dialog.Day());
+        dialog.reject();
+    });
+    QTest::mouseDClick(view.get(), Qt::LeftButton, {}, header);
+    EXPECT_TRUE(opened.empty());
+
+    QTest::mouseClick(view.get(), Qt::LeftButton, {}, CellCenter(17)); // 12 December
+    for (const QPoint& point : {dayNames, header, panel})
+        QTest::mouseDClick(view.get(), Qt::LeftButton, {}, point);
+    EXPECT_EQ(opened, std::vector<CalDate>(3, CalDate(2007, 12, 12)));
+    EXPECT_EQ(view->Control().Selected(), 17);
+}
+
 TEST_F(ViewCalendarTest, HeaderClicksStepMonthsAndYears)
 {
     auto view = MakeView();

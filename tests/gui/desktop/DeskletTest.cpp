@@ -1,6 +1,7 @@
 #include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
+#include "core/db/DbTestSupport.h"
 #include "db/TodoItem.h"
 #include "desktop/DeskletLayout.h"
 #include "gui/GuiFixture.h"
@@ -12,6 +13,7 @@
 #include "gui/todo/TodoModel.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
+#include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
 #include "weather/DailyForecast.h"
 #include "weather/WeatherFeeds.h"
@@ -170,6 +172,42 @@ TEST_F(DeskletTest, StoredPositionIsPulledBackIntoTheWorkArea)
     EXPECT_EQ(desklet->y() + desklet->height(), area.bottom() + 1);
 }
 
+// The stored position is held on the screen for the layout auto-hide leaves, not for the
+// stored sections the desklet was made with, and again whenever that layout changes.
+TEST_F(DeskletTest, StoredPositionIsHeldForTheLayoutThatShows)
+{
+    Set("Desklet", "Position", "-400 100000");
+    DeskletWindow* desklet = Start(); // auto-hide, no note, no todo items
+    ASSERT_NE(desklet, nullptr);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const auto shown = [desklet] { return desklet->VisibleRect().translated(desklet->pos()); };
+    ASSERT_EQ(desklet->Sections(), (DeskletSections{false, true, false}));
+    EXPECT_EQ(shown().left(), area.left());
+    EXPECT_EQ(shown().bottom(), area.bottom());
+
+    ASSERT_NE(Context().notes.SetNote(CalDate(2007, 10, 5), "Dentist 3pm"), 0);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(desklet->Sections(), (DeskletSections{true, true, false}));
+    EXPECT_EQ(shown().left(), area.left());
+    EXPECT_EQ(shown().bottom(), area.bottom());
+
+    // Dragged by the user, it stays where it was put whatever shows.
+    const QPoint before = desklet->pos();
+    for (const auto& [type, local] : {std::pair{QEvent::MouseButtonPress, QPoint(150, 245)},
+                                      std::pair{QEvent::MouseMove, QPoint(180, 225)},
+                                      std::pair{QEvent::MouseButtonRelease, QPoint(180, 225)}}) {
+        QMouseEvent event(type, local, desklet->mapToGlobal(local),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(desklet, &event);
+    }
+    const QPoint placed = desklet->pos();
+    EXPECT_EQ(placed.x(), before.x() + 30);
+    desklet->Layout({false, true, false});
+    EXPECT_EQ(desklet->pos(), placed);
+}
+
 TEST_F(DeskletTest, TranslucencyIsClampedAndFullMeansOpaque)
 {
     Set("Desklet", "Translucency", "5");
@@ -273,6 +311,53 @@ TEST_F(DeskletTest, NoteBeingTypedIsStoredWhenTheDeskletCloses)
     m_app->Frame()->RunCommand(cmd::kShowDesklet); // "Hide Desklet"
     EXPECT_EQ(Desklet(), nullptr);
     EXPECT_EQ(Context().notes.Note(CalDate(2007, 10, 5)), "Pick up the parcel");
+}
+
+// A change of the letter case alone is a change: "buy milk" becomes "Buy milk".
+TEST_F(DeskletTest, NoteKeepsAChangeOfLetterCase)
+{
+    Set("Desklet", "AutoHide", "0");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    ASSERT_NE(Context().notes.SetNote(CalDate(2007, 10, 5), "buy milk"), 0);
+    QCoreApplication::processEvents();
+    desklet->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(desklet));
+    auto* note = Child<QPlainTextEdit>(desklet, "note");
+    note->setFocus();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(note->toPlainText(), "buy milk");
+    note->setPlainText("Buy milk");
+    desklet->FlushNote();
+    EXPECT_EQ(Context().notes.Note(CalDate(2007, 10, 5)), "Buy milk");
+}
+
+// The reminder line names the reminder while the calendar section shows and says "Reminder"
+// while it is cut off, as soon as auto-hide changes the layout.
+TEST_F(DeskletTest, ReminderLineFollowsTheLayoutAtOnce)
+{
+    DeskletWindow* desklet = Start(); // auto-hide, no note, no todo items
+    ASSERT_NE(desklet, nullptr);
+    ReminderRecord record;
+    record.recur = 0;
+    record.date = "10052007";
+    record.time = "2300";
+    record.text = "Call Anna";
+    ASSERT_EQ(Context().reminders.Add(record), 1);
+    QCoreApplication::processEvents();
+    auto* line = Child<QLabel>(desklet, "reminderLine");
+    ASSERT_FALSE(desklet->Sections().calendar);
+    EXPECT_EQ(line->text(), "Reminder: 1h 0m");
+
+    ASSERT_NE(Context().notes.SetNote(CalDate(2007, 10, 5), "Dentist 3pm"), 0);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(desklet->Sections().calendar);
+    EXPECT_EQ(line->text(), "Call Anna: 1h 0m");
+
+    ASSERT_GT(Context().notes.DeleteRange(CalDate(), CalDate()), 0);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(desklet->Sections().calendar);
+    EXPECT_EQ(line->text(), "Reminder: 1h 0m");
 }
 
 TEST_F(DeskletTest, TodoListShowsTheItemsAndTheirChanges)

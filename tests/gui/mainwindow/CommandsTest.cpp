@@ -5,14 +5,20 @@
 #include "gui/app/DaybrookApp.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "notes/NoteCache.h"
+#include "platform/FileSystem.h"
 #include "platform/Paths.h"
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -80,6 +86,61 @@ TEST_F(CommandsTest, DeleteNotesAsksFirstAndKeepsWhatTheChoiceSpares)
     EXPECT_EQ(m_prompter.asked[0].text,
               QStringLiteral("Are you sure you want to delete all notes older than today?\n\n"
                              "Today is: March 15, 2025"));
+}
+
+// Without a web site of the user's the Help menu's pages are sections of the shipped guide,
+// each of which is there; "Get more themes" also opens the folder themes go into.
+TEST_F(CommandsTest, WebPagesOpenTheHelpGuidesSectionsWithoutAWebSite)
+{
+    MainWindow& frame = StartFrame();
+    const QString guide = QString::fromStdString(ProgramFolder()) + "/help/index.html";
+    const std::vector<std::pair<int, QString>> pages = {
+        {cmd::kWebHome, "about"},      {cmd::kWebForum, "get-help"},
+        {cmd::kWebFaq, "faq"},         {cmd::kWebContact, "report"},
+        {cmd::kWebUpdates, "updates"}, {cmd::kWebThemes, "themes-make"},
+    };
+    std::string html;
+    ASSERT_TRUE(ReadFile(std::string(DAYBROOK_PROGRAM_DIR) + "/help/index.html", html));
+    QStringList expected;
+    for (const auto& [command, section] : pages) {
+        frame.RunCommand(command);
+        expected << QUrl::fromLocalFile(guide).toString() + "#" + section;
+        EXPECT_NE(html.find("<h2 id=\"" + section.toStdString() + "\">"), std::string::npos)
+            << section.toStdString();
+    }
+    expected << QString::fromStdString(UserThemesFolder());
+    EXPECT_EQ(m_opened, expected);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(UserThemesFolder())).isDir());
+    // The updates section names the version it came with.
+    std::string script;
+    ASSERT_TRUE(ReadFile(std::string(DAYBROOK_PROGRAM_DIR) + "/help/version.js", script));
+    EXPECT_TRUE(QString::fromStdString(script).contains(
+        QRegularExpression(QStringLiteral("installed-version.*\"version [0-9]+\\.[0-9]+"))))
+        << script;
+}
+
+// Alt+Backspace undoes in the text fields of the main window and of dialogs, as Ctrl+Z does;
+// a field that cannot be edited keeps its text.
+TEST_F(CommandsTest, AltBackspaceUndoesInTextFields)
+{
+    MainWindow& frame = StartFrame();
+    QDialog dialog(&frame);
+    auto* line = new QLineEdit(QStringLiteral("first"), &dialog);
+    auto* plain = new QPlainTextEdit(QStringLiteral("first"), &dialog);
+    auto* readOnly = new QLineEdit(QStringLiteral("fixed"), &dialog);
+    readOnly->setReadOnly(true);
+    for (QWidget* field : {static_cast<QWidget*>(line), static_cast<QWidget*>(plain)}) {
+        QTest::keyClick(field, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(field, QStringLiteral("x"));
+        // The cursor at the start: a Backspace there would do nothing.
+        QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace, Qt::AltModifier);
+    }
+    EXPECT_EQ(line->text(), QStringLiteral("first"));
+    EXPECT_EQ(plain->toPlainText(), QStringLiteral("first"));
+    QTest::keyClick(readOnly, Qt::Key_End);
+    QTest::keyClick(readOnly, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(readOnly->text(), QStringLiteral("fixed"));
 }
 
 TEST_F(CommandsTest, HelpAndWebPagesOpenWithTheDesktop)

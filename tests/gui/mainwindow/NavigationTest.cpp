@@ -1,3 +1,4 @@
+#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/mainwindow/AppView.h"
@@ -6,10 +7,14 @@
 #include "gui/mainwindow/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/weather/ViewWeather.h"
+#include "themes/Theme.h"
+#include "themes/ThemeViews.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -39,6 +44,52 @@ TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
     EXPECT_FALSE(panel->findChild<QLabel*>("navLine2")->isVisible());
     EXPECT_LT(line3->y(), line3Top); // the lines below moved up into the gap
     EXPECT_TRUE(panel->findChild<QLabel*>("alert")->isVisible());
+}
+
+// The panel's button stays hidden with a location and weather data; the command lives on in the
+// menu with its key.
+TEST_F(NavigationTest, UpdateWeatherButtonStaysHiddenAndTheCommandStays)
+{
+    InstallCurrentConditions();
+    StoreSettings([](SettingsStore& settings) { settings.Set(setting::kLocationId, "US0001"); });
+    test::TestFrame window;
+    MainWindow& frame = *window;
+    frame.show();
+    auto* button = frame.Navigation()->findChild<QAbstractButton*>("updateWeather");
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible());
+    frame.Navigation()->RefreshConditions();
+    EXPECT_FALSE(button->isVisible());
+    QAction* update = frame.Action(cmd::kUpdateWeather);
+    ASSERT_NE(update, nullptr);
+    EXPECT_TRUE(update->isEnabled());
+    EXPECT_EQ(update->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+}
+
+// The reminders and todo lists wear the theme's navigation colours (rows and text), at start and
+// after each theme change.
+TEST_F(NavigationTest, RemindersAndTodoListsTakeTheThemesNavigationColours)
+{
+    const std::string themes = std::string(DAYBROOK_PROGRAM_DIR) + "/Themes/";
+    StoreSettings(
+        [&](SettingsStore& settings) { settings.Set(setting::kTheme, themes + "BlueSky.wct"); });
+    test::TestFrame window;
+    MainWindow& frame = *window;
+    frame.show();
+    QWidget* lists[] = {frame.View(ViewId::Reminders)->findChild<QTreeView*>(),
+                        frame.View(ViewId::Todo)->findChild<QTreeView*>()};
+    const auto expectColours = [&](const QColor& back, const QColor& text) {
+        for (QWidget* list : lists) {
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::Base), back);
+            EXPECT_EQ(list->palette().color(QPalette::Inactive, QPalette::Base), back);
+            EXPECT_EQ(list->palette().color(QPalette::Active, QPalette::Text), text);
+        }
+    };
+    expectColours(QColor(30, 92, 160), QColor(255, 255, 255));
+    ASSERT_TRUE(window.Context().theme.Load(themes + "Midnight.wct"));
+    window.Context().themeViews.ApplyToViews(window.Context().theme);
+    expectColours(QColor(12, 18, 48), QColor(214, 220, 245));
 }
 
 TEST_F(NavigationTest, NewConditionsReachThePanelAndTheStatusPanesAfterTheUpdatersEvent)

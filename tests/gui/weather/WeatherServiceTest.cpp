@@ -206,6 +206,37 @@ TEST_F(WeatherServiceTest, OnlyAManualUpdateWithoutALocationAsksForOne)
     EXPECT_EQ(LocId(), "0");
 }
 
+// New data of an update the user asked for (Ctrl+W, the menus, the desklet, the hot key) brings
+// the weather view forward; the update timer's data leaves the view the user looks at.
+TEST_F(WeatherServiceTest, OnlyAnUpdateTheUserAskedForBringsTheWeatherViewForward)
+{
+    Store("Weather", "LocId", "US0013");
+    auto* timer = Frame().Navigation()->findChild<QTimer*>("weatherUpdateTimer");
+    ASSERT_EQ(Frame().ShownView(), ViewId::Calendar);
+    const auto finish = [&](int updates) {
+        ASSERT_TRUE(WaitFor([&] { return Log().UpdatesFinished() == updates; }));
+        QCoreApplication::processEvents();
+    };
+
+    emit timer->timeout({});
+    finish(1);
+    EXPECT_TRUE(Feeds().Current().HasData());
+    EXPECT_EQ(Frame().ShownView(), ViewId::Calendar);
+
+    Frame().Action(cmd::kUpdateWeather)->trigger();
+    EXPECT_EQ(Frame().ShownView(), ViewId::Calendar); // not before the data is there
+    finish(2);
+    EXPECT_EQ(Frame().ShownView(), ViewId::Weather);
+
+    Frame().ShowView(ViewId::Todo);
+    emit timer->timeout({});
+    finish(3);
+    EXPECT_EQ(Frame().ShownView(), ViewId::Todo);
+    Frame().RunCommand(cmd::kUpdateWeather); // as the tray's and the desklet's menus do
+    finish(4);
+    EXPECT_EQ(Frame().ShownView(), ViewId::Weather);
+}
+
 TEST_F(WeatherServiceTest, SearchListsMatchesAndSelectStoresTheIdAndFetchesAtOnce)
 {
     ASSERT_TRUE(Frame().Action(cmd::kSetLocation)->isEnabled());
