@@ -13,6 +13,10 @@ struct CommandLine {
     // "--export-ics FILE" / "--import-ics FILE": run the transfer without a window and end.
     std::string exportIcs;
     std::string importIcs;
+    // "--agenda [--days N] [--json]": print the agenda without a window and end.
+    bool agenda = false;
+    std::string agendaDays; // the word after "--days", as typed
+    bool json = false;
 };
 
 // Parses the arguments after the program name.

@@ -1,5 +1,7 @@
 #include "db/Migrations.h"
 
+#include "db/SnoozeTables.h"
+
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
 
@@ -26,6 +28,7 @@ const std::vector<Migration>& SchemaMigrations()
 {
     static const std::vector<Migration> migrations = {
         {1, "adding the reminders' calendar flag", AddReminderFlags},
+        {2, "adding the snoozed reminders", AddSnoozeTables},
     };
     return migrations;
 }

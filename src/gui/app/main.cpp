@@ -1,3 +1,4 @@
+#include "app/AgendaCommand.h"
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
@@ -39,12 +40,34 @@ int RunCalendarTransfer(int argc, char* argv[])
     return result;
 }
 
+// "--agenda [--days N] [--json]": the agenda goes to the terminal without a window, also while
+// another copy runs. -1 when the command line does not ask for it.
+int RunAgenda(int argc, char* argv[])
+{
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const daybrook::CommandLine commandLine = daybrook::ParseCommandLine(words);
+    if (!commandLine.agenda)
+        return -1;
+    std::setlocale(LC_ALL, "");
+    const daybrook::AppLog log;
+    daybrook::SettingsStore settings;
+    if (!commandLine.settingsFile.empty())
+        settings.ReloadFrom(commandLine.settingsFile);
+    std::string output;
+    const int result =
+        daybrook::RunAgendaCommand(settings, commandLine.agendaDays, commandLine.json, output);
+    std::fputs(output.c_str(), result == 0 ? stdout : stderr);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (const int transfer = RunCalendarTransfer(argc, argv); transfer >= 0)
         return transfer;
+    if (const int agenda = RunAgenda(argc, argv); agenda >= 0)
+        return agenda;
     // The desklet and the global hot keys need X11: under Wayland, XWayland serves them.
     daybrook::X11Session::PreferX11();
     QApplication app(argc, argv);

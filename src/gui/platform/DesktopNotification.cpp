@@ -1,6 +1,7 @@
 #include "gui/platform/DesktopNotification.h"
 
 #include "base/AppLog.h"
+#include "gui/platform/NotificationActions.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -16,6 +17,26 @@ namespace {
 
 const QString kBusName = QStringLiteral("daybrook-notifications");
 QString g_address;
+
+// The notifications sent with actions, waiting for the user's click.
+NotificationActions& SentWithActions()
+{
+    static NotificationActions sent;
+    return sent;
+}
+
+QDBusMessage NotifyCall(const QString& title, const QString& text, const QStringList& actions,
+                        const QVariantMap& hints, int timeoutMs)
+{
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QString::fromLatin1(DesktopNotification::kService),
+                                       QString::fromLatin1(DesktopNotification::kPath),
+                                       QString::fromLatin1(DesktopNotification::kService),
+                                       QStringLiteral("Notify"));
+    call << QStringLiteral("Daybrook") << 0u << QStringLiteral("dialog-information") << title
+         << text << actions << hints << timeoutMs;
+    return call;
+}
 
 QDBusConnection Bus()
 {
@@ -33,6 +54,7 @@ void DesktopNotification::UseBus(const QString& address)
 {
     if (!g_address.isEmpty())
         QDBusConnection::disconnectFromBus(kBusName);
+    SentWithActions().Clear();
     g_address = address;
 }
 
@@ -53,11 +75,7 @@ bool DesktopNotification::Show(const QString& title, const QString& text, int ti
     QDBusConnection bus = Bus();
     if (!bus.isConnected())
         return false;
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
-                                       QString::fromLatin1(kService), QStringLiteral("Notify"));
-    call << QStringLiteral("Daybrook") << 0u << QStringLiteral("dialog-information") << title
-         << text << QStringList() << QVariantMap() << timeoutMs;
+    const QDBusMessage call = NotifyCall(title, text, {}, {}, timeoutMs);
     // The answer is only of interest when it is an error, for the log.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     QObject::connect(
@@ -68,6 +86,52 @@ bool DesktopNotification::Show(const QString& title, const QString& text, int ti
             }
             done->deleteLater();
         });
+    return true;
+}
+
+QStringList DesktopNotification::Capabilities()
+{
+    QDBusConnection bus = Bus();
+    if (!bus.isConnected())
+        return {};
+    const QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(kService), QString::fromLatin1(kPath), QString::fromLatin1(kService),
+        QStringLiteral("GetCapabilities"));
+    const QDBusMessage reply = bus.call(call, QDBus::Block, kCapabilitiesTimeoutMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
+        return {};
+    return reply.arguments().constFirst().toStringList();
+}
+
+bool DesktopNotification::Send(const Request& request)
+{
+    QDBusConnection bus = Bus();
+    if (!bus.isConnected())
+        return false;
+    QStringList actions;
+    if (!request.actions.empty() && Capabilities().contains(QStringLiteral("actions"))) {
+        for (const Action& action : request.actions)
+            actions << action.key << action.label;
+    }
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("daybrook"));
+    hints.insert(QStringLiteral("urgency"),
+                 QVariant::fromValue(static_cast<uchar>(request.critical ? 2 : 1)));
+    const QDBusMessage call =
+        NotifyCall(request.title, request.text, actions, hints, request.timeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    const bool listen = !actions.isEmpty() && request.onAction;
+    const auto onAction = request.onAction;
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [bus, listen, onAction](QDBusPendingCallWatcher* done) {
+                         const QDBusPendingReply<uint> reply = *done;
+                         if (reply.isError())
+                             Log("DesktopNotification::Send()",
+                                 reply.error().message().toStdString());
+                         else if (listen)
+                             SentWithActions().Add(bus, reply.value(), onAction);
+                         done->deleteLater();
+                     });
     return true;
 }
 
