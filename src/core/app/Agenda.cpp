@@ -137,8 +137,8 @@ std::string Agenda::Text() const
     }
     text += "\nTodo\n";
     for (const TodoItem& item : openTodo)
-        text += "  " + item.desc + (item.completion.empty() ? "" : " (" + item.completion + ")") +
-                "\n";
+        text +=
+            "  " + item.desc + (item.completion.empty() ? "" : " (" + item.completion + ")") + "\n";
     return text;
 }
 
@@ -149,8 +149,8 @@ std::string Agenda::Json() const
         const Day& day = days[d];
         json += d ? ",{" : "{";
         json += "\"date\":" +
-                JsonString(Format("%04d-%02d-%02d", day.date.Year(), day.date.Month(),
-                                  day.date.Day())) +
+                JsonString(
+                    Format("%04d-%02d-%02d", day.date.Year(), day.date.Month(), day.date.Day())) +
                 ",\"events\":[";
         for (std::size_t e = 0; e < day.events.size(); ++e)
             json += (e ? "," : "") + JsonString(day.events[e]);

@@ -35,7 +35,8 @@ struct Agenda {
     std::vector<TodoItem> openTodo;
 
     // days from first on (days >= 1). Disabled reminders go off on no day.
-    static Agenda Build(const CalDate& first, int days, const std::map<int, ReminderEntry>& reminders,
+    static Agenda Build(const CalDate& first, int days,
+                        const std::map<int, ReminderEntry>& reminders,
                         const std::map<int, CalDateTime>& snoozes, const NoteMap& notes,
                         const SpecialEventList& events, const std::deque<TodoItem>& todo);
 

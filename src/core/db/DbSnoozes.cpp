@@ -61,7 +61,10 @@ int DbSnoozes::Delete(int reminderId)
     if (!IsOpen())
         return 0;
     try {
-        Connection().Prepare("DELETE FROM Snoozes WHERE _reminder = ?").Bind(1, reminderId).Execute();
+        Connection()
+            .Prepare("DELETE FROM Snoozes WHERE _reminder = ?")
+            .Bind(1, reminderId)
+            .Execute();
         return 1;
     } catch (const std::exception& error) {
         LogFailure("DbSnoozes::Delete()", error);
@@ -109,9 +112,9 @@ std::optional<CalDateTime> DbSnoozes::ParseTimeKey(const std::string& text)
 {
     CalDateTime time;
     char tail = 0;
-    if (text.size() != 16 || std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &time.year,
-                                         &time.month, &time.day, &time.hour, &time.minute,
-                                         &tail) != 5)
+    if (text.size() != 16 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%c", &time.year, &time.month, &time.day,
+                    &time.hour, &time.minute, &tail) != 5)
         return std::nullopt;
     if (time.month < 1 || time.month > 12 || time.day < 1 ||
         time.day > DaysInMonth(time.month, time.year) || time.hour > 23 || time.minute > 59 ||

@@ -1,7 +1,6 @@
 #include "db/Migrations.h"
 
 #include "db/SnoozeTables.h"
-
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
 

@@ -28,11 +28,10 @@ NotificationActions& SentWithActions()
 QDBusMessage NotifyCall(const QString& title, const QString& text, const QStringList& actions,
                         const QVariantMap& hints, int timeoutMs)
 {
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(QString::fromLatin1(DesktopNotification::kService),
-                                       QString::fromLatin1(DesktopNotification::kPath),
-                                       QString::fromLatin1(DesktopNotification::kService),
-                                       QStringLiteral("Notify"));
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(DesktopNotification::kService),
+        QString::fromLatin1(DesktopNotification::kPath),
+        QString::fromLatin1(DesktopNotification::kService), QStringLiteral("Notify"));
     call << QStringLiteral("Daybrook") << 0u << QStringLiteral("dialog-information") << title
          << text << actions << hints << timeoutMs;
     return call;

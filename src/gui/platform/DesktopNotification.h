@@ -20,7 +20,7 @@ public:
     static QStringList Capabilities();
 
     struct Action {
-        QString key;   // "default" is a click on the notification itself
+        QString key; // "default" is a click on the notification itself
         QString label;
     };
     struct Request {

@@ -68,8 +68,8 @@ void MissedRemindersWindow::AddAlarms(const std::vector<ReminderEntry>& missed)
         }
         if (listed)
             continue;
-        auto* item = new QTreeWidgetItem(
-            {QString::fromStdString(alarm.NextActiveText(now)), QString::fromStdString(alarm.text)});
+        auto* item = new QTreeWidgetItem({QString::fromStdString(alarm.NextActiveText(now)),
+                                          QString::fromStdString(alarm.text)});
         item->setData(0, kIdRole, alarm.id);
         item->setData(0, kMinuteRole, minute);
         m_list->addTopLevelItem(item);

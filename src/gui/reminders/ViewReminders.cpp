@@ -42,7 +42,8 @@ ViewReminders::ViewReminders(ReminderStore& reminders, SettingsStore& settings, 
       m_add(new QPushButton(QStringLiteral("Add..."), this)),
       m_edit(new QPushButton(QStringLiteral("Edit..."), this)),
       m_delete(new QPushButton(QStringLiteral("Delete..."), this)), m_list(new QTreeView(this)),
-      m_alarmTimer(new QTimer(this)), m_announceTimer(new QTimer(this)), m_announcer(this, reminders, settings)
+      m_alarmTimer(new QTimer(this)), m_announceTimer(new QTimer(this)),
+      m_announcer(this, reminders, settings)
 {
     setObjectName(QStringLiteral("remindersView"));
     m_showOneTime->setObjectName(QStringLiteral("showOneTime"));

@@ -3,12 +3,12 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/desktop/BalloonsAvailable.h"
-#include "gui/platform/DesktopNotification.h"
 #include "gui/desktop/TrayIcon.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
+#include "gui/platform/DesktopNotification.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
 #include "gui/weather/LocationDialog.h"
@@ -144,8 +144,7 @@ void WeatherFeature::SetLocation()
         m_updater->ApplyLocation(dialog.ChosenId());
 }
 
-void WeatherFeature::ShowSevereBalloon(TrayIcon* tray, const QString& caption,
-                                       const QString& title)
+void WeatherFeature::ShowSevereBalloon(TrayIcon* tray, const QString& caption, const QString& title)
 {
     // The notification service goes first: a click on its notification opens the weather view.
     if (DesktopNotification::Available()) {

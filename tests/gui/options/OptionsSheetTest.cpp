@@ -277,6 +277,11 @@ TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherBalloonsCanBeShown)
     OptionsPage& reminder = Show(*sheet, "Reminder");
     Find<QCheckBox>(reminder, "balloon")->setChecked(false);
     Find<QCheckBox>(reminder, "popup")->setChecked(true);
+    QCheckBox* missed = Find<QCheckBox>(reminder, "missedNotice");
+    EXPECT_EQ(missed->text(), QStringLiteral("Tell me about reminders I missed while Daybrook was "
+                                             "not running or the computer was asleep"));
+    EXPECT_FALSE(missed->isChecked());
+    missed->setChecked(true);
     m_prompter.chosenFile = "/sounds/bell.wav";
     QTest::mouseClick(Find<QWidget>(reminder, "findSound"), Qt::LeftButton);
     EXPECT_EQ(m_prompter.fileTitle, QStringLiteral("Find Sound"));
@@ -286,6 +291,7 @@ TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherBalloonsCanBeShown)
     EXPECT_FALSE(ReminderBalloonOn(settings, true));
     EXPECT_TRUE(ReminderPopupOn(settings, true));
     EXPECT_EQ(DefaultReminderSound(settings), "/sounds/bell.wav");
+    EXPECT_TRUE(MissedNoticeOn(settings));
     std::vector<std::string> recent;
     settings.GetMRU("Reminder", "Sound", recent);
     EXPECT_EQ(recent, std::vector<std::string>{"/sounds/bell.wav"});
