@@ -51,8 +51,13 @@ bool ReminderStore::Load()
     LoadSnoozes(CalDateTime::Now());
     std::vector<int> expired;
     BuildPending(m_pending, true, true, &expired);
-    // A one-time reminder snoozed past its own time stays until the snooze went off.
-    std::erase_if(expired, [this](int id) { return m_snoozes.contains(id); });
+    // A one-time reminder snoozed past its own time stays until the snooze went off, and one
+    // listed as missed stays until the next start, so that it can still be snoozed.
+    std::erase_if(expired, [this](int id) {
+        return m_snoozes.contains(id) ||
+               std::any_of(m_missedWhileClosed.begin(), m_missedWhileClosed.end(),
+                           [id](const ReminderEntry& missed) { return missed.id == id; });
+    });
     if (!expired.empty() && m_table->DeleteMany(expired)) {
         for (int id : expired)
             m_entries.erase(id);
@@ -361,18 +366,18 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
             continue;
         ReminderEntry entry = stored;
         entry.ComputeNext(now);
+        // The list keeps a one-time reminder that went off and was snoozed: the snooze shows.
+        const bool listedForSnooze = !enabledOnly && m_snoozes.contains(id);
         // An occurrence that went off already in this minute is over: a one-time reminder is
         // done, a recurring one waits for its following occurrence.
         const auto taken = m_taken.find(id);
         if (taken != m_taken.end() && taken->second == entry.next) {
-            if (entry.kind == RecurKind::Once)
+            if (entry.kind == RecurKind::Once && !listedForSnooze)
                 continue;
             CalDateTime later = now;
             later.AddMinutes(1);
             entry.ComputeNext(later);
         }
-        // The list keeps a one-time reminder that went off and was snoozed: the snooze shows.
-        const bool listedForSnooze = !enabledOnly && m_snoozes.contains(id);
         if (entry.kind == RecurKind::Once && entry.next.IsEarlierThan(now) && !listedForSnooze) {
             if (expired)
                 expired->push_back(id);

@@ -88,27 +88,33 @@ bool DesktopNotification::Show(const QString& title, const QString& text, int ti
     return true;
 }
 
-QStringList DesktopNotification::Capabilities()
-{
-    QDBusConnection bus = Bus();
-    if (!bus.isConnected())
-        return {};
-    const QDBusMessage call = QDBusMessage::createMethodCall(
-        QString::fromLatin1(kService), QString::fromLatin1(kPath), QString::fromLatin1(kService),
-        QStringLiteral("GetCapabilities"));
-    const QDBusMessage reply = bus.call(call, QDBus::Block, kCapabilitiesTimeoutMs);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty())
-        return {};
-    return reply.arguments().constFirst().toStringList();
-}
-
 bool DesktopNotification::Send(const Request& request)
 {
     QDBusConnection bus = Bus();
     if (!bus.isConnected())
         return false;
+    // The service is asked what it can do first, without waiting on the gui thread: a service
+    // in this very process (or a slow one) answers through the event loop.
+    const QDBusMessage ask = QDBusMessage::createMethodCall(
+        QString::fromLatin1(kService), QString::fromLatin1(kPath), QString::fromLatin1(kService),
+        QStringLiteral("GetCapabilities"));
+    auto* asking = new QDBusPendingCallWatcher(bus.asyncCall(ask, kCapabilitiesTimeoutMs));
+    QObject::connect(asking, &QDBusPendingCallWatcher::finished, asking,
+                     [bus, request](QDBusPendingCallWatcher* answered) {
+                         const QDBusPendingReply<QStringList> capabilities = *answered;
+                         answered->deleteLater();
+                         const bool withActions =
+                             !capabilities.isError() &&
+                             capabilities.value().contains(QStringLiteral("actions"));
+                         Notify(bus, request, withActions);
+                     });
+    return true;
+}
+
+void DesktopNotification::Notify(QDBusConnection bus, const Request& request, bool withActions)
+{
     QStringList actions;
-    if (!request.actions.empty() && Capabilities().contains(QStringLiteral("actions"))) {
+    if (withActions) {
         for (const Action& action : request.actions)
             actions << action.key << action.label;
     }
@@ -131,7 +137,6 @@ bool DesktopNotification::Send(const Request& request)
                              SentWithActions().Add(bus, reply.value(), onAction);
                          done->deleteLater();
                      });
-    return true;
 }
 
 } // namespace daybrook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -15,9 +16,6 @@ public:
     static bool Available();
     // Sends a notification and returns at once; false when there is no bus to send it on.
     static bool Show(const QString& title, const QString& text, int timeoutMs);
-
-    // What the service says it can do ("actions", "body", ...); empty when it does not answer.
-    static QStringList Capabilities();
 
     struct Action {
         QString key; // "default" is a click on the notification itself
@@ -35,7 +33,8 @@ public:
         std::function<void(const QString& action)> onAction;
     };
     // Sends the notification with the hint desktop-entry "daybrook" (and no sound hint:
-    // Daybrook plays its own sounds) and returns at once; false when there is no bus.
+    // Daybrook plays its own sounds), with its actions when the service's capabilities include
+    // "actions", and returns at once; false when there is no bus.
     static bool Send(const Request& request);
 
     // The bus to talk to, by address (tests start a private one); empty: the session bus.
@@ -45,6 +44,9 @@ public:
     static constexpr const char* kPath = "/org/freedesktop/Notifications";
     // How long an alarm waits for the service to name its capabilities.
     static constexpr int kCapabilitiesTimeoutMs = 1000;
+
+private:
+    static void Notify(QDBusConnection bus, const Request& request, bool withActions);
 };
 
 } // namespace daybrook

@@ -47,7 +47,8 @@ protected:
             EXPECT_EQ(m_store->Add(record), 1);
             m_ids.push_back(record.id);
         }
-        EXPECT_EQ(m_store->Snooze(m_ids[0], 15), 1); // 08:45 today
+        EXPECT_EQ(m_store->SetEnabled(m_ids[3], 0), 1); // Add enables what it stores
+        EXPECT_EQ(m_store->Snooze(m_ids[0], 15), 1);    // 08:45 today
         DbNotes notes(m_database);
         EXPECT_EQ(notes.WriteDay(CalDate(2007, 12, 21), "\r\nBuy a tree\r\nand lights"), 1);
         DbTodo todo(m_database);

@@ -1,6 +1,7 @@
 #include "ReminderTestSupport.h"
 #include "db/DbSnoozes.h"
 #include "platform/Clock.h"
+#include "platform/Text.h"
 
 #include <gtest/gtest.h>
 

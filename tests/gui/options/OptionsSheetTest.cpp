@@ -333,7 +333,12 @@ TEST_F(OptionsSheetTest, TheReminderPageDefaultsAreWhatTheAlarmsDo)
     QObject::connect(tray, &TrayIcon::balloonShown, [&trayBalloons] { ++trayBalloons; });
 
     // The alarms as the reminders view runs them.
-    GuiReminderAnnouncer announcer(&*frame);
+    GuiReminderAnnouncer announcer(&*frame, objects.reminders, objects.settings);
+    QStringList boxes; // the "Reminder" boxes shown
+    m_prompter.dialogScript = [&boxes](QDialog& dialog) {
+        boxes << dialog.findChild<QLabel*>(QStringLiteral("text"))->text();
+        return int(QDialog::Accepted);
+    };
     announcer.SetTrayIcon(tray);
     AlarmScheduler alarms(objects.reminders, announcer);
     alarms.Tick();
@@ -372,13 +377,13 @@ TEST_F(OptionsSheetTest, TheReminderPageDefaultsAreWhatTheAlarmsDo)
         clock.Advance(minute == 1 ? 31 : 60);
         const int trayBefore = trayBalloons;
         const std::size_t notesBefore = bus.Notes().size();
-        const std::size_t asked = m_prompter.asked.size();
+        const qsizetype boxesBefore = boxes.size();
         ASSERT_TRUE(alarms.Tick().startAnnouncing);
         while (alarms.AnnounceNext() >= 0) {
         }
 
-        const bool popup = m_prompter.asked.size() > asked &&
-                           m_prompter.asked.back().text == QString::fromLatin1(c.condition);
+        const bool popup =
+            boxes.size() > boxesBefore && boxes.back() == QString::fromLatin1(c.condition);
         EXPECT_EQ(popup, !c.balloon);
         if (c.balloon && c.trayShown) {
             EXPECT_EQ(trayBalloons, trayBefore + 1);

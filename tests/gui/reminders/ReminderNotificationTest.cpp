@@ -221,14 +221,22 @@ TEST_F(ReminderNotificationTest, ABoxSnoozeOutlivesARestartAndTheMissedAlarmIsLi
     auto* rows = missed->findChild<QTreeWidget*>(QStringLiteral("list"));
     ASSERT_EQ(rows->topLevelItemCount(), 1);
     EXPECT_EQ(rows->topLevelItem(0)->text(1), QStringLiteral("Feed the cat"));
-    missed->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+    // Snoozed from the window at 09:11 with the last choice (30 minutes): 09:41, once.
+    missed->findChild<QPushButton*>(QStringLiteral("snooze"))->click();
     EXPECT_FALSE(missed->isVisible());
+    ASSERT_EQ(Store().Snoozes().size(), 2u);
+    EXPECT_EQ(Store().Snoozes().rbegin()->second, CalDateTime(2025, 3, 15, 9, 41));
 
     m_clock.Advance(18 * 60 + 30); // 09:30:01
     Tick();
     QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 2, 5000);
     EXPECT_EQ(boxes[1], QStringLiteral("Call Anna"));
     EXPECT_EQ(Store().SnoozedUntil(call), nullptr);
+    m_clock.Advance(11 * 60); // 09:41:01
+    Tick();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 3, 5000);
+    EXPECT_EQ(boxes[2], QStringLiteral("Feed the cat"));
+    EXPECT_TRUE(Store().Snoozes().empty());
 }
 
 } // namespace

@@ -267,8 +267,9 @@ TEST_F(RemindersAlarmTest, ASuspendDropsMissedRemindersAndListsThemOnlyWhenAsked
         Tick(*frame);
         QTest::qWait(100);
         EXPECT_TRUE(m_timed.popups.empty());
-        if (missed)
+        if (missed) {
             EXPECT_EQ(MissedRows(*missed).size(), 2);
+        }
         for (const ReminderRecord& row : AllStored())
             ASSERT_EQ(Context().reminders.Delete(row.id), 1);
         UseFrame(nullptr);
