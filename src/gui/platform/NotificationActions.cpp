@@ -12,10 +12,10 @@ void NotificationActions::Add(QDBusConnection bus, uint id, Handler handler)
         const QString service = QString::fromLatin1(DesktopNotification::kService);
         const QString path = QString::fromLatin1(DesktopNotification::kPath);
         const bool invoked = bus.connect(service, path, service, QStringLiteral("ActionInvoked"),
-                                         this, SLOT(OnActionInvoked(uint,QString)));
+                                         this, SLOT(OnActionInvoked(uint, QString)));
         const bool closed =
             bus.connect(service, path, service, QStringLiteral("NotificationClosed"), this,
-                        SLOT(OnClosed(uint,uint)));
+                        SLOT(OnClosed(uint, uint)));
         if (invoked && closed)
             m_listening << bus.name();
     }
