@@ -2,8 +2,10 @@
 
 #include "gui/platform/DesktopNotification.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 
 namespace daybrook::test {
 
@@ -31,8 +33,9 @@ NotificationBus::~NotificationBus()
         m_bus.kill();
 }
 
-bool NotificationBus::StartService()
+bool NotificationBus::StartService(bool withActions)
 {
+    m_service.withActions = withActions;
     QDBusConnection service = QDBusConnection::connectToBus(m_address, kServiceConnection);
     return service.isConnected() &&
            service.registerVirtualObject(QString::fromLatin1(DesktopNotification::kPath),
@@ -44,11 +47,34 @@ bool NotificationBus::Service::handleMessage(const QDBusMessage& message,
                                              const QDBusConnection& connection)
 {
     const QList<QVariant> args = message.arguments();
+    if (message.member() == QLatin1String("GetCapabilities")) {
+        QStringList capabilities{QStringLiteral("body")};
+        if (withActions)
+            capabilities << QStringLiteral("actions");
+        connection.send(message.createReply(capabilities));
+        return true;
+    }
+    if (message.member() == QLatin1String("CloseNotification") && args.size() == 1) {
+        closed.push_back(args[0].toUInt());
+        connection.send(message.createReply());
+        return true;
+    }
     if (message.member() != QLatin1String("Notify") || args.size() != 8)
         return false;
-    notes.push_back({args[0].toString(), args[3].toString(), args[4].toString(), args[7].toInt()});
-    connection.send(message.createReply(QVariant::fromValue(uint(notes.size()))));
+    const uint id = uint(notes.size() + 1);
+    notes.push_back({args[0].toString(), args[3].toString(), args[4].toString(), args[7].toInt(),
+                     args[5].toStringList(), qdbus_cast<QVariantMap>(args[6]), id});
+    connection.send(message.createReply(QVariant::fromValue(id)));
     return true;
+}
+
+void NotificationBus::InvokeAction(uint id, const QString& action)
+{
+    QDBusMessage signal = QDBusMessage::createSignal(
+        QString::fromLatin1(DesktopNotification::kPath),
+        QString::fromLatin1(DesktopNotification::kService), QStringLiteral("ActionInvoked"));
+    signal << id << action;
+    QDBusConnection(kServiceConnection).send(signal);
 }
 
 } // namespace daybrook::test

@@ -3,13 +3,16 @@
 #include <QDBusVirtualObject>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <vector>
 
 namespace daybrook::test {
 
 // A private session bus (dbus-run-session) that DesktopNotification talks to while this object
 // lives, optionally with a stand-in for the desktop's notification service that records what
-// it is sent. Without the service on it, the bus has no notifications to offer.
+// it is sent and can click an action of a notification. Without the service on it, the bus has
+// no notifications to offer.
 class NotificationBus {
 public:
     struct Note {
@@ -17,6 +20,9 @@ public:
         QString summary;
         QString body;
         int timeoutMs;
+        QStringList actions; // key, label, key, label, ...
+        QVariantMap hints;
+        uint id;
     };
 
     NotificationBus();
@@ -25,15 +31,22 @@ public:
     // Empty when dbus-run-session could not start a bus.
     const QString& Address() const { return m_address; }
 
-    // Puts the stand-in service on the bus.
-    bool StartService();
+    // Puts the stand-in service on the bus; without actions it does not offer the "actions"
+    // capability, as some notification services do not.
+    bool StartService(bool withActions = true);
 
     const std::vector<Note>& Notes() const { return m_service.notes; }
+    // The ids CloseNotification was called with.
+    const std::vector<uint>& Closed() const { return m_service.closed; }
+    // The user clicks the action of notification id (ActionInvoked).
+    void InvokeAction(uint id, const QString& action);
 
 private:
     class Service : public QDBusVirtualObject {
     public:
         std::vector<Note> notes;
+        std::vector<uint> closed;
+        bool withActions = true;
 
         QString introspect(const QString&) const override { return {}; }
         bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;

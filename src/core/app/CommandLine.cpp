@@ -8,7 +8,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine result;
     bool optionSeen = false;
-    // The file of --export-ics / --import-ics: the next word, even one starting with "/".
+    // The file of --export-ics / --import-ics (the count of --days): the next word, even one
+    // starting with "/".
     std::string* fileFor = nullptr;
     for (const std::string& argument : arguments) {
         if (argument.empty())
@@ -27,6 +28,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 fileFor = &result.importIcs;
             else if (result.lastFlag == "find")
                 fileFor = &result.find;
+            else if (result.lastFlag == "days")
+                fileFor = &result.agendaDays;
+            result.agenda = result.agenda || result.lastFlag == "agenda";
+            result.json = result.json || result.lastFlag == "json";
             if (result.lastFlag == "min")
                 result.startHidden = true;
             continue;

@@ -15,6 +15,10 @@ struct CommandLine {
     std::string importIcs;
     // "--find TEXT": list what matches without a window and end.
     std::string find;
+    // "--agenda [--days N] [--json]": print the agenda without a window and end.
+    bool agenda = false;
+    std::string agendaDays; // the word after "--days", as typed
+    bool json = false;
 };
 
 // Parses the arguments after the program name.

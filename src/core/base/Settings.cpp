@@ -55,6 +55,7 @@ std::span<const SettingEntry> AllSettings()
             &kReminderPopup,
             &kDefaultSound,
             &kMissedNotice,
+            &kSnoozeMinutes,
             &kRecentSounds,
             &kDeskletEnabled,
             &kDeskletLock,

@@ -142,6 +142,8 @@ inline constexpr NoticeSetting kReminderPopup{"Reminder", "Popup", false};
 inline constexpr TextSetting kDefaultSound{"Reminder", "DefaultSound", "/Sounds/chimes.wav", true};
 // List the reminders that a suspended machine slept through.
 inline constexpr FlagSetting kMissedNotice{"Reminder", "MissedNotice", false};
+// The minutes "Snooze" chose last (5, 10, 15, 30 or 60).
+inline constexpr IntSetting kSnoozeMinutes{"Reminder", "SnoozeMinutes", 10, 1, 60};
 // The sounds used lately, offered by the reminder editors and the options.
 inline constexpr RecentSetting kRecentSounds{"Reminder", "Sound"};
 

@@ -65,6 +65,18 @@ std::int64_t CalDateTime::MinuteNumber() const
     return DaysFromCivil(year, month, day) * 1440 + hour * 60 + minute;
 }
 
+CalDateTime CalDateTime::PlusMinutes(std::int64_t minutes) const
+{
+    const std::int64_t number = MinuteNumber() + minutes;
+    const std::int64_t days = number >= 0 ? number / 1440 : (number - 1439) / 1440;
+    const std::int64_t ofDay = number - days * 1440;
+    CalDateTime result;
+    CivilFromDays(days, result.year, result.month, result.day);
+    result.hour = static_cast<int>(ofDay / 60);
+    result.minute = static_cast<int>(ofDay % 60);
+    return result;
+}
+
 std::string CalDateTime::TimeText() const
 {
     return daybrook::TimeText(hour, minute);

@@ -39,6 +39,8 @@ public:
     std::int64_t SecondsBetween(const CalDateTime& other) const;
     // Minutes since 1 January 1970 of this wall-clock time: a key that orders date-times.
     std::int64_t MinuteNumber() const;
+    // The wall-clock time minutes later (earlier when negative), across days and months.
+    CalDateTime PlusMinutes(std::int64_t minutes) const;
     bool operator==(const CalDateTime& other) const = default;
 
     // The locale's short time: "3:45 PM".

@@ -1,6 +1,7 @@
 #include "db/Migrations.h"
 
 #include "db/FindIndex.h"
+#include "db/SnoozeTables.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
 
@@ -27,6 +28,7 @@ const std::vector<Migration>& SchemaMigrations()
 {
     static const std::vector<Migration> migrations = {
         {1, "adding the reminders' calendar flag", AddReminderFlags},
+        {2, "adding the snoozed reminders", AddSnoozeTables},
         {3, "building the search index", AddFindIndex},
     };
     return migrations;

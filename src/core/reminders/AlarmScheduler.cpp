@@ -1,11 +1,16 @@
 #include "reminders/AlarmScheduler.h"
 
+#include "base/AppLog.h"
 #include "calendar/DateUtils.h"
 #include "platform/Clock.h"
 #include "platform/Text.h"
 #include "reminders/ReminderAnnouncer.h"
 #include "reminders/ReminderSettings.h"
 #include "reminders/ReminderStore.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace daybrook {
 
@@ -22,20 +27,18 @@ int AlarmScheduler::DelayToNextMinuteMs(const SystemTime& now)
     return static_cast<int>(SecondsBetween(wake, now) * 1000);
 }
 
-std::string AlarmScheduler::MissedText(const std::vector<ReminderEntry>& missed,
-                                       const CalDateTime& now)
+void AlarmScheduler::AddMissed(std::vector<ReminderEntry> missed)
 {
-    std::string text;
-    for (std::size_t i = 0; i < missed.size(); ++i) {
-        if (!text.empty())
-            text += '\n';
-        if (i == kMissedLines) {
-            text += "...";
-            break;
-        }
-        text += missed[i].NextActiveText(now) + " - " + missed[i].text;
+    for (ReminderEntry& alarm : missed) {
+        const bool known = std::any_of(m_missed.begin(), m_missed.end(), [&](const auto& listed) {
+            return listed.id == alarm.id && listed.next == alarm.next;
+        });
+        if (!known)
+            m_missed.push_back(std::move(alarm));
     }
-    return text;
+    std::stable_sort(m_missed.begin(), m_missed.end(), [](const auto& a, const auto& b) {
+        return a.next.MinuteNumber() < b.next.MinuteNumber();
+    });
 }
 
 bool AlarmScheduler::IsQueuedOrShowing(int id) const
@@ -53,22 +56,30 @@ AlarmScheduler::TickResult AlarmScheduler::Tick()
 {
     TickResult result;
     result.nextTickMs = DelayToNextMinuteMs(Clock::Now());
+    // Alarms missed while Daybrook was not running are found from this record.
+    m_store.MarkRunning(false);
 
     // Reminders whose minute passed unannounced (the machine slept, the clock jumped) are
     // dropped; the user may ask to be told about them once they are found.
     const bool tellMissed = MissedNoticeOn(m_store.Settings());
     std::vector<ReminderEntry> missed;
     ReminderEntry entry;
+    bool taken = false;
     while (m_store.TakeDue(entry, tellMissed ? &missed : nullptr)) {
         // A reminder still waiting in the queue or on screen is not stacked up a second time.
         if (!IsQueuedOrShowing(entry.id))
             m_queue.push_back(std::move(entry));
+        taken = true;
     }
-    if (!missed.empty()) {
-        const std::string text = MissedText(missed, CalDateTime::Now());
-        m_missedNotice = m_missedNotice.empty() ? text : m_missedNotice + "\n" + text;
+    if (taken)
+        m_store.MarkRunning(true);
+    if (tellMissed) {
+        std::vector<ReminderEntry> whileClosed = m_store.TakeMissedWhileClosed();
+        missed.insert(missed.begin(), std::make_move_iterator(whileClosed.begin()),
+                      std::make_move_iterator(whileClosed.end()));
     }
-    if ((!m_queue.empty() || !m_missedNotice.empty()) && !m_running) {
+    AddMissed(std::move(missed));
+    if ((!m_queue.empty() || !m_missed.empty()) && !m_running) {
         m_running = true;
         result.startAnnouncing = true;
     }
@@ -80,13 +91,12 @@ int AlarmScheduler::AnnounceNext()
     if (m_showing)
         return -1; // called again from inside an open popup: the outer call goes on
     // What is due now goes first; the list of missed ones follows the last of them.
-    if (m_queue.empty() && !m_missedNotice.empty()) {
+    if (m_queue.empty() && !m_missed.empty()) {
         m_running = true;
-        const std::string text = std::move(m_missedNotice);
-        m_missedNotice.clear();
+        const std::vector<ReminderEntry> missed = std::exchange(m_missed, {});
         m_showing = true;
         m_showingId = -1;
-        m_announcer.ShowPopup(text, "Missed reminders");
+        m_announcer.ShowMissed(missed);
         m_showing = false;
         return m_queue.empty() ? 0 : kAnnounceGapMs;
     }
@@ -103,10 +113,15 @@ int AlarmScheduler::AnnounceNext()
     const bool balloons = m_announcer.BalloonsAvailable();
     m_announcer.PlaySound(entry.soundFile);
     if (ReminderBalloonOn(m_store.Settings(), balloons))
-        m_announcer.ShowBalloon("Reminder",
+        m_announcer.ShowBalloon(entry, "Reminder",
                                 Utf8Left(entry.text, ReminderAnnouncer::kBalloonTextChars));
-    if (ReminderPopupOn(m_store.Settings(), balloons))
-        m_announcer.ShowPopup(entry.text, "Reminder");
+    if (ReminderPopupOn(m_store.Settings(), balloons)) {
+        const int snoozeMinutes = m_announcer.ShowReminderBox(entry);
+        // A snooze of a reminder deleted while the box was open has nothing left to go off.
+        if (snoozeMinutes > 0 && !m_store.Snooze(entry.id, snoozeMinutes))
+            Log("AlarmScheduler::AnnounceNext()",
+                Format("reminder %d could not be snoozed", entry.id));
+    }
     // Its next time moved on: the list, the month view and the desklet show it afresh.
     m_store.Changes().Announce(ReminderChange{entry.id});
 

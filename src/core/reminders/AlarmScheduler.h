@@ -39,20 +39,19 @@ public:
 
     // Milliseconds from now to one second past the next minute boundary (milliseconds kept).
     static int DelayToNextMinuteMs(const SystemTime& now);
-    // The text of the "Missed reminders" box: one line per reminder, at most kMissedLines.
-    static std::string MissedText(const std::vector<ReminderEntry>& missed, const CalDateTime& now);
 
     static constexpr int kAnnounceGapMs = 1500;
-    static constexpr std::size_t kMissedLines = 15;
 
 private:
     bool IsQueuedOrShowing(int id) const;
+    // Adds to the list waiting for the announcement run, each alarm (reminder and time) once.
+    void AddMissed(std::vector<ReminderEntry> missed);
 
     ReminderStore& m_store;
     ReminderAnnouncer& m_announcer;
     std::deque<ReminderEntry> m_queue;
-    // The "Missed reminders" text waiting for the announcement run; empty when none.
-    std::string m_missedNotice;
+    // The missed alarms waiting for the announcement run, by time.
+    std::vector<ReminderEntry> m_missed;
     bool m_running = false; // an announcement run was started and has not ended
     bool m_showing = false; // inside AnnounceNext (a modal popup may be open)
     int m_showingId = -1;

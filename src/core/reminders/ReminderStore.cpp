@@ -2,17 +2,22 @@
 
 #include "base/AppLog.h"
 #include "db/DbReminders.h"
+#include "db/DbSnoozes.h"
 #include "platform/LocaleText.h"
 #include "platform/Text.h"
+#include "reminders/ReminderSettings.h"
 
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
+#include <utility>
 
 namespace daybrook {
 
 ReminderStore::ReminderStore(Database& database, SettingsStore& settings)
-    : m_settings(settings), m_table(std::make_unique<DbReminders>(database))
+    : m_settings(settings), m_table(std::make_unique<DbReminders>(database)),
+      m_snoozeTable(std::make_unique<DbSnoozes>(database)), m_database(database)
 {
 }
 
@@ -24,6 +29,8 @@ bool ReminderStore::Load()
     m_entries.clear();
     m_pending.clear();
     m_taken.clear();
+    m_snoozes.clear();
+    m_missedWhileClosed.clear();
 
     std::vector<ReminderRecord> records;
     m_loaded = m_table->LoadAll(records);
@@ -41,8 +48,16 @@ bool ReminderStore::Load()
             m_entries[entry.id] = std::move(entry);
     }
 
+    LoadSnoozes(CalDateTime::Now());
     std::vector<int> expired;
     BuildPending(m_pending, true, true, &expired);
+    // A one-time reminder snoozed past its own time stays until the snooze went off, and one
+    // listed as missed stays until the next start, so that it can still be snoozed.
+    std::erase_if(expired, [this](int id) {
+        return m_snoozes.contains(id) ||
+               std::any_of(m_missedWhileClosed.begin(), m_missedWhileClosed.end(),
+                           [id](const ReminderEntry& missed) { return missed.id == id; });
+    });
     if (!expired.empty() && m_table->DeleteMany(expired)) {
         for (int id : expired)
             m_entries.erase(id);
@@ -80,7 +95,7 @@ int ReminderStore::Update(const ReminderRecord& record)
     if (!ReminderEntry::Decode(record, entry))
         return 0;
     ReminderRecord stored = record;
-    if (!m_table->Save(stored))
+    if (!WithSnoozeDropped(record.id, [&] { return m_table->Save(stored) != 0; }))
         return 0;
     found->second = std::move(entry);
     m_calendarIndexValid = false;
@@ -109,7 +124,8 @@ int ReminderStore::SetEnabled(int id, int enabled)
     enabled = enabled ? 1 : 0;
     if ((found->second.enabled ? 1 : 0) == enabled)
         return 1;
-    if (!m_table->SetEnabled(id, enabled))
+    const auto write = [&] { return m_table->SetEnabled(id, enabled) != 0; };
+    if (!(enabled ? write() : WithSnoozeDropped(id, write)))
         return 0;
     found->second.enabled = enabled;
     m_calendarIndexValid = false;
@@ -137,7 +153,7 @@ int ReminderStore::Delete(int id)
     auto found = m_entries.find(id);
     if (found == m_entries.end())
         return 0;
-    if (!m_table->DeleteOne(id))
+    if (!WithSnoozeDropped(id, [&] { return m_table->DeleteOne(id) != 0; }))
         return 0;
     m_entries.erase(found);
     m_taken.erase(id);
@@ -194,7 +210,147 @@ int ReminderStore::TakeDue(ReminderEntry& out, std::vector<ReminderEntry>* misse
     }
     // One erase for the taken entry and everything dropped before it.
     m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(head));
-    return result;
+    return result ? result : TakeDueSnooze(out, missed);
+}
+
+int ReminderStore::TakeDueSnooze(ReminderEntry& out, std::vector<ReminderEntry>* missed)
+{
+    const CalDateTime now = CalDateTime::Now();
+    for (auto snooze = m_snoozes.begin(); snooze != m_snoozes.end();) {
+        const std::int64_t d = snooze->second.SecondsBetween(now);
+        if (d >= 2) {
+            ++snooze;
+            continue;
+        }
+        const int id = snooze->first;
+        const CalDateTime until = snooze->second;
+        snooze = m_snoozes.erase(snooze);
+        // Gone off (or passed) is done: a crash after this point does not bring it back twice.
+        if (!m_snoozeTable->Delete(id))
+            Log("ReminderStore::TakeDue()", Format("the snooze of reminder %d stays stored", id));
+        const auto entry = m_entries.find(id);
+        if (entry == m_entries.end())
+            continue;
+        ReminderEntry alarm = entry->second;
+        alarm.next = until;
+        if (d < -20) {
+            if (missed)
+                missed->push_back(std::move(alarm));
+            continue;
+        }
+        out = std::move(alarm);
+        return 1;
+    }
+    return 0;
+}
+
+bool ReminderStore::WithSnoozeDropped(int id, const std::function<bool()>& write)
+{
+    if (!m_snoozes.contains(id))
+        return write();
+    Database::Transaction transaction(m_database);
+    if (!transaction.Ok() || !write() || !m_snoozeTable->Delete(id) || !transaction.Commit())
+        return false;
+    m_snoozes.erase(id);
+    return true;
+}
+
+int ReminderStore::Snooze(int id, int minutes)
+{
+    if (minutes <= 0 || !m_entries.contains(id))
+        return 0;
+    const CalDateTime until = CalDateTime::Now().PlusMinutes(minutes);
+    if (!m_snoozeTable->EnsureTables() || !m_snoozeTable->Save(id, until))
+        return 0;
+    m_snoozes[id] = until;
+    m_changes.Announce(ReminderChange{id});
+    return 1;
+}
+
+const CalDateTime* ReminderStore::SnoozedUntil(int id) const
+{
+    const auto found = m_snoozes.find(id);
+    return found == m_snoozes.end() ? nullptr : &found->second;
+}
+
+void ReminderStore::MarkRunning(bool force)
+{
+    const CalDateTime now = CalDateTime::Now();
+    if (!m_loaded || now == m_lastMarked)
+        return;
+    const std::int64_t minutes = (now.MinuteNumber() - m_lastMarked.MinuteNumber());
+    if (!force && m_lastMarked.year != 0 && minutes >= 0 && minutes < kRunClockMinutes)
+        return;
+    if (m_snoozeTable->SetLastRunning(now))
+        m_lastMarked = now;
+}
+
+std::vector<ReminderEntry> ReminderStore::TakeMissedWhileClosed()
+{
+    return std::exchange(m_missedWhileClosed, {});
+}
+
+void ReminderStore::LoadSnoozes(const CalDateTime& now)
+{
+    std::map<int, CalDateTime> stored;
+    if (!m_snoozeTable->EnsureTables() || !m_snoozeTable->LoadAll(stored))
+        return;
+
+    // The minutes from the one after Daybrook last ran up to the one before now, at most
+    // kMissedDays back, when the user asked to be told about them.
+    const std::optional<CalDateTime> lastRun =
+        MissedNoticeOn(m_settings) ? m_snoozeTable->LastRunning() : std::nullopt;
+    const bool look = lastRun && lastRun->IsEarlierThan(now);
+    CalDateTime from;
+    if (look) {
+        from = lastRun->PlusMinutes(1);
+        const CalDateTime earliest = now.PlusMinutes(-std::int64_t{kMissedDays} * 1440);
+        if (from.IsEarlierThan(earliest))
+            from = earliest;
+    }
+    const auto missedAt = [&](const CalDateTime& t) {
+        return look && !t.IsEarlierThan(from) && t.IsEarlierThan(now);
+    };
+    // Each reminder once, at the first time it was missed.
+    std::map<int, ReminderEntry> missed;
+    const auto noteMissed = [&](const ReminderEntry& alarm) {
+        auto known = missed.find(alarm.id);
+        if (known == missed.end())
+            missed.emplace(alarm.id, alarm);
+        else if (alarm.next.IsEarlierThan(known->second.next))
+            known->second = alarm;
+    };
+
+    for (const auto& [id, until] : stored) {
+        const auto entry = m_entries.find(id);
+        if (entry != m_entries.end() && !until.IsEarlierThan(now)) {
+            m_snoozes[id] = until;
+            continue;
+        }
+        if (entry != m_entries.end() && missedAt(until)) {
+            ReminderEntry alarm = entry->second;
+            alarm.next = until;
+            noteMissed(alarm);
+        }
+        if (!m_snoozeTable->Delete(id))
+            Log("ReminderStore::Load()", Format("the snooze of reminder %d stays stored", id));
+    }
+    if (look) {
+        for (const auto& [id, entry] : m_entries) {
+            if (!entry.enabled || !entry.CanOccur())
+                continue;
+            ReminderEntry alarm = entry;
+            alarm.ComputeNext(from);
+            if (missedAt(alarm.next))
+                noteMissed(alarm);
+        }
+    }
+    for (auto& [id, alarm] : missed)
+        m_missedWhileClosed.push_back(std::move(alarm));
+    std::stable_sort(m_missedWhileClosed.begin(), m_missedWhileClosed.end(),
+                     [](const ReminderEntry& a, const ReminderEntry& b) {
+                         return a.next.MinuteNumber() < b.next.MinuteNumber();
+                     });
 }
 
 void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp, bool enabledOnly,
@@ -210,17 +366,19 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
             continue;
         ReminderEntry entry = stored;
         entry.ComputeNext(now);
+        // The list keeps a one-time reminder that went off and was snoozed: the snooze shows.
+        const bool listedForSnooze = !enabledOnly && m_snoozes.contains(id);
         // An occurrence that went off already in this minute is over: a one-time reminder is
         // done, a recurring one waits for its following occurrence.
         const auto taken = m_taken.find(id);
         if (taken != m_taken.end() && taken->second == entry.next) {
-            if (entry.kind == RecurKind::Once)
+            if (entry.kind == RecurKind::Once && !listedForSnooze)
                 continue;
             CalDateTime later = now;
             later.AddMinutes(1);
             entry.ComputeNext(later);
         }
-        if (entry.kind == RecurKind::Once && entry.next.IsEarlierThan(now)) {
+        if (entry.kind == RecurKind::Once && entry.next.IsEarlierThan(now) && !listedForSnooze) {
             if (expired)
                 expired->push_back(id);
             continue;

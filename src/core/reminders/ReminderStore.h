@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,7 @@ namespace daybrook {
 
 class Database;
 class DbReminders;
+class DbSnoozes;
 class SettingsStore;
 
 // What changed among the reminders: one reminder, or (-1) many or the whole list.
@@ -37,7 +39,10 @@ public:
     ReminderStore& operator=(const ReminderStore&) = delete;
 
     // Reads every row, keeps the valid ones and deletes the one-time reminders whose time
-    // passed while the program was not running; they are never announced. False when the table
+    // passed while the program was not running (one with a snooze still ahead stays); they are
+    // never announced. Snoozes of reminders that are gone, or whose time passed, are dropped.
+    // With [Reminder] "MissedNotice" on, what went unannounced since Daybrook last ran (at most
+    // kMissedDays back) waits in MissedWhileClosed. False when the table
     // could not be read: the store is then empty (the rows read are not taken for the whole
     // list, and nothing is deleted) and the caller tells the user.
     [[nodiscard]] bool Load();
@@ -47,28 +52,49 @@ public:
     // Enables and stores a new reminder; record.id receives the new id. 1 / 0 (invalid or not
     // stored).
     [[nodiscard]] int Add(ReminderRecord& record);
-    // Rewrites a known reminder (enabled as given). 1 / 0 (unknown id, invalid, not stored).
+    // Rewrites a known reminder (enabled as given) and drops its snooze. 1 / 0 (unknown id,
+    // invalid, not stored).
     [[nodiscard]] int Update(const ReminderRecord& record);
     // 1 found / 0 (out.id = -1).
     int Get(int id, ReminderEntry& out) const;
-    // 0 for an unknown id or when the table refused the change, else 1.
+    // 0 for an unknown id or when the table refused the change, else 1. Disabling drops the
+    // reminder's snooze.
     [[nodiscard]] int SetEnabled(int id, int enabled);
     // flags ^= mask; no rebuild (the flags move no alarm).
     [[nodiscard]] int ToggleFlags(int id, int mask);
+    // Deletes the reminder and its snooze.
     [[nodiscard]] int Delete(int id);
+
+    // Makes the reminder go off again, once, minutes from the present minute (replacing an
+    // earlier snooze); its own schedule stays as it is. Stored at once, so that it outlives a
+    // restart or a crash. 1 / 0 (unknown id, minutes not above 0, not stored).
+    [[nodiscard]] int Snooze(int id, int minutes);
+    // When the reminder's snooze goes off; nullptr when it has none.
+    const CalDateTime* SnoozedUntil(int id) const;
+    const std::map<int, CalDateTime>& Snoozes() const { return m_snoozes; }
+    // Records the present minute as the last one Daybrook ran: always when now is set (an alarm
+    // went off, Daybrook closes), else once every kRunClockMinutes. An alarm after the record
+    // that did not go off was missed; the record written when one goes off keeps alarms that
+    // went off from being taken for missed after a crash.
+    void MarkRunning(bool now);
+    // The alarms Load found missed while Daybrook was not running, oldest first, each reminder
+    // once (its first missed time in next); handed over once.
+    std::vector<ReminderEntry> TakeMissedWhileClosed();
 
     // Add, Update, SetEnabled, ToggleFlags and Delete announce their reminder, Load -1. TakeDue
     // announces nothing: whoever announces the alarm tells the listeners.
     Announcer<ReminderChange>& Changes() { return m_changes; }
     SettingsStore& Settings() const { return m_settings; }
 
-    // Takes the next reminder due in the present minute from the pending list: 1 fire it,
-    // 0 nothing (more) to fire this minute. Entries whose minute has passed are dropped; when
-    // missed is given, they are added to it (in the order of their times).
+    // Takes the next reminder due in the present minute from the pending list, then the
+    // snoozes (a snooze that is taken is deleted): 1 fire it, 0 nothing (more) to fire this
+    // minute. Entries and snoozes whose minute has passed are dropped; when missed is given,
+    // they are added to it (next holding the time missed).
     int TakeDue(ReminderEntry& out, std::vector<ReminderEntry>* missed = nullptr);
 
     // Every reminder with its next time, ordered by next time then id. A one-time reminder
-    // whose time passed is left out (its id goes into expired when given). enabledOnly lists
+    // whose time passed is left out (its id goes into expired when given), unless the whole
+    // list is asked for and it has a snooze. enabledOnly lists
     // only what can go off: enabled reminders that have a day to go off on. stamp records the
     // time of the build as the pending list's age.
     void BuildPending(std::vector<ReminderEntry>& target, bool stamp, bool enabledOnly,
@@ -94,14 +120,24 @@ public:
 
     // The pending list is recomputed when it is older than this (or the clock went back as far).
     static constexpr std::int64_t kRebuildSeconds = 43200;
+    // How far back the alarms missed while Daybrook was not running are looked for.
+    static constexpr int kMissedDays = 7;
+    static constexpr int kRunClockMinutes = 720;
 
 private:
     void RebuildPending();
+    int TakeDueSnooze(ReminderEntry& out, std::vector<ReminderEntry>* missed);
+    void LoadSnoozes(const CalDateTime& now);
+    // Runs write (a change of the reminder's row); when the reminder has a snooze, deletes it in
+    // the same transaction. False when either failed (then neither is kept).
+    bool WithSnoozeDropped(int id, const std::function<bool()>& write);
     // The calendar index, rebuilt on first use after the map changed.
     const CalendarReminderIndex& CalendarIndex() const;
 
     SettingsStore& m_settings;
     std::unique_ptr<DbReminders> m_table;
+    std::unique_ptr<DbSnoozes> m_snoozeTable;
+    Database& m_database;
     bool m_loaded = false;
     std::map<int, ReminderEntry> m_entries;
     std::vector<ReminderEntry> m_pending;
@@ -112,6 +148,9 @@ private:
     mutable CalendarReminderIndex m_calendarIndex;
     mutable bool m_calendarIndexValid = false;
     Announcer<ReminderChange> m_changes;
+    std::map<int, CalDateTime> m_snoozes;
+    std::vector<ReminderEntry> m_missedWhileClosed;
+    CalDateTime m_lastMarked;
 };
 
 } // namespace daybrook

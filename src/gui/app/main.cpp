@@ -1,3 +1,4 @@
+#include "app/AgendaCommand.h"
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
@@ -17,36 +18,18 @@
 
 namespace {
 
-// "--export-ics FILE" / "--import-ics FILE": the transfer runs without a window (and without
-// a display) and the report goes to the terminal. -1 when the command line asks for neither.
-int RunCalendarTransfer(int argc, char* argv[])
-{
-    const std::vector<std::string> words(argv + 1, argv + argc);
-    const daybrook::CommandLine commandLine = daybrook::ParseCommandLine(words);
-    const bool import = !commandLine.importIcs.empty();
-    if (!import && commandLine.exportIcs.empty())
-        return -1;
-    std::setlocale(LC_ALL, "");
-    const daybrook::AppLog log;
-    daybrook::SettingsStore settings;
-    if (!commandLine.settingsFile.empty())
-        settings.ReloadFrom(commandLine.settingsFile);
-    std::string report;
-    const int result = daybrook::RunIcsCommand(
-        settings, import, import ? commandLine.importIcs : commandLine.exportIcs, report);
-    std::fputs(report.c_str(), result == 0 ? stdout : stderr);
-    if (!settings.Flush())
-        std::fputs("The settings could not be saved.\n", stderr);
-    return result;
-}
-
-// "--find TEXT": the matches go to the terminal, one a line, without a window. -1 when the
-// command line does not ask for it.
-int RunFind(int argc, char* argv[])
+// The commands that run without a window (and without a display) and answer on the terminal:
+// "--export-ics FILE" / "--import-ics FILE", "--find TEXT" and "--agenda [--days N] [--json]".
+// They open the data folder themselves, so they work while another copy of Daybrook runs.
+// -1 when the command line asks for none of them.
+int RunWithoutWindow(int argc, char* argv[])
 {
     const daybrook::CommandLine commandLine =
         daybrook::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    if (commandLine.lastFlag != "find" && commandLine.find.empty())
+    const bool import = !commandLine.importIcs.empty();
+    const bool transfer = import || !commandLine.exportIcs.empty();
+    const bool find = commandLine.lastFlag == "find" || !commandLine.find.empty();
+    if (!transfer && !find && !commandLine.agenda)
         return -1;
     std::setlocale(LC_ALL, "");
     const daybrook::AppLog log;
@@ -55,13 +38,26 @@ int RunFind(int argc, char* argv[])
         settings.ReloadFrom(commandLine.settingsFile);
     std::string output;
     std::string errors;
-    const int result = daybrook::RunFindCommand(settings, commandLine.find, output, errors);
-    std::fputs(output.c_str(), stdout);
-    std::fputs(errors.c_str(), stderr);
-    if (result == 2) {
-        for (const daybrook::AppLog::Entry& entry : log.Entries())
-            std::fprintf(stderr, "%s\n", daybrook::AppLog::FormatEntry(entry).c_str());
+    int result = 0;
+    if (transfer) {
+        result = daybrook::RunIcsCommand(
+            settings, import, import ? commandLine.importIcs : commandLine.exportIcs, output);
+        if (!settings.Flush())
+            errors += "The settings could not be saved.\n";
+    } else if (find) {
+        // Finding nothing (1) still prints to the output; only an unreadable database (2)
+        // adds the log's lines that say why.
+        result = daybrook::RunFindCommand(settings, commandLine.find, output, errors);
+        if (result == 2) {
+            for (const daybrook::AppLog::Entry& entry : log.Entries())
+                errors += daybrook::AppLog::FormatEntry(entry) + "\n";
+        }
+    } else {
+        result =
+            daybrook::RunAgendaCommand(settings, commandLine.agendaDays, commandLine.json, output);
     }
+    std::fputs(output.c_str(), result == 0 || find ? stdout : stderr);
+    std::fputs(errors.c_str(), stderr);
     return result;
 }
 
@@ -69,10 +65,8 @@ int RunFind(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (const int transfer = RunCalendarTransfer(argc, argv); transfer >= 0)
-        return transfer;
-    if (const int find = RunFind(argc, argv); find >= 0)
-        return find;
+    if (const int answered = RunWithoutWindow(argc, argv); answered >= 0)
+        return answered;
     // The desklet and the global hot keys need X11: under Wayland, XWayland serves them.
     daybrook::X11Session::PreferX11();
     QApplication app(argc, argv);

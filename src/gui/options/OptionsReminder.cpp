@@ -20,6 +20,12 @@ OptionsReminder::OptionsReminder(const OptionsContext& context, bool balloonsAva
     m_popup = MakeCheck(QStringLiteral("Pop up a Message Box"), "popup",
                         QStringLiteral("Use a Popup window to display reminders"),
                         m_settings.Get(setting::kReminderPopup, balloonsAvailable));
+    m_missed = MakeCheck(QStringLiteral("Tell me about reminders I missed while Daybrook was not "
+                                        "running or the computer was asleep"),
+                         "missedNotice",
+                         QStringLiteral("List the reminders that went by unannounced, once, when "
+                                        "Daybrook starts or the computer wakes"),
+                         m_settings.Get(setting::kMissedNotice));
     m_sound = new SoundChooser(
         QStringLiteral("Specify a default sound to use, which can be overriden per reminder"));
     m_sound->setObjectName(QStringLiteral("defaultSound"));
@@ -35,6 +41,7 @@ OptionsReminder::OptionsReminder(const OptionsContext& context, bool balloonsAva
     layout->addWidget(new QLabel(QStringLiteral("When a reminder activates:")));
     layout->addWidget(m_balloon);
     layout->addWidget(m_popup);
+    layout->addWidget(m_missed);
     layout->addSpacing(8);
     layout->addWidget(new QLabel(QStringLiteral("Use the following sound by default:")));
     layout->addWidget(m_sound);
@@ -46,6 +53,7 @@ void OptionsReminder::Apply()
     SettingsStore& settings = m_settings;
     settings.Set(setting::kReminderBalloon, m_balloon->isChecked());
     settings.Set(setting::kReminderPopup, m_popup->isChecked());
+    settings.Set(setting::kMissedNotice, m_missed->isChecked());
     const std::string sound = m_sound->File().toStdString();
     if (sound.empty()) // nothing to choose from: the stored default stays
         return;

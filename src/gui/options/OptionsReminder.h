@@ -25,6 +25,7 @@ private:
     SettingsStore& m_settings;
     QCheckBox* m_balloon;
     QCheckBox* m_popup;
+    QCheckBox* m_missed;
     SoundChooser* m_sound;
 };
 

@@ -1,6 +1,7 @@
 #include "gui/platform/DesktopNotification.h"
 
 #include "base/AppLog.h"
+#include "gui/platform/NotificationActions.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -16,6 +17,25 @@ namespace {
 
 const QString kBusName = QStringLiteral("daybrook-notifications");
 QString g_address;
+
+// The notifications sent with actions, waiting for the user's click.
+NotificationActions& SentWithActions()
+{
+    static NotificationActions sent;
+    return sent;
+}
+
+QDBusMessage NotifyCall(const QString& title, const QString& text, const QStringList& actions,
+                        const QVariantMap& hints, int timeoutMs)
+{
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        QString::fromLatin1(DesktopNotification::kService),
+        QString::fromLatin1(DesktopNotification::kPath),
+        QString::fromLatin1(DesktopNotification::kService), QStringLiteral("Notify"));
+    call << QStringLiteral("Daybrook") << 0u << QStringLiteral("dialog-information") << title
+         << text << actions << hints << timeoutMs;
+    return call;
+}
 
 QDBusConnection Bus()
 {
@@ -33,6 +53,7 @@ void DesktopNotification::UseBus(const QString& address)
 {
     if (!g_address.isEmpty())
         QDBusConnection::disconnectFromBus(kBusName);
+    SentWithActions().Clear();
     g_address = address;
 }
 
@@ -53,11 +74,7 @@ bool DesktopNotification::Show(const QString& title, const QString& text, int ti
     QDBusConnection bus = Bus();
     if (!bus.isConnected())
         return false;
-    QDBusMessage call =
-        QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
-                                       QString::fromLatin1(kService), QStringLiteral("Notify"));
-    call << QStringLiteral("Daybrook") << 0u << QStringLiteral("dialog-information") << title
-         << text << QStringList() << QVariantMap() << timeoutMs;
+    const QDBusMessage call = NotifyCall(title, text, {}, {}, timeoutMs);
     // The answer is only of interest when it is an error, for the log.
     auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     QObject::connect(
@@ -69,6 +86,57 @@ bool DesktopNotification::Show(const QString& title, const QString& text, int ti
             done->deleteLater();
         });
     return true;
+}
+
+bool DesktopNotification::Send(const Request& request)
+{
+    QDBusConnection bus = Bus();
+    if (!bus.isConnected())
+        return false;
+    // The service is asked what it can do first, without waiting on the gui thread: a service
+    // in this very process (or a slow one) answers through the event loop.
+    const QDBusMessage ask = QDBusMessage::createMethodCall(
+        QString::fromLatin1(kService), QString::fromLatin1(kPath), QString::fromLatin1(kService),
+        QStringLiteral("GetCapabilities"));
+    auto* asking = new QDBusPendingCallWatcher(bus.asyncCall(ask, kCapabilitiesTimeoutMs));
+    QObject::connect(asking, &QDBusPendingCallWatcher::finished, asking,
+                     [bus, request](QDBusPendingCallWatcher* answered) {
+                         const QDBusPendingReply<QStringList> capabilities = *answered;
+                         answered->deleteLater();
+                         const bool withActions =
+                             !capabilities.isError() &&
+                             capabilities.value().contains(QStringLiteral("actions"));
+                         Notify(bus, request, withActions);
+                     });
+    return true;
+}
+
+void DesktopNotification::Notify(QDBusConnection bus, const Request& request, bool withActions)
+{
+    QStringList actions;
+    if (withActions) {
+        for (const Action& action : request.actions)
+            actions << action.key << action.label;
+    }
+    QVariantMap hints;
+    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("daybrook"));
+    hints.insert(QStringLiteral("urgency"),
+                 QVariant::fromValue(static_cast<uchar>(request.critical ? 2 : 1)));
+    const QDBusMessage call =
+        NotifyCall(request.title, request.text, actions, hints, request.timeoutMs);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    const bool listen = !actions.isEmpty() && request.onAction;
+    const auto onAction = request.onAction;
+    QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
+                     [bus, listen, onAction](QDBusPendingCallWatcher* done) {
+                         const QDBusPendingReply<uint> reply = *done;
+                         if (reply.isError())
+                             Log("DesktopNotification::Send()",
+                                 reply.error().message().toStdString());
+                         else if (listen)
+                             SentWithActions().Add(bus, reply.value(), onAction);
+                         done->deleteLater();
+                     });
 }
 
 } // namespace daybrook

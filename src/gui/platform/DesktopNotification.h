@@ -1,11 +1,15 @@
 #pragma once
 
+#include <QDBusConnection>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
 
 namespace daybrook {
 
 // The desktop's notification service (org.freedesktop.Notifications on the session bus): where
-// a balloon goes when there is no tray to show it.
+// a balloon goes when there is no tray to show it, and where alarms go with their actions.
 class DesktopNotification {
 public:
     // Whether the service runs or the bus can start it.
@@ -13,11 +17,36 @@ public:
     // Sends a notification and returns at once; false when there is no bus to send it on.
     static bool Show(const QString& title, const QString& text, int timeoutMs);
 
+    struct Action {
+        QString key; // "default" is a click on the notification itself
+        QString label;
+    };
+    struct Request {
+        QString title;
+        QString text;
+        // Sent only when the service offers "actions"; else the notification is a plain one.
+        std::vector<Action> actions;
+        // Critical notifications stay until the user acts on them.
+        bool critical = false;
+        int timeoutMs = -1; // -1: the service decides, 0: never expires
+        // Called on the gui thread with the key of the action the user chose.
+        std::function<void(const QString& action)> onAction;
+    };
+    // Sends the notification with the hint desktop-entry "daybrook" (and no sound hint:
+    // Daybrook plays its own sounds), with its actions when the service's capabilities include
+    // "actions", and returns at once; false when there is no bus.
+    static bool Send(const Request& request);
+
     // The bus to talk to, by address (tests start a private one); empty: the session bus.
     static void UseBus(const QString& address);
 
     static constexpr const char* kService = "org.freedesktop.Notifications";
     static constexpr const char* kPath = "/org/freedesktop/Notifications";
+    // How long an alarm waits for the service to name its capabilities.
+    static constexpr int kCapabilitiesTimeoutMs = 1000;
+
+private:
+    static void Notify(QDBusConnection bus, const Request& request, bool withActions);
 };
 
 } // namespace daybrook

@@ -1,19 +1,36 @@
 #include "gui/reminders/GuiReminderAnnouncer.h"
 
+#include "base/AppLog.h"
 #include "gui/desktop/BalloonsAvailable.h"
 #include "gui/desktop/TrayIcon.h"
+#include "gui/platform/DesktopNotification.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
+#include "gui/reminders/MissedRemindersWindow.h"
+#include "gui/reminders/ReminderBox.h"
+#include "platform/Text.h"
+#include "reminders/ReminderStore.h"
 
 #include <QWidget>
 
 namespace daybrook {
 
-GuiReminderAnnouncer::GuiReminderAnnouncer(QWidget* popupOwner) : m_owner(popupOwner) {}
+GuiReminderAnnouncer::GuiReminderAnnouncer(QWidget* popupOwner, ReminderStore& store,
+                                           SettingsStore& settings)
+    : m_owner(popupOwner), m_store(store), m_settings(settings)
+{
+}
+
+GuiReminderAnnouncer::~GuiReminderAnnouncer() = default;
 
 void GuiReminderAnnouncer::SetTrayIcon(TrayIcon* tray)
 {
     m_tray = tray;
+}
+
+void GuiReminderAnnouncer::SetOpenDay(std::function<void(const CalDate&)> openDay)
+{
+    m_openDay = std::move(openDay);
 }
 
 bool GuiReminderAnnouncer::BalloonsAvailable() const
@@ -28,17 +45,59 @@ void GuiReminderAnnouncer::PlaySound(const std::string& path)
     PlaySoundFile(QString::fromStdString(path));
 }
 
-void GuiReminderAnnouncer::ShowBalloon(const std::string& title, const std::string& text)
+void GuiReminderAnnouncer::ShowBalloon(const ReminderEntry& alarm, const std::string& title,
+                                       const std::string& text)
 {
+    // The notification service takes actions where a tray balloon takes none: it goes first.
+    if (DesktopNotification::Available()) {
+        DesktopNotification::Request request;
+        request.title = QString::fromStdString(title);
+        request.text = QString::fromStdString(text);
+        request.actions = {{QStringLiteral("default"), QStringLiteral("Open")},
+                           {QStringLiteral("snooze-5"), QStringLiteral("Snooze 5 minutes")},
+                           {QStringLiteral("snooze-15"), QStringLiteral("Snooze 15 minutes")},
+                           {QStringLiteral("dismiss"), QStringLiteral("Dismiss")}};
+        request.critical = true;
+        request.timeoutMs = 0;
+        const QPointer<QWidget> owner = m_owner;
+        ReminderStore& store = m_store;
+        const int id = alarm.id;
+        const CalDate day = alarm.next.Date();
+        const auto openDay = m_openDay;
+        request.onAction = [owner, &store, id, day, openDay](const QString& action) {
+            if (!owner)
+                return; // the window went away; so did the store's users
+            const int minutes = action == QLatin1String("snooze-5")    ? 5
+                                : action == QLatin1String("snooze-15") ? 15
+                                                                       : 0;
+            if (minutes && !store.Snooze(id, minutes))
+                Log("GuiReminderAnnouncer", Format("reminder %d could not be snoozed", id));
+            if (action == QLatin1String("default") && openDay)
+                openDay(day);
+        };
+        if (DesktopNotification::Send(request))
+            return;
+    }
     // A tray that cannot show it now is not asked: the notification stands in at once.
     TrayIcon* tray = TrayBalloonsAvailable(m_tray.data()) ? m_tray.data() : nullptr;
     daybrook::ShowBalloon(tray, QString::fromStdString(title), QString::fromStdString(text));
 }
 
-void GuiReminderAnnouncer::ShowPopup(const std::string& text, const std::string& caption)
+int GuiReminderAnnouncer::ShowReminderBox(const ReminderEntry& alarm)
 {
-    Prompts().Ask(m_owner, QString::fromStdString(text), QString::fromStdString(caption),
-                  Prompter::Buttons::Ok, Prompter::Icon::Information);
+    ReminderBox box(QString::fromStdString(alarm.text), m_settings, m_owner);
+    Prompts().RunDialog(box);
+    return box.SnoozeMinutes();
+}
+
+void GuiReminderAnnouncer::ShowMissed(const std::vector<ReminderEntry>& missed)
+{
+    if (!m_missed)
+        m_missed = new MissedRemindersWindow(m_store, m_settings, m_owner);
+    m_missed->AddAlarms(missed);
+    m_missed->show();
+    m_missed->raise();
+    m_missed->activateWindow();
 }
 
 } // namespace daybrook

@@ -66,6 +66,10 @@ const QString& ReminderListModel::Text(int row, int column) const
         shown.texts[kRecurColumn] = QString::fromStdString(entry.RecurrenceText());
         shown.texts[kTimeColumn] = QString::fromStdString(entry.TimeText());
         shown.texts[kDescriptionColumn] = QString::fromStdString(entry.text);
+        // The snooze is an alarm of its own: the reminder's next time stays as it is.
+        if (const CalDateTime* until = m_store.SnoozedUntil(entry.id))
+            shown.texts[kDescriptionColumn] += QStringLiteral(" (Snoozed until %1)")
+                                                   .arg(QString::fromStdString(until->TimeText()));
         shown.made = true;
     }
     return shown.texts[static_cast<std::size_t>(column)];

@@ -2,6 +2,7 @@
 
 #include "base/CommandIds.h"
 #include "gui/mainwindow/AppContext.h"
+#include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/ViewReminders.h"
@@ -22,6 +23,14 @@ void RemindersFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
     m_view->SetTrayIcon(frame.Tray());
+    m_view->SetOpenDay([this](const CalDate& day) {
+        if (!m_frame)
+            return;
+        m_frame->ShowAndRaise();
+        m_frame->ShowView(ViewId::Calendar);
+        if (CalendarViewBase* calendar = m_frame->Calendar())
+            calendar->ShowMonth(CalDate(day.Year(), day.Month(), 1));
+    });
     // The first tick runs as soon as the event loop does, and arms the minute timer.
     QMetaObject::invokeMethod(m_view, &ViewReminders::OnAlarmTimer, Qt::QueuedConnection);
 }

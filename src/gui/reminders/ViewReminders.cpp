@@ -43,7 +43,8 @@ ViewReminders::ViewReminders(ReminderStore& reminders, SettingsStore& settings, 
       m_add(new QPushButton(QStringLiteral("Add..."), this)),
       m_edit(new QPushButton(QStringLiteral("Edit..."), this)),
       m_delete(new QPushButton(QStringLiteral("Delete..."), this)), m_list(new QTreeView(this)),
-      m_alarmTimer(new QTimer(this)), m_announceTimer(new QTimer(this)), m_announcer(this)
+      m_alarmTimer(new QTimer(this)), m_announceTimer(new QTimer(this)),
+      m_announcer(this, reminders, settings)
 {
     setObjectName(QStringLiteral("remindersView"));
     m_showOneTime->setObjectName(QStringLiteral("showOneTime"));
@@ -148,6 +149,11 @@ void ViewReminders::hideEvent(QHideEvent* event)
 void ViewReminders::SetTrayIcon(TrayIcon* tray)
 {
     m_announcer.SetTrayIcon(tray);
+}
+
+void ViewReminders::SetOpenDay(std::function<void(const CalDate&)> openDay)
+{
+    m_announcer.SetOpenDay(std::move(openDay));
 }
 
 void ViewReminders::ApplyTheme()
@@ -350,6 +356,9 @@ void ViewReminders::StopAlarms()
 {
     m_alarmTimer->stop();
     m_announceTimer->stop();
+    // What falls due from the next minute on goes by while Daybrook is not running.
+    if (!m_stopped)
+        m_store.MarkRunning(true);
     m_stopped = true;
 }
 

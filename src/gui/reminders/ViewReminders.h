@@ -3,6 +3,7 @@
 #include "gui/mainwindow/AppView.h"
 #include "gui/reminders/GuiReminderAnnouncer.h"
 
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -14,6 +15,7 @@ class QTreeView;
 namespace daybrook {
 
 class AlarmScheduler;
+class CalDate;
 class ReminderFilterModel;
 class ReminderListModel;
 class ReminderStore;
@@ -38,6 +40,8 @@ public:
     ~ViewReminders() override;
 
     void SetTrayIcon(TrayIcon* tray);
+    // What a click on an alarm's notification does with the alarm's day.
+    void SetOpenDay(std::function<void(const CalDate&)> openDay);
 
     void ApplyTheme() override;
 

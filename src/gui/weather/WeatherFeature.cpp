@@ -8,6 +8,7 @@
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
+#include "gui/platform/DesktopNotification.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
 #include "gui/weather/LocationDialog.h"
@@ -161,6 +162,30 @@ void WeatherFeature::SetLocation()
     }
 }
 
+void WeatherFeature::ShowSevereBalloon(TrayIcon* tray, const QString& caption, const QString& title)
+{
+    // The notification service goes first: a click on its notification opens the weather view.
+    if (DesktopNotification::Available()) {
+        DesktopNotification::Request request;
+        request.title = caption;
+        request.text = title;
+        request.actions = {{QStringLiteral("default"), QStringLiteral("Open")}};
+        request.critical = true;
+        request.timeoutMs = 0;
+        const QPointer<MainWindow> frame = m_frame;
+        request.onAction = [frame](const QString& action) {
+            if (!frame || action != QLatin1String("default"))
+                return;
+            frame->ShowAndRaise();
+            frame->ShowView(ViewId::Weather);
+        };
+        if (DesktopNotification::Send(request))
+            return;
+    }
+    // Without a tray that shows balloons, the desktop's notification shows it.
+    ShowBalloon(tray, caption, title);
+}
+
 void WeatherFeature::AnnounceSevereAlert()
 {
     if (!m_frame)
@@ -175,9 +200,8 @@ void WeatherFeature::AnnounceSevereAlert()
     const QString caption = QString::fromLatin1(kSevereAlertCaption);
     if (!plan.soundFile.empty())
         PlaySoundFile(QString::fromStdString(plan.soundFile));
-    // Without a tray that shows balloons, the desktop's notification shows it.
     if (plan.balloon)
-        ShowBalloon(tray, caption, title);
+        ShowSevereBalloon(tray, caption, title);
     if (plan.popup)
         Prompts().Ask(m_frame, title, caption, Prompter::Buttons::Ok, Prompter::Icon::Warning);
 }

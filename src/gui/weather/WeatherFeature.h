@@ -12,6 +12,7 @@ namespace daybrook {
 
 struct AppContext;
 class MainWindow;
+class TrayIcon;
 class ViewWeather;
 class WeatherUpdater;
 
@@ -41,6 +42,7 @@ private:
     void SetLocation();
     void OnWeatherChanged(WeatherChange::Kind kind);
     void AnnounceSevereAlert();
+    void ShowSevereBalloon(TrayIcon* tray, const QString& caption, const QString& title);
 
     AppContext& m_context;
     MainWindow* m_frame = nullptr;

@@ -413,6 +413,9 @@ TEST_F(DatabaseTest, AnOlderFileIsBroughtUpToDateWithEveryRowKept)
         test::RawDb raw(m_path);
         EXPECT_EQ(raw.Int("PRAGMA user_version"), LatestVersion(SchemaMigrations()));
         EXPECT_EQ(raw.Int("SELECT _flags FROM Reminders WHERE _id = 3"), 1);
+        // Version 2: the snoozes and the last running minute, empty.
+        EXPECT_EQ(
+            raw.Int("SELECT count(*) FROM Snoozes") + raw.Int("SELECT count(*) FROM RunClock"), 0);
         EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
     }
 }

@@ -86,16 +86,28 @@ void RecordingAnnouncer::PlaySound(const std::string& path)
     calls.push_back({"sound", path, {}, Clock::Now()});
 }
 
-void RecordingAnnouncer::ShowBalloon(const std::string& title, const std::string& text)
+void RecordingAnnouncer::ShowBalloon(const ReminderEntry& alarm, const std::string& title,
+                                     const std::string& text)
 {
+    balloonAlarms.push_back(alarm);
     calls.push_back({"balloon", title, text, Clock::Now()});
 }
 
-void RecordingAnnouncer::ShowPopup(const std::string& text, const std::string& caption)
+int RecordingAnnouncer::ShowReminderBox(const ReminderEntry& alarm)
 {
-    calls.push_back({"popup", text, caption, Clock::Now()});
+    calls.push_back({"popup", alarm.text, "Reminder", Clock::Now()});
     if (whilePopupOpen)
         whilePopupOpen();
+    return snoozeAnswer;
+}
+
+void RecordingAnnouncer::ShowMissed(const std::vector<ReminderEntry>& missed)
+{
+    const CalDateTime now = CalDateTime::Now();
+    std::string lines;
+    for (const ReminderEntry& alarm : missed)
+        lines += (lines.empty() ? "" : "\n") + alarm.NextActiveText(now) + " - " + alarm.text;
+    calls.push_back({"popup", lines, "Missed Reminders", Clock::Now()});
 }
 
 RecordingAnnouncer::RecordingAnnouncer(ReminderStore& store)

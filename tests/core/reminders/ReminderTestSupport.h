@@ -60,6 +60,8 @@ private:
 // each change the store announces ("changed", a: the reminder's id).
 class RecordingAnnouncer : public ReminderAnnouncer {
 public:
+    // "popup" is the "Reminder" box (b "Reminder") or the missed-reminders window (b "Missed
+    // Reminders", a its rows as "time - text" lines).
     struct Call {
         std::string what; // "sound", "balloon", "popup", "changed"
         std::string a;
@@ -74,11 +76,17 @@ public:
     std::vector<Call> calls;
     // Runs while a popup is "open" (a modal message box lets the event loop go on).
     std::function<void()> whilePopupOpen;
+    // What the user answers in the "Reminder" box: the minutes snoozed, 0 for OK.
+    int snoozeAnswer = 0;
+    // The alarm of each balloon, in order.
+    std::vector<ReminderEntry> balloonAlarms;
 
     bool BalloonsAvailable() const override { return balloons; }
     void PlaySound(const std::string& path) override;
-    void ShowBalloon(const std::string& title, const std::string& text) override;
-    void ShowPopup(const std::string& text, const std::string& caption) override;
+    void ShowBalloon(const ReminderEntry& alarm, const std::string& title,
+                     const std::string& text) override;
+    int ShowReminderBox(const ReminderEntry& alarm) override;
+    void ShowMissed(const std::vector<ReminderEntry>& missed) override;
 
     std::vector<Call> Only(const std::string& what) const;
 

@@ -277,6 +277,11 @@ TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherBalloonsCanBeShown)
     OptionsPage& reminder = Show(*sheet, "Reminder");
     Find<QCheckBox>(reminder, "balloon")->setChecked(false);
     Find<QCheckBox>(reminder, "popup")->setChecked(true);
+    QCheckBox* missed = Find<QCheckBox>(reminder, "missedNotice");
+    EXPECT_EQ(missed->text(), QStringLiteral("Tell me about reminders I missed while Daybrook was "
+                                             "not running or the computer was asleep"));
+    EXPECT_FALSE(missed->isChecked());
+    missed->setChecked(true);
     m_prompter.chosenFile = "/sounds/bell.wav";
     QTest::mouseClick(Find<QWidget>(reminder, "findSound"), Qt::LeftButton);
     EXPECT_EQ(m_prompter.fileTitle, QStringLiteral("Find Sound"));
@@ -286,6 +291,7 @@ TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherBalloonsCanBeShown)
     EXPECT_FALSE(ReminderBalloonOn(settings, true));
     EXPECT_TRUE(ReminderPopupOn(settings, true));
     EXPECT_EQ(DefaultReminderSound(settings), "/sounds/bell.wav");
+    EXPECT_TRUE(MissedNoticeOn(settings));
     std::vector<std::string> recent;
     settings.GetMRU("Reminder", "Sound", recent);
     EXPECT_EQ(recent, std::vector<std::string>{"/sounds/bell.wav"});
@@ -327,7 +333,12 @@ TEST_F(OptionsSheetTest, TheReminderPageDefaultsAreWhatTheAlarmsDo)
     QObject::connect(tray, &TrayIcon::balloonShown, [&trayBalloons] { ++trayBalloons; });
 
     // The alarms as the reminders view runs them.
-    GuiReminderAnnouncer announcer(&*frame);
+    GuiReminderAnnouncer announcer(&*frame, objects.reminders, objects.settings);
+    QStringList boxes; // the "Reminder" boxes shown
+    m_prompter.dialogScript = [&boxes](QDialog& dialog) {
+        boxes << dialog.findChild<QLabel*>(QStringLiteral("text"))->text();
+        return int(QDialog::Accepted);
+    };
     announcer.SetTrayIcon(tray);
     AlarmScheduler alarms(objects.reminders, announcer);
     alarms.Tick();
@@ -366,13 +377,13 @@ TEST_F(OptionsSheetTest, TheReminderPageDefaultsAreWhatTheAlarmsDo)
         clock.Advance(minute == 1 ? 31 : 60);
         const int trayBefore = trayBalloons;
         const std::size_t notesBefore = bus.Notes().size();
-        const std::size_t asked = m_prompter.asked.size();
+        const qsizetype boxesBefore = boxes.size();
         ASSERT_TRUE(alarms.Tick().startAnnouncing);
         while (alarms.AnnounceNext() >= 0) {
         }
 
-        const bool popup = m_prompter.asked.size() > asked &&
-                           m_prompter.asked.back().text == QString::fromLatin1(c.condition);
+        const bool popup =
+            boxes.size() > boxesBefore && boxes.back() == QString::fromLatin1(c.condition);
         EXPECT_EQ(popup, !c.balloon);
         if (c.balloon && c.trayShown) {
             EXPECT_EQ(trayBalloons, trayBefore + 1);

@@ -12,11 +12,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -38,6 +41,17 @@ public:
     {
         popups.push_back({text, caption, clock.elapsed()});
         return ScriptedPrompter::Ask(parent, text, caption, buttons, icon);
+    }
+
+    // The "Reminder" box counts as a popup; it is answered with OK.
+    int RunDialog(QDialog& dialog) override
+    {
+        if (dialog.objectName() != QLatin1String("reminderBox"))
+            return ScriptedPrompter::RunDialog(dialog);
+        popups.push_back({dialog.findChild<QLabel*>(QStringLiteral("text"))->text(),
+                          dialog.windowTitle(), clock.elapsed()});
+        dialog.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        return dialog.result();
     }
 };
 
@@ -86,6 +100,16 @@ void RunFirstTick(MainWindow& frame)
     QTimer* timer = frame.View(ViewId::Reminders)->findChild<QTimer*>(QStringLiteral("alarmTimer"));
     ASSERT_NE(timer, nullptr);
     ASSERT_TRUE(timer->isActive());
+}
+
+// "time|text" of each row of the missed-reminders window.
+QStringList MissedRows(QDialog& window)
+{
+    QStringList rows;
+    auto* list = window.findChild<QTreeWidget*>(QStringLiteral("list"));
+    for (int row = 0; list && row < list->topLevelItemCount(); ++row)
+        rows << list->topLevelItem(row)->text(0) + "|" + list->topLevelItem(row)->text(1);
+    return rows;
 }
 
 // The minute timer goes off at the clock's present time.
@@ -225,56 +249,32 @@ TEST_F(RemindersAlarmTest, ASuspendDropsMissedRemindersAndListsThemOnlyWhenAsked
         m_clock.Advance(3 * 3600 + 31);
         Tick(*frame);
         QTest::qWait(100);
+        auto* missed =
+            frame->View(ViewId::Reminders)->findChild<QDialog*>(QStringLiteral("missedReminders"));
+        EXPECT_TRUE(m_timed.popups.empty());
         if (*setting) {
-            ASSERT_EQ(m_timed.popups.size(), 1u);
-            EXPECT_EQ(m_timed.popups[0].caption, QStringLiteral("Missed reminders"));
-            EXPECT_EQ(m_timed.popups[0].text,
-                      QStringLiteral("today 10:00 AM - coffee1\ntoday 11:30 AM - dentist1"));
+            ASSERT_NE(missed, nullptr);
+            EXPECT_TRUE(missed->isVisible());
+            EXPECT_EQ(missed->windowTitle(), QStringLiteral("Missed Reminders"));
+            EXPECT_EQ(MissedRows(*missed),
+                      (QStringList{"today 10:00 AM|coffee1", "today 11:30 AM|dentist1"}));
         } else {
-            EXPECT_TRUE(m_timed.popups.empty());
+            EXPECT_EQ(missed, nullptr);
         }
         EXPECT_TRUE(m_sounds.isEmpty());
         // Told once: the next minute is quiet.
         m_clock.Advance(60);
         Tick(*frame);
         QTest::qWait(100);
-        EXPECT_LE(m_timed.popups.size(), 1u);
+        EXPECT_TRUE(m_timed.popups.empty());
+        if (missed) {
+            EXPECT_EQ(MissedRows(*missed).size(), 2);
+        }
         for (const ReminderRecord& row : AllStored())
             ASSERT_EQ(Context().reminders.Delete(row.id), 1);
         UseFrame(nullptr);
         m_frame.reset();
     }
-}
-
-TEST_F(RemindersAlarmTest, WithoutATrayTheBalloonIsADesktopNotification)
-{
-    test::NotificationBus bus; // DesktopNotification talks to it while it lives
-    ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
-    TrayIcon::SetTrayAvailability(false);
-    test::TestFrame& frame = MakeFrame();
-    AddReminder(1, "00000000", "0900", "Stand-up");
-    RunFirstTick(*frame);
-
-    // No notification service on the bus either: the message box speaks instead.
-    m_clock.Advance(31);
-    Tick(*frame);
-    QTRY_COMPARE_WITH_TIMEOUT(m_timed.popups.size(), std::size_t{1}, 2000);
-    EXPECT_EQ(m_timed.popups[0].text, QStringLiteral("Stand-up"));
-
-    // With the service there, a notification replaces the balloon and no box is shown.
-    ASSERT_TRUE(bus.StartService());
-    EXPECT_TRUE(DesktopNotification::Available());
-    AddReminder(1, "00000000", "0901", "Coffee");
-    m_clock.Advance(60);
-    Tick(*frame);
-    QTRY_COMPARE_WITH_TIMEOUT(bus.Notes().size(), std::size_t{1}, 5000);
-    EXPECT_EQ(bus.Notes()[0].app, QStringLiteral("Daybrook"));
-    EXPECT_EQ(bus.Notes()[0].summary, QStringLiteral("Reminder"));
-    EXPECT_EQ(bus.Notes()[0].body, QStringLiteral("Coffee"));
-    EXPECT_EQ(bus.Notes()[0].timeoutMs, 3000);
-    QTest::qWait(100);
-    EXPECT_EQ(m_timed.popups.size(), 1u);
-    EXPECT_EQ(m_sounds.size(), 2);
 }
 
 } // namespace

@@ -492,8 +492,15 @@ TEST_F(AlertServiceTest, WithoutATrayTheBalloonIsADesktopNotification)
     EXPECT_EQ(bus.Notes()[0].app, QStringLiteral("Daybrook"));
     EXPECT_EQ(bus.Notes()[0].summary, QStringLiteral("Severe Weather Alert"));
     EXPECT_EQ(bus.Notes()[0].body, QStringLiteral("Tornado Warning"));
+    EXPECT_EQ(bus.Notes()[0].actions, (QStringList{"default", "Open"}));
+    EXPECT_EQ(bus.Notes()[0].hints.value("urgency").toInt(), 2);
+    EXPECT_EQ(bus.Notes()[0].hints.value("desktop-entry").toString(), QStringLiteral("daybrook"));
     EXPECT_TRUE(m_prompter.asked.empty());
     EXPECT_EQ(m_sounds.size(), 1);
+    // A click on it opens the weather view.
+    Frame().ShowView(ViewId::Calendar);
+    bus.InvokeAction(bus.Notes()[0].id, QStringLiteral("default"));
+    EXPECT_TRUE(WaitFor([this] { return Frame().ShownView() == ViewId::Weather; }, 5000));
 }
 
 } // namespace

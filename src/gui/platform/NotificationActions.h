@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <map>
+
+namespace daybrook {
+
+// The notifications Daybrook sent with actions, by the id the service gave them, and the bus
+// signals that report a click on one (ActionInvoked) or its end (NotificationClosed).
+class NotificationActions : public QObject {
+    Q_OBJECT
+
+public:
+    using Handler = std::function<void(const QString& action)>;
+
+    // Listens on bus (once per connection) and calls handler when the notification id reports
+    // an action. The notification is closed after its first action.
+    void Add(QDBusConnection bus, uint id, Handler handler);
+    // Forgets every notification (the bus went away).
+    void Clear();
+
+private slots:
+    void OnActionInvoked(uint id, const QString& action);
+    void OnClosed(uint id, uint reason);
+
+private:
+    struct Sent {
+        Handler handler;
+        QString connection;
+    };
+    std::map<uint, Sent> m_sent;
+    QStringList m_listening; // connection names whose signals reach the slots
+};
+
+} // namespace daybrook

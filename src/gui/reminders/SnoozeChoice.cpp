@@ -1,0 +1,30 @@
+#include "gui/reminders/SnoozeChoice.h"
+
+#include "base/SettingsStore.h"
+
+namespace daybrook {
+
+SnoozeChoice::SnoozeChoice(SettingsStore& settings, QWidget* parent)
+    : QComboBox(parent), m_settings(settings)
+{
+    setObjectName(QStringLiteral("snoozeMinutes"));
+    setToolTip(QStringLiteral("How long to snooze"));
+    const int last = m_settings.Get(setting::kSnoozeMinutes);
+    for (const int minutes : kChoices) {
+        addItem(QStringLiteral("%1 minutes").arg(minutes), minutes);
+        if (minutes == last)
+            setCurrentIndex(count() - 1);
+    }
+}
+
+int SnoozeChoice::Minutes() const
+{
+    return currentData().toInt();
+}
+
+void SnoozeChoice::Remember()
+{
+    m_settings.Set(setting::kSnoozeMinutes, Minutes());
+}
+
+} // namespace daybrook
