@@ -4,6 +4,7 @@
 #include "calendar/SpecialEvent.h"
 #include "db/ReminderRecord.h"
 #include "db/TodoItem.h"
+#include "ical/IcalMapping.h"
 #include "ical/IcalReport.h"
 
 #include <cstdint>
@@ -23,12 +24,10 @@ public:
     // Files larger than this are refused before they are read.
     static constexpr std::uintmax_t kMaxFileBytes = 20u * 1024 * 1024;
 
-    struct Items {
-        std::vector<std::pair<std::string, ReminderRecord>> reminders;
-        std::vector<std::pair<std::string, std::pair<CalDate, std::string>>> notes;
-        std::vector<std::pair<std::string, TodoItem>> todos;
-        std::vector<std::pair<std::string, SpecialEvent>> events;
-    };
+    // Deeper nesting of BEGIN lines is refused before libical reads the text.
+    static constexpr int kMaxNesting = 20;
+
+    using Items = IcalItems;
 
     // Maps the text's components; report.ok false when the text is not a whole iCalendar file.
     // Reminders get defaultSound (the "DefaultSound" setting).
