@@ -89,7 +89,8 @@ IcalImport::Items IcalImport::Parse(const std::string& text, const std::string& 
         report.Fail("the file holds no VCALENDAR.");
         return items;
     }
-    items = IcalMapping::CalendarToItems(root.get(), {defaultSound}, report);
+    items = IcalMapping::CalendarToItems(root.get(),
+                                         {.defaultSound = defaultSound, .keepPastDays = 0}, report);
     return items;
 }
 

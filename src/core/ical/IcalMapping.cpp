@@ -131,8 +131,20 @@ LocalTime ToLocal(const icaltimetype& t, long offsetSeconds = 0)
     return local;
 }
 
-bool HasPassed(const LocalTime& local)
+// Whether a day lies before today, or before keepPastDays days ago.
+bool DayPassed(const CalDate& day, int keepPastDays = 0)
 {
+    CalDate cutoff(Clock::Now());
+    for (int i = 0; i < keepPastDays; ++i)
+        cutoff.PrevDay();
+    return cutoff.IsLaterThan(day);
+}
+
+// Whether a time has passed; with keepPastDays, whether its day lies before that many days ago.
+bool HasPassed(const LocalTime& local, int keepPastDays = 0)
+{
+    if (keepPastDays > 0)
+        return DayPassed(local.day, keepPastDays);
     const SystemTime now = Clock::Now();
     const CalDate today(now);
     return today.IsLaterThan(local.day) ||
@@ -348,7 +360,7 @@ struct Expansion {
 };
 
 Expansion Expand(const EventFacts& facts, const std::set<std::string>& replaced,
-                 std::optional<CalDate> horizon)
+                 std::optional<CalDate> horizon, int keepPastDays)
 {
     std::map<std::string, icaltimetype> all; // ordered by identity is not time order: sort later
     std::set<std::string> excluded;
@@ -405,7 +417,7 @@ Expansion Expand(const EventFacts& facts, const std::set<std::string>& replaced,
         const LocalTime local = ToLocal(t, facts.alarmOffset);
         if (local.day.IsLaterThan(stop))
             break;
-        if (t.is_date ? CalDate(Clock::Now()).IsLaterThan(local.day) : HasPassed(local)) {
+        if (t.is_date ? DayPassed(local.day, keepPastDays) : HasPassed(local, keepPastDays)) {
             ++expansion.passed;
             continue;
         }
@@ -648,7 +660,7 @@ void Mapper::RemarkExceptions(const EventFacts& facts, const std::string& what)
         if (icaltime_is_null_time(t))
             continue;
         const LocalTime local = ToLocal(t);
-        if (t.is_date ? CalDate(Clock::Now()).IsLaterThan(local.day) : HasPassed(local))
+        if (t.is_date ? DayPassed(local.day) : HasPassed(local))
             continue;
         m_report.remarks.push_back(facts.name + " — the occurrence of " +
                                    (t.is_date ? DayText(local.day) : WhenText(local)) +
@@ -685,7 +697,7 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
             return done(false);
         }
         const LocalTime local = ToLocal(facts.start, facts.alarmOffset);
-        if (HasPassed(local)) {
+        if (HasPassed(local, m_options.keepPastDays)) {
             m_report.problems.push_back(facts.name + " — " + WhenText(local) +
                                         " has passed; Daybrook's one-time reminders are for "
                                         "times to come");
@@ -726,7 +738,7 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
                       std::min(CalDate(Clock::Now()).Day(), DaysInMonth(end.Month(), end.Year())));
         horizon = end;
     }
-    const Expansion expansion = Expand(facts, replaced, horizon);
+    const Expansion expansion = Expand(facts, replaced, horizon, m_options.keepPastDays);
     m_report.passedOccurrences += expansion.passed;
     m_items.passedOccurrences += expansion.passed;
     const std::string label = facts.name + ": " + ruleText;
@@ -777,7 +789,7 @@ void Mapper::MapOverride(const EventFacts& facts, bool masterExpanded)
     } else if (!facts.cancelled && !icaltime_is_null_time(facts.start)) {
         if (facts.start.is_date) {
             AddDays(facts, key, facts.start);
-        } else if (HasPassed(ToLocal(facts.start, facts.alarmOffset))) {
+        } else if (HasPassed(ToLocal(facts.start, facts.alarmOffset), m_options.keepPastDays)) {
             ++m_report.passedOccurrences;
             ++m_items.passedOccurrences;
         } else {

@@ -55,6 +55,9 @@ public:
 
     struct Options {
         std::string defaultSound; // sound of every reminder made
+        // Items of the last days kept too (for showing a subscribed calendar); 0: only those
+        // still to come, as an import stores them.
+        int keepPastDays = 0;
     };
 
     // libical keeps shared state (its built-in zones); every use of it takes this lock.
