@@ -376,11 +376,27 @@ Expansion Expand(const EventFacts& facts, const std::set<std::string>& replaced,
     }
     constexpr int kMaxSteps = 200000; // a rule from long ago stops somewhere
     const CalDate stop = horizon ? *horizon : CalDate(9999, 12, 31);
+    // Occurrences well before the days kept are only counted, so a rule from long ago does
+    // not fill the list before it reaches today.
+    CalDate early(Clock::Now());
+    for (int i = 0; i < keepPastDays + 2; ++i)
+        early.PrevDay();
+    Expansion expansion;
     auto consider = [&](icaltimetype t) {
         t.zone = facts.start.zone;
         t.is_date = facts.start.is_date;
-        all.emplace(OccurrenceId(t), t);
+        const std::string id = OccurrenceId(t);
+        if (excluded.count(id) || replaced.count(id) ||
+            excluded.count("day:" + Format("%04d%02d%02d", t.year, t.month, t.day)) ||
+            all.count(id))
+            return;
+        if (early.IsLaterThan(ToLocal(t, facts.alarmOffset).day))
+            ++expansion.passed;
+        else
+            all.emplace(id, t);
     };
+    if (!icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY))
+        consider(facts.start); // with extra dates only, the start is the first of them
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY); p;
          p = icalcomponent_get_next_property(c, ICAL_RRULE_PROPERTY)) {
         icalrecur_iterator* it = icalrecur_iterator_new(icalproperty_get_rrule(p), facts.start);
@@ -403,16 +419,11 @@ Expansion Expand(const EventFacts& facts, const std::set<std::string>& replaced,
             consider(t);
     }
     std::vector<icaltimetype> ordered;
-    for (const auto& [id, t] : all) {
-        if (excluded.count(id) || replaced.count(id) ||
-            excluded.count("day:" + Format("%04d%02d%02d", t.year, t.month, t.day)))
-            continue;
-        ordered.push_back(t);
-    }
+    for (const auto& entry : all)
+        ordered.push_back(entry.second);
     std::sort(ordered.begin(), ordered.end(), [](const icaltimetype& a, const icaltimetype& b) {
         return icaltime_compare(a, b) < 0;
     });
-    Expansion expansion;
     for (const icaltimetype& t : ordered) {
         const LocalTime local = ToLocal(t, facts.alarmOffset);
         if (local.day.IsLaterThan(stop))

@@ -3,6 +3,7 @@
 #include "gui/calendar/CalendarFeature.h"
 #include "gui/desktop/DesktopFeature.h"
 #include "gui/ical/IcalFeature.h"
+#include "gui/ical/SubscriptionsFeature.h"
 #include "gui/options/OptionsFeature.h"
 #include "gui/reminders/RemindersFeature.h"
 #include "gui/todo/TodoFeature.h"
@@ -23,6 +24,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context)
     features.push_back(std::move(desktop));
     features.push_back(std::make_unique<OptionsFeature>(context, desktopLink));
     features.push_back(std::make_unique<IcalFeature>(context));
+    features.push_back(std::make_unique<SubscriptionsFeature>(context));
     return features;
 }
 

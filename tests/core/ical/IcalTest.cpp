@@ -140,6 +140,7 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
     {
         IcalData data;
         data.AddReminder(0, "12242026", "1830", "Fetch the goose");
+        data.AddReminder(0, "12282026", "0915", "Dentist\nBring the card, and €20");
         data.AddReminder(1, "00000000", "0700", "Morning run");
         data.AddReminder(2, "42", "2100", "Bins out; it's Tuesday, Thursday or Friday");
         data.AddReminder(3, "00310000", "0900", "Pay rent");
@@ -160,7 +161,7 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
         IcalReport report;
         file = Unfolded(IcalExport::Build(IcalExport::Gather(data.Db(), report), report));
         EXPECT_TRUE(report.problems.empty()) << report.Text(false);
-        EXPECT_EQ(report.Text(false), "Exported: 5 reminders, 2 notes, 2 todo items, 5 special "
+        EXPECT_EQ(report.Text(false), "Exported: 6 reminders, 2 notes, 2 todo items, 5 special "
                                       "events.\n");
     }
     EXPECT_NE(file.find("STATUS:CANCELLED"), std::string::npos);
@@ -435,6 +436,23 @@ TEST(IcalTest, AReminderTextTakesTheLocationAndDescriptionAndIsCutBetweenCharact
         ASSERT_EQ(items.reminders.size(), 1u) << report.Text(true);
         EXPECT_EQ(items.reminders[0].item.text, c.text);
     }
+}
+
+// Every other day since 1995: the occurrences of thirty years are counted, not stored, and today's
+// and the next twelve months still come in.
+TEST(IcalTest, ARepeatFromLongAgoStillReachesTheComingYear)
+{
+    test::FixedClock clock(2026, 12, 1, 8, 0);
+    IcalReport report;
+    const IcalImport::Items items = IcalImport::Parse(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:old\r\nSUMMARY:Water the "
+        "plants\r\nDTSTART:19950102T090000Z\r\nRRULE:FREQ=DAILY;INTERVAL=2\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n",
+        "", report);
+    ASSERT_EQ(items.reminders.size(), 183u) << report.Text(true);
+    EXPECT_EQ(items.reminders.front().item.date, "12012026");
+    EXPECT_EQ(items.reminders.front().key, "old#20261201T090000Z");
+    EXPECT_EQ(items.passedOccurrences, 5828);
 }
 
 TEST(IcalTest, ASecondImportAddsNothingAndAJournalIsAppendedBelowTheDaysNote)
