@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -29,7 +30,8 @@ std::string Holidays(const std::string& summary, const std::string& day)
            "\r\nSUMMARY:" + summary + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
-// How many pixels of the month view, painted whole, have exactly the colour.
+// How many pixels of the month view, painted whole, are of the colour's hue: the text is
+// smoothed, so its pixels are the colour blended with the cell behind it.
 int PixelsOf(AppContext& context, QRgb colour)
 {
     CalendarControl control(context);
@@ -39,10 +41,17 @@ int PixelsOf(AppContext& context, QRgb colour)
     QPainter painter(&image);
     control.Paint(painter, image.size());
     painter.end();
+    // With DAYBROOK_SHOT set, each painting is saved there as a picture (1.png, 2.png, ...).
+    static int painted = 0;
+    if (const char* shot = std::getenv("DAYBROOK_SHOT"))
+        image.save(QString::fromUtf8(shot) + QString::number(++painted) + QStringLiteral(".png"));
+    const QColor wanted(colour);
     int count = 0;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            count += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor seen(image.pixel(x, y));
+            count += seen.hsvSaturation() > 60 && std::abs(seen.hsvHue() - wanted.hsvHue()) < 8;
+        }
     }
     return count;
 }
