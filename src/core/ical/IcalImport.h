@@ -16,9 +16,11 @@ namespace daybrook {
 class Database;
 class SettingsStore;
 
-// Reads an iCalendar file into Daybrook's items and stores them in one go: timed events become
-// reminders, all-day events special events, journals the day's note (appended), todos items at
-// the end of the list. Each item keeps its UID, so a second import adds nothing.
+// Reads an iCalendar file into Daybrook's items through IcalMapping and stores them in one go:
+// timed events become reminders (a repeat Daybrook cannot hold, one-time reminders for each
+// occurrence to come), all-day events special events (one per day), journals the day's note
+// (appended), todos items at the end of the list. Each item keeps its UID (with the occurrence
+// or the day where one event became several), so a second import adds nothing.
 class IcalImport {
 public:
     // Files larger than this are refused before they are read.
