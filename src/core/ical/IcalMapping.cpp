@@ -308,7 +308,8 @@ std::string ReminderText(const EventFacts& facts, const icaltimetype& start)
     if (!summary.empty() && description.starts_with(summary) && first == summary)
         text = location.empty() ? description
                                 : summary + "\n" + location + description.substr(summary.size());
-    else if (!summary.empty() && !FirstLine(description).empty())
+    else if (!summary.empty() && !FirstLine(description).empty() &&
+             FirstLine(description) != summary)
         text += "\n" + FirstLine(description);
     return CutText(text, IcalMapping::kMaxReminderChars);
 }

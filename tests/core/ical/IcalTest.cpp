@@ -425,6 +425,11 @@ TEST(IcalTest, AReminderTextTakesTheLocationAndDescriptionAndIsCutBetweenCharact
         {"escapes", "SUMMARY:Tea\\, cake\\; and more\r\nDESCRIPTION:First\\nsecond\r\n",
          "Tea, cake; and more\nFirst"},
         {"description only", "DESCRIPTION:Call back\\nabout the roof\r\n", "Call back"},
+        // The alarm's time joins the summary; the description repeating it is not taken twice.
+        {"alarm",
+         "SUMMARY:Gym\r\nDESCRIPTION:Gym\r\nBEGIN:VALARM\r\nTRIGGER:-PT1H\r\n"
+         "ACTION:DISPLAY\r\nEND:VALARM\r\n",
+         "Gym, 9:00 AM"},
         {"cut at the limit", longSummary + "LOCATION:Hall\r\n",
          std::string(505, 'x') + "äöü€\nH\xE2\x80\xA6"},
     };
