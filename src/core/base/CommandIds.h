@@ -27,6 +27,9 @@ constexpr int kEditEvents = 32817;
 constexpr int kImportIcs = 32830;
 constexpr int kExportIcs = 32831;
 constexpr int kFind = 32840;
+constexpr int kSubscribeCalendar = 32841;
+constexpr int kRefreshSubscriptions = 32842;
+constexpr int kManageSubscriptions = 32843;
 // The todo list's commands (its context menu, buttons and keys).
 constexpr int kAddTodo = 32788;
 constexpr int kEditTodo = 32789;

@@ -154,4 +154,18 @@ std::vector<std::string> SpecialEventList::Descriptions() const
     return descriptions;
 }
 
+void SpecialEventList::SetSubscribed(std::shared_ptr<const SubscribedDays> days)
+{
+    m_subscribed = std::move(days);
+    m_changes.Announce(SpecialEventsChange{});
+}
+
+const SubscribedEvent* SpecialEventList::SubscribedEventFor(const CalDate& date) const
+{
+    if (!m_subscribed)
+        return nullptr;
+    const std::vector<SubscribedEvent>& events = m_subscribed->On(date);
+    return events.empty() ? nullptr : &events.front();
+}
+
 } // namespace daybrook

@@ -3,7 +3,9 @@
 #include "base/Announcer.h"
 #include "calendar/CalDate.h"
 #include "calendar/SpecialEvent.h"
+#include "calendar/SubscribedDays.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,7 +70,14 @@ public:
     // The descriptions in list order, as the editor's list shows them.
     std::vector<std::string> Descriptions() const;
 
-    // Load and Reload announce; editing the list in memory does not.
+    // The events of the subscribed calendars, shown beside the list's own: they are never
+    // edited, saved or part of Events(). Announced.
+    void SetSubscribed(std::shared_ptr<const SubscribedDays> days);
+    // The first subscribed event of the day, or nullptr.
+    const SubscribedEvent* SubscribedEventFor(const CalDate& date) const;
+    const SubscribedDays* Subscribed() const { return m_subscribed.get(); }
+
+    // Load, Reload and SetSubscribed announce; editing the list in memory does not.
     Announcer<SpecialEventsChange>& Changes() { return m_changes; }
 
 private:
@@ -77,6 +86,7 @@ private:
     std::vector<SpecialEvent> m_events;
     bool m_modified = false;
     int m_skipped = 0;
+    std::shared_ptr<const SubscribedDays> m_subscribed;
     Announcer<SpecialEventsChange> m_changes;
 };
 

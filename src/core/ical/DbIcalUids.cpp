@@ -50,6 +50,22 @@ int DbIcalUids::Add(const std::string& uid, const std::string& kind, const std::
     }
 }
 
+bool DbIcalUids::AllUids(std::unordered_set<std::string>& uids)
+{
+    uids.clear();
+    if (!IsOpen())
+        return false;
+    try {
+        SqlStatement rows = Connection().Prepare("SELECT _uid FROM IcalUids");
+        while (rows.Step())
+            uids.insert(rows.GetText("_uid"));
+        return true;
+    } catch (const std::exception& error) {
+        LogFailure("DbIcalUids::AllUids()", error);
+        return false;
+    }
+}
+
 std::map<std::string, std::string> DbIcalUids::ReadAll()
 {
     std::map<std::string, std::string> uids;

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <unordered_set>
 
 namespace daybrook {
 
@@ -19,6 +20,8 @@ public:
     // Whether the UID was imported before. A failed read answers false.
     bool Has(const std::string& uid);
     [[nodiscard]] int Add(const std::string& uid, const std::string& kind, const std::string& key);
+    // Every UID kept; false when they cannot be read.
+    [[nodiscard]] bool AllUids(std::unordered_set<std::string>& uids);
     // kind + "\n" + key -> uid, for the export.
     std::map<std::string, std::string> ReadAll();
 };

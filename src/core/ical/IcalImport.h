@@ -4,6 +4,7 @@
 #include "calendar/SpecialEvent.h"
 #include "db/ReminderRecord.h"
 #include "db/TodoItem.h"
+#include "ical/IcalMapping.h"
 #include "ical/IcalReport.h"
 
 #include <cstdint>
@@ -15,20 +16,20 @@ namespace daybrook {
 class Database;
 class SettingsStore;
 
-// Reads an iCalendar file into Daybrook's items and stores them in one go: timed events become
-// reminders, all-day events special events, journals the day's note (appended), todos items at
-// the end of the list. Each item keeps its UID, so a second import adds nothing.
+// Reads an iCalendar file into Daybrook's items through IcalMapping and stores them in one go:
+// timed events become reminders (a repeat Daybrook cannot hold, one-time reminders for each
+// occurrence to come), all-day events special events (one per day), journals the day's note
+// (appended), todos items at the end of the list. Each item keeps its UID (with the occurrence
+// or the day where one event became several), so a second import adds nothing.
 class IcalImport {
 public:
     // Files larger than this are refused before they are read.
     static constexpr std::uintmax_t kMaxFileBytes = 20u * 1024 * 1024;
 
-    struct Items {
-        std::vector<std::pair<std::string, ReminderRecord>> reminders;
-        std::vector<std::pair<std::string, std::pair<CalDate, std::string>>> notes;
-        std::vector<std::pair<std::string, TodoItem>> todos;
-        std::vector<std::pair<std::string, SpecialEvent>> events;
-    };
+    // Deeper nesting of BEGIN lines is refused before libical reads the text.
+    static constexpr int kMaxNesting = 20;
+
+    using Items = IcalItems;
 
     // Maps the text's components; report.ok false when the text is not a whole iCalendar file.
     // Reminders get defaultSound (the "DefaultSound" setting).

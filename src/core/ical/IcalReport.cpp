@@ -19,9 +19,15 @@ std::string IcalReport::Text(bool import) const
     text += Count(reminders, "reminder", "reminders") + ", " + Count(notes, "note", "notes") +
             ", " + Count(todos, "todo item", "todo items") + ", " +
             Count(events, "special event", "special events") + ".\n";
-    if (alreadyImported > 0)
-        text += Count(alreadyImported, "item was", "items were") +
-                " already imported before and left alone.\n";
+    if (import && itemsInFile > 0) {
+        text += "The file holds " + Count(itemsInFile, "item", "items") + ": " +
+                std::to_string(itemsTaken) + " taken, " + std::to_string(itemsTakenInPart) +
+                " taken in part, " + std::to_string(itemsNotTaken) + " not taken, " +
+                std::to_string(alreadyImported) + " already imported before and left alone.\n";
+    }
+    if (passedOccurrences > 0)
+        text += Count(passedOccurrences, "occurrence", "occurrences") +
+                " of repeating events had already passed and were not stored.\n";
     if (!problems.empty()) {
         text += "\nNot taken (" + std::to_string(problems.size()) + "):\n";
         for (const std::string& problem : problems)

@@ -4,6 +4,7 @@
 #include "gui/desktop/DesktopFeature.h"
 #include "gui/find/FindFeature.h"
 #include "gui/ical/IcalFeature.h"
+#include "gui/ical/SubscriptionsFeature.h"
 #include "gui/options/OptionsFeature.h"
 #include "gui/reminders/RemindersFeature.h"
 #include "gui/todo/TodoFeature.h"
@@ -25,6 +26,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context)
     features.push_back(std::make_unique<OptionsFeature>(context, desktopLink));
     features.push_back(std::make_unique<IcalFeature>(context));
     features.push_back(std::make_unique<FindFeature>(context));
+    features.push_back(std::make_unique<SubscriptionsFeature>(context));
     return features;
 }
 

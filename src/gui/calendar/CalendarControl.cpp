@@ -447,11 +447,15 @@ void CalendarControl::PaintCell(QPainter& painter, const MonthLayout& layout, co
 
     if (m_eventsColor.isValid()) {
         const std::string event = EventFor(day);
-        if (!event.empty()) {
+        // A subscribed calendar's event shows, in its own colour, where the user has none.
+        const SubscribedEvent* subscribed =
+            event.empty() ? m_events.SubscribedEventFor(day) : nullptr;
+        if (!event.empty() || subscribed) {
             painter.setFont(m_eventsFont);
-            painter.setPen(m_eventsColor);
+            painter.setPen(subscribed ? QColor::fromRgb(subscribed->rgb) : m_eventsColor);
             painter.drawText(ToQRect(MonthLayout::EventBox(cell)),
-                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, Q(event));
+                             Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                             Q(subscribed ? subscribed->text : event));
         }
     }
 }
@@ -503,11 +507,12 @@ void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& lay
     }
     y += lineHeight + 1;
     const std::string event = EventFor(day);
-    if (!event.empty() && m_eventsColor.isValid()) {
+    const SubscribedEvent* subscribed = event.empty() ? m_events.SubscribedEventFor(day) : nullptr;
+    if ((!event.empty() || subscribed) && m_eventsColor.isValid()) {
         painter.setFont(m_notesFont);
-        painter.setPen(m_eventsColor);
+        painter.setPen(subscribed ? QColor::fromRgb(subscribed->rgb) : m_eventsColor);
         painter.drawText(QRect(left, y, textRight - left, lineHeight), Qt::AlignLeft | Qt::AlignTop,
-                         Q(event));
+                         Q(subscribed ? subscribed->text : event));
     }
     y += lineHeight + 2;
     if (m_notesSepColor.isValid()) {

@@ -9,6 +9,7 @@
 #include "ical/IcsCommand.h"
 #include "platform/FileSystem.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -139,6 +140,7 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
     {
         IcalData data;
         data.AddReminder(0, "12242026", "1830", "Fetch the goose");
+        data.AddReminder(0, "12282026", "0915", "Dentist\nBring the card, and €20");
         data.AddReminder(1, "00000000", "0700", "Morning run");
         data.AddReminder(2, "42", "2100", "Bins out; it's Tuesday, Thursday or Friday");
         data.AddReminder(3, "00310000", "0900", "Pay rent");
@@ -159,7 +161,7 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
         IcalReport report;
         file = Unfolded(IcalExport::Build(IcalExport::Gather(data.Db(), report), report));
         EXPECT_TRUE(report.problems.empty()) << report.Text(false);
-        EXPECT_EQ(report.Text(false), "Exported: 5 reminders, 2 notes, 2 todo items, 5 special "
+        EXPECT_EQ(report.Text(false), "Exported: 6 reminders, 2 notes, 2 todo items, 5 special "
                                       "events.\n");
     }
     EXPECT_NE(file.find("STATUS:CANCELLED"), std::string::npos);
@@ -222,55 +224,240 @@ struct FixtureCase {
     const char* notes;
     const char* todos;
     const char* events;
-    std::vector<std::string> problems; // each must appear in the report
+    std::vector<std::string> lines; // each must appear in the report
+    int taken, inPart, notTaken;    // the file's items by outcome
 };
+
+// The report's tally of the file's items adds up, and a second import adds nothing.
+void ExpectTallyAndNothingNewTheSecondTime(IcalData& data, const std::string& text,
+                                           const IcalReport& first)
+{
+    EXPECT_EQ(first.itemsTaken + first.itemsTakenInPart + first.itemsNotTaken +
+                  first.alreadyImported,
+              first.itemsInFile);
+    const Stored before = data.Read();
+    const IcalReport second = data.Import(text);
+    ASSERT_TRUE(second.ok) << second.error;
+    EXPECT_EQ(second.reminders + second.notes + second.todos + second.events, 0)
+        << second.Text(true);
+    // A cancelled occurrence stores nothing either time, so it stays "taken".
+    EXPECT_EQ(second.alreadyImported + second.itemsTaken,
+              first.itemsTaken + first.itemsTakenInPart);
+    EXPECT_EQ(second.itemsNotTaken, first.itemsNotTaken);
+    EXPECT_EQ(data.Read(), before);
+}
 
 TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
 {
     const std::vector<FixtureCase> cases = {
+        // Four daily vitamins from Nov 30: two have passed by Dec 1, 8:00.
         {"standup-and-todos.ics",
-         "2|10|0930|Team stand-up|1|1\n",
+         "2|10|0930|Team "
+         "stand-up|1|1\n0|12022026|0700|Vitamins|1|1\n0|12032026|0700|Vitamins|1|1\n",
          "",
          "0|Renew passport|0%|\n1|Book flights|100%|Check the early fares\n",
          "12242026 0 | Office closed\n",
-         {"Event \"Vitamins\": RRULE:FREQ=DAILY;UNTIL=20261231 — Daybrook's repeats have no "
-          "end"}},
+         {"2 occurrences of repeating events had already passed and were not stored."},
+         5,
+         0,
+         0},
         // Berlin is an hour ahead in December; 00:30 on Monday there is Sunday 23:30 here.
         {"berlin-zone-exdate.ics",
          "0|12152026|0800|Dentist|1|1\n2|1|2330|Night shift check|1|1\n",
          "",
          "",
          "44110000 1 | Thanksgiving\n",
-         {"Event \"Night shift check\" — EXDATE dropped"}},
+         {"Event \"Night shift check\" — the occurrence of 2026-12-13 23:30 is cancelled in the "
+          "file, but Daybrook's reminders skip no days: it will still go off"},
+         2,
+         1,
+         0},
+        // 7 PM in New York is midnight here in winter, 11 PM in summer; the rent's alarm goes
+        // off a quarter of an hour before it and names the start.
         {"monthly-byday-journal.ics",
-         "3|00010000|1300|Rent|1|1\n",
+         "0|12092026|0000|Book club|1|1\n0|01132027|0000|Book club|1|1\n"
+         "0|02102027|0000|Book club|1|1\n0|03102027|0000|Book club|1|1\n"
+         "0|04132027|2300|Book club|1|1\n0|05112027|2300|Book club|1|1\n"
+         "0|06082027|2300|Book club|1|1\n0|07132027|2300|Book club|1|1\n"
+         "0|08102027|2300|Book club|1|1\n0|09142027|2300|Book club|1|1\n"
+         "0|10122027|2300|Book club|1|1\n0|11102027|0000|Book club|1|1\n"
+         "3|00010000|1245|Rent, 1:00 PM|1|1\n",
          "20261128|Planted the tulip bulbs.\n",
          "0|Paint the fence|40%|Two coats\n",
          "",
          {"Event \"Book club\": RRULE:FREQ=MONTHLY;BYDAY=2TU — Daybrook's monthly reminders "
-          "repeat on a day of the month"}},
+          "repeat on a day of the month: 12 one-time reminders taken until 2027-12-01; import "
+          "again to extend"},
+         3,
+         1,
+         0},
         {"yearly-interval-passed.ics",
          "4|12110000|1800|Sauna evening|1|1\n",
          "",
          "",
+         "12062026 0 | Elections\n",
+         {"Event \"Elections\": RRULE:FREQ=YEARLY;INTERVAL=2 — Daybrook's repeats have no "
+          "interval: 1 dated occurrence taken until 2027-12-01; import again to extend",
+          "Event \"Old meeting\" — 2025-01-01 10:00 has passed"},
+         1,
+         1,
+         1},
+        // Three days of skiing are three special events; the conference names its end.
+        {"phone-export.ics",
+         "0|02152027|0800|Conference (until Feb 17, 4:00 PM)\nLisbon|1|1\n"
+         "0|12152026|1200|Lunch with Dad ☕|1|1\n0|12222026|1200|Lunch with Dad ☕|1|1\n"
+         "0|12292026|1200|Lunch with Dad ☕|1|1\n0|01052027|1200|Lunch with Dad ☕|1|1\n",
          "",
-         {"Event \"Elections\": RRULE:FREQ=YEARLY;INTERVAL=2 — Daybrook's repeats have no interval",
-          "Event \"Old meeting\" — 2025-01-01 10:00 has passed"}},
+         "",
+         "02102027 0 | Ski trip\n02112027 0 | Ski trip\n02122027 0 | Ski trip\n"
+         "03120000 0 | Anna's birthday\n",
+         {"Event \"Anna's birthday\" — its alarm is not kept: special events have no alarm",
+          "Event \"Early call\" — 2026-12-01 06:00 has passed"},
+         3,
+         1,
+         1},
+        // A kept weekly rule lists its cancelled and moved occurrences; a finite course takes
+        // its cancelled occurrence out; an occurrence without its master stands alone.
+        {"groupware-export.ics",
+         "2|2|1700|Yoga|1|1\n0|12022026|1900|Pottery course|1|1\n"
+         "0|12162026|1900|Pottery course|1|1\n0|12112026|0900|Review (moved)|1|1\n",
+         "",
+         "0|File taxes|0%|\n",
+         "",
+         {"Event \"Yoga\" — the occurrence of 2026-12-21 17:00 is cancelled in the file, but "
+          "Daybrook's reminders skip no days: it will still go off",
+          "Event \"Yoga\" — the occurrence of 2026-12-28 17:00 is moved in the file, but "
+          "Daybrook keeps the repeat as it is",
+          "Event \"Old course\": RRULE:FREQ=WEEKLY;UNTIL=20260301T000000Z — all its 8 "
+          "occurrences have passed"},
+         4,
+         1,
+         2},
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.file);
         IcalData data;
-        const IcalReport report = data.Import(Fixture(c.file));
+        const std::string text = Fixture(c.file);
+        const IcalReport report = data.Import(text);
         ASSERT_TRUE(report.ok) << report.error;
         const Stored stored = data.Read();
         EXPECT_EQ(stored.reminders, c.reminders);
         EXPECT_EQ(stored.notes, c.notes);
         EXPECT_EQ(stored.todos, c.todos);
         EXPECT_EQ(stored.events, c.events);
-        const std::string text = report.Text(true);
-        for (const std::string& problem : c.problems)
-            EXPECT_NE(text.find(problem), std::string::npos) << text;
+        const std::string reportText = report.Text(true);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(reportText.find(line), std::string::npos) << reportText;
+        EXPECT_EQ(report.itemsTaken, c.taken) << reportText;
+        EXPECT_EQ(report.itemsTakenInPart, c.inPart) << reportText;
+        EXPECT_EQ(report.itemsNotTaken, c.notTaken) << reportText;
+        // Every item left out or taken in part has its line.
+        EXPECT_EQ(report.problems.size() + report.remarks.size() >=
+                      static_cast<std::size_t>(c.inPart + c.notTaken),
+                  true);
+        ExpectTallyAndNothingNewTheSecondTime(data, text, report);
     }
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("|1|1\n", at)) != std::string::npos; at = end + 5)
+        lines.push_back(text.substr(at, end + 4 - at));
+    return lines;
+}
+
+// A mail client's export: zones named as Windows names them, one defined in the file and one
+// not, a course of five sessions with one cancelled and one moved across the change to summer
+// time, a meeting every second week, and an event with two alarms.
+TEST(IcalTest, AMailClientsFileWithWindowsZoneNamesLandsAtTheRightLocalTimes)
+{
+    IcalData data;
+    const std::string text = Fixture("mail-client-windows-zone.ics");
+    const IcalReport report = data.Import(text);
+    ASSERT_TRUE(report.ok) << report.error;
+    const std::vector<std::string> lines = Lines(data.Read().reminders);
+    const std::string physio =
+        "Physiotherapy\nPraxis Müller, Hauptstraße 5\nBring the exercise sheet|1|1";
+    std::vector<std::string> sessions, planning;
+    for (const std::string& line : lines) {
+        if (line.find("Physiotherapy") != std::string::npos)
+            sessions.push_back(line);
+        if (line.find("Sprint planning") != std::string::npos)
+            planning.push_back(line);
+    }
+    // 9:00 in Berlin is 8:00 here in winter, 7:00 from March 28; the 22nd is cancelled and
+    // the 29th moved to Wednesday afternoon.
+    EXPECT_EQ(sessions,
+              (std::vector<std::string>{"0|03082027|0800|" + physio, "0|03152027|0800|" + physio,
+                                        "0|04052027|0700|" + physio,
+                                        "0|03312027|1200|Physiotherapy (moved)|1|1"}));
+    // Every second Monday for twelve months, 10:00 in New York.
+    ASSERT_EQ(planning.size(), 26u) << report.Text(true);
+    EXPECT_EQ(planning.front(), "0|12072026|1500|Sprint planning|1|1");
+    EXPECT_EQ(planning[14], "0|06212027|1400|Sprint planning|1|1");
+    EXPECT_EQ(planning.back(), "0|11222027|1500|Sprint planning|1|1");
+    // The earlier of two alarms; the text names the start.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "0|12042026|1800|Gym with Sam, 6:30 PM|1|1"),
+              lines.end());
+    EXPECT_EQ(lines.size(), 4u + 26u + 1u);
+    EXPECT_NE(report.Text(true).find("Event \"Sprint planning\": RRULE:FREQ=WEEKLY;INTERVAL=2;"
+                                     "BYDAY=MO — Daybrook's repeats have no interval: 26 one-time "
+                                     "reminders taken until 2027-12-01; import again to extend"),
+              std::string::npos)
+        << report.Text(true);
+    EXPECT_EQ(report.itemsTaken, 3);
+    EXPECT_EQ(report.itemsTakenInPart, 1);
+    ExpectTallyAndNothingNewTheSecondTime(data, text, report);
+}
+
+TEST(IcalTest, AReminderTextTakesTheLocationAndDescriptionAndIsCutBetweenCharacters)
+{
+    test::FixedClock clock(2026, 12, 1, 8, 0);
+    const std::string head = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:t\r\n"
+                             "DTSTART:20261210T090000\r\n";
+    struct Case {
+        std::string name, properties, text;
+    };
+    const std::string longSummary = "SUMMARY:" + std::string(505, 'x') + "äöü€\r\n";
+    const std::vector<Case> cases = {
+        {"escapes", "SUMMARY:Tea\\, cake\\; and more\r\nDESCRIPTION:First\\nsecond\r\n",
+         "Tea, cake; and more\nFirst"},
+        {"description only", "DESCRIPTION:Call back\\nabout the roof\r\n", "Call back"},
+        // The alarm's time joins the summary; the description repeating it is not taken twice.
+        {"alarm",
+         "SUMMARY:Gym\r\nDESCRIPTION:Gym\r\nBEGIN:VALARM\r\nTRIGGER:-PT1H\r\n"
+         "ACTION:DISPLAY\r\nEND:VALARM\r\n",
+         "Gym, 9:00 AM"},
+        {"cut at the limit", longSummary + "LOCATION:Hall\r\n",
+         std::string(505, 'x') + "äöü€\nH\xE2\x80\xA6"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        IcalReport report;
+        const IcalImport::Items items =
+            IcalImport::Parse(head + c.properties + "END:VEVENT\r\nEND:VCALENDAR\r\n", "", report);
+        ASSERT_EQ(items.reminders.size(), 1u) << report.Text(true);
+        EXPECT_EQ(items.reminders[0].item.text, c.text);
+    }
+}
+
+// Every other day since 1995: the occurrences of thirty years are counted, not stored, and today's
+// and the next twelve months still come in.
+TEST(IcalTest, ARepeatFromLongAgoStillReachesTheComingYear)
+{
+    test::FixedClock clock(2026, 12, 1, 8, 0);
+    IcalReport report;
+    const IcalImport::Items items = IcalImport::Parse(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:old\r\nSUMMARY:Water the "
+        "plants\r\nDTSTART:19950102T090000Z\r\nRRULE:FREQ=DAILY;INTERVAL=2\r\nEND:VEVENT\r\n"
+        "END:VCALENDAR\r\n",
+        "", report);
+    ASSERT_EQ(items.reminders.size(), 183u) << report.Text(true);
+    EXPECT_EQ(items.reminders.front().item.date, "12012026");
+    EXPECT_EQ(items.reminders.front().key, "old#20261201T090000Z");
+    EXPECT_EQ(items.passedOccurrences, 5828);
 }
 
 TEST(IcalTest, ASecondImportAddsNothingAndAJournalIsAppendedBelowTheDaysNote)
@@ -279,14 +466,16 @@ TEST(IcalTest, ASecondImportAddsNothingAndAJournalIsAppendedBelowTheDaysNote)
     ASSERT_EQ(data.Notes().WriteDay(CalDate(2026, 11, 28), "Rain all day"), 1);
     const IcalReport first = data.Import(Fixture("monthly-byday-journal.ics"));
     EXPECT_TRUE(first.Text(true).starts_with(
-        "Imported: 1 reminder, 1 note, 1 todo item, 0 special events.\n\nNot taken (1):\n"))
+        "Imported: 13 reminders, 1 note, 1 todo item, 0 special events.\nThe file holds 4 "
+        "items: 3 taken, 1 taken in part, 0 not taken, 0 already imported before and left "
+        "alone.\n\nTaken with changes (1):\n"))
         << first.Text(true);
     const Stored once = data.Read();
     EXPECT_EQ(once.notes, "20261128|Rain all day\nPlanted the tulip bulbs.\n");
 
     const IcalReport second = data.Import(Fixture("monthly-byday-journal.ics"));
     ASSERT_TRUE(second.ok);
-    EXPECT_EQ(second.alreadyImported, 3);
+    EXPECT_EQ(second.alreadyImported, 4);
     EXPECT_EQ(second.reminders + second.notes + second.todos + second.events, 0);
     EXPECT_EQ(data.Read(), once);
 
@@ -312,6 +501,20 @@ TEST(IcalTest, ABrokenFileIsRefusedWithAClearMessageAndChangesNothing)
         {"not iCalendar", "<html><body>Not found</body></html>",
          "the file is not an iCalendar file"},
         {"empty", "", "the file is not an iCalendar file"},
+        {"not UTF-8",
+         "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Caf\xE9\r\nEND:VEVENT\r\n"
+         "END:VCALENDAR\r\n",
+         "the file is not UTF-8 text"},
+        {"nested",
+         [] {
+             std::string text = "BEGIN:VCALENDAR\r\n";
+             for (int i = 0; i < 5000; ++i)
+                 text += "BEGIN:VEVENT\r\n";
+             for (int i = 0; i < 5000; ++i)
+                 text += "END:VEVENT\r\n";
+             return text + "END:VCALENDAR\r\n";
+         }(),
+         "the file nests its parts too deeply (5001 levels; at most 20)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -412,12 +615,12 @@ TEST(IcalTest, TheCommandLineFormMakesTheDatabaseAndPrintsTheReport)
                             std::string(DAYBROOK_TEST_DATA) + "/ical/monthly-byday-journal.ics",
                             output),
               0);
-    EXPECT_TRUE(output.starts_with("Imported: 1 reminder, 1 note, 1 todo item")) << output;
+    EXPECT_TRUE(output.starts_with("Imported: 13 reminders, 1 note, 1 todo item")) << output;
     EXPECT_NE(output.find("BYDAY=2TU"), std::string::npos) << output;
 
     const std::string out = sandbox.Program().File("out.ics");
     EXPECT_EQ(RunIcsCommand(settings, false, out, output), 0);
-    EXPECT_EQ(output, "Exported: 1 reminder, 1 note, 1 todo item, 0 special events.\n");
+    EXPECT_EQ(output, "Exported: 13 reminders, 1 note, 1 todo item, 0 special events.\n");
     EXPECT_TRUE(FileExists(out));
     EXPECT_EQ(RunIcsCommand(settings, true, sandbox.Program().File("none.ics"), output), 1);
     EXPECT_TRUE(output.starts_with("Nothing was imported: the file")) << output;

@@ -84,7 +84,7 @@ TEST(ReminderDateFieldTest, EveryWriterStoresTheSameDate)
     form.weekdays = christmas.weekdays;
     form.day = 25;
     form.monthIndex = 11;
-    for (const auto& [uid, record] : items.reminders) {
+    for (const auto& [uid, component, record] : items.reminders) {
         SCOPED_TRACE(uid);
         const RecurKind kind = kinds.at(uid);
         form.kind = kind;

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QPushButton>
+#include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftO
     EXPECT_EQ(context.notes.Note(CalDate(2026, 11, 28)), "");
     Import(frame);
     EXPECT_TRUE(m_shown.startsWith(
-        QStringLiteral("Imported: 1 reminder, 1 note, 1 todo item, 0 special events.")))
+        QStringLiteral("Imported: 13 reminders, 1 note, 1 todo item, 0 special events.")))
         << m_shown.toStdString();
     EXPECT_TRUE(m_shown.contains(QStringLiteral("RRULE:FREQ=MONTHLY;BYDAY=2TU")));
     EXPECT_EQ(QApplication::clipboard()->text(), m_shown);
@@ -84,7 +85,10 @@ TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftO
     std::vector<std::string> texts;
     for (const auto& [id, entry] : frame.Context().reminders.Entries())
         texts.push_back(entry.text);
-    EXPECT_EQ(texts, std::vector<std::string>{"Rent"});
+    // The book club's next twelve meetings and the rent, whose alarm names its start.
+    EXPECT_EQ(texts.size(), 13u);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Book club"), 12);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Rent, 1:00 PM"), 1);
     ASSERT_EQ(frame.Context().todo.Count(), 1);
     EXPECT_EQ(frame.Context().todo.Items()[0].desc, "Paint the fence");
     EXPECT_EQ(context.notes.Note(CalDate(2026, 11, 28)), "Planted the tulip bulbs.");
@@ -106,7 +110,7 @@ TEST_F(IcalFeatureTest, AStoreThatCannotBeReadAgainAfterTheImportIsReported)
     context.database.SetReadFault("Reminders");
     Import(frame);
     context.database.SetReadFault({});
-    EXPECT_TRUE(m_shown.startsWith(QStringLiteral("Imported: 1 reminder, 1 note, 1 todo item")))
+    EXPECT_TRUE(m_shown.startsWith(QStringLiteral("Imported: 13 reminders, 1 note, 1 todo item")))
         << m_shown.toStdString();
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_TRUE(m_prompter.asked[0].text.startsWith(
@@ -116,7 +120,7 @@ TEST_F(IcalFeatureTest, AStoreThatCannotBeReadAgainAfterTheImportIsReported)
 
     // Read again, the reminders hold what was imported.
     ASSERT_TRUE(context.reminders.Load());
-    EXPECT_EQ(context.reminders.Entries().size(), 1u);
+    EXPECT_EQ(context.reminders.Entries().size(), 13u);
 }
 
 TEST_F(IcalFeatureTest, ExportWritesTheChosenFileAndReportsIt)

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "calendar/CalDate.h"
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace daybrook {
+
+// One event of a calendar the user subscribed to, as a day shows it.
+struct SubscribedEvent {
+    std::string text;
+    std::uint32_t rgb = 0; // the subscription's colour, 0xRRGGBB
+    std::string calendar;  // the subscription's name
+};
+
+// The events of every subscribed calendar by day: read-only, never part of the events file.
+class SubscribedDays {
+public:
+    void Add(const CalDate& day, SubscribedEvent event);
+    // The day's events in the order added; empty when there are none.
+    const std::vector<SubscribedEvent>& On(const CalDate& day) const;
+    std::size_t DayCount() const { return m_days.size(); }
+
+private:
+    static int Key(const CalDate& day)
+    {
+        return day.Year() * 10000 + day.Month() * 100 + day.Day();
+    }
+
+    std::unordered_map<int, std::vector<SubscribedEvent>> m_days;
+};
+
+} // namespace daybrook

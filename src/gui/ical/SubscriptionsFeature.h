@@ -1,0 +1,77 @@
+#pragma once
+
+#include "gui/mainwindow/Feature.h"
+#include "ical/CalendarSubscriptions.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <atomic>
+#include <list>
+#include <memory>
+#include <set>
+#include <thread>
+
+namespace daybrook {
+
+struct AppContext;
+class ManageSubscriptionsDialog;
+class MainWindow;
+
+// "Subscribe to Calendar...", "Refresh Subscriptions" and "Manage Subscriptions..." of the File
+// menu. The subscribed calendars' events are handed to the special events list, which the
+// month views and the desklet read; fetching runs on worker threads, and each answer comes
+// back to this thread. Refreshed at start, then whenever a copy is a day old.
+class SubscriptionsFeature : public QObject, public Feature {
+    Q_OBJECT
+
+public:
+    explicit SubscriptionsFeature(AppContext& context);
+    ~SubscriptionsFeature() override;
+
+    void Start() override;
+    void Attach(MainWindow& frame) override { m_frame = &frame; }
+    void Started() override;
+    void Detach() override;
+
+    std::vector<int> Commands() const override;
+    void RunCommand(int command) override;
+
+    const CalendarSubscriptions& Subscriptions() const { return m_subscriptions; }
+    // Fetches that have not come back yet.
+    int Pending() const { return static_cast<int>(m_fetching.size()); }
+
+signals:
+    // A fetch came back and was applied (or failed); the subscriptions may have changed.
+    void refreshed();
+
+private:
+    void Subscribe();
+    void Manage();
+    void Unsubscribe(const std::string& id);
+    // Fetches the subscriptions off this thread; report: tell the user about failures once all
+    // of them are back.
+    void Refresh(const std::vector<std::string>& ids, bool report);
+    void RefreshDue();
+    void OnFetched(const CalendarSubscriptions::Fetched& fetched);
+    void ShowDays();
+    void StopWorkers();
+
+    struct Worker {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    AppContext& m_context;
+    MainWindow* m_frame = nullptr;
+    CalendarSubscriptions m_subscriptions;
+    std::list<Worker> m_workers;
+    std::set<std::string> m_fetching;
+    std::set<std::string> m_reported; // on-demand fetches whose failures are told
+    QStringList m_failures;
+    QTimer m_timer;
+    CalDate m_shownDay;
+    QPointer<ManageSubscriptionsDialog> m_manage;
+};
+
+} // namespace daybrook
