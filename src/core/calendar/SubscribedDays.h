@@ -23,6 +23,16 @@ public:
     // The day's events in the order added; empty when there are none.
     const std::vector<SubscribedEvent>& On(const CalDate& day) const;
     std::size_t DayCount() const { return m_days.size(); }
+    // Calls visit(day, event) for every event, days in no particular order.
+    template <typename Visit>
+    void ForEach(Visit&& visit) const
+    {
+        for (const auto& [key, events] : m_days) {
+            const CalDate day(key / 10000, key / 100 % 100, key % 100);
+            for (const SubscribedEvent& event : events)
+                visit(day, event);
+        }
+    }
 
 private:
     static int Key(const CalDate& day)

@@ -4,7 +4,9 @@
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
 #include "find/Finder.h"
+#include "ical/CalendarSubscriptions.h"
 #include "platform/FileSystem.h"
+#include "platform/Paths.h"
 #include "platform/Text.h"
 
 namespace daybrook {
@@ -36,8 +38,12 @@ int RunFindCommand(SettingsStore& settings, const std::string& text, std::string
     SpecialEventList events;
     if (!events.Reload())
         errors += "The special events could not be read.\n";
+    CalendarSubscriptions subscriptions(DataFolder() + "Subscriptions");
+    if (!subscriptions.Load())
+        errors += "The list of subscribed calendars could not be read.\n";
+    const std::shared_ptr<const SubscribedDays> subscribed = subscriptions.Days(CalDate::Today());
     Finder finder(database);
-    finder.SetSpecialEvents(events.Events(), CalDate::Today());
+    finder.SetSpecialEvents(events.Events(), CalDate::Today(), subscribed.get());
     bool ok = true;
     const std::vector<FindMatch> found = finder.Find(text, &ok);
     database.Close();

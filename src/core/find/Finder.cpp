@@ -2,6 +2,7 @@
 
 #include "calendar/DateUtils.h"
 #include "calendar/SpecialEvent.h"
+#include "calendar/SubscribedDays.h"
 #include "db/Database.h"
 #include "db/DbBase.h"
 #include "db/FindIndex.h"
@@ -106,17 +107,25 @@ const char* KindText(FindMatch::Kind kind)
 
 Finder::Finder(Database& database) : m_database(database) {}
 
-void Finder::SetSpecialEvents(const std::vector<SpecialEvent>& events, const CalDate& today)
+void Finder::SetSpecialEvents(const std::vector<SpecialEvent>& events, const CalDate& today,
+                              const SubscribedDays* subscribed)
 {
     m_events.clear();
-    for (std::size_t index = 0; index < events.size(); ++index) {
+    const auto add = [this](int id, const CalDate& date, const std::string& text) {
         EventEntry entry;
         entry.match.kind = FindMatch::Kind::SpecialEvent;
-        entry.match.id = static_cast<int>(index);
-        entry.match.date = EventDate(events[index], today);
-        entry.match.text = events[index].description;
+        entry.match.id = id;
+        entry.match.date = date;
+        entry.match.text = text;
         entry.tokens = m_tokenizer.Tokens(entry.match.text);
         m_events.push_back(std::move(entry));
+    };
+    for (std::size_t index = 0; index < events.size(); ++index)
+        add(static_cast<int>(index), EventDate(events[index], today), events[index].description);
+    // A subscribed event is no entry of the user's list: its id is -1, its day says where.
+    if (subscribed) {
+        subscribed->ForEach(
+            [&](const CalDate& day, const SubscribedEvent& event) { add(-1, day, event.text); });
     }
 }
 

@@ -13,6 +13,7 @@ namespace daybrook {
 
 class Database;
 struct SpecialEvent;
+class SubscribedDays;
 
 // Finds the notes, reminders and todo items of the database through its search index, and
 // the special events it was handed, for what the user types. Works on the database's own
@@ -22,8 +23,10 @@ public:
     explicit Finder(Database& database);
 
     // The special events to search (read again by the caller whenever their list changes);
-    // their dates are taken in the year of today.
-    void SetSpecialEvents(const std::vector<SpecialEvent>& events, const CalDate& today);
+    // their dates are taken in the year of today. The subscribed calendars' events, when
+    // given, are found on each day they fall on.
+    void SetSpecialEvents(const std::vector<SpecialEvent>& events, const CalDate& today,
+                          const SubscribedDays* subscribed = nullptr);
 
     // Every item matching the query, newest first; items without a date come last. Empty for
     // an empty query or one of exclusions alone. False in ok (and what was found) when the

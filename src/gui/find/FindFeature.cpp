@@ -85,7 +85,8 @@ void FindFeature::RunCommand(int command)
 
 void FindFeature::ReadSpecialEvents()
 {
-    m_finder->SetSpecialEvents(m_context.specialEvents.Events(), CalDate::Today());
+    m_finder->SetSpecialEvents(m_context.specialEvents.Events(), CalDate::Today(),
+                               m_context.specialEvents.Subscribed());
 }
 
 void FindFeature::GoTo(const FindMatch& match)

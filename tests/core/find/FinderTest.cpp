@@ -1,6 +1,7 @@
 #include "find/Finder.h"
 
 #include "calendar/SpecialEvent.h"
+#include "calendar/SubscribedDays.h"
 #include "core/db/DbTestSupport.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
@@ -87,6 +88,25 @@ protected:
 };
 
 using Names = std::vector<std::string>;
+
+TEST_F(FinderTest, SubscribedCalendarsEventsAreFoundOnTheirDays)
+{
+    SpecialEvent birthday;
+    birthday.month = 6;
+    birthday.day = 12;
+    birthday.description = "Anna's birthday";
+    SubscribedDays subscribed;
+    subscribed.Add(CalDate(2025, 3, 3), {"Rosenmontag", 0xcc0000, "Feiertage"});
+    subscribed.Add(CalDate(2026, 2, 16), {"Rosenmontag", 0xcc0000, "Feiertage"});
+    m_finder.SetSpecialEvents({birthday}, CalDate(2025, 1, 1), &subscribed);
+    const std::vector<FindMatch> found = m_finder.Find("rosen");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].date, CalDate(2026, 2, 16));
+    EXPECT_EQ(found[1].date, CalDate(2025, 3, 3));
+    EXPECT_EQ(found[0].kind, FindMatch::Kind::SpecialEvent);
+    EXPECT_EQ(found[0].text, "Rosenmontag");
+    EXPECT_EQ(Found("anna"), (Names{"E", "N2021-06-10"})); // the user's own still found
+}
 
 TEST_F(FinderTest, QueriesFindWhatPeopleMean)
 {

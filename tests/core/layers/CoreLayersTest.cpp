@@ -2,10 +2,9 @@
 // folders listed for it, never one above it. This reads every #include line and fails on a
 // line that goes upwards or sideways, naming the file, the line and the folder it reached.
 
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <regex>
 #include <set>
@@ -30,8 +29,8 @@ const std::map<std::string, std::set<std::string>>& AllowedUses()
         {"weather", {"platform", "base", "calendar"}},
         {"themes", {"platform", "base", "calendar"}},
         {"desktop", {"platform", "base", "calendar", "weather"}},
-        {"find", {"platform", "base", "calendar", "db"}},
         {"ical", {"platform", "base", "calendar", "db", "notes", "todo", "reminders"}},
+        {"find", {"platform", "base", "calendar", "db", "ical"}},
         {"app",
          {"platform", "base", "calendar", "db", "notes", "todo", "reminders", "weather", "themes",
           "desktop", "ical"}},
@@ -92,8 +91,8 @@ TEST(CoreLayers, NoIncludeReachesAHigherFolder)
             continue;
         for (const Violation& violation : UpwardIncludes(core, folder, AllowedUses())) {
             ADD_FAILURE() << "src/core/" << violation.file << ":" << violation.line
-                          << " includes a header of " << violation.target << "/, which "
-                          << folder << "/ may not use";
+                          << " includes a header of " << violation.target << "/, which " << folder
+                          << "/ may not use";
         }
     }
 }
