@@ -8,7 +8,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine result;
     bool optionSeen = false;
-    // The file of --export-ics / --import-ics: the next word, even one starting with "/".
+    // The value of --export-ics, --import-ics, --sync-setup, --user: the next word, even one
+    // starting with "/".
     std::string* fileFor = nullptr;
     for (const std::string& argument : arguments) {
         if (argument.empty())
@@ -25,6 +26,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 fileFor = &result.exportIcs;
             else if (result.lastFlag == "import-ics")
                 fileFor = &result.importIcs;
+            else if (result.lastFlag == "sync-setup")
+                fileFor = &result.syncSetup;
+            else if (result.lastFlag == "user")
+                fileFor = &result.syncUser;
             if (result.lastFlag == "min")
                 result.startHidden = true;
             continue;

@@ -13,6 +13,9 @@ struct CommandLine {
     // "--export-ics FILE" / "--import-ics FILE": run the transfer without a window and end.
     std::string exportIcs;
     std::string importIcs;
+    // "--sync-setup ADDRESS [--user NAME]": set up the synchronisation account and end.
+    std::string syncSetup;
+    std::string syncUser;
 };
 
 // Parses the arguments after the program name.

@@ -1,5 +1,6 @@
 #include "db/Migrations.h"
 
+#include "db/SyncStateTables.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
 
@@ -26,6 +27,7 @@ const std::vector<Migration>& SchemaMigrations()
 {
     static const std::vector<Migration> migrations = {
         {1, "adding the reminders' calendar flag", AddReminderFlags},
+        {4, "adding the synchronisation state", CreateSyncStateTables},
     };
     return migrations;
 }

@@ -7,11 +7,16 @@
 #include "gui/platform/SingleInstance.h"
 #include "gui/platform/X11Session.h"
 #include "ical/IcsCommand.h"
+#include "platform/SecretService.h"
+#include "sync/SyncSetup.h"
 
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
+#include <iostream>
 #include <string>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -39,12 +44,62 @@ int RunCalendarTransfer(int argc, char* argv[])
     return result;
 }
 
+// One line of standard input, without its line end; from a terminal without echo, after a
+// prompt on standard error.
+std::string ReadPassword()
+{
+    const bool terminal = ::isatty(STDIN_FILENO) != 0;
+    termios saved{};
+    if (terminal && ::tcgetattr(STDIN_FILENO, &saved) == 0) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        std::fputs("Password: ", stderr);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fputs("\n", stderr);
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
+// "--sync-setup ADDRESS [--user NAME]": the account is set up without a window; the password
+// comes from standard input when a user is named. -1 when the command line does not ask.
+int RunSyncSetupCommand(int argc, char* argv[])
+{
+    const std::vector<std::string> words(argv + 1, argv + argc);
+    const daybrook::CommandLine commandLine = daybrook::ParseCommandLine(words);
+    if (commandLine.syncSetup.empty())
+        return -1;
+    std::setlocale(LC_ALL, "");
+    const daybrook::AppLog log;
+    daybrook::SettingsStore settings;
+    if (!commandLine.settingsFile.empty())
+        settings.ReloadFrom(commandLine.settingsFile);
+    daybrook::SyncSetupRequest request;
+    request.address = commandLine.syncSetup;
+    request.user = commandLine.syncUser;
+    if (!request.user.empty())
+        request.password = ReadPassword();
+    request.useSecretService = daybrook::SecretService::Answers();
+    std::string report;
+    const int result = daybrook::RunSyncSetup(settings, request, report);
+    std::fputs(report.c_str(), result == 0 ? stdout : stderr);
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     if (const int transfer = RunCalendarTransfer(argc, argv); transfer >= 0)
         return transfer;
+    if (const int setup = RunSyncSetupCommand(argc, argv); setup >= 0)
+        return setup;
     // The desklet and the global hot keys need X11: under Wayland, XWayland serves them.
     daybrook::X11Session::PreferX11();
     QApplication app(argc, argv);
