@@ -45,8 +45,12 @@ int DbSyncState::Put(const SyncStateRow& row)
         return 0;
     try {
         Connection()
-            .Prepare("INSERT OR REPLACE INTO SyncState (_uid, _kind, _href, _etag, _hash) "
-                     "VALUES (?, ?, ?, ?, ?)")
+            // An upsert on the UID alone: another item's row at the same href is a fault to
+            // report, not a row to replace.
+            .Prepare("INSERT INTO SyncState (_uid, _kind, _href, _etag, _hash) "
+                     "VALUES (?, ?, ?, ?, ?) ON CONFLICT(_uid) DO UPDATE SET "
+                     "_kind = excluded._kind, _href = excluded._href, _etag = excluded._etag, "
+                     "_hash = excluded._hash")
             .Bind(1, row.uid)
             .Bind(2, row.kind)
             .Bind(3, row.href)

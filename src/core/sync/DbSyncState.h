@@ -29,7 +29,7 @@ public:
     // Every row; false (and rows empty) when they cannot be read, so that a failed read is
     // never taken for an empty state.
     [[nodiscard]] bool ReadAll(std::vector<SyncStateRow>& rows);
-    // Adds or replaces the row of that UID. 1 / 0.
+    // Adds or replaces the row of that UID. 1 / 0 (also when another UID holds the href).
     [[nodiscard]] int Put(const SyncStateRow& row);
     [[nodiscard]] int Remove(const std::string& uid);
     // The token kept for that collection; empty when none.

@@ -1,6 +1,7 @@
 #include "sync/SyncPassword.h"
 
 #include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "platform/FileSystem.h"
 #include "platform/SecretService.h"
 
@@ -39,7 +40,8 @@ bool SyncPassword::Store(const SyncAccount& account, const std::string& password
         }
         Log(kLogPlace, "the secret store did not keep the password: " + why);
     }
-    if (!WriteFileAtomic(FilePath(), FileText(account, password), kOwnerOnly)) {
+    if (!CreateFolderPath(m_dataFolder) ||
+        !WriteFileAtomic(FilePath(), FileText(account, password), kOwnerOnly)) {
         error = "The password could not be saved in " + FilePath() + ".";
         return false;
     }

@@ -1,6 +1,7 @@
 // The synchronisation's memory in the database, the account and its password, and setting it
 // up from the command line.
 #include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
 #include "core/sync/RadicaleServer.h"
