@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string error;
     const bool ok = ParseMultistatus(answer, "http://127.0.0.1:1/cal/", result, error);
     // A refused answer says why and gives nothing; an accepted one names every resource.
-    if (ok == error.empty() || (!ok && !result.responses.empty()))
+    if (ok != error.empty() || (!ok && !result.responses.empty()))
         std::abort();
     std::string sink;
     for (const DavResponse& response : result.responses) {
