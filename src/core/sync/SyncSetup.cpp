@@ -19,8 +19,11 @@ int RunSyncSetup(SettingsStore& settings, const SyncSetupRequest& request, std::
     DiscoveredCollection found;
     const DavOutcome outcome = CollectionDiscovery::Find(session, request.address, found);
     if (!outcome.Ok()) {
-        output = "The account was not set up: " + DavUserText(outcome) + "\n";
-        if (outcome.message != DavUserText(outcome) && !outcome.message.empty())
+        // Nothing waits to be sent yet, so the synchronisation's "sent later" does not apply.
+        const std::string why =
+            outcome.Transient() ? "The server could not be reached." : DavUserText(outcome);
+        output = "The account was not set up: " + why + "\n";
+        if (outcome.message != why && !outcome.message.empty())
             output += outcome.message + "\n";
         Log("Sync", "setup failed: " + outcome.message);
         return 1;

@@ -48,9 +48,9 @@ int RunCalendarTransfer(int argc, char* argv[])
 // prompt on standard error.
 std::string ReadPassword()
 {
-    const bool terminal = ::isatty(STDIN_FILENO) != 0;
     termios saved{};
-    if (terminal && ::tcgetattr(STDIN_FILENO, &saved) == 0) {
+    const bool terminal = ::isatty(STDIN_FILENO) != 0 && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
         termios quiet = saved;
         quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         std::fputs("Password: ", stderr);

@@ -33,28 +33,18 @@ INSTANTIATE_TEST_SUITE_P(
                 true},
         XmlCase{"\xEF\xBB\xBF<a/>", true},
         // Torn, unbalanced or stray: refused, never read in part.
-        XmlCase{"<a xmlns='DAV:'><b>1</b>", false},
-        XmlCase{"<a><b>1</c></a>", false},
-        XmlCase{"<a></a></a>", false},
-        XmlCase{"<a/><b/>", false},
-        XmlCase{"text<a/>", false},
-        XmlCase{"<a", false},
-        XmlCase{"<a x=1/>", false},
-        XmlCase{"<a x='1' x='2'/>", false},
-        XmlCase{"<a><![CDATA[open</a>", false},
-        XmlCase{"<a><!-- open</a>", false},
+        XmlCase{"<a xmlns='DAV:'><b>1</b>", false}, XmlCase{"<a><b>1</c></a>", false},
+        XmlCase{"<a></a></a>", false}, XmlCase{"<a/><b/>", false}, XmlCase{"text<a/>", false},
+        XmlCase{"<a", false}, XmlCase{"<a x=1/>", false}, XmlCase{"<a x='1' x='2'/>", false},
+        XmlCase{"<a><![CDATA[open</a>", false}, XmlCase{"<a><!-- open</a>", false},
         XmlCase{"", false},
         // Entities: the five, character references; no others, no DOCTYPE to define them.
         XmlCase{"<a>&lt;&gt;&amp;&quot;&apos;&#233;&#x1F600;</a>", true},
-        XmlCase{"<a>&nbsp;</a>", false},
-        XmlCase{"<a>&#0;</a>", false},
-        XmlCase{"<a>&#xD800;</a>", false},
-        XmlCase{"<a>&#x110000;</a>", false},
-        XmlCase{"<a>& b</a>", false},
-        XmlCase{"<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", false},
+        XmlCase{"<a>&nbsp;</a>", false}, XmlCase{"<a>&#0;</a>", false},
+        XmlCase{"<a>&#xD800;</a>", false}, XmlCase{"<a>&#x110000;</a>", false},
+        XmlCase{"<a>& b</a>", false}, XmlCase{"<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", false},
         // A prefix must be declared.
-        XmlCase{"<d:a/>", false},
-        XmlCase{"<d:a xmlns:d='DAV:'><e:b/></d:a>", false}));
+        XmlCase{"<d:a/>", false}, XmlCase{"<d:a xmlns:d='DAV:'><e:b/></d:a>", false}));
 
 TEST(DavXmlTest, ResolvesNamespacesWhateverThePrefix)
 {
@@ -152,8 +142,8 @@ TEST(MultistatusTest, StatusLinesAndErrorConditions)
     EXPECT_EQ(ParseStatusLine("HTTP/1.1 200"), 200);
     for (const char* odd : {"", "200 OK", "HTTP/1.1 99 x", "HTTP/1.1 abc", "HTTP/1.1 600 x"})
         EXPECT_EQ(ParseStatusLine(odd), -1) << odd;
-    EXPECT_TRUE(HasDavCondition("<error xmlns=\"DAV:\"><valid-sync-token /></error>",
-                                "valid-sync-token"));
+    EXPECT_TRUE(
+        HasDavCondition("<error xmlns=\"DAV:\"><valid-sync-token /></error>", "valid-sync-token"));
     EXPECT_FALSE(HasDavCondition("<error xmlns=\"DAV:\"><other/></error>", "valid-sync-token"));
     EXPECT_FALSE(HasDavCondition("not xml", "valid-sync-token"));
 }

@@ -170,8 +170,8 @@ void DavStub::Serve(int client)
     }
     out += "Content-Type: text/xml; charset=utf-8\r\nContent-Length: " +
            std::to_string(answer.body.size()) + "\r\n\r\n";
-    SendAll(client, out + (answer.cut ? answer.body.substr(0, answer.body.size() / 2)
-                                      : answer.body));
+    SendAll(client,
+            out + (answer.cut ? answer.body.substr(0, answer.body.size() / 2) : answer.body));
 }
 
 } // namespace daybrook::test

@@ -33,9 +33,7 @@ protected:
 
 TEST_F(ProtocolFaultTest, SendsMethodHeadersBodyAndBasicAuthentication)
 {
-    DavStub stub([](const StubRequest&) {
-        return StubAnswer{201, "", {"ETag: \"v2\""}};
-    });
+    DavStub stub([](const StubRequest&) { return StubAnswer{201, "", {"ETag: \"v2\""}}; });
     CalDavClient client(m_session, stub.Address("/cal"));
     std::string etag;
     ASSERT_TRUE(client.Put(client.HrefFor("a b@c"), "BEGIN:VCALENDAR\r\n", "\"v1\"", etag).Ok());
@@ -70,22 +68,21 @@ TEST_F(ProtocolFaultTest, AChangedObjectRefusesTheWriteAndTheDelete)
 TEST_F(ProtocolFaultTest, BrokenAnswersAreRefusedAndNeverTakenForAnEmptyCollection)
 {
     // Each answer would, read in part, list fewer members than the collection has.
-    const std::string whole = MultistatusXml(Member("/cal/a.ics", "\"1\"") +
-                                             Member("/cal/b.ics", "\"2\""));
+    const std::string whole =
+        MultistatusXml(Member("/cal/a.ics", "\"1\"") + Member("/cal/b.ics", "\"2\""));
     const std::vector<StubAnswer> answers = {
-        {207, whole.substr(0, whole.size() - 40)},     // torn XML
-        {207, "<html>Welcome</html>"},                 // not a multistatus
-        {207, whole, {}, 0, true},                      // cut off below its Content-Length
-        {200, whole},                                   // not a 207
+        {207, whole.substr(0, whole.size() - 40)}, // torn XML
+        {207, "<html>Welcome</html>"},             // not a multistatus
+        {207, whole, {}, 0, true},                 // cut off below its Content-Length
+        {200, whole},                              // not a 207
         {207, MultistatusXml("<d:response><d:propstat/></d:response>")}, // no href
     };
     for (const StubAnswer& canned : answers) {
         DavStub stub([&](const StubRequest&) { return canned; });
         CalDavClient client(m_session, stub.Address("/cal/"));
         RemoteChangeList changes;
-        const DavOutcome outcome =
-            ListRemoteChanges(client, {{"/cal/a.ics", "\"1\""}, {"/cal/b.ics", "\"2\""}}, "",
-                              false, changes);
+        const DavOutcome outcome = ListRemoteChanges(
+            client, {{"/cal/a.ics", "\"1\""}, {"/cal/b.ics", "\"2\""}}, "", false, changes);
         EXPECT_FALSE(outcome.Ok()) << canned.body;
         EXPECT_FALSE(outcome.message.empty());
         EXPECT_TRUE(changes.removed.empty()) << canned.body;

@@ -80,15 +80,14 @@ RadicaleServer::RadicaleServer(Options options) : m_options(options)
     if (m_options.https) {
         const std::string make =
             "openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -keyout '" +
-            m_folder.File("key.pem") + "' -out '" + m_folder.File("cert.pem") +
-            "' >/dev/null 2>&1";
+            m_folder.File("key.pem") + "' -out '" + m_folder.File("cert.pem") + "' >/dev/null 2>&1";
         if (std::system(make.c_str()) != 0) {
             m_why = "openssl could not make a certificate";
             return;
         }
-        config.insert(config.find("[storage]"), "ssl = True\ncertificate = " +
-                                                    m_folder.File("cert.pem") + "\nkey = " +
-                                                    m_folder.File("key.pem") + "\n");
+        config.insert(config.find("[storage]"),
+                      "ssl = True\ncertificate = " + m_folder.File("cert.pem") +
+                          "\nkey = " + m_folder.File("key.pem") + "\n");
     }
     m_folder.Write("config", config);
     Start();

@@ -17,8 +17,7 @@ using test::RadicaleServer;
 std::string Event(const std::string& uid, const std::string& summary)
 {
     return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Daybrook//EN\r\nBEGIN:VEVENT\r\nUID:" +
-           uid +
-           "\r\nDTSTAMP:20270101T000000Z\r\nDTSTART:20270105T090000Z\r\nSUMMARY:" + summary +
+           uid + "\r\nDTSTAMP:20270101T000000Z\r\nDTSTART:20270105T090000Z\r\nSUMMARY:" + summary +
            "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
 }
 
@@ -132,8 +131,8 @@ TEST_F(RadicaleTest, ChangesAreListedByTokenOrByEtagsAlike)
 
     // Another machine changes b, deletes c and adds d.
     std::string etag;
-    ASSERT_TRUE(client.Put(client.HrefFor("b"), Event("b", "B2"), known[client.HrefFor("b")], etag)
-                    .Ok());
+    ASSERT_TRUE(
+        client.Put(client.HrefFor("b"), Event("b", "B2"), known[client.HrefFor("b")], etag).Ok());
     ASSERT_TRUE(client.Delete(client.HrefFor("c"), known[client.HrefFor("c")]).Ok());
     ASSERT_TRUE(client.Put(client.HrefFor("d"), Event("d", "d"), "", etag).Ok());
 
@@ -159,9 +158,8 @@ TEST_F(RadicaleTest, ChangesAreListedByTokenOrByEtagsAlike)
 
     // A token the server never gave: the whole collection, compared by ETags.
     RemoteChangeList refused;
-    ASSERT_TRUE(ListRemoteChanges(client, known, "http://radicale.org/ns/sync/bogus", true,
-                                  refused)
-                    .Ok());
+    ASSERT_TRUE(
+        ListRemoteChanges(client, known, "http://radicale.org/ns/sync/bogus", true, refused).Ok());
     EXPECT_TRUE(refused.fullListing);
     EXPECT_EQ(hrefs(refused), expected);
     EXPECT_EQ(refused.removed, std::vector<std::string>{client.HrefFor("c")});
@@ -198,8 +196,7 @@ TEST_F(RadicaleTest, AnUntrustedCertificateIsRefusedWithItsReason)
         CollectionDiscovery::Find(DavSession("alice", "any"), server.Address("/"), found);
     EXPECT_EQ(outcome.status, DavStatus::Certificate);
     EXPECT_NE(outcome.message.find("certificate"), std::string::npos) << outcome.message;
-    EXPECT_NE(DavUserText(outcome).find("self-signed"), std::string::npos)
-        << DavUserText(outcome);
+    EXPECT_NE(DavUserText(outcome).find("self-signed"), std::string::npos) << DavUserText(outcome);
 }
 
 } // namespace
