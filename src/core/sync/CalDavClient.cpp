@@ -2,6 +2,7 @@
 
 #include "platform/Text.h"
 #include "sync/DavAddress.h"
+#include "sync/DbSyncState.h"
 
 #include <unordered_set>
 
@@ -10,6 +11,8 @@ namespace daybrook {
 namespace {
 
 constexpr const char* kReportHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+// Longer UIDs name their file by their hash.
+constexpr std::size_t kMaxPlainUid = 120;
 // Bounds the rounds of a sync report the server keeps cutting short.
 constexpr int kMaxSyncRounds = 1000;
 
@@ -33,7 +36,14 @@ CalDavClient::CalDavClient(const DavSession& session, std::string collection)
 
 std::string CalDavClient::HrefFor(const std::string& uid) const
 {
-    return DavAddress::CanonicalPath(m_collection) + PercentEncode(uid) + ".ics";
+    // A UID of plain characters names its file; any other (a "/", a blank, a very long one)
+    // would be escaped in ways servers read differently, so its hash names the file instead.
+    const bool plain = !uid.empty() && uid.size() <= kMaxPlainUid &&
+                       uid.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+                                             "0123456789-_.@") == std::string::npos &&
+                       uid.front() != '.';
+    const std::string name = plain ? uid : DbSyncState::ContentHash(uid).substr(0, 40);
+    return DavAddress::CanonicalPath(m_collection) + name + ".ics";
 }
 
 std::string CalDavClient::AddressOf(const std::string& href) const

@@ -73,7 +73,8 @@ public:
     // a success.
     DavOutcome Delete(const std::string& href, const std::string& etag) const;
 
-    // The canonical href for a new object of that UID inside the collection.
+    // The canonical href for a new object of that UID inside the collection: the UID itself
+    // when it is made of letters, digits and - _ . @ only, else a hash of it.
     std::string HrefFor(const std::string& uid) const;
     // An href's full address on the server.
     std::string AddressOf(const std::string& href) const;

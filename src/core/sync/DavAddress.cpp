@@ -88,28 +88,31 @@ std::string DavAddress::CanonicalPath(std::string_view href)
         href = slash == std::string_view::npos ? std::string_view("/") : href.substr(slash);
     }
     href = href.substr(0, href.find_first_of("?#"));
-    std::string decoded;
-    decoded.reserve(href.size());
-    for (std::size_t at = 0; at < href.size(); ++at) {
-        if (href[at] == '%' && at + 2 < href.size() && HexValue(href[at + 1]) >= 0 &&
-            HexValue(href[at + 2]) >= 0) {
-            decoded += static_cast<char>(HexValue(href[at + 1]) * 16 + HexValue(href[at + 2]));
-            at += 2;
-        } else {
-            decoded += href[at];
-        }
-    }
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string path;
-    path.reserve(decoded.size());
-    for (const char c : decoded) {
-        const auto byte = static_cast<unsigned char>(c);
+    path.reserve(href.size());
+    const auto append = [&path](unsigned char byte) {
         if (KeptInPath(byte)) {
-            path += c;
+            path += static_cast<char>(byte);
         } else {
             path += '%';
             path += kHex[byte >> 4];
             path += kHex[byte & 0x0F];
+        }
+    };
+    for (std::size_t at = 0; at < href.size(); ++at) {
+        if (href[at] == '%' && at + 2 < href.size() && HexValue(href[at + 1]) >= 0 &&
+            HexValue(href[at + 2]) >= 0) {
+            const auto byte =
+                static_cast<unsigned char>(HexValue(href[at + 1]) * 16 + HexValue(href[at + 2]));
+            at += 2;
+            // An escaped "/" is part of a name, not a step into a folder: it stays escaped.
+            if (byte == '/')
+                path += "%2F";
+            else
+                append(byte);
+        } else {
+            append(static_cast<unsigned char>(href[at]));
         }
     }
     return path;

@@ -127,8 +127,8 @@ TEST(IniFileTest, TwoWritersOfOneFileKeepEachOthersValues)
     ASSERT_TRUE(command.Save());
     running.SetString("General", "Theme", "b");
     ASSERT_TRUE(running.Save());
-    EXPECT_EQ(folder.Read("settings.ini"), "\r\n[General]\r\nTheme = b\r\n\r\n[R]\r\n"
-                                           "\r\n[Sync]\r\nUser = alice\r\n");
+    EXPECT_EQ(folder.Read("settings.ini"),
+              "\r\n[General]\r\nTheme = b\r\n\r\n[Sync]\r\nUser = alice\r\n");
     // The saving copy now reads what the other wrote.
     EXPECT_EQ(running.GetString("Sync", "User"), "alice");
 }

@@ -151,7 +151,7 @@ TEST(MultistatusTest, StatusLinesAndErrorConditions)
 TEST(DavAddressTest, ComparesHrefsByTheirCanonicalPath)
 {
     EXPECT_EQ(DavAddress::CanonicalPath("https://h:8/a/b%40c.ics?x#y"), "/a/b@c.ics");
-    EXPECT_EQ(DavAddress::CanonicalPath("/a/b c%2fd%zz"), "/a/b%20c/d%25zz");
+    EXPECT_EQ(DavAddress::CanonicalPath("/a/b c%2fd%zz%41"), "/a/b%20c%2Fd%25zzA");
     EXPECT_TRUE(DavAddress::SameResource("/cal", "http://h/cal/"));
     EXPECT_TRUE(DavAddress::SameResource("/cal/%7Euser/", "/cal/~user"));
     EXPECT_FALSE(DavAddress::SameResource("/cal/a", "/cal/b"));

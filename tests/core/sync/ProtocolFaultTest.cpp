@@ -36,13 +36,13 @@ TEST_F(ProtocolFaultTest, SendsMethodHeadersBodyAndBasicAuthentication)
     DavStub stub([](const StubRequest&) { return StubAnswer{201, "", {"ETag: \"v2\""}}; });
     CalDavClient client(m_session, stub.Address("/cal"));
     std::string etag;
-    ASSERT_TRUE(client.Put(client.HrefFor("a b@c"), "BEGIN:VCALENDAR\r\n", "\"v1\"", etag).Ok());
+    ASSERT_TRUE(client.Put(client.HrefFor("a-b@c"), "BEGIN:VCALENDAR\r\n", "\"v1\"", etag).Ok());
     EXPECT_EQ(etag, "\"v2\"");
     ASSERT_TRUE(client.Put(client.HrefFor("new"), "X", "", etag).Ok());
     const std::vector<StubRequest> requests = stub.Requests();
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].method, "PUT");
-    EXPECT_EQ(requests[0].target, "/cal/a%20b%40c.ics");
+    EXPECT_EQ(requests[0].target, "/cal/a-b@c.ics");
     EXPECT_EQ(requests[0].Header("If-Match"), "\"v1\"");
     EXPECT_EQ(requests[0].Header("If-None-Match"), "");
     EXPECT_EQ(requests[0].Header("Content-Type"), "text/calendar; charset=utf-8");
@@ -50,6 +50,12 @@ TEST_F(ProtocolFaultTest, SendsMethodHeadersBodyAndBasicAuthentication)
     EXPECT_EQ(requests[0].body, "BEGIN:VCALENDAR\r\n");
     EXPECT_EQ(requests[1].Header("If-None-Match"), "*");
     EXPECT_EQ(requests[1].Header("If-Match"), "");
+    // A UID with characters servers escape differently is named by its hash.
+    for (const char* uid : {"c/1", "a b", "%41", ".hidden", ""}) {
+        const std::string href = client.HrefFor(uid);
+        EXPECT_EQ(href.size(), std::string("/cal/.ics").size() + 40) << uid << " " << href;
+        EXPECT_EQ(href.find('/', 5), std::string::npos) << href;
+    }
 }
 
 TEST_F(ProtocolFaultTest, AChangedObjectRefusesTheWriteAndTheDelete)

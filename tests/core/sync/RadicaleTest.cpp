@@ -118,7 +118,9 @@ TEST_F(RadicaleTest, ChangesAreListedByTokenOrByEtagsAlike)
     const DavSession session("alice", "any");
     CalDavClient client(session, Collection(server, session));
     std::map<std::string, std::string> known;
-    for (const char* uid : {"a", "b", "c"}) {
+    // UIDs as other programs make them: an "@", a blank, a slash.
+    const std::string a = "a@host.example", b = "b c", c = "c/1";
+    for (const std::string& uid : {a, b, c}) {
         std::string etag;
         ASSERT_TRUE(client.Put(client.HrefFor(uid), Event(uid, uid), "", etag).Ok());
         known[client.HrefFor(uid)] = etag;
@@ -131,9 +133,8 @@ TEST_F(RadicaleTest, ChangesAreListedByTokenOrByEtagsAlike)
 
     // Another machine changes b, deletes c and adds d.
     std::string etag;
-    ASSERT_TRUE(
-        client.Put(client.HrefFor("b"), Event("b", "B2"), known[client.HrefFor("b")], etag).Ok());
-    ASSERT_TRUE(client.Delete(client.HrefFor("c"), known[client.HrefFor("c")]).Ok());
+    ASSERT_TRUE(client.Put(client.HrefFor(b), Event(b, "B2"), known[client.HrefFor(b)], etag).Ok());
+    ASSERT_TRUE(client.Delete(client.HrefFor(c), known[client.HrefFor(c)]).Ok());
     ASSERT_TRUE(client.Put(client.HrefFor("d"), Event("d", "d"), "", etag).Ok());
 
     const auto hrefs = [](const RemoteChangeList& changes) {
@@ -142,19 +143,19 @@ TEST_F(RadicaleTest, ChangesAreListedByTokenOrByEtagsAlike)
             changed.insert(DavAddress::CanonicalPath(entry.href));
         return changed;
     };
-    const std::set<std::string> expected = {client.HrefFor("b"), client.HrefFor("d")};
+    const std::set<std::string> expected = {client.HrefFor(b), client.HrefFor("d")};
     RemoteChangeList byToken;
     ASSERT_TRUE(ListRemoteChanges(client, known, first.token, true, byToken).Ok());
     EXPECT_FALSE(byToken.fullListing);
     EXPECT_EQ(hrefs(byToken), expected);
-    EXPECT_EQ(byToken.removed, std::vector<std::string>{client.HrefFor("c")});
+    EXPECT_EQ(byToken.removed, std::vector<std::string>{client.HrefFor(c)});
     EXPECT_NE(byToken.token, first.token);
 
     RemoteChangeList byEtags;
     ASSERT_TRUE(ListRemoteChanges(client, known, "", false, byEtags).Ok());
     EXPECT_TRUE(byEtags.fullListing);
     EXPECT_EQ(hrefs(byEtags), expected);
-    EXPECT_EQ(byEtags.removed, std::vector<std::string>{client.HrefFor("c")});
+    EXPECT_EQ(byEtags.removed, std::vector<std::string>{client.HrefFor(c)});
 
     // A token the server never gave: the whole collection, compared by ETags.
     RemoteChangeList refused;
@@ -162,7 +163,7 @@ TEST_F(RadicaleTest, ChangesAreListedByTokenOrByEtagsAlike)
         ListRemoteChanges(client, known, "http://radicale.org/ns/sync/bogus", true, refused).Ok());
     EXPECT_TRUE(refused.fullListing);
     EXPECT_EQ(hrefs(refused), expected);
-    EXPECT_EQ(refused.removed, std::vector<std::string>{client.HrefFor("c")});
+    EXPECT_EQ(refused.removed, std::vector<std::string>{client.HrefFor(c)});
     EXPECT_FALSE(refused.token.empty());
 }
 
