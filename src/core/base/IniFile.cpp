@@ -146,6 +146,11 @@ bool IniFile::Save(const std::string& path)
     if (target == m_filePath && ReadFile(target, bytes)) {
         IniFile disk;
         disk.Parse(DecodeFileText(bytes));
+        // What another writer left out (a rewrite of the whole file) comes back from here.
+        for (const auto& [name, keys] : m_sections) {
+            for (const auto& [key, value] : keys)
+                disk.m_sections[name].try_emplace(key, value);
+        }
         for (const auto& [where, value] : m_changes) {
             if (value)
                 disk.m_sections[where.first][where.second] = *value;

@@ -28,9 +28,10 @@ public:
     void Parse(std::string_view text);
 
     // Writes the whole document (empty path: the remembered one). False keeps it modified.
-    // Saved to the file it was loaded from, the document is first read again from there and
-    // only the values this object changed are put over it, so values another process wrote
-    // meanwhile (the command line setting up an account while the program runs) are kept.
+    // Saved to the file it was loaded from, the document is first read again from there: the
+    // values this object changed are put over it, the ones it holds and the file lacks are
+    // added, and the values another process wrote meanwhile (the command line setting up an
+    // account while the program runs) are kept.
     [[nodiscard]] bool Save(const std::string& path = {});
     [[nodiscard]] bool SaveIfModified();
     std::string SaveText() const;

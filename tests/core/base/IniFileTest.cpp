@@ -123,12 +123,13 @@ TEST(IniFileTest, TwoWritersOfOneFileKeepEachOthersValues)
     IniFile command;
     ASSERT_TRUE(command.Load(path, false));
     command.SetString("Sync", "User", "alice");
-    command.ClearMRU("R", "S");
+    command.SetString("General", "Theme", "c");
     ASSERT_TRUE(command.Save());
     running.SetString("General", "Theme", "b");
+    running.ClearMRU("R", "S");
     ASSERT_TRUE(running.Save());
     EXPECT_EQ(folder.Read("settings.ini"),
-              "\r\n[General]\r\nTheme = b\r\n\r\n[Sync]\r\nUser = alice\r\n");
+              "\r\n[General]\r\nTheme = b\r\n\r\n[R]\r\n\r\n[Sync]\r\nUser = alice\r\n");
     // The saving copy now reads what the other wrote.
     EXPECT_EQ(running.GetString("Sync", "User"), "alice");
 }
