@@ -5,7 +5,7 @@ DAYBROOK_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-multimedia-dev
     libsqlite3-dev sqlite3 libcurl4-openssl-dev libcpp-httplib-dev libssl-dev nlohmann-json3-dev
-    libical-dev
+    libical-dev libsecret-1-dev
     libx11-dev libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev
     fonts-liberation
 )
@@ -14,6 +14,7 @@ DAYBROOK_TEST_PACKAGES=(
     xvfb xauth dbus-daemon xdotool trayer
     tzdata
     at-spi2-core python3-pyatspi
+    radicale openssl
 )
 # Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
 DAYBROOK_FUZZ_PACKAGES=(

@@ -8,8 +8,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine result;
     bool optionSeen = false;
-    // The file of --export-ics / --import-ics (the count of --days): the next word, even one
-    // starting with "/".
+    // The value of --export-ics, --import-ics, --find, --days, --sync-setup and --user: the
+    // next word, even one starting with "/" or "-".
     std::string* fileFor = nullptr;
     for (const std::string& argument : arguments) {
         if (argument.empty())
@@ -32,6 +32,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 fileFor = &result.agendaDays;
             result.agenda = result.agenda || result.lastFlag == "agenda";
             result.json = result.json || result.lastFlag == "json";
+            else if (result.lastFlag == "sync-setup") fileFor = &result.syncSetup;
+            else if (result.lastFlag == "user") fileFor = &result.syncUser;
             if (result.lastFlag == "min")
                 result.startHidden = true;
             continue;

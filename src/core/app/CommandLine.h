@@ -19,6 +19,9 @@ struct CommandLine {
     bool agenda = false;
     std::string agendaDays; // the word after "--days", as typed
     bool json = false;
+    // "--sync-setup ADDRESS [--user NAME]": set up the synchronisation account and end.
+    std::string syncSetup;
+    std::string syncUser;
 };
 
 // Parses the arguments after the program name.

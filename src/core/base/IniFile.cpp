@@ -140,8 +140,31 @@ std::string IniFile::SaveText() const
 bool IniFile::Save(const std::string& path)
 {
     const std::string& target = path.empty() ? m_filePath : path;
-    if (target.empty() || !WriteFileAtomic(target, SaveText()))
+    if (target.empty())
         return false;
+    std::string bytes;
+    if (target == m_filePath && ReadFile(target, bytes)) {
+        IniFile disk;
+        disk.Parse(DecodeFileText(bytes));
+        // What another writer left out (a rewrite of the whole file) comes back from here.
+        for (const auto& [name, keys] : m_sections) {
+            for (const auto& [key, value] : keys)
+                disk.m_sections[name].try_emplace(key, value);
+        }
+        for (const auto& [where, value] : m_changes) {
+            if (value)
+                disk.m_sections[where.first][where.second] = *value;
+            else if (const auto section = disk.m_sections.find(where.first);
+                     section != disk.m_sections.end())
+                section->second.erase(where.second);
+        }
+        if (!WriteFileAtomic(target, disk.SaveText()))
+            return false;
+        m_sections = std::move(disk.m_sections);
+    } else if (!WriteFileAtomic(target, SaveText())) {
+        return false;
+    }
+    m_changes.clear();
     m_modified = false;
     return true;
 }
@@ -200,6 +223,7 @@ bool IniFile::SetString(const std::string& section, const std::string& key,
     if (stored == value)
         return false;
     stored = value;
+    m_changes[{section, key}] = value;
     m_modified = true;
     return true;
 }
@@ -225,6 +249,7 @@ void IniFile::ClearMRU(const std::string& section, const std::string& prefix)
     const std::string marker = prefix + std::string(kMruInfix);
     for (auto it = s->second.begin(); it != s->second.end();) {
         if (StartsWithIgnoreCase(it->first, marker)) {
+            m_changes[{section, it->first}] = std::nullopt;
             it = s->second.erase(it);
             m_modified = true;
         } else {
@@ -255,6 +280,7 @@ bool IniFile::AddMRU(const std::string& section, const std::string& prefix, cons
 void IniFile::Clear()
 {
     m_sections.clear();
+    m_changes.clear();
 }
 
 } // namespace daybrook

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     void Parse(std::string_view text);
 
     // Writes the whole document (empty path: the remembered one). False keeps it modified.
+    // Saved to the file it was loaded from, the document is first read again from there: the
+    // values this object changed are put over it, the ones it holds and the file lacks are
+    // added, and the values another process wrote meanwhile (the command line setting up an
+    // account while the program runs) are kept.
     [[nodiscard]] bool Save(const std::string& path = {});
     [[nodiscard]] bool SaveIfModified();
     std::string SaveText() const;
@@ -60,6 +65,8 @@ private:
     bool m_autoSave = false;
     bool m_modified = false;
     Sections m_sections;
+    // Every value set or removed since the last save; nullopt: removed.
+    std::map<std::pair<std::string, std::string>, std::optional<std::string>> m_changes;
 };
 
 // The colour value meaning "no colour".

@@ -74,6 +74,10 @@ std::span<const SettingEntry> AllSettings()
             &kTrayInfo1Colour,
             &kTrayInfo2Colour,
             &kTipFormat,
+            &kSyncAddress,
+            &kSyncCollection,
+            &kSyncUser,
+            &kSyncPeriod,
         };
         for (const TextSetting& line : kNavLines)
             all.emplace_back(&line);

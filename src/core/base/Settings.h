@@ -175,6 +175,15 @@ inline constexpr ColourSetting kTrayInfo2Colour{"TrayIcon", "rgbInfo2", 0};
 inline constexpr TextSetting kTipFormat{"TrayIcon", "TipFormat",
                                         "%T\xC2\xB0%t  (%F\xC2\xB0%t)\n%C"};
 
+// [Sync] the CalDAV account. Address: what the user gave (a server's, a user's or a calendar's
+// address); Collection: the calendar collection found from it, empty while no account is set up.
+// The password is kept apart (see SyncPassword).
+inline constexpr TextSetting kSyncAddress{"Sync", "Address", ""};
+inline constexpr TextSetting kSyncCollection{"Sync", "Collection", ""};
+inline constexpr TextSetting kSyncUser{"Sync", "User", ""};
+// Minutes between synchronisations.
+inline constexpr IntSetting kSyncPeriod{"Sync", "Period", 15, 1, 24 * 60};
+
 // [System_HotKeys] one global hot key per action, in the order of HotKeyText::Actions(): Open,
 // Reminder, LockDesklet, UpdateWeather. Empty: no hot key.
 inline constexpr std::array<TextSetting, 4> kHotKeys{{

@@ -2,6 +2,7 @@
 
 #include "db/FindIndex.h"
 #include "db/SnoozeTables.h"
+#include "db/SyncStateTables.h"
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
 
@@ -30,6 +31,7 @@ const std::vector<Migration>& SchemaMigrations()
         {1, "adding the reminders' calendar flag", AddReminderFlags},
         {2, "adding the snoozed reminders", AddSnoozeTables},
         {3, "building the search index", AddFindIndex},
+        {4, "adding the synchronisation state", CreateSyncStateTables},
     };
     return migrations;
 }

@@ -80,15 +80,24 @@ bool ReadFile(const std::string& path, std::string& bytes)
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes)
 {
+    return WriteFileAtomic(path, bytes, -1);
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, int mode)
+{
     if (path.empty() || FolderExists(path))
         return false;
     std::string temp = path + ".tmp-XXXXXX";
+    // mkstemp makes the file readable by the owner alone, so a private text is never exposed.
     const int fd = ::mkstemp(temp.data());
     if (fd < 0)
         return false;
     // Keep the permissions of the file being replaced; a new file gets the usual 0644.
     struct stat old;
-    ::fchmod(fd, StatPath(path, old) ? (old.st_mode & 07777) : 0644);
+    if (mode >= 0)
+        ::fchmod(fd, static_cast<mode_t>(mode));
+    else
+        ::fchmod(fd, StatPath(path, old) ? (old.st_mode & 07777) : 0644);
 
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;

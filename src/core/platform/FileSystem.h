@@ -18,6 +18,9 @@ bool ReadFile(const std::string& path, std::string& bytes);
 // target, so the target is either the old file or the complete new one, never a torn mix.
 // On failure the temporary file is removed and the target is untouched.
 [[nodiscard]] bool WriteFileAtomic(const std::string& path, std::string_view bytes);
+// The same with the file's permissions set to mode (0600 for a file only its owner may read),
+// whatever the replaced file had.
+[[nodiscard]] bool WriteFileAtomic(const std::string& path, std::string_view bytes, int mode);
 
 // Creates one folder; an existing folder counts as success.
 [[nodiscard]] bool CreateFolder(const std::string& path);

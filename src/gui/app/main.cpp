@@ -9,17 +9,46 @@
 #include "gui/platform/SingleInstance.h"
 #include "gui/platform/X11Session.h"
 #include "ical/IcsCommand.h"
+#include "platform/SecretService.h"
+#include "sync/SyncSetup.h"
 
 #include <QApplication>
 #include <clocale>
 #include <cstdio>
+#include <iostream>
 #include <string>
+#include <termios.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
+// One line of standard input, without its line end; from a terminal without echo, after a
+// prompt on standard error.
+std::string ReadPassword()
+{
+    termios saved{};
+    const bool terminal = ::isatty(STDIN_FILENO) != 0 && ::tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (terminal) {
+        termios quiet = saved;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        std::fputs("Password: ", stderr);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    std::string line;
+    std::getline(std::cin, line);
+    if (terminal) {
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        std::fputs("\n", stderr);
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return line;
+}
+
 // The commands that run without a window (and without a display) and answer on the terminal:
-// "--export-ics FILE" / "--import-ics FILE", "--find TEXT" and "--agenda [--days N] [--json]".
+// "--export-ics FILE" / "--import-ics FILE", "--find TEXT", "--agenda [--days N] [--json]" and
+// "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named).
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
 int RunWithoutWindow(int argc, char* argv[])
@@ -29,7 +58,8 @@ int RunWithoutWindow(int argc, char* argv[])
     const bool import = !commandLine.importIcs.empty();
     const bool transfer = import || !commandLine.exportIcs.empty();
     const bool find = commandLine.lastFlag == "find" || !commandLine.find.empty();
-    if (!transfer && !find && !commandLine.agenda)
+    const bool syncSetup = !commandLine.syncSetup.empty();
+    if (!transfer && !find && !commandLine.agenda && !syncSetup)
         return -1;
     std::setlocale(LC_ALL, "");
     const daybrook::AppLog log;
@@ -52,6 +82,14 @@ int RunWithoutWindow(int argc, char* argv[])
             for (const daybrook::AppLog::Entry& entry : log.Entries())
                 errors += daybrook::AppLog::FormatEntry(entry) + "\n";
         }
+    } else if (syncSetup) {
+        daybrook::SyncSetupRequest request;
+        request.address = commandLine.syncSetup;
+        request.user = commandLine.syncUser;
+        if (!request.user.empty())
+            request.password = ReadPassword();
+        request.useSecretService = daybrook::SecretService::Answers();
+        result = daybrook::RunSyncSetup(settings, request, output);
     } else {
         result =
             daybrook::RunAgendaCommand(settings, commandLine.agendaDays, commandLine.json, output);

@@ -46,6 +46,16 @@ TEST(CommandLineTest, CalendarFileTransfersTakeTheNextWordAsTheirFile)
     EXPECT_EQ(ParseCommandLine({"--find", "-sink plumber"}).find, "-sink plumber");
 }
 
+TEST(CommandLineTest, SyncSetupTakesTheAddressAndTheUserName)
+{
+    const CommandLine out =
+        ParseCommandLine({"-i", "work.ini", "--sync-setup", "https://h/dav/", "--user", "/me"});
+    EXPECT_EQ(out.syncSetup, "https://h/dav/");
+    EXPECT_EQ(out.syncUser, "/me");
+    EXPECT_EQ(out.settingsFile, "work.ini");
+    EXPECT_EQ(ParseCommandLine({"--sync-setup", "h"}).syncUser, "");
+}
+
 TEST(WindowPlacementTest, StoredTextIsReadOnlyWhenWhole)
 {
     const auto placement = ParseWindowPlacement("100 80 900 700 3");

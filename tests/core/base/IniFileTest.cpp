@@ -111,6 +111,29 @@ TEST(IniFileTest, UnchangedValueLeavesTheFileUnwritten)
     EXPECT_EQ(folder.Read("settings.ini"), "\r\n[General]\r\nTheme = b\r\n");
 }
 
+TEST(IniFileTest, TwoWritersOfOneFileKeepEachOthersValues)
+{
+    // The running program and a command-line copy (setting up an account) share the file:
+    // each save puts only its own changes over what is on disk.
+    test::TempFolder folder;
+    folder.Write("settings.ini", "[General]\r\nTheme = a\r\n[R]\r\nS_MRU_0 = x\r\n");
+    const std::string path = folder.File("settings.ini");
+    IniFile running;
+    ASSERT_TRUE(running.Load(path, false));
+    IniFile command;
+    ASSERT_TRUE(command.Load(path, false));
+    command.SetString("Sync", "User", "alice");
+    command.SetString("General", "Theme", "c");
+    ASSERT_TRUE(command.Save());
+    running.SetString("General", "Theme", "b");
+    running.ClearMRU("R", "S");
+    ASSERT_TRUE(running.Save());
+    EXPECT_EQ(folder.Read("settings.ini"),
+              "\r\n[General]\r\nTheme = b\r\n\r\n[R]\r\n\r\n[Sync]\r\nUser = alice\r\n");
+    // The saving copy now reads what the other wrote.
+    EXPECT_EQ(running.GetString("Sync", "User"), "alice");
+}
+
 TEST(IniFileTest, MissingFileIsCreatedOnSave)
 {
     test::TempFolder folder;

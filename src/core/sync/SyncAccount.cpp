@@ -1,0 +1,25 @@
+#include "sync/SyncAccount.h"
+
+#include "base/SettingsStore.h"
+
+namespace daybrook {
+
+SyncAccount SyncAccount::Load(const SettingsStore& settings)
+{
+    return {settings.Get(setting::kSyncAddress), settings.Get(setting::kSyncCollection),
+            settings.Get(setting::kSyncUser)};
+}
+
+void SyncAccount::Save(SettingsStore& settings) const
+{
+    settings.Set(setting::kSyncAddress, address);
+    settings.Set(setting::kSyncCollection, collection);
+    settings.Set(setting::kSyncUser, user);
+}
+
+void SyncAccount::Forget(SettingsStore& settings)
+{
+    SyncAccount().Save(settings);
+}
+
+} // namespace daybrook

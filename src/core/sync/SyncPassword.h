@@ -1,0 +1,37 @@
+#pragma once
+
+#include "sync/SyncAccount.h"
+
+#include <optional>
+#include <string>
+
+namespace daybrook {
+
+// Where the account's password is kept: in the desktop's secret store when a Secret Service
+// answers, else in a file of the data folder that only the user may read (the log says so).
+class SyncPassword {
+public:
+    enum class Place { SecretService, File };
+
+    static constexpr const char* kFileName = "sync-password";
+
+    // dataFolder ends with "/". useSecretService: normally SecretService::Answers().
+    SyncPassword(std::string dataFolder, bool useSecretService);
+
+    // Keeps password for the account's collection and user, replacing what was kept before;
+    // false with error set when it could be kept nowhere.
+    [[nodiscard]] bool Store(const SyncAccount& account, const std::string& password, Place& place,
+                             std::string& error) const;
+    // The password kept for exactly this account; nullopt when none is.
+    std::optional<std::string> Read(const SyncAccount& account) const;
+    // Forgets the account's password wherever it is kept.
+    void Forget(const SyncAccount& account) const;
+
+    std::string FilePath() const { return m_dataFolder + kFileName; }
+
+private:
+    std::string m_dataFolder;
+    bool m_useSecretService;
+};
+
+} // namespace daybrook
