@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/QtTestChecks.h"
 #include "gui/app/ProcessObjects.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/Feature.h"

@@ -34,6 +34,9 @@ SoundChooser::SoundChooser(const QString& listTip, QWidget* parent)
 
     connect(m_browse, &QToolButton::clicked, this, &SoundChooser::Browse);
     connect(m_play, &QToolButton::clicked, this, [this] { PlaySoundFile(File()); });
+    // The buttons show signs, which a screen reader would not say: they are named by their tips.
+    m_browse->setAccessibleName(m_browse->toolTip());
+    m_play->setAccessibleName(m_play->toolTip());
 }
 
 void SoundChooser::SetFiles(const QStringList& files, const QString& current)

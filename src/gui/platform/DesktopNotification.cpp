@@ -124,8 +124,10 @@ void DesktopNotification::Notify(QDBusConnection bus, const Request& request, bo
                  QVariant::fromValue(static_cast<uchar>(request.critical ? 2 : 1)));
     const QDBusMessage call =
         NotifyCall(request.title, request.text, actions, hints, request.timeoutMs);
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     const bool listen = !actions.isEmpty() && request.onAction;
+    if (listen)
+        SentWithActions().Listen(bus);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
     const auto onAction = request.onAction;
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
                      [bus, listen, onAction](QDBusPendingCallWatcher* done) {

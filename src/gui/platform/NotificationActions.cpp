@@ -6,7 +6,7 @@
 
 namespace daybrook {
 
-void NotificationActions::Add(QDBusConnection bus, uint id, Handler handler)
+void NotificationActions::Listen(QDBusConnection bus)
 {
     if (!m_listening.contains(bus.name())) {
         const QString service = QString::fromLatin1(DesktopNotification::kService);
@@ -19,6 +19,11 @@ void NotificationActions::Add(QDBusConnection bus, uint id, Handler handler)
         if (invoked && closed)
             m_listening << bus.name();
     }
+}
+
+void NotificationActions::Add(QDBusConnection bus, uint id, Handler handler)
+{
+    Listen(bus);
     m_sent[id] = {std::move(handler), bus.name()};
 }
 

@@ -16,8 +16,12 @@ class NotificationActions : public QObject {
 public:
     using Handler = std::function<void(const QString& action)>;
 
-    // Listens on bus (once per connection) and calls handler when the notification id reports
-    // an action. The notification is closed after its first action.
+    // Listens to the signals of the notification service on bus (once per connection). Done
+    // before a notification is sent, so that a click coming right after the service's answer is
+    // not missed while the bus is still being told what to pass on.
+    void Listen(QDBusConnection bus);
+    // Listens on bus and calls handler when the notification id reports an action. The
+    // notification is closed after its first action.
     void Add(QDBusConnection bus, uint id, Handler handler);
     // Forgets every notification (the bus went away).
     void Clear();

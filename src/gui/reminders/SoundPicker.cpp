@@ -44,6 +44,9 @@ SoundPicker::SoundPicker(SettingsStore& settings, QWidget* parent)
 
     connect(m_browse, &QPushButton::clicked, this, &SoundPicker::Browse);
     connect(m_play, &QPushButton::clicked, this, [this] { PlaySoundFile(Sound()); });
+    // The buttons show signs, which a screen reader would not say: they are named by their tips.
+    m_browse->setAccessibleName(m_browse->toolTip());
+    m_play->setAccessibleName(m_play->toolTip());
 }
 
 QString SoundPicker::Sound() const

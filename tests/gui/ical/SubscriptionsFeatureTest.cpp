@@ -68,9 +68,9 @@ protected:
     }
 
     // The subscribed event shown on the day, once the fetch is back ("" when none within 5 s).
+    // The caller compares the text, so a wait that runs out shows there.
     std::string WaitForEvent(AppContext& context, const CalDate& day, const std::string& text)
     {
-        // The caller checks what came back, so a time-out shows as the wrong text.
         static_cast<void>(QTest::qWaitFor(
             [&] {
                 const SubscribedEvent* event = context.specialEvents.SubscribedEventFor(day);
@@ -133,7 +133,7 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
     m_prompter.asked.clear();
     m_prompter.answers = {test::ScriptedPrompter::Answer::Ok};
     frame.RunCommand(cmd::kRefreshSubscriptions);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_prompter.asked.empty(); }, 5000));
+    QTRY_VERIFY(!m_prompter.asked.empty());
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_TRUE(m_prompter.asked[0].text.contains(QStringLiteral("\"Holidays\" could not be "
                                                                  "refreshed")))

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -223,13 +224,20 @@ TEST_F(ViewRemindersTest, AOneTimeReminderThatWentOffIsGoneAfterTheRefresh)
     AddReminder(0, "03152025", "1001", "Call back");
     AddReminder(1, "00000000", "1001", "Daily");
     Context().settings.Set(setting::kReminderPopup, true);
+    QStringList boxes; // the texts of the Reminder boxes, each answered with OK
+    m_prompter.dialogScript = [&boxes](QDialog& box) {
+        boxes << box.findChild<QLabel*>(QStringLiteral("text"))->text();
+        box.findChild<QPushButton*>(QStringLiteral("ok"))->click();
+        return box.result();
+    };
     ViewReminders& view = MakeView();
     view.OnAlarmTimer();
     ASSERT_EQ(view.List()->model()->rowCount(), 2);
     m_clock.Advance(31); // 10:01:01
     view.OnAlarmTimer();
     // Both go off; each tells the store's listeners, and the list reads its rows again.
-    QTRY_COMPARE_WITH_TIMEOUT(m_prompter.asked.size(), std::size_t{2}, 5000);
+    QTRY_COMPARE(boxes.size(), 2);
+    EXPECT_EQ(boxes, (QStringList{"Call back", "Daily"}));
     Settle();
     EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), QStringList{"Daily"});
     EXPECT_EQ(Column(ReminderListModel::kNextColumn), QStringList{"tomorrow 10:01 AM"});
