@@ -3,11 +3,13 @@
 #include "base/AppLog.h"
 #include "gui/platform/NotificationActions.h"
 
+#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -18,11 +20,16 @@ namespace {
 const QString kBusName = QStringLiteral("daybrook-notifications");
 QString g_address;
 
-// The notifications sent with actions, waiting for the user's click.
+// The notifications sent with actions, waiting for the user's click. The application owns
+// the listener, so it goes while the bus's thread still runs: the bus waits on that thread for
+// the end of every object whose signals it delivers, and a static object, ended at exit after
+// the thread has stopped, would wait for ever.
 NotificationActions& SentWithActions()
 {
-    static NotificationActions sent;
-    return sent;
+    static QPointer<NotificationActions> sent;
+    if (!sent)
+        sent = new NotificationActions(QCoreApplication::instance());
+    return *sent;
 }
 
 QDBusMessage NotifyCall(const QString& title, const QString& text, const QStringList& actions,

@@ -16,6 +16,8 @@ class NotificationActions : public QObject {
 public:
     using Handler = std::function<void(const QString& action)>;
 
+    explicit NotificationActions(QObject* parent = nullptr) : QObject(parent) {}
+
     // Listens to the signals of the notification service on bus (once per connection). Done
     // before a notification is sent, so that a click coming right after the service's answer is
     // not missed while the bus is still being told what to pass on.
