@@ -273,8 +273,7 @@ void DaybrookApp::RunStartWork(bool paintPart)
 bool DaybrookApp::Fail(const QString& message)
 {
     Log(kPlace, message.toStdString());
-    Prompts().Ask(m_frame, message, QStringLiteral("Error"), Prompter::Buttons::Ok,
-                  Prompter::Icon::Error);
+    Prompts().Ask(m_frame, message, tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
     Shutdown();
     return false;
 }

@@ -5,12 +5,14 @@
 #include "find/FindCommand.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"
+#include "gui/app/Translations.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/platform/X11Session.h"
 #include "ical/IcsCommand.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <clocale>
 #include <cstdio>
 #include <string>
@@ -75,6 +77,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Daybrook"));
     QApplication::setApplicationVersion(QStringLiteral(DAYBROOK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("daybrook"));
+    daybrook::InstallTranslations(app, QLocale());
 
     daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName());
     daybrookApp.SetStartsWeatherService(true);

@@ -15,6 +15,7 @@
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -532,12 +533,14 @@ void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& lay
     }
 
     if (forecast && m_notesWxColor.isValid()) {
-        const QString lines[6] = {forecast->condition,
-                                  forecast->highLow,
-                                  forecast->precipitation + QStringLiteral(" Precipitation"),
-                                  QStringLiteral("Wind: ") + forecast->wind,
-                                  QStringLiteral("Humidity: ") + forecast->humidity,
-                                  QStringLiteral("Sun: ") + forecast->sun};
+        const QString lines[6] = {
+            forecast->condition,
+            forecast->highLow,
+            forecast->precipitation +
+                QCoreApplication::translate("CalendarControl", " Precipitation"),
+            QCoreApplication::translate("CalendarControl", "Wind: ") + forecast->wind,
+            QCoreApplication::translate("CalendarControl", "Humidity: ") + forecast->humidity,
+            QCoreApplication::translate("CalendarControl", "Sun: ") + forecast->sun};
         painter.setFont(m_notesFont);
         painter.setPen(m_notesWxColor);
         const int top = panel.top + 6;

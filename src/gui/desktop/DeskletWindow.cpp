@@ -86,8 +86,8 @@ DeskletWindow::DeskletWindow(AppContext& context, QWidget* mainWindow)
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("desklet"));
-    setAccessibleName(QStringLiteral("Desklet"));
-    setWindowTitle(QStringLiteral("Desklet"));
+    setAccessibleName(tr("Desklet"));
+    setWindowTitle(tr("Desklet"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_today = CalDate(Clock::Now());
     m_shownDay = m_today;
@@ -188,15 +188,15 @@ void DeskletWindow::CreateControls()
 
     m_previous = new QPushButton(QStringLiteral("<"), this);
     m_previous->setObjectName(QStringLiteral("previousDay"));
-    m_previous->setAccessibleName(QStringLiteral("Previous day"));
+    m_previous->setAccessibleName(tr("Previous day"));
     m_controls[DeskletLayout::kPrevious] = m_previous;
     m_next = new QPushButton(QStringLiteral(">"), this);
     m_next->setObjectName(QStringLiteral("nextDay"));
-    m_next->setAccessibleName(QStringLiteral("Next day"));
+    m_next->setAccessibleName(tr("Next day"));
     m_controls[DeskletLayout::kNext] = m_next;
     m_datePicker = new QDateEdit(this);
     m_datePicker->setObjectName(QStringLiteral("datePicker"));
-    m_datePicker->setAccessibleName(QStringLiteral("Date"));
+    m_datePicker->setAccessibleName(tr("Date"));
     m_datePicker->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
     m_datePicker->setCalendarPopup(true);
     m_datePicker->setDate(ToQDate(m_shownDay));
@@ -218,7 +218,7 @@ void DeskletWindow::CreateControls()
 
     m_note = new QPlainTextEdit(this);
     m_note->setObjectName(QStringLiteral("note"));
-    m_note->setAccessibleName(QStringLiteral("Note"));
+    m_note->setAccessibleName(tr("Note"));
     m_note->setPlainText(QString::fromLatin1(DeskletLayout::kNotePlaceholder));
     m_note->installEventFilter(this);
     m_controls[DeskletLayout::kNote] = m_note;
@@ -463,7 +463,7 @@ void DeskletWindow::BringUpMainWindow()
 void DeskletWindow::FillMenu(QMenu& menu)
 {
     menu.setObjectName(QStringLiteral("deskletMenu"));
-    menu.setTitle(QStringLiteral("Desklet"));
+    menu.setTitle(tr("Desklet"));
     const auto add = [this, &menu](const char* text, int command, bool checkable, bool checked) {
         QAction* action = menu.addAction(QString::fromLatin1(text));
         action->setData(command);
@@ -688,7 +688,7 @@ void DeskletWindow::StoreNote()
         Prompts().Ask(this,
                       QStringLiteral("The note could not be saved.\n\nThe Log (Ctrl+F11) "
                                      "tells why."),
-                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+                      tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
     if (text.empty())

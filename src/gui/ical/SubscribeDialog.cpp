@@ -10,7 +10,7 @@ namespace daybrook {
 
 SubscribeDialog::SubscribeDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Subscribe to Calendar"));
+    setWindowTitle(tr("Subscribe to Calendar"));
     setObjectName(QStringLiteral("subscribeDialog"));
     auto* label = new QLabel(QStringLiteral("&Address of a published calendar (webcal://, "
                                             "https:// or http://):"),
@@ -25,7 +25,7 @@ SubscribeDialog::SubscribeDialog(QWidget* parent) : QDialog(parent)
     hint->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("Subscribe"));
+    ok->setText(tr("Subscribe"));
     ok->setEnabled(false);
     connect(m_address, &QLineEdit::textChanged, this,
             [ok](const QString& text) { ok->setEnabled(!text.trimmed().isEmpty()); });

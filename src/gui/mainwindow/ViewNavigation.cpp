@@ -57,7 +57,7 @@ ViewNavigation::ViewNavigation(AppContext& context, QWidget* parent)
     }
 
     m_clock = new SegmentClock(this);
-    m_updateButton = new QPushButton(QStringLiteral("Update Weather"), this);
+    m_updateButton = new QPushButton(tr("Update Weather"), this);
     m_updateButton->setObjectName(QStringLiteral("updateWeather"));
     m_updateButton->hide();
     connect(m_updateButton, &QPushButton::clicked, this, &ViewNavigation::updateWeatherRequested);
@@ -67,19 +67,17 @@ ViewNavigation::ViewNavigation(AppContext& context, QWidget* parent)
     m_temperature = MakeLabel(this, QStringLiteral("temperature"), QStringLiteral("[temp]"));
     for (int line = 0; line < 4; ++line) {
         m_lines[line] = MakeLabel(this, QStringLiteral("navLine%1").arg(line + 1),
-                                  QStringLiteral("[Wx Line %1]").arg(line + 1));
+                                  tr("[Wx Line %1]").arg(line + 1));
     }
-    m_alert = MakeLabel(this, QStringLiteral("alert"), QStringLiteral("[Severe Weather Alert]"));
+    m_alert = MakeLabel(this, QStringLiteral("alert"), tr("[Severe Weather Alert]"));
     m_separator = new QWidget(this);
     m_separator->setObjectName(QStringLiteral("separator"));
     m_logo = MakeLabel(this, QStringLiteral("logo"));
     m_logo->setCursor(Qt::PointingHandCursor);
-    m_logo->setAccessibleName(QStringLiteral("Weather service home page"));
-    m_providedBy =
-        MakeLabel(this, QStringLiteral("providedBy"), QStringLiteral("Weather data provided by"));
+    m_logo->setAccessibleName(tr("Weather service home page"));
+    m_providedBy = MakeLabel(this, QStringLiteral("providedBy"), tr("Weather data provided by"));
     m_providedBy->setWordWrap(true);
-    m_serviceName =
-        MakeLabel(this, QStringLiteral("serviceName"), QStringLiteral("Daybrook Weather"));
+    m_serviceName = MakeLabel(this, QStringLiteral("serviceName"), tr("Daybrook Weather"));
     m_serviceName->setCursor(Qt::PointingHandCursor);
     QFont linkFont = m_serviceName->font();
     linkFont.setItalic(true);
@@ -145,7 +143,7 @@ void ViewNavigation::ApplyTheme()
     m_clock->SetColors(m_theme.clockOn, m_theme.clockOff);
     for (NavButton* button : m_buttons)
         button->SetColors(m_theme.textColor, m_theme.hiliteColor);
-    const QString text = QStringLiteral("color: %1;").arg(m_theme.textColor.name());
+    const QString text = tr("color: %1;").arg(m_theme.textColor.name());
     for (QLabel* label : {m_condition, m_temperature, m_providedBy, m_serviceName})
         label->setStyleSheet(text);
     for (QLabel* line : m_lines)

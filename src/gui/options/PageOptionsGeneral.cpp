@@ -16,19 +16,19 @@
 namespace daybrook {
 
 PageOptionsGeneral::PageOptionsGeneral(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("General"), parent), m_context(context),
-      m_compact(new QPushButton), m_status(new QLabel), m_timer(new QTimer(this))
+    : OptionsPage(tr("General"), parent), m_context(context), m_compact(new QPushButton),
+      m_status(new QLabel), m_timer(new QTimer(this))
 {
     const DesktopLink* link = m_context.desktop;
-    m_runAtLogin = MakeCheck(QStringLiteral("Run at login"), "runAtLogin",
-                             QStringLiteral("Run Daybrook minimized when you log in"),
-                             link && link->RunsAtLogin());
+    m_runAtLogin =
+        MakeCheck(tr("Run at login"), "runAtLogin", tr("Run Daybrook minimized when you log in"),
+                  link && link->RunsAtLogin());
     // Without the desktop integration there is no login entry to read or write.
     m_runAtLogin->setEnabled(link != nullptr);
 
-    m_compact->setText(QStringLiteral("Compact Database"));
+    m_compact->setText(tr("Compact Database"));
     m_compact->setObjectName(QStringLiteral("compactDatabase"));
-    m_compact->setToolTip(QStringLiteral("Compact the database for size and efficiency"));
+    m_compact->setToolTip(tr("Compact the database for size and efficiency"));
     auto* explanation = new QLabel(QStringLiteral(
         "Compacting the database periodically can improve efficiency and decrease the file size"));
     explanation->setWordWrap(true);
@@ -74,7 +74,7 @@ void PageOptionsGeneral::CompactDatabase()
         Prompts().Ask(this,
                       QStringLiteral("The database could not be compacted.\n\nThe Log "
                                      "(Ctrl+F11) tells why."),
-                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+                      tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
     }
 }
 

@@ -34,7 +34,7 @@ static_assert(setting::kHotKeys.size() == HotKeyText::kActionCount);
 } // namespace
 
 PageOptionsHotKeys::PageOptionsHotKeys(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Hot Keys"), parent), m_context(context)
+    : OptionsPage(tr("Hot Keys"), parent), m_context(context)
 {
     auto* explanation = new QLabel(QStringLiteral(
         "System-wide HotKeys can be used when the application is running, even if minimized"));
@@ -52,10 +52,10 @@ PageOptionsHotKeys::PageOptionsHotKeys(const OptionsContext& context, QWidget* p
         auto* label = new QLabel(QString::fromLatin1(kRows[i].label));
         label->setBuddy(edit);
         label->setToolTip(edit->toolTip());
-        auto* reset = new QPushButton(QStringLiteral("Reset"));
+        auto* reset = new QPushButton(tr("Reset"));
         reset->setObjectName(QStringLiteral("reset") + action.settingsKey);
-        reset->setToolTip(QStringLiteral("Reset this hotkey to the last saved value"));
-        auto* clear = new QPushButton(QStringLiteral("Clear"));
+        reset->setToolTip(tr("Reset this hotkey to the last saved value"));
+        auto* clear = new QPushButton(tr("Clear"));
         clear->setObjectName(QStringLiteral("clear") + action.settingsKey);
         clear->setToolTip(QStringLiteral(
             "Clears the hotkey so that no global hotkey is available for this action"));

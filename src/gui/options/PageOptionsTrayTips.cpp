@@ -47,8 +47,8 @@ QString OneLine(QString format)
 } // namespace
 
 PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Tray Icon::Tray Tips"), parent), m_context(context),
-      m_format(new QLineEdit), m_example(new QLabel(QStringLiteral("[Example]"))),
+    : OptionsPage(tr("Tray Icon::Tray Tips"), parent), m_context(context), m_format(new QLineEdit),
+      m_example(new QLabel(QStringLiteral("[Example]"))),
       m_count(new QLabel(QStringLiteral("[est]"))),
       // The tray says how much its tooltip holds; without one, the short limit.
       m_tipLimit(context.tray && context.tray->IsCreated() ? TrayIcon::TooltipLimit() : 64)
@@ -70,13 +70,12 @@ PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget*
     }
 
     m_format->setObjectName(QStringLiteral("tipFormat"));
-    m_format->setAccessibleName(QStringLiteral("Tooltip format"));
-    m_format->setToolTip(
-        QStringLiteral("Allows you to fine-tune the text and format of the tooltip text"));
+    m_format->setAccessibleName(tr("Tooltip format"));
+    m_format->setToolTip(tr("Allows you to fine-tune the text and format of the tooltip text"));
     m_format->setText(OneLine(QString::fromStdString(stored)));
     m_example->setObjectName(QStringLiteral("tipExample"));
     m_example->setToolTip(
-        QStringLiteral("Uses current weather data to display what the tooltip would display"));
+        tr("Uses current weather data to display what the tooltip would display"));
     m_example->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_example->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_example->setMinimumHeight(m_example->fontMetrics().lineSpacing() * 4 + 6);
@@ -88,7 +87,7 @@ PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget*
     connect(m_format, &QLineEdit::textChanged, this, &PageOptionsTrayTips::UpdateExample);
 
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("Estimated Characters:")));
+    countRow->addWidget(new QLabel(tr("Estimated Characters:")));
     countRow->addWidget(m_count);
     countRow->addStretch(1);
 

@@ -14,7 +14,7 @@ ReminderBox::ReminderBox(const QString& text, SettingsStore& settings, QWidget* 
     : QDialog(parent), m_minutes(new SnoozeChoice(settings, this))
 {
     setObjectName(QStringLiteral("reminderBox"));
-    setWindowTitle(QStringLiteral("Reminder"));
+    setWindowTitle(tr("Reminder"));
     auto* icon = new QLabel(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(size, size));
@@ -27,7 +27,7 @@ ReminderBox::ReminderBox(const QString& text, SettingsStore& settings, QWidget* 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
-    auto* snooze = new QPushButton(QStringLiteral("Snooze"), this);
+    auto* snooze = new QPushButton(tr("Snooze"), this);
     snooze->setObjectName(QStringLiteral("snooze"));
     snooze->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -49,21 +49,20 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
                                            int id, QWidget* parent)
     : QDialog(parent), m_reminders(reminders), m_settings(settings), m_id(id),
       m_description(new QLineEdit(this)), m_date(new QDateEdit(this)),
-      m_dayLabel(new QLabel(QStringLiteral("Day:"), this)), m_day(new QLineEdit(this)),
-      m_monthLabel(new QLabel(QStringLiteral("Month:"), this)), m_month(new QComboBox(this)),
-      m_time(new QTimeEdit(this)),
-      m_quickSet(new QPushButton(QStringLiteral("&Quick Set..."), this)),
+      m_dayLabel(new QLabel(tr("Day:"), this)), m_day(new QLineEdit(this)),
+      m_monthLabel(new QLabel(tr("Month:"), this)), m_month(new QComboBox(this)),
+      m_time(new QTimeEdit(this)), m_quickSet(new QPushButton(tr("&Quick Set..."), this)),
       m_sound(new SoundPicker(settings, this)),
-      m_display(new QCheckBox(QStringLiteral("Display on Calendar Interface"), this))
+      m_display(new QCheckBox(tr("Display on Calendar Interface"), this))
 {
-    setWindowTitle(QStringLiteral("Edit Reminder"));
+    setWindowTitle(tr("Edit Reminder"));
     setObjectName(QStringLiteral("reminderEditor"));
 
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setMaxLength(kMaxTextChars);
-    m_description->setText(QStringLiteral("Reminder!"));
+    m_description->setText(tr("Reminder!"));
 
-    auto* repeat = new QGroupBox(QStringLiteral("Repeat"), this);
+    auto* repeat = new QGroupBox(tr("Repeat"), this);
     auto* grid = new QGridLayout(repeat);
     const char* kindTexts[] = {"&Once", "&Daily", "&Weekly", "&Monthly", "&Yearly"};
     const char* kindNames[] = {"once", "daily", "weekly", "monthly", "yearly"};
@@ -115,10 +114,10 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     m_time->setObjectName(QStringLiteral("time"));
     m_time->setDisplayFormat(QStringLiteral("h:mm AP"));
     m_quickSet->setObjectName(QStringLiteral("quickSet"));
-    m_quickSet->setToolTip(QStringLiteral("Access the QuickSet Reminder dialog"));
+    m_quickSet->setToolTip(tr("Access the QuickSet Reminder dialog"));
     m_quickSet->setAutoDefault(false);
     auto* timeRow = new QHBoxLayout;
-    auto* timeLabel = new QLabel(QStringLiteral("Time:"), this);
+    auto* timeLabel = new QLabel(tr("Time:"), this);
     timeLabel->setBuddy(m_time);
     timeRow->addWidget(timeLabel);
     timeRow->addWidget(m_time);
@@ -126,11 +125,11 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     timeRow->addStretch(1);
 
     auto* soundRow = new QHBoxLayout;
-    soundRow->addWidget(new QLabel(QStringLiteral("Sound File:"), this));
+    soundRow->addWidget(new QLabel(tr("Sound File:"), this));
     soundRow->addWidget(m_sound, 1);
 
     m_display->setObjectName(QStringLiteral("display"));
-    m_display->setToolTip(QStringLiteral("Display this reminder on the main Calendar"));
+    m_display->setToolTip(tr("Display this reminder on the main Calendar"));
     m_display->setChecked(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -138,7 +137,7 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     buttons->setCenterButtons(true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
+    auto* descriptionLabel = new QLabel(tr("Description:"), this);
     descriptionLabel->setBuddy(m_description);
     layout->addWidget(descriptionLabel);
     layout->addWidget(m_description);
@@ -263,8 +262,8 @@ void ReminderEditorDialog::accept()
     const ReminderForm form = Form();
     const std::string problem = form.Check(Clock::Now());
     if (!problem.empty()) {
-        Prompts().Ask(this, QString::fromStdString(problem), QStringLiteral("Error"),
-                      Prompter::Buttons::Ok, Prompter::Icon::Error);
+        Prompts().Ask(this, QString::fromStdString(problem), tr("Error"), Prompter::Buttons::Ok,
+                      Prompter::Icon::Error);
         return;
     }
     ReminderRecord record = form.ToRecord();
@@ -272,8 +271,8 @@ void ReminderEditorDialog::accept()
     m_sound->Remember();
     if (!stored) {
         // Nothing typed is lost: the dialog stays open with the values.
-        Prompts().Ask(this, QStringLiteral("The reminder could not be saved."),
-                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+        Prompts().Ask(this, tr("The reminder could not be saved."), tr("Error"),
+                      Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
     m_id = record.id;

@@ -59,17 +59,16 @@ const QString& ReminderListModel::Text(int row, int column) const
     RowTexts& shown = m_texts[static_cast<std::size_t>(row)];
     if (!shown.made) {
         const ReminderEntry& entry = m_entries[static_cast<std::size_t>(row)];
-        shown.texts[kDisplayColumn] = (entry.flags & ReminderEntry::kShowOnCalendar)
-                                          ? QStringLiteral("Yes")
-                                          : QStringLiteral("No");
+        shown.texts[kDisplayColumn] =
+            (entry.flags & ReminderEntry::kShowOnCalendar) ? tr("Yes") : tr("No");
         shown.texts[kNextColumn] = QString::fromStdString(entry.NextActiveText(m_now));
         shown.texts[kRecurColumn] = QString::fromStdString(entry.RecurrenceText());
         shown.texts[kTimeColumn] = QString::fromStdString(entry.TimeText());
         shown.texts[kDescriptionColumn] = QString::fromStdString(entry.text);
         // The snooze is an alarm of its own: the reminder's next time stays as it is.
         if (const CalDateTime* until = m_store.SnoozedUntil(entry.id))
-            shown.texts[kDescriptionColumn] += QStringLiteral(" (Snoozed until %1)")
-                                                   .arg(QString::fromStdString(until->TimeText()));
+            shown.texts[kDescriptionColumn] +=
+                tr(" (Snoozed until %1)").arg(QString::fromStdString(until->TimeText()));
         shown.made = true;
     }
     return shown.texts[static_cast<std::size_t>(column)];

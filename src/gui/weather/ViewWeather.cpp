@@ -52,7 +52,7 @@ ViewWeather::ViewWeather(WeatherFeeds& feeds, SettingsStore& settings, const The
     buttonRow->addStretch(1);
 
     m_browser->setObjectName(QStringLiteral("weatherBrowser"));
-    m_browser->setAccessibleName(QStringLiteral("Weather"));
+    m_browser->setAccessibleName(tr("Weather"));
     m_browser->setOpenLinks(false);
     m_browser->setFrameShape(QFrame::NoFrame);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &ViewWeather::OpenLink);
