@@ -68,6 +68,18 @@
         <source>Export iCalendar</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The reminders could not be read again after the import: until Daybrook is restarted none is shown or goes off.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The todo list could not be read again after the import: until Daybrook is restarted it shows no items.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainMenu</name>
@@ -298,22 +310,31 @@
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The settings could not be saved.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PageOptionsTrayInfo</name>
+    <message>
+        <source>The information to display in the tray icon</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionsFeature</name>
+    <message>
+        <source>Subscriptions</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>WeatherFeature</name>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>daybrook</name>
-    <message>
-        <source>Subscriptions</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The information to display in the tray icon</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -332,6 +353,32 @@
     <name>daybrook::DaybrookApp</name>
     <message>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error initializing the database.
+
+Reinstall and try again.
+
+If the problem persists, contact tech support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error opening the database.
+
+Exit and try again.  Reinstall if the error persists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error reading the reminders from the database.
+
+Daybrook cannot start without them: an alarm would be missed.  Try again; reinstall if the error persists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There was an error reading the todo list from the database.
+
+Daybrook cannot start without it.  Try again; reinstall if the error persists.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -359,6 +406,12 @@
     </message>
     <message>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The note could not be saved.
+
+The Log (Ctrl+F11) tells why.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -466,13 +519,12 @@
         <source>Nothing found</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>1 found</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 found</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -526,6 +578,12 @@
         <source>No locations were found for your search request.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>daybrook::LogDialog</name>
@@ -570,6 +628,18 @@
     </message>
     <message>
         <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all notes older than today?
+
+Today is: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The notes could not be deleted.
+
+The Log (Ctrl+F11) tells why.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -645,6 +715,18 @@
         <source>Use the following sound by default:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Use desktop notifications (tray balloons) to display reminders; not available on all systems</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tell me about reminders I missed while Daybrook was not running or the computer was asleep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>List the reminders that went by unannounced, once, when Daybrook starts or the computer wakes</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>daybrook::OptionsSheet</name>
@@ -687,6 +769,10 @@
         <source>Translucency:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Embeds the desklet into your desktop; mouse clicks will have no effect</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>daybrook::PageOptionsGeneral</name>
@@ -714,6 +800,16 @@
         <source>Error</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Compacting the database periodically can improve efficiency and decrease the file size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The database could not be compacted.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>daybrook::PageOptionsHotKeys</name>
@@ -731,6 +827,46 @@
     </message>
     <message>
         <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;Interface</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Hotkey to Open/Minimize the main application window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Hotkey to add a quick reminder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lock &amp;Desklet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Hotkey to lock/unlock the desklet window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update &amp;Weather</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Global Hotkey to update weather data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System-wide HotKeys can be used when the application is running, even if minimized</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clears the hotkey so that no global hotkey is available for this action</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -776,6 +912,18 @@
         <source>When there is severe weather, perform the following actions:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Change the desklet color when there is a severe weather alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Set the background color of the desklet when there is a severe weather alert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display severe weather alerts using desktop notifications (tray balloons)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>daybrook::PageOptionsTrayIcon</name>
@@ -797,6 +945,14 @@
     </message>
     <message>
         <source>Close button minimizes to tray</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressing the minimize button will hide the application from the taskbar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pressing the close button will minimize to the tray instead of exiting</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -893,6 +1049,58 @@
         <source>Estimated Characters:</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Temperature</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Feels Like</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>UV Index</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dew Point</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sun Rise/Set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The information to display when you hover your mouse over the tray icon.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated/Max number of characters; actual number depends on weather data</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>daybrook::PageOptionsWeather</name>
@@ -954,6 +1162,14 @@
     </message>
     <message>
         <source>Minutes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Check to display Metric units, or unchecked for Imperial units</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncheck to prevent weather data from being retrieved immediately on startup</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1073,6 +1289,26 @@
         <source>The reminder could not be saved.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>&amp;Once</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>daybrook::ReminderListModel</name>
@@ -1106,9 +1342,12 @@
         <source>How long to snooze</source>
         <translation type="unfinished"></translation>
     </message>
-    <message>
-        <source>%1 minutes</source>
-        <translation type="unfinished"></translation>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1163,6 +1402,10 @@
         <source>Subscribe</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Its events are shown in the calendar in a colour of their own, read-only, and refreshed every day.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>daybrook::SubscriptionsFeature</name>
@@ -1176,6 +1419,20 @@
     </message>
     <message>
         <source> Its last good copy is still shown.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You subscribe to no calendar yet: File, Subscribe to Calendar... adds one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unsubscribe from &quot;%1&quot;? Its events leave the calendar; your own items stay as they are.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The list of subscriptions could not be written: the subscription stays.
+
+The Log (Ctrl+F11) tells why.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1311,10 +1568,6 @@
     </message>
     <message>
         <source>Daybrook Weather</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>color: %1;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "gui/calendar/EditNotesDialog.h"
 
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
@@ -28,7 +29,7 @@ EditNotesDialog::EditNotesDialog(NoteCache& notes, const CalDate& day, QWidget* 
     m_picker->setObjectName(QStringLiteral("datePicker"));
     m_picker->setAccessibleName(tr("Date"));
     m_picker->setCalendarPopup(true);
-    m_picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    m_picker->setDisplayFormat(LocalDateFormat(QStringLiteral("M/d/yyyy")));
     m_next = new QPushButton(QStringLiteral(">"), this);
     m_next->setObjectName(QStringLiteral("nextDay"));
     m_next->setAccessibleName(tr("Next day"));

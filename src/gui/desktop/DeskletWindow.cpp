@@ -5,6 +5,7 @@
 #include "calendar/SpecialEventList.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/platform/ElidedText.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
@@ -197,7 +198,7 @@ void DeskletWindow::CreateControls()
     m_datePicker = new QDateEdit(this);
     m_datePicker->setObjectName(QStringLiteral("datePicker"));
     m_datePicker->setAccessibleName(tr("Date"));
-    m_datePicker->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+    m_datePicker->setDisplayFormat(LocalDateFormat(QStringLiteral("MMM d, yyyy")));
     m_datePicker->setCalendarPopup(true);
     m_datePicker->setDate(ToQDate(m_shownDay));
     m_controls[DeskletLayout::kDatePicker] = m_datePicker;
@@ -686,8 +687,8 @@ void DeskletWindow::StoreNote()
     if (m_context.notes.SetNote(m_shownDay, text) == 0) {
         // The text stays in the edit, so nothing typed is lost.
         Prompts().Ask(this,
-                      QStringLiteral("The note could not be saved.\n\nThe Log (Ctrl+F11) "
-                                     "tells why."),
+                      tr("The note could not be saved.\n\nThe Log (Ctrl+F11) "
+                         "tells why."),
                       tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }

@@ -80,7 +80,7 @@ void FindDialog::Search()
     else if (count == 0)
         m_status->setText(tr("Nothing found"));
     else
-        m_status->setText(count == 1 ? tr("1 found") : tr("%1 found").arg(count));
+        m_status->setText(tr("%n found", nullptr, count));
 }
 
 void FindDialog::GoTo(int row)

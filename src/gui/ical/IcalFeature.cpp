@@ -87,14 +87,16 @@ QStringList IcalFeature::ReloadStores()
     QStringList failures;
     m_context.notes.Reload();
     if (!m_context.reminders.Load()) {
-        failures << QStringLiteral("The reminders could not be read again after the import: "
-                                   "until Daybrook is restarted none is shown or goes off.\n\n"
-                                   "The Log (Ctrl+F11) tells why.");
+        failures << QCoreApplication::translate(
+            "IcalFeature", "The reminders could not be read again after the import: "
+                           "until Daybrook is restarted none is shown or goes off.\n\n"
+                           "The Log (Ctrl+F11) tells why.");
     }
     if (!m_context.todo.Reload()) {
-        failures << QStringLiteral("The todo list could not be read again after the import: "
-                                   "until Daybrook is restarted it shows no items.\n\n"
-                                   "The Log (Ctrl+F11) tells why.");
+        failures << QCoreApplication::translate(
+            "IcalFeature", "The todo list could not be read again after the import: "
+                           "until Daybrook is restarted it shows no items.\n\n"
+                           "The Log (Ctrl+F11) tells why.");
     }
     m_context.specialEvents.Reload();
     return failures;

@@ -19,8 +19,8 @@ SubscribeDialog::SubscribeDialog(QWidget* parent) : QDialog(parent)
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setPlaceholderText(QStringLiteral("webcal://example.org/holidays.ics"));
     label->setBuddy(m_address);
-    auto* hint = new QLabel(QStringLiteral("Its events are shown in the calendar in a colour of "
-                                           "their own, read-only, and refreshed every day."),
+    auto* hint = new QLabel(tr("Its events are shown in the calendar in a colour of "
+                               "their own, read-only, and refreshed every day."),
                             this);
     hint->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);

@@ -82,8 +82,8 @@ void SubscriptionsFeature::RunCommand(int command)
             ids.push_back(s.id);
         if (ids.empty())
             Tell(m_frame,
-                 QStringLiteral("You subscribe to no calendar yet: File, Subscribe to "
-                                "Calendar... adds one."),
+                 tr("You subscribe to no calendar yet: File, Subscribe to "
+                    "Calendar... adds one."),
                  Prompter::Icon::Information);
         Refresh(ids, true);
     } else if (command == cmd::kManageSubscriptions) {
@@ -130,15 +130,15 @@ void SubscriptionsFeature::Unsubscribe(const std::string& id)
     const CalendarSubscription* s = m_subscriptions.Find(id);
     if (!s)
         return;
-    const QString question = QStringLiteral("Unsubscribe from \"%1\"? Its events leave the "
-                                            "calendar; your own items stay as they are.")
+    const QString question = tr("Unsubscribe from \"%1\"? Its events leave the "
+                                "calendar; your own items stay as they are.")
                                  .arg(Q(s->name));
     if (Prompts().Ask(m_frame, question, tr("Manage Subscriptions"), Prompter::Buttons::YesNo,
                       Prompter::Icon::Question) != Prompter::Answer::Yes)
         return;
     if (!m_subscriptions.Remove(id)) {
-        Tell(m_frame, QStringLiteral("The list of subscriptions could not be written: the "
-                                     "subscription stays.\n\nThe Log (Ctrl+F11) tells why."));
+        Tell(m_frame, tr("The list of subscriptions could not be written: the "
+                         "subscription stays.\n\nThe Log (Ctrl+F11) tells why."));
         return;
     }
     m_reported.erase(id);

@@ -588,11 +588,10 @@ void MainWindow::OpenTheme()
 void MainWindow::DeleteNotes(bool allNotes)
 {
     const CalDate today = CalDate::Today();
-    const QString question =
-        allNotes ? tr("Are you sure you want to delete ALL notes?")
-                 : QStringLiteral("Are you sure you want to delete all notes older than "
-                                  "today?\n\nToday is: %1")
-                       .arg(QString::fromStdString(today.LongDateText()));
+    const QString question = allNotes ? tr("Are you sure you want to delete ALL notes?")
+                                      : tr("Are you sure you want to delete all notes older than "
+                                           "today?\n\nToday is: %1")
+                                            .arg(QString::fromStdString(today.LongDateText()));
     if (Prompts().Ask(this, question, tr("Confirm"), Prompter::Buttons::OkCancel,
                       Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
@@ -600,8 +599,8 @@ void MainWindow::DeleteNotes(bool allNotes)
     const int deleted = m_context.notes.DeleteRange(CalDate(), allNotes ? CalDate() : today);
     if (deleted == 0) {
         Prompts().Ask(this,
-                      QStringLiteral("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
-                                     "tells why."),
+                      tr("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
+                         "tells why."),
                       tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
     }
 }

@@ -143,7 +143,7 @@ void ViewNavigation::ApplyTheme()
     m_clock->SetColors(m_theme.clockOn, m_theme.clockOff);
     for (NavButton* button : m_buttons)
         button->SetColors(m_theme.textColor, m_theme.hiliteColor);
-    const QString text = tr("color: %1;").arg(m_theme.textColor.name());
+    const QString text = QStringLiteral("color: %1;").arg(m_theme.textColor.name());
     for (QLabel* label : {m_condition, m_temperature, m_providedBy, m_serviceName})
         label->setStyleSheet(text);
     for (QLabel* line : m_lines)

@@ -87,11 +87,13 @@ void OptionsFeature::RunCommand(int command)
     const std::unique_ptr<OptionsSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame);
     if (Prompts().RunDialog(*sheet) == QDialog::Accepted && !m_context.settings.Flush()) {
         // The new settings stay in force for this session; the user learns they are not stored.
-        Prompts().Ask(m_frame,
-                      QStringLiteral("The settings could not be saved.\n\nThe Log (Ctrl+F11) "
-                                     "tells why."),
-                      QCoreApplication::translate("OptionsFeature", "Error"), Prompter::Buttons::Ok,
-                      Prompter::Icon::Error);
+        Prompts().Ask(
+            m_frame,
+            QCoreApplication::translate("OptionsFeature",
+                                        "The settings could not be saved.\n\nThe Log (Ctrl+F11) "
+                                        "tells why."),
+            QCoreApplication::translate("OptionsFeature", "Error"), Prompter::Buttons::Ok,
+            Prompter::Icon::Error);
     }
 }
 

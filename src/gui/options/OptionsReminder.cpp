@@ -14,17 +14,17 @@ OptionsReminder::OptionsReminder(const OptionsContext& context, bool balloonsAva
     : OptionsPage(tr("Reminder"), parent), m_settings(context.settings)
 {
     m_balloon = MakeCheck(tr("Use desktop notifications (tray balloons)"), "balloon",
-                          QStringLiteral("Use desktop notifications (tray balloons) to display "
-                                         "reminders; not available on all systems"),
+                          tr("Use desktop notifications (tray balloons) to display "
+                             "reminders; not available on all systems"),
                           m_settings.Get(setting::kReminderBalloon, balloonsAvailable));
     m_popup = MakeCheck(tr("Pop up a Message Box"), "popup",
                         tr("Use a Popup window to display reminders"),
                         m_settings.Get(setting::kReminderPopup, balloonsAvailable));
-    m_missed = MakeCheck(QStringLiteral("Tell me about reminders I missed while Daybrook was not "
-                                        "running or the computer was asleep"),
+    m_missed = MakeCheck(tr("Tell me about reminders I missed while Daybrook was not "
+                            "running or the computer was asleep"),
                          "missedNotice",
-                         QStringLiteral("List the reminders that went by unannounced, once, when "
-                                        "Daybrook starts or the computer wakes"),
+                         tr("List the reminders that went by unannounced, once, when "
+                            "Daybrook starts or the computer wakes"),
                          m_settings.Get(setting::kMissedNotice));
     m_sound =
         new SoundChooser(tr("Specify a default sound to use, which can be overriden per reminder"));

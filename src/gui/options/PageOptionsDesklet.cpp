@@ -21,8 +21,8 @@ PageOptionsDesklet::PageOptionsDesklet(const OptionsContext& context, QWidget* p
     m_enabled = MakeCheck(tr("Enable Desklet"), "enabled", tr("Show or Hide the desklet"),
                           settings.Get(setting::kDeskletEnabled));
     m_lock = MakeCheck(tr("Lock Desklet"), "lock",
-                       QStringLiteral("Embeds the desklet into your desktop; mouse clicks will "
-                                      "have no effect"),
+                       tr("Embeds the desklet into your desktop; mouse clicks will "
+                          "have no effect"),
                        settings.Get(setting::kDeskletLock));
     m_colour->setObjectName(QStringLiteral("rgbBack"));
     m_colour->setToolTip(tr("Set the background color of the desklet"));

@@ -29,7 +29,7 @@ PageOptionsGeneral::PageOptionsGeneral(const OptionsContext& context, QWidget* p
     m_compact->setText(tr("Compact Database"));
     m_compact->setObjectName(QStringLiteral("compactDatabase"));
     m_compact->setToolTip(tr("Compact the database for size and efficiency"));
-    auto* explanation = new QLabel(QStringLiteral(
+    auto* explanation = new QLabel(tr(
         "Compacting the database periodically can improve efficiency and decrease the file size"));
     explanation->setWordWrap(true);
     m_status->setObjectName(QStringLiteral("onlineStatus"));
@@ -72,8 +72,8 @@ void PageOptionsGeneral::CompactDatabase()
     QApplication::restoreOverrideCursor();
     if (compacted == 0) {
         Prompts().Ask(this,
-                      QStringLiteral("The database could not be compacted.\n\nThe Log "
-                                     "(Ctrl+F11) tells why."),
+                      tr("The database could not be compacted.\n\nThe Log "
+                         "(Ctrl+F11) tells why."),
                       tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
     }
 }

@@ -17,17 +17,17 @@ PageOptionsSevere::PageOptionsSevere(const OptionsContext& context, bool balloon
 {
     const SettingsStore& settings = m_settings;
     m_desklet = MakeCheck(tr("Change Desklet's Color:"), "deskletColour",
-                          QStringLiteral("Change the desklet color when there is a severe "
-                                         "weather alert"),
+                          tr("Change the desklet color when there is a severe "
+                             "weather alert"),
                           settings.Get(setting::kSevereDesklet));
     m_colour = new ColourButton(settings.Get(setting::kSevereDeskletColour));
     m_colour->setObjectName(QStringLiteral("rgbDesklet"));
     m_colour->setAccessibleName(tr("Desklet color"));
-    m_colour->setToolTip(QStringLiteral(
-        "Set the background color of the desklet when there is a severe weather alert"));
+    m_colour->setToolTip(
+        tr("Set the background color of the desklet when there is a severe weather alert"));
     m_balloon = MakeCheck(tr("Use desktop notifications (tray balloons)"), "balloon",
-                          QStringLiteral("Display severe weather alerts using desktop "
-                                         "notifications (tray balloons)"),
+                          tr("Display severe weather alerts using desktop "
+                             "notifications (tray balloons)"),
                           settings.Get(setting::kSevereBalloon, balloonsAvailable));
     m_popup = MakeCheck(tr("Pop up a Message Box"), "popup",
                         tr("Use a Popup window to display severe weather alerts"),

@@ -16,12 +16,12 @@ PageOptionsTrayIcon::PageOptionsTrayIcon(const OptionsContext& context, QWidget*
                           tr("Display an icon in the tray to access Daybrook"),
                           settings.Get(setting::kTrayEnabled));
     m_minToTray = MakeCheck(tr("Minimize to tray"), "minToTray",
-                            QStringLiteral("Pressing the minimize button will hide the "
-                                           "application from the taskbar"),
+                            tr("Pressing the minimize button will hide the "
+                               "application from the taskbar"),
                             settings.Get(setting::kMinToTray));
     m_closeToTray = MakeCheck(tr("Close button minimizes to tray"), "closeToTray",
-                              QStringLiteral("Pressing the close button will minimize to the "
-                                             "tray instead of exiting"),
+                              tr("Pressing the close button will minimize to the "
+                                 "tray instead of exiting"),
                               settings.Get(setting::kCloseToTray));
 
     auto* layout = new QVBoxLayout(this);

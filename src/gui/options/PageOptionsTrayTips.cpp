@@ -23,17 +23,27 @@ struct Box {
 
 // The order of the boxes on the page.
 constexpr Box kBoxes[] = {
-    {"Temperature", "temperature", &TrayTipChoices::temperature},
-    {"Feels Like", "feelsLike", &TrayTipChoices::feelsLike},
-    {"Conditions", "conditions", &TrayTipChoices::conditions},
-    {"Humidity", "humidity", &TrayTipChoices::humidity},
-    {"Barometer", "barometer", &TrayTipChoices::barometer},
-    {"Location", "location", &TrayTipChoices::location},
-    {"Visibility", "visibility", &TrayTipChoices::visibility},
-    {"UV Index", "uvIndex", &TrayTipChoices::uvIndex},
-    {"Dew Point", "dewPoint", &TrayTipChoices::dewPoint},
-    {"Wind", "wind", &TrayTipChoices::wind},
-    {"Sun Rise/Set", "sunTimes", &TrayTipChoices::sunTimes},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Temperature"), "temperature",
+     &TrayTipChoices::temperature},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Feels Like"), "feelsLike",
+     &TrayTipChoices::feelsLike},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Conditions"), "conditions",
+     &TrayTipChoices::conditions},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Humidity"), "humidity",
+     &TrayTipChoices::humidity},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Barometer"), "barometer",
+     &TrayTipChoices::barometer},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Location"), "location",
+     &TrayTipChoices::location},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Visibility"), "visibility",
+     &TrayTipChoices::visibility},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "UV Index"), "uvIndex",
+     &TrayTipChoices::uvIndex},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Dew Point"), "dewPoint",
+     &TrayTipChoices::dewPoint},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Wind"), "wind", &TrayTipChoices::wind},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Sun Rise/Set"), "sunTimes",
+     &TrayTipChoices::sunTimes},
 };
 
 // The edit box is one line: line breaks are written as backslash-n, as the format allows.
@@ -59,11 +69,11 @@ PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget*
     auto* grid = new QGridLayout;
     for (int i = 0; i < kBoxCount; ++i) {
         const Box& box = kBoxes[i];
-        QCheckBox* check = MakeCheck(
-            QString::fromLatin1(box.text), box.name,
-            QStringLiteral("The information to display when you hover your mouse over the tray "
-                           "icon."),
-            choices.*box.choice);
+        QCheckBox* check =
+            MakeCheck(tr(box.text), box.name,
+                      tr("The information to display when you hover your mouse over the tray "
+                         "icon."),
+                      choices.*box.choice);
         connect(check, &QCheckBox::toggled, this, &PageOptionsTrayTips::OnBoxToggled);
         grid->addWidget(check, i / 3, i % 3);
         m_boxes[static_cast<std::size_t>(i)] = check;
@@ -82,8 +92,8 @@ PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget*
     m_example->setWordWrap(true);
     m_example->setTextFormat(Qt::PlainText);
     m_count->setObjectName(QStringLiteral("tipCount"));
-    m_count->setToolTip(QStringLiteral(
-        "Estimated/Max number of characters; actual number depends on weather data"));
+    m_count->setToolTip(
+        tr("Estimated/Max number of characters; actual number depends on weather data"));
     connect(m_format, &QLineEdit::textChanged, this, &PageOptionsTrayTips::UpdateExample);
 
     auto* countRow = new QHBoxLayout;

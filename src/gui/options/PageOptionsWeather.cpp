@@ -37,14 +37,14 @@ PageOptionsWeather::PageOptionsWeather(const OptionsContext& context, QWidget* p
     m_period->setCurrentText(shown);
 
     m_metric = MakeCheck(tr("Use Metric System (will require weather update)"), "metric",
-                         QStringLiteral("Check to display Metric units, or unchecked for "
-                                        "Imperial units"),
+                         tr("Check to display Metric units, or unchecked for "
+                            "Imperial units"),
                          settings.Get(setting::kMetric));
-    m_startUpdate = MakeCheck(
-        tr("Update Weather on startup, if update time has passed"), "startUpdate",
-        QStringLiteral("Uncheck to prevent weather data from being retrieved immediately on "
-                       "startup"),
-        settings.Get(setting::kStartUpdate));
+    m_startUpdate =
+        MakeCheck(tr("Update Weather on startup, if update time has passed"), "startUpdate",
+                  tr("Uncheck to prevent weather data from being retrieved immediately on "
+                     "startup"),
+                  settings.Get(setting::kStartUpdate));
     m_forecast = MakeCheck(tr("Update Forecasts"), "forecast", tr("Retrieve weather forecasts"),
                            settings.Get(setting::kWeatherForecast));
     m_detailed =

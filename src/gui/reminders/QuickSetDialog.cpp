@@ -1,6 +1,7 @@
 #include "gui/reminders/QuickSetDialog.h"
 
 #include "base/SettingsStore.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/SoundPicker.h"
 #include "platform/Clock.h"
@@ -39,7 +40,7 @@ QuickSetDialog::QuickSetDialog(Mode mode, ReminderStore& reminders, SettingsStor
     m_minutes->setObjectName(QStringLiteral("minutes"));
     m_minutes->setRange(0, 59);
     m_time->setObjectName(QStringLiteral("time"));
-    m_time->setDisplayFormat(QStringLiteral("h:mm AP"));
+    m_time->setDisplayFormat(LocalTimeFormat(QStringLiteral("h:mm AP")));
     // Numbers of two digits and a time need no more room than a few characters.
     const int digits = fontMetrics().horizontalAdvance(QStringLiteral("00:00 AM"));
     m_hours->setMaximumWidth(digits);

@@ -11,7 +11,7 @@ SnoozeChoice::SnoozeChoice(SettingsStore& settings, QWidget* parent)
     setToolTip(tr("How long to snooze"));
     const int last = m_settings.Get(setting::kSnoozeMinutes);
     for (const int minutes : kChoices) {
-        addItem(tr("%1 minutes").arg(minutes), minutes);
+        addItem(tr("%n minutes", nullptr, minutes), minutes);
         if (minutes == last)
             setCurrentIndex(count() - 1);
     }

@@ -111,13 +111,12 @@ void LocationDialog::Search()
     }
     if (!found) {
         if (!errorText.empty())
-            Prompts().Ask(
-                this,
-                tr("The following error was returned by the server:\n\n- ") +
-                    QString::fromStdString(errorText) +
-                    QStringLiteral("\n\nEnter a valid search string (zip code or city with "
-                                   "optional state) and try again."),
-                tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+            Prompts().Ask(this,
+                          tr("The following error was returned by the server:\n\n- ") +
+                              QString::fromStdString(errorText) +
+                              tr("\n\nEnter a valid search string (zip code or city with "
+                                 "optional state) and try again."),
+                          tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
         else
             Prompts().Ask(this, tr("No locations were found for your search request."), tr("Error"),
                           Prompter::Buttons::Ok, Prompter::Icon::Warning);
