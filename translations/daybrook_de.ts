@@ -1600,6 +1600,38 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Daybrook Weather</source>
         <translation>Daybrook-Wetter</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Switch to Calendar View</source>
+        <translation>Zur Kalenderansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to Weather View</source>
+        <translation>Zur Wetteransicht wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to Reminders View</source>
+        <translation>Zur Erinnerungsansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to Todo View</source>
+        <translation>Zur Aufgabenansicht wechseln</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::ViewReminders</name>

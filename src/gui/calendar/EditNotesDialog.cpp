@@ -79,8 +79,7 @@ CalDate EditNotesDialog::Day() const
 void EditNotesDialog::ShowDay()
 {
     const CalDate day = Day();
-    m_fullDate->setText(
-        QString::fromStdString(LongDateFormText(day.Year(), day.Month(), day.Day())));
+    m_fullDate->setText(LocalLongDate(day.Year(), day.Month(), day.Day()));
     QString note = QString::fromStdString(m_notes.Note(day));
     note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_text->setPlainText(note);

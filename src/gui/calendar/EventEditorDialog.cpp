@@ -1,5 +1,6 @@
 #include "gui/calendar/EventEditorDialog.h"
 
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 
 #include <QComboBox>
@@ -49,7 +50,7 @@ EventEditorDialog::EventEditorDialog(const std::string& readPath, const std::str
     m_month = new QComboBox(this);
     m_month->setObjectName(QStringLiteral("month"));
     for (int month = 1; month <= 12; ++month)
-        m_month->addItem(QString::fromStdString(CalDate(2000, month, 1).MonthName("%B")));
+        m_month->addItem(LocalMonthName(month));
     m_day = new QLineEdit(this);
     m_day->setObjectName(QStringLiteral("day"));
     m_day->setValidator(new QIntValidator(0, 99, m_day));

@@ -8,6 +8,7 @@
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/StoreSignals.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
@@ -32,7 +33,7 @@ constexpr int kHoverMilliseconds = 500;
 
 QString LongDate(const CalDate& day)
 {
-    return QString::fromStdString(LongDateFormText(day.Year(), day.Month(), day.Day()));
+    return LocalLongDate(day.Year(), day.Month(), day.Day());
 }
 
 } // namespace
@@ -173,8 +174,7 @@ void ViewCalendar::RepaintDate(const CalDate& date)
 void ViewCalendar::UpdateAccessibleText()
 {
     const QString month =
-        QString::fromStdString(CalDate(m_control.Year(), m_control.Month(), 1).MonthName("%B")) +
-        QLatin1Char(' ') + QString::number(m_control.Year());
+        LocalMonthName(m_control.Month()) + QLatin1Char(' ') + QString::number(m_control.Year());
     // Each of these tells assistive technology of the change: only what changed is set.
     if (month != m_announcedMonth) {
         m_announcedMonth = month;
@@ -230,7 +230,7 @@ int ViewCalendar::CellAt(const QPoint& pos) const
 QString ViewCalendar::DayOfWeekName(int column) const
 {
     // 2 January 2000 was a Sunday.
-    return QString::fromStdString(FormatDateText("%A", 2000, 1, 2 + column));
+    return LocalDayName(column, true);
 }
 
 // --- commands ------------------------------------------------------------------------------------

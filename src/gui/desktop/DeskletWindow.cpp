@@ -558,8 +558,7 @@ void DeskletWindow::DayChanged()
 
 void DeskletWindow::RefreshContent()
 {
-    m_longDate->setText(
-        Text(LongDateFormText(m_shownDay.Year(), m_shownDay.Month(), m_shownDay.Day())));
+    m_longDate->setText(LocalLongDate(m_shownDay.Year(), m_shownDay.Month(), m_shownDay.Day()));
     FitToWidth(m_longDate);
     RefreshSpecialEvent();
     ShowStoredNote();

@@ -12,6 +12,7 @@
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/ShellOpen.h"
 #include "gui/theme/AppIcon.h"
@@ -588,10 +589,11 @@ void MainWindow::OpenTheme()
 void MainWindow::DeleteNotes(bool allNotes)
 {
     const CalDate today = CalDate::Today();
-    const QString question = allNotes ? tr("Are you sure you want to delete ALL notes?")
-                                      : tr("Are you sure you want to delete all notes older than "
-                                           "today?\n\nToday is: %1")
-                                            .arg(QString::fromStdString(today.LongDateText()));
+    const QString question =
+        allNotes ? tr("Are you sure you want to delete ALL notes?")
+                 : tr("Are you sure you want to delete all notes older than "
+                      "today?\n\nToday is: %1")
+                       .arg(LocalLongDate(today.Year(), today.Month(), today.Day()));
     if (Prompts().Ask(this, question, tr("Confirm"), Prompter::Buttons::OkCancel,
                       Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;

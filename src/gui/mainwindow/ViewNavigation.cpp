@@ -43,14 +43,16 @@ ViewNavigation::ViewNavigation(AppContext& context, QWidget* parent)
 
     const std::array<const char*, 4> names = {"calendarButton", "weatherButton", "remindersButton",
                                               "todoButton"};
-    const std::array<const char*, 4> texts = {"Calendar", "Weather", "Reminders", "Todo"};
-    const std::array<const char*, 4> tips = {"Switch to Calendar View", "Switch to Weather View",
-                                             "Switch to Reminders View", "Switch to Todo View"};
+    const std::array<const char*, 4> texts = {QT_TR_NOOP("Calendar"), QT_TR_NOOP("Weather"),
+                                              QT_TR_NOOP("Reminders"), QT_TR_NOOP("Todo")};
+    const std::array<const char*, 4> tips = {
+        QT_TR_NOOP("Switch to Calendar View"), QT_TR_NOOP("Switch to Weather View"),
+        QT_TR_NOOP("Switch to Reminders View"), QT_TR_NOOP("Switch to Todo View")};
     for (int index = 0; index < kViewCount; ++index) {
         const auto view = static_cast<ViewId>(index);
-        auto* button = new NavButton(view, QString::fromLatin1(texts[index]), this);
+        auto* button = new NavButton(view, tr(texts[index]), this);
         button->setObjectName(QString::fromLatin1(names[index]));
-        button->setToolTip(QString::fromLatin1(tips[index]));
+        button->setToolTip(tr(tips[index]));
         connect(button, &QAbstractButton::clicked, this,
                 [this, view] { emit viewRequested(view); });
         m_buttons[index] = button;

@@ -1,5 +1,9 @@
 #include "gui/platform/LocaleFormats.h"
 
+#include "calendar/CalDate.h"
+#include "platform/LocaleText.h"
+
+#include <QDate>
 #include <QLocale>
 
 namespace daybrook {
@@ -18,6 +22,29 @@ QString LocalDateFormat(const QString& english)
 QString LocalTimeFormat(const QString& english)
 {
     return LocaleKeepsEnglish() ? english : QLocale().timeFormat(QLocale::ShortFormat);
+}
+
+QString LocalMonthName(int month)
+{
+    if (LocaleKeepsEnglish())
+        return QString::fromStdString(CalDate(2000, month, 1).MonthName("%B"));
+    return QLocale().standaloneMonthName(month);
+}
+
+QString LocalDayName(int dayOfWeek, bool full)
+{
+    // 2 January 2000 was a Sunday.
+    if (LocaleKeepsEnglish())
+        return QString::fromStdString(FormatDateText(full ? "%A" : "%a", 2000, 1, 2 + dayOfWeek));
+    return QLocale().standaloneDayName(dayOfWeek == 0 ? 7 : dayOfWeek,
+                                       full ? QLocale::LongFormat : QLocale::ShortFormat);
+}
+
+QString LocalLongDate(int year, int month, int day)
+{
+    if (LocaleKeepsEnglish())
+        return QString::fromStdString(LongDateFormText(year, month, day));
+    return QLocale().toString(QDate(year, month, day), QLocale::LongFormat);
 }
 
 } // namespace daybrook
