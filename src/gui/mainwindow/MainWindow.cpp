@@ -29,11 +29,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -590,10 +592,14 @@ void MainWindow::DeleteNotes(bool allNotes)
 {
     const CalDate today = CalDate::Today();
     const QString question =
-        allNotes ? tr("Are you sure you want to delete ALL notes?")
-                 : tr("Are you sure you want to delete all notes older than "
-                      "today?\n\nToday is: %1")
-                       .arg(LocalLongDate(today.Year(), today.Month(), today.Day()));
+        allNotes
+            ? tr("Are you sure you want to delete ALL notes?")
+            : tr("Are you sure you want to delete all notes older than "
+                 "today?\n\nToday is: %1")
+                  .arg(LocaleKeepsEnglish()
+                           ? QString::fromStdString(today.LongDateText())
+                           : QLocale().toString(QDate(today.Year(), today.Month(), today.Day()),
+                                                QLocale::LongFormat));
     if (Prompts().Ask(this, question, tr("Confirm"), Prompter::Buttons::OkCancel,
                       Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
