@@ -28,6 +28,65 @@
     </message>
 </context>
 <context>
+    <name>EventEditor</name>
+    <message>
+        <source>Event Editor</source>
+        <translation>Sondertermine bearbeiten</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>One-Time</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Sondertermin</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>You must enter a description</source>
+        <translation>Bitte geben Sie eine Beschreibung ein</translation>
+    </message>
+    <message>
+        <source>You must choose a frequency</source>
+        <translation>Bitte wählen Sie eine Wiederholung</translation>
+    </message>
+    <message>
+        <source>You must choose a month</source>
+        <translation>Bitte wählen Sie einen Monat</translation>
+    </message>
+    <message>
+        <source>Day is not valid (1-31)</source>
+        <translation>Der Tag ist ungültig (1–31)</translation>
+    </message>
+    <message>
+        <source>Year is not valid (1970-5000)</source>
+        <translation>Das Jahr ist ungültig (1970–5000)</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Wollen Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Delete Events?</source>
+        <translation>Sondertermine löschen?</translation>
+    </message>
+</context>
+<context>
     <name>GuiReminderAnnouncer</name>
     <message>
         <source>Open</source>
@@ -305,6 +364,25 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     </message>
 </context>
 <context>
+    <name>OnlineStatusText</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Online Status: %1</source>
+        <translation>Onlinestatus: %1</translation>
+    </message>
+    <message>
+        <source>Online Status: %1 (%2)</source>
+        <translation>Onlinestatus: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>OptionsFeature</name>
     <message>
         <source>Options</source>
@@ -353,6 +431,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>A desktop calendar with notes, reminders, a todo list and the weather.</source>
         <translation>Ein Kalender für den Desktop mit Notizen, Erinnerungen, Aufgabenliste und Wetter.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Daybrook&lt;/b&gt; version %1</source>
+        <translation>&lt;b&gt;Daybrook&lt;/b&gt; Version %1</translation>
     </message>
 </context>
 <context>
@@ -513,6 +595,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>The events could not be saved to </source>
         <translation>Die Sondertermine konnten nicht gespeichert werden in </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -709,6 +795,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Snooze</source>
         <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1258,6 +1348,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Snooze</source>
         <translation>Schlummern</translation>
     </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::ReminderEditorDialog</name>
@@ -1764,6 +1858,30 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Weather</source>
         <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Current Conditions</source>
+        <translation>Aktuelles Wetter</translation>
+    </message>
+    <message>
+        <source>View current weather conditions</source>
+        <translation>Das aktuelle Wetter ansehen</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Vorhersage</translation>
+    </message>
+    <message>
+        <source>View 10-day forecast</source>
+        <translation>Die 10-Tage-Vorhersage ansehen</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Stündliche Vorhersage</translation>
+    </message>
+    <message>
+        <source>View hourly forecast</source>
+        <translation>Die stündliche Vorhersage ansehen</translation>
     </message>
 </context>
 </TS>

@@ -8,7 +8,22 @@
 #define QT_TRANSLATE_NOOP(scope, x) x
 #endif
 
+#include <string>
+#include <vector>
+
 namespace daybrook {
+
+// A text core composes from a marked format ("%1".."%9" stand for the arguments) and its
+// arguments. English() fills them in as core has always written the text; the window translates
+// the format and each argument in the same context (an argument without a translation stays as
+// it is: names, numbers) and fills them in with QString::arg.
+struct TranslatableText {
+    const char* context = "";
+    const char* format = "";
+    std::vector<std::string> args;
+
+    std::string English() const;
+};
 
 // The translation contexts of core's texts, one per place that shows them.
 namespace i18n {

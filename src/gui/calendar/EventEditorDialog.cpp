@@ -4,6 +4,7 @@
 #include "gui/platform/Prompt.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -21,9 +22,10 @@ namespace {
 
 namespace text = event_editor_text;
 
+// The editor's texts and check messages come from core in English.
 QString Q(const char* value)
 {
-    return QString::fromUtf8(value);
+    return QCoreApplication::translate("EventEditor", value);
 }
 
 } // namespace
@@ -75,7 +77,7 @@ EventEditorDialog::EventEditorDialog(const std::string& readPath, const std::str
     m_delete = new QPushButton(tr("Delete"), this);
     m_delete->setObjectName(QStringLiteral("delete"));
     m_delete->setAutoDefault(false);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setAutoDefault(false);
     auto* cancel = new QPushButton(tr("Cancel"), this);

@@ -15,8 +15,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
-    auto* name = new QLabel(
-        QStringLiteral("<b>Daybrook</b> version %1").arg(QApplication::applicationVersion()), this);
+    auto* name =
+        new QLabel(tr("<b>Daybrook</b> version %1").arg(QApplication::applicationVersion()), this);
     auto* line = new QLabel(
         tr("A desktop calendar with notes, reminders, a todo list and the weather."), this);
     line->setWordWrap(true);

@@ -3,6 +3,7 @@
 #include "db/DbCompact.h"
 #include "desktop/OnlineStatusText.h"
 #include "gui/options/DesktopLink.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "platform/OnlineState.h"
 
@@ -59,7 +60,7 @@ void PageOptionsGeneral::Apply()
 
 void PageOptionsGeneral::RefreshStatus()
 {
-    const QString text = QString::fromStdString(OnlineStatusText::For(QueryConnectionState()));
+    const QString text = Translated(OnlineStatusText::Describe(QueryConnectionState()));
     if (m_status->text() != text)
         m_status->setText(text);
 }

@@ -1,8 +1,10 @@
 #include "gui/platform/LocaleFormats.h"
 
+#include "base/Translatable.h"
 #include "calendar/CalDate.h"
 #include "platform/LocaleText.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -45,6 +47,14 @@ QString LocalLongDate(int year, int month, int day)
     if (LocaleKeepsEnglish())
         return QString::fromStdString(LongDateFormText(year, month, day));
     return QLocale().toString(QDate(year, month, day), QLocale::LongFormat);
+}
+
+QString Translated(const TranslatableText& text)
+{
+    QString filled = QCoreApplication::translate(text.context, text.format);
+    for (const std::string& arg : text.args)
+        filled = filled.arg(QCoreApplication::translate(text.context, arg.c_str()));
+    return filled;
 }
 
 } // namespace daybrook

@@ -4,6 +4,11 @@
 
 namespace daybrook {
 
+struct TranslatableText;
+
+// A text core composed, in the user's language.
+QString Translated(const TranslatableText& text);
+
 // Display formats of the date and time fields. In the C and English locales they are Daybrook's
 // own American forms (given by the caller); in any other language the locale's short forms, so
 // a German user reads "13.12.26" and "09:30".

@@ -36,7 +36,7 @@ MissedRemindersWindow::MissedRemindersWindow(ReminderStore& store, SettingsStore
     auto* snooze = new QPushButton(tr("Snooze"), this);
     snooze->setObjectName(QStringLiteral("snooze"));
     snooze->setAutoDefault(false);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     connect(snooze, &QPushButton::clicked, this, &MissedRemindersWindow::SnoozeSelected);

@@ -24,7 +24,7 @@ ReminderBox::ReminderBox(const QString& text, SettingsStore& settings, QWidget* 
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     auto* snooze = new QPushButton(tr("Snooze"), this);
