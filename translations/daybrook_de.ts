@@ -1446,6 +1446,30 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source> (Snoozed until %1)</source>
         <translation> (schlummert bis %1)</translation>
     </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Next Active Time</source>
+        <translation>Nächster Termin</translation>
+    </message>
+    <message>
+        <source>Recur</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::SegmentClock</name>

@@ -76,12 +76,13 @@ const QString& ReminderListModel::Text(int row, int column) const
 
 QVariant ReminderListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const kHeaders[kColumnCount] = {"Enable", "Display", "Next Active Time",
-                                                       "Recur",  "Time",    "Description"};
+    static const char* const kHeaders[kColumnCount] = {
+        QT_TR_NOOP("Enable"), QT_TR_NOOP("Display"), QT_TR_NOOP("Next Active Time"),
+        QT_TR_NOOP("Recur"),  QT_TR_NOOP("Time"),    QT_TR_NOOP("Description")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kColumnCount)
         return {};
-    return QString::fromLatin1(kHeaders[section]);
+    return tr(kHeaders[section]);
 }
 
 Qt::ItemFlags ReminderListModel::flags(const QModelIndex& index) const

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -75,6 +76,13 @@ protected:
                 check(QStringLiteral("button ") + name, button->text());
             if (auto* group = qobject_cast<QGroupBox*>(widget))
                 check(QStringLiteral("group ") + name, group->title());
+            if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->model()) {
+                for (int section = 0; section < header->count(); ++section)
+                    check(QStringLiteral("header ") + name,
+                          header->model()
+                              ->headerData(section, header->orientation(), Qt::DisplayRole)
+                              .toString());
+            }
         }
         found.removeDuplicates();
         return found;
