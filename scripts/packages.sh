@@ -3,7 +3,7 @@
 
 DAYBROOK_BUILD_PACKAGES=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-multimedia-dev
+    qt6-base-dev qt6-multimedia-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     libsqlite3-dev sqlite3 libcurl4-openssl-dev libcpp-httplib-dev libssl-dev nlohmann-json3-dev
     libical-dev libsecret-1-dev
     libx11-dev libxcb1-dev libxcb-keysyms1-dev libxkbcommon-dev

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Translatable.h"
+
 #include <string>
 #include <vector>
 
@@ -7,6 +9,7 @@ namespace daybrook {
 
 // One entry of the main window's menu bar. A top-level menu starts with an entry whose command
 // is kMenuTitle; kSeparator marks a separator line. The text holds the shortcut after "\t".
+// Texts and prompts are English; the window translates them in the "MainMenu" context.
 struct MenuEntry {
     static constexpr int kMenuTitle = -1;
     static constexpr int kSeparator = 0;
@@ -28,7 +31,7 @@ const std::vector<AcceleratorEntry>& MainAccelerators();
 std::string CommandPrompt(int command);
 inline const char* IdlePrompt()
 {
-    return "Ready";
+    return QT_TRANSLATE_NOOP("MainMenu", "Ready");
 }
 
 // Address of a product web page command (home, forum, FAQ, contact, themes, updates) on the

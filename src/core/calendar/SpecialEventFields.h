@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Translatable.h"
 #include "calendar/SpecialEvent.h"
 
 #include <string>
@@ -7,26 +8,30 @@
 
 namespace daybrook {
 
-// The Event Editor's texts.
+// The Event Editor's texts, translated by the window in the "EventEditor" context.
 namespace event_editor_text {
-inline constexpr const char* kCaption = "Event Editor";
-inline constexpr const char* kYearly = "Yearly";
-inline constexpr const char* kMonthly = "Monthly";
-inline constexpr const char* kOneTime = "One-Time";
+inline constexpr const char* kCaption = QT_TRANSLATE_NOOP("EventEditor", "Event Editor");
+inline constexpr const char* kYearly = QT_TRANSLATE_NOOP("EventEditor", "Yearly");
+inline constexpr const char* kMonthly = QT_TRANSLATE_NOOP("EventEditor", "Monthly");
+inline constexpr const char* kOneTime = QT_TRANSLATE_NOOP("EventEditor", "One-Time");
 inline constexpr const char* kReadOnlyNote =
     "This event cannot be edited.  It can only be deleted.";
-inline constexpr const char* kNewEvent = "New Event";
-inline constexpr const char* kErrorCaption = "Error";
-inline constexpr const char* kNoDescription = "You must enter a description";
-inline constexpr const char* kNoFrequency = "You must choose a frequency";
-inline constexpr const char* kNoMonth = "You must choose a month";
-inline constexpr const char* kBadDay = "Day is not valid (1-31)";
-inline constexpr const char* kBadYear = "Year is not valid (1970-5000)";
+inline constexpr const char* kNewEvent = QT_TRANSLATE_NOOP("EventEditor", "New Event");
+inline constexpr const char* kErrorCaption = QT_TRANSLATE_NOOP("EventEditor", "Error");
+inline constexpr const char* kNoDescription =
+    QT_TRANSLATE_NOOP("EventEditor", "You must enter a description");
+inline constexpr const char* kNoFrequency =
+    QT_TRANSLATE_NOOP("EventEditor", "You must choose a frequency");
+inline constexpr const char* kNoMonth = QT_TRANSLATE_NOOP("EventEditor", "You must choose a month");
+inline constexpr const char* kBadDay = QT_TRANSLATE_NOOP("EventEditor", "Day is not valid (1-31)");
+inline constexpr const char* kBadYear =
+    QT_TRANSLATE_NOOP("EventEditor", "Year is not valid (1970-5000)");
 inline constexpr const char* kSaveEventQuestion =
     "Do you want to save your changes for this event?";
-inline constexpr const char* kSaveQuestion = "Do you want to save your changes?";
-inline constexpr const char* kSaveCaption = "Save Changes?";
-inline constexpr const char* kDeleteCaption = "Delete Events?";
+inline constexpr const char* kSaveQuestion =
+    QT_TRANSLATE_NOOP("EventEditor", "Do you want to save your changes?");
+inline constexpr const char* kSaveCaption = QT_TRANSLATE_NOOP("EventEditor", "Save Changes?");
+inline constexpr const char* kDeleteCaption = QT_TRANSLATE_NOOP("EventEditor", "Delete Events?");
 } // namespace event_editor_text
 
 // The Frequency drop-down's entries, in list order.

@@ -7,6 +7,11 @@ namespace daybrook {
 
 std::string OnlineStatusText::For(const ConnectionState& state)
 {
+    return Describe(state).English();
+}
+
+TranslatableText OnlineStatusText::Describe(const ConnectionState& state)
+{
     std::string kinds;
     if (state.modem)
         kinds += "Modem ";
@@ -15,10 +20,14 @@ std::string OnlineStatusText::For(const ConnectionState& state)
     if (state.offline)
         kinds += "Offline ";
     kinds = std::string(TrimRight(kinds));
-    const char* word = state.connected ? "On" : "Off";
+    const char* word = state.connected ? QT_TRANSLATE_NOOP("OnlineStatusText", "On")
+                                       : QT_TRANSLATE_NOOP("OnlineStatusText", "Off");
     if (kinds.empty())
-        return Format("Online Status: %s", word);
-    return Format("Online Status: %s (%s)", word, kinds.c_str());
+        return {
+            "OnlineStatusText", QT_TRANSLATE_NOOP("OnlineStatusText", "Online Status: %1"), {word}};
+    return {"OnlineStatusText",
+            QT_TRANSLATE_NOOP("OnlineStatusText", "Online Status: %1 (%2)"),
+            {word, kinds}};
 }
 
 } // namespace daybrook

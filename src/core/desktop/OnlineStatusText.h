@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Translatable.h"
+
 #include <string>
 
 namespace daybrook {
@@ -11,6 +13,8 @@ class OnlineStatusText {
 public:
     // "Online Status: On (LAN)", "Online Status: Off" when no connection kind is known.
     static std::string For(const ConnectionState& state);
+    // The same line for the window to translate (context "OnlineStatusText").
+    static TranslatableText Describe(const ConnectionState& state);
 };
 
 } // namespace daybrook

@@ -23,17 +23,21 @@ namespace daybrook {
 namespace {
 constexpr const char* kPlace = "DaybrookApp::Start()";
 
-const QString kInitError = QStringLiteral(
+const char* const kInitError = QT_TRANSLATE_NOOP(
+    "daybrook::DaybrookApp",
     "There was an error initializing the database.\n\nReinstall and try again.\n\nIf the "
     "problem persists, contact tech support.");
-const QString kOpenError = QStringLiteral("There was an error opening the database.\n\nExit and "
-                                          "try again.  Reinstall if the error persists.");
+const char* const kOpenError = QT_TRANSLATE_NOOP(
+    "daybrook::DaybrookApp", "There was an error opening the database.\n\nExit and "
+                             "try again.  Reinstall if the error persists.");
 // The program does not run on with a part of the reminders or the todo list: an alarm that
 // was not read would be missed without a word.
-const QString kRemindersError = QStringLiteral(
+const char* const kRemindersError = QT_TRANSLATE_NOOP(
+    "daybrook::DaybrookApp",
     "There was an error reading the reminders from the database.\n\nDaybrook cannot start "
     "without them: an alarm would be missed.  Try again; reinstall if the error persists.");
-const QString kTodoError = QStringLiteral(
+const char* const kTodoError = QT_TRANSLATE_NOOP(
+    "daybrook::DaybrookApp",
     "There was an error reading the todo list from the database.\n\nDaybrook cannot start "
     "without it.  Try again; reinstall if the error persists.");
 
@@ -155,7 +159,7 @@ bool DaybrookApp::CreateDatabase()
 {
     Step("Database");
     if (!m_objects.CreateDatabaseFile())
-        return Fail(kInitError);
+        return Fail(tr(kInitError));
     return true;
 }
 
@@ -167,7 +171,7 @@ QString DaybrookApp::OpenDatabase()
     if (m_objects.OpenDatabase())
         return {};
     const std::string& migrationError = m_objects.Context().database.MigrationError();
-    return migrationError.empty() ? kOpenError : QString::fromStdString(migrationError);
+    return migrationError.empty() ? tr(kOpenError) : QString::fromStdString(migrationError);
 }
 
 // The features and their own objects (the desklet).
@@ -186,10 +190,10 @@ bool DaybrookApp::LoadStores()
     m_objects.LoadSpecialEvents();
     Step("Reminders");
     if (!m_objects.LoadReminders())
-        return Fail(kRemindersError);
+        return Fail(tr(kRemindersError));
     Step("Todo");
     if (!m_objects.LoadTodoList())
-        return Fail(kTodoError);
+        return Fail(tr(kTodoError));
     return true;
 }
 
@@ -273,8 +277,7 @@ void DaybrookApp::RunStartWork(bool paintPart)
 bool DaybrookApp::Fail(const QString& message)
 {
     Log(kPlace, message.toStdString());
-    Prompts().Ask(m_frame, message, QStringLiteral("Error"), Prompter::Buttons::Ok,
-                  Prompter::Icon::Error);
+    Prompts().Ask(m_frame, message, tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
     Shutdown();
     return false;
 }

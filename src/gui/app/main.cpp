@@ -5,6 +5,7 @@
 #include "find/FindCommand.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/TerminationSignals.h"
+#include "gui/app/Translations.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/SingleInstance.h"
 #include "gui/platform/X11Session.h"
@@ -13,6 +14,7 @@
 #include "sync/SyncSetup.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <clocale>
 #include <cstdio>
 #include <iostream>
@@ -113,6 +115,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Daybrook"));
     QApplication::setApplicationVersion(QStringLiteral(DAYBROOK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("daybrook"));
+    daybrook::InstallTranslations(app, QLocale());
 
     daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName());
     daybrookApp.SetStartsWeatherService(true);

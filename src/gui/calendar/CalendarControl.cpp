@@ -6,6 +6,7 @@
 #include "calendar/ReminderPopup.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/mainwindow/AppContext.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/theme/ThemeColour.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
@@ -15,6 +16,7 @@
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -315,7 +317,7 @@ void CalendarControl::PaintHeader(QPainter& painter, const MonthLayout& layout)
     const QRect header = ToQRect(layout.Header());
 
     const CalDate shown(m_year, m_month, 1);
-    const QString monthName = Q(shown.MonthName("%B"));
+    const QString monthName = LocalMonthName(shown.Month());
     QFontMetrics monthMetrics(m_monthFont);
     const int monthWidth = monthMetrics.horizontalAdvance(monthName);
     m_monthRect = QRect(header.left() + (header.width() - monthWidth) / 2, header.top(), monthWidth,
@@ -352,8 +354,7 @@ void CalendarControl::PaintMiniMonth(QPainter& painter, const CalRect& box, int 
     if (m_miniColor.isValid()) {
         painter.setPen(m_miniColor);
         painter.drawText(QRect(area.left(), area.top(), area.width(), 13),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip,
-                         Q(CalDate(year, month, 1).MonthName("%B")));
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, LocalMonthName(month));
     }
     if (!m_miniDaysColor.isValid())
         return;
@@ -473,8 +474,7 @@ void CalendarControl::PaintDaysOfWeek(QPainter& painter, const MonthLayout& layo
     const bool full = MonthLayout::UseFullDayNames(
         metrics.horizontalAdvance(QStringLiteral("Wednesday")), layout.CellWidth());
     for (int column = 0; column < 7; ++column) {
-        // 2 January 2000 was a Sunday.
-        const QString name = Q(FormatDateText(full ? "%A" : "%a", 2000, 1, 2 + column));
+        const QString name = LocalDayName(column, full);
         const CalRect cell = layout.Cell(column);
         painter.drawText(QRect(cell.left, row.top(), cell.Width(), row.height()), Qt::AlignCenter,
                          name);
@@ -503,7 +503,7 @@ void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& lay
         painter.setFont(m_dayFont);
         painter.setPen(m_notesDateColor);
         painter.drawText(QRect(left, y, textRight - left, lineHeight), Qt::AlignLeft | Qt::AlignTop,
-                         Q(LongDateFormText(day.Year(), day.Month(), day.Day())));
+                         LocalLongDate(day.Year(), day.Month(), day.Day()));
     }
     y += lineHeight + 1;
     const std::string event = EventFor(day);
@@ -532,12 +532,14 @@ void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& lay
     }
 
     if (forecast && m_notesWxColor.isValid()) {
-        const QString lines[6] = {forecast->condition,
-                                  forecast->highLow,
-                                  forecast->precipitation + QStringLiteral(" Precipitation"),
-                                  QStringLiteral("Wind: ") + forecast->wind,
-                                  QStringLiteral("Humidity: ") + forecast->humidity,
-                                  QStringLiteral("Sun: ") + forecast->sun};
+        const QString lines[6] = {
+            forecast->condition,
+            forecast->highLow,
+            forecast->precipitation +
+                QCoreApplication::translate("CalendarControl", " Precipitation"),
+            QCoreApplication::translate("CalendarControl", "Wind: ") + forecast->wind,
+            QCoreApplication::translate("CalendarControl", "Humidity: ") + forecast->humidity,
+            QCoreApplication::translate("CalendarControl", "Sun: ") + forecast->sun};
         painter.setFont(m_notesFont);
         painter.setPen(m_notesWxColor);
         const int top = panel.top + 6;

@@ -1,5 +1,6 @@
 #include "gui/calendar/EditNotesDialog.h"
 
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
@@ -17,32 +18,32 @@ namespace daybrook {
 EditNotesDialog::EditNotesDialog(NoteCache& notes, const CalDate& day, QWidget* parent)
     : QDialog(parent), m_notes(notes)
 {
-    setWindowTitle(QStringLiteral("Edit Notes"));
+    setWindowTitle(tr("Edit Notes"));
     setObjectName(QStringLiteral("editNotesDialog"));
 
     m_previous = new QPushButton(QStringLiteral("<"), this);
     m_previous->setObjectName(QStringLiteral("previousDay"));
-    m_previous->setAccessibleName(QStringLiteral("Previous day"));
+    m_previous->setAccessibleName(tr("Previous day"));
     m_previous->setAutoDefault(false);
     m_picker = new QDateEdit(QDate(day.Year(), day.Month(), day.Day()), this);
     m_picker->setObjectName(QStringLiteral("datePicker"));
-    m_picker->setAccessibleName(QStringLiteral("Date"));
+    m_picker->setAccessibleName(tr("Date"));
     m_picker->setCalendarPopup(true);
-    m_picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    m_picker->setDisplayFormat(LocalDateFormat(QStringLiteral("M/d/yyyy")));
     m_next = new QPushButton(QStringLiteral(">"), this);
     m_next->setObjectName(QStringLiteral("nextDay"));
-    m_next->setAccessibleName(QStringLiteral("Next day"));
+    m_next->setAccessibleName(tr("Next day"));
     m_next->setAutoDefault(false);
     for (QPushButton* step : {m_previous, m_next})
         step->setFixedWidth(step->fontMetrics().horizontalAdvance(QStringLiteral("<<<")) + 12);
 
-    m_fullDate = new QLabel(QStringLiteral("[Full Date]"), this);
+    m_fullDate = new QLabel(tr("[Full Date]"), this);
     m_fullDate->setObjectName(QStringLiteral("fullDate"));
     m_fullDate->setAlignment(Qt::AlignCenter);
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("noteText"));
-    m_text->setAccessibleName(QStringLiteral("Note"));
+    m_text->setAccessibleName(tr("Note"));
     m_text->setTabChangesFocus(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -78,8 +79,7 @@ CalDate EditNotesDialog::Day() const
 void EditNotesDialog::ShowDay()
 {
     const CalDate day = Day();
-    m_fullDate->setText(
-        QString::fromStdString(LongDateFormText(day.Year(), day.Month(), day.Day())));
+    m_fullDate->setText(LocalLongDate(day.Year(), day.Month(), day.Day()));
     QString note = QString::fromStdString(m_notes.Note(day));
     note.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     m_text->setPlainText(note);
@@ -102,8 +102,8 @@ void EditNotesDialog::accept()
     const std::string text = m_text->toPlainText().toStdString();
     if (m_notes.SetNote(day, text) != 1) {
         // The text stays in the dialog: the user can try again or copy it elsewhere.
-        Prompts().Ask(this, QStringLiteral("The note could not be saved."), QStringLiteral("Error"),
-                      Prompter::Buttons::Ok, Prompter::Icon::Error);
+        Prompts().Ask(this, tr("The note could not be saved."), tr("Error"), Prompter::Buttons::Ok,
+                      Prompter::Icon::Error);
         return;
     }
     QDialog::accept();

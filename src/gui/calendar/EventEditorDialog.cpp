@@ -1,8 +1,10 @@
 #include "gui/calendar/EventEditorDialog.h"
 
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QIntValidator>
@@ -20,9 +22,10 @@ namespace {
 
 namespace text = event_editor_text;
 
+// The editor's texts and check messages come from core in English.
 QString Q(const char* value)
 {
-    return QString::fromUtf8(value);
+    return QCoreApplication::translate("EventEditor", value);
 }
 
 } // namespace
@@ -49,7 +52,7 @@ EventEditorDialog::EventEditorDialog(const std::string& readPath, const std::str
     m_month = new QComboBox(this);
     m_month->setObjectName(QStringLiteral("month"));
     for (int month = 1; month <= 12; ++month)
-        m_month->addItem(QString::fromStdString(CalDate(2000, month, 1).MonthName("%B")));
+        m_month->addItem(LocalMonthName(month));
     m_day = new QLineEdit(this);
     m_day->setObjectName(QStringLiteral("day"));
     m_day->setValidator(new QIntValidator(0, 99, m_day));
@@ -60,33 +63,33 @@ EventEditorDialog::EventEditorDialog(const std::string& readPath, const std::str
     m_readOnlyNote->setObjectName(QStringLiteral("readOnlyNote"));
     m_readOnlyNote->setWordWrap(true);
     m_readOnlyNote->hide();
-    m_set = new QPushButton(QStringLiteral("Set"), this);
+    m_set = new QPushButton(tr("Set"), this);
     m_set->setObjectName(QStringLiteral("set"));
     m_set->setDefault(true);
 
     m_events = new QListWidget(this);
     m_events->setObjectName(QStringLiteral("events"));
     m_events->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    m_events->setAccessibleName(QStringLiteral("Events"));
-    m_new = new QPushButton(QStringLiteral("New"), this);
+    m_events->setAccessibleName(tr("Events"));
+    m_new = new QPushButton(tr("New"), this);
     m_new->setObjectName(QStringLiteral("new"));
     m_new->setAutoDefault(false);
-    m_delete = new QPushButton(QStringLiteral("Delete"), this);
+    m_delete = new QPushButton(tr("Delete"), this);
     m_delete->setObjectName(QStringLiteral("delete"));
     m_delete->setAutoDefault(false);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setAutoDefault(false);
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     cancel->setAutoDefault(false);
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Description:"), m_description);
-    form->addRow(QStringLiteral("Frequency:"), m_frequency);
-    form->addRow(QStringLiteral("Month:"), m_month);
-    form->addRow(QStringLiteral("Day:"), m_day);
-    form->addRow(QStringLiteral("Year:"), m_year);
+    form->addRow(tr("Description:"), m_description);
+    form->addRow(tr("Frequency:"), m_frequency);
+    form->addRow(tr("Month:"), m_month);
+    form->addRow(tr("Day:"), m_day);
+    form->addRow(tr("Year:"), m_year);
     auto* fields = new QVBoxLayout;
     fields->addLayout(form);
     fields->addWidget(m_readOnlyNote);
@@ -328,8 +331,8 @@ bool EventEditorDialog::Save()
         return true;
     // The changes stay in the dialog: nothing the user set is lost.
     Prompts().Ask(this,
-                  QStringLiteral("The events could not be saved to ") +
-                      QString::fromStdString(m_writePath) + QLatin1Char('.'),
+                  tr("The events could not be saved to ") + QString::fromStdString(m_writePath) +
+                      QLatin1Char('.'),
                   Q(text::kErrorCaption), Prompter::Buttons::Ok, Prompter::Icon::Error);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/StoreSignals.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
@@ -32,7 +33,7 @@ constexpr int kHoverMilliseconds = 500;
 
 QString LongDate(const CalDate& day)
 {
-    return QString::fromStdString(LongDateFormText(day.Year(), day.Month(), day.Day()));
+    return LocalLongDate(day.Year(), day.Month(), day.Day());
 }
 
 } // namespace
@@ -173,16 +174,15 @@ void ViewCalendar::RepaintDate(const CalDate& date)
 void ViewCalendar::UpdateAccessibleText()
 {
     const QString month =
-        QString::fromStdString(CalDate(m_control.Year(), m_control.Month(), 1).MonthName("%B")) +
-        QLatin1Char(' ') + QString::number(m_control.Year());
+        LocalMonthName(m_control.Month()) + QLatin1Char(' ') + QString::number(m_control.Year());
     // Each of these tells assistive technology of the change: only what changed is set.
     if (month != m_announcedMonth) {
         m_announcedMonth = month;
-        setAccessibleName(QStringLiteral("Month calendar, ") + month);
+        setAccessibleName(tr("Month calendar, ") + month);
     }
     QString description = month;
     if (m_control.Selected() >= 0)
-        description += QStringLiteral(", selected ") + LongDate(SelectedOrToday());
+        description += tr(", selected ") + LongDate(SelectedOrToday());
     if (description != accessibleDescription())
         setAccessibleDescription(description);
     if (!m_holdSelection && m_control.Selected() >= 0 && !(SelectedOrToday() == m_announcedDay)) {
@@ -230,7 +230,7 @@ int ViewCalendar::CellAt(const QPoint& pos) const
 QString ViewCalendar::DayOfWeekName(int column) const
 {
     // 2 January 2000 was a Sunday.
-    return QString::fromStdString(FormatDateText("%A", 2000, 1, 2 + column));
+    return LocalDayName(column, true);
 }
 
 // --- commands ------------------------------------------------------------------------------------
@@ -329,13 +329,13 @@ std::unique_ptr<QMenu> ViewCalendar::PrepareContextMenu(const QPoint& pos)
     if (layout.Header().Contains(pos.x(), pos.y())) {
         auto menu = std::make_unique<QMenu>(QStringLiteral("CalHeader"), this);
         menu->setObjectName(QStringLiteral("CalHeader"));
-        add(*menu, QStringLiteral("Go to &Today"), cmd::kGoToday);
+        add(*menu, tr("Go to &Today"), cmd::kGoToday);
         menu->addSeparator();
-        add(*menu, QStringLiteral("Go to &Previous Month"), cmd::kPrevMonth);
-        add(*menu, QStringLiteral("Go to &Next Month"), cmd::kNextMonth);
+        add(*menu, tr("Go to &Previous Month"), cmd::kPrevMonth);
+        add(*menu, tr("Go to &Next Month"), cmd::kNextMonth);
         menu->addSeparator();
-        add(*menu, QStringLiteral("Go to Pre&vious Year"), cmd::kPrevYear);
-        add(*menu, QStringLiteral("Go to Ne&xt Year"), cmd::kNextYear);
+        add(*menu, tr("Go to Pre&vious Year"), cmd::kPrevYear);
+        add(*menu, tr("Go to Ne&xt Year"), cmd::kNextYear);
         return menu;
     }
     if (!layout.Grid().Contains(pos.x(), pos.y()))
@@ -353,14 +353,13 @@ std::unique_ptr<QMenu> ViewCalendar::PrepareContextMenu(const QPoint& pos)
     QAction* date = add(*menu, LongDate(day), cmd::kShowDate);
     menu->setDefaultAction(date);
     menu->addSeparator();
-    add(*menu, QStringLiteral("&Edit Note..."), cmd::kEditNote);
-    add(*menu, QStringLiteral("&Clear Note"), cmd::kClearNote)->setEnabled(m_notes.HasNote(day));
+    add(*menu, tr("&Edit Note..."), cmd::kEditNote);
+    add(*menu, tr("&Clear Note"), cmd::kClearNote)->setEnabled(m_notes.HasNote(day));
     menu->addSeparator();
-    QAction* forecasts =
-        add(*menu, QStringLiteral("Show Weather &Forecasts"), cmd::kToggleForecasts);
+    QAction* forecasts = add(*menu, tr("Show Weather &Forecasts"), cmd::kToggleForecasts);
     forecasts->setCheckable(true);
     forecasts->setChecked(m_control.ShowForecasts());
-    QAction* reminders = add(*menu, QStringLiteral("Show &Reminders"), cmd::kToggleReminders);
+    QAction* reminders = add(*menu, tr("Show &Reminders"), cmd::kToggleReminders);
     reminders->setCheckable(true);
     reminders->setChecked(m_control.ShowReminders());
     return menu;

@@ -5,6 +5,7 @@
 #include "calendar/SpecialEventList.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/platform/ElidedText.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
@@ -86,8 +87,8 @@ DeskletWindow::DeskletWindow(AppContext& context, QWidget* mainWindow)
       m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("desklet"));
-    setAccessibleName(QStringLiteral("Desklet"));
-    setWindowTitle(QStringLiteral("Desklet"));
+    setAccessibleName(tr("Desklet"));
+    setWindowTitle(tr("Desklet"));
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_today = CalDate(Clock::Now());
     m_shownDay = m_today;
@@ -188,16 +189,16 @@ void DeskletWindow::CreateControls()
 
     m_previous = new QPushButton(QStringLiteral("<"), this);
     m_previous->setObjectName(QStringLiteral("previousDay"));
-    m_previous->setAccessibleName(QStringLiteral("Previous day"));
+    m_previous->setAccessibleName(tr("Previous day"));
     m_controls[DeskletLayout::kPrevious] = m_previous;
     m_next = new QPushButton(QStringLiteral(">"), this);
     m_next->setObjectName(QStringLiteral("nextDay"));
-    m_next->setAccessibleName(QStringLiteral("Next day"));
+    m_next->setAccessibleName(tr("Next day"));
     m_controls[DeskletLayout::kNext] = m_next;
     m_datePicker = new QDateEdit(this);
     m_datePicker->setObjectName(QStringLiteral("datePicker"));
-    m_datePicker->setAccessibleName(QStringLiteral("Date"));
-    m_datePicker->setDisplayFormat(QStringLiteral("MMM d, yyyy"));
+    m_datePicker->setAccessibleName(tr("Date"));
+    m_datePicker->setDisplayFormat(LocalDateFormat(QStringLiteral("MMM d, yyyy")));
     m_datePicker->setCalendarPopup(true);
     m_datePicker->setDate(ToQDate(m_shownDay));
     m_controls[DeskletLayout::kDatePicker] = m_datePicker;
@@ -218,7 +219,7 @@ void DeskletWindow::CreateControls()
 
     m_note = new QPlainTextEdit(this);
     m_note->setObjectName(QStringLiteral("note"));
-    m_note->setAccessibleName(QStringLiteral("Note"));
+    m_note->setAccessibleName(tr("Note"));
     m_note->setPlainText(QString::fromLatin1(DeskletLayout::kNotePlaceholder));
     m_note->installEventFilter(this);
     m_controls[DeskletLayout::kNote] = m_note;
@@ -463,7 +464,7 @@ void DeskletWindow::BringUpMainWindow()
 void DeskletWindow::FillMenu(QMenu& menu)
 {
     menu.setObjectName(QStringLiteral("deskletMenu"));
-    menu.setTitle(QStringLiteral("Desklet"));
+    menu.setTitle(tr("Desklet"));
     const auto add = [this, &menu](const char* text, int command, bool checkable, bool checked) {
         QAction* action = menu.addAction(QString::fromLatin1(text));
         action->setData(command);
@@ -557,8 +558,7 @@ void DeskletWindow::DayChanged()
 
 void DeskletWindow::RefreshContent()
 {
-    m_longDate->setText(
-        Text(LongDateFormText(m_shownDay.Year(), m_shownDay.Month(), m_shownDay.Day())));
+    m_longDate->setText(LocalLongDate(m_shownDay.Year(), m_shownDay.Month(), m_shownDay.Day()));
     FitToWidth(m_longDate);
     RefreshSpecialEvent();
     ShowStoredNote();
@@ -686,9 +686,9 @@ void DeskletWindow::StoreNote()
     if (m_context.notes.SetNote(m_shownDay, text) == 0) {
         // The text stays in the edit, so nothing typed is lost.
         Prompts().Ask(this,
-                      QStringLiteral("The note could not be saved.\n\nThe Log (Ctrl+F11) "
-                                     "tells why."),
-                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+                      tr("The note could not be saved.\n\nThe Log (Ctrl+F11) "
+                         "tells why."),
+                      tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
     if (text.empty())

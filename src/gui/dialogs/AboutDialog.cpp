@@ -10,16 +10,15 @@ namespace daybrook {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("About Daybrook"));
+    setWindowTitle(tr("About Daybrook"));
     setObjectName(QStringLiteral("aboutDialog"));
 
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(64, 64));
-    auto* name = new QLabel(
-        QStringLiteral("<b>Daybrook</b> version %1").arg(QApplication::applicationVersion()), this);
+    auto* name =
+        new QLabel(tr("<b>Daybrook</b> version %1").arg(QApplication::applicationVersion()), this);
     auto* line = new QLabel(
-        QStringLiteral("A desktop calendar with notes, reminders, a todo list and the weather."),
-        this);
+        tr("A desktop calendar with notes, reminders, a todo list and the weather."), this);
     line->setWordWrap(true);
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);

@@ -11,13 +11,13 @@ namespace daybrook {
 
 LogDialog::LogDialog(AppLog& log, QWidget* parent) : QDialog(parent), m_log(log)
 {
-    setWindowTitle(QStringLiteral("Log"));
+    setWindowTitle(tr("Log"));
     setObjectName(QStringLiteral("logDialog"));
     resize(560, 360);
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("log"));
-    m_text->setAccessibleName(QStringLiteral("Log"));
+    m_text->setAccessibleName(tr("Log"));
     m_text->setReadOnly(true);
     m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
     m_text->setFont(QFont(QStringLiteral("Monospace"), 9));
@@ -26,9 +26,9 @@ LogDialog::LogDialog(AppLog& log, QWidget* parent) : QDialog(parent), m_log(log)
         text += QString::fromStdString(AppLog::FormatEntry(entry)) + QLatin1Char('\n');
     m_text->setPlainText(text);
 
-    auto* clear = new QPushButton(QStringLiteral("Clear"), this);
+    auto* clear = new QPushButton(tr("Clear"), this);
     clear->setObjectName(QStringLiteral("clear"));
-    auto* close = new QPushButton(QStringLiteral("Close"), this);
+    auto* close = new QPushButton(tr("Close"), this);
     close->setObjectName(QStringLiteral("close"));
     close->setDefault(true);
     connect(clear, &QPushButton::clicked, this, &LogDialog::Clear);

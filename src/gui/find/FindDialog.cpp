@@ -18,15 +18,15 @@ FindDialog::FindDialog(Finder& finder, QWidget* parent)
       m_results(new QListView(this)), m_status(new QLabel(this)),
       m_model(new FindResultsModel(this))
 {
-    setWindowTitle(QStringLiteral("Find"));
+    setWindowTitle(tr("Find"));
     setObjectName(QStringLiteral("findDialog"));
     m_field->setObjectName(QStringLiteral("findText"));
-    m_field->setAccessibleName(QStringLiteral("Find"));
-    m_field->setPlaceholderText(QStringLiteral("Words, \"a phrase\", -left out"));
+    m_field->setAccessibleName(tr("Find"));
+    m_field->setPlaceholderText(tr("Words, \"a phrase\", -left out"));
     m_field->setClearButtonEnabled(true);
     m_field->installEventFilter(this);
     m_results->setObjectName(QStringLiteral("findResults"));
-    m_results->setAccessibleName(QStringLiteral("Items found"));
+    m_results->setAccessibleName(tr("Items found"));
     m_results->setModel(m_model);
     m_results->setUniformItemSizes(true);
     m_results->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -74,15 +74,13 @@ void FindDialog::Search()
     if (count > 0)
         m_results->setCurrentIndex(m_model->index(0));
     if (!ok)
-        m_status->setText(
-            QStringLiteral("The notes could not be searched. The Log (Ctrl+F11) tells why."));
+        m_status->setText(tr("The notes could not be searched. The Log (Ctrl+F11) tells why."));
     else if (m_field->text().trimmed().isEmpty())
         m_status->clear();
     else if (count == 0)
-        m_status->setText(QStringLiteral("Nothing found"));
+        m_status->setText(tr("Nothing found"));
     else
-        m_status->setText(count == 1 ? QStringLiteral("1 found")
-                                     : QStringLiteral("%1 found").arg(count));
+        m_status->setText(tr("%n found", nullptr, count));
 }
 
 void FindDialog::GoTo(int row)

@@ -12,6 +12,7 @@
 #include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 
@@ -19,7 +20,8 @@ namespace daybrook {
 
 namespace {
 
-const QString kFilter = QStringLiteral("iCalendar files (*.ics *.ical *.ifb)");
+const QString kFilter =
+    QCoreApplication::translate("IcalFeature", "iCalendar files (*.ics *.ical *.ifb)");
 
 void ShowReport(QWidget* parent, const QString& title, const IcalReport& report, bool import)
 {
@@ -47,18 +49,19 @@ void IcalFeature::RunCommand(int command)
 void IcalFeature::Import()
 {
     int filter = 0;
-    const QString path =
-        Prompts().OpenFile(m_frame, QStringLiteral("Import iCalendar"), QDir::homePath(),
-                           {kFilter, QStringLiteral("All files (*)")}, filter);
+    const QString path = Prompts().OpenFile(
+        m_frame, QStringLiteral("Import iCalendar"), QDir::homePath(),
+        {kFilter, QCoreApplication::translate("IcalFeature", "All files (*)")}, filter);
     if (path.isEmpty())
         return;
     const IcalReport report =
         IcalImport::ImportFile(m_context.database, m_context.settings, path.toStdString());
     const QStringList failures = report.ok ? ReloadStores() : QStringList();
-    ShowReport(m_frame, QStringLiteral("Import iCalendar"), report, true);
+    ShowReport(m_frame, QCoreApplication::translate("IcalFeature", "Import iCalendar"), report,
+               true);
     for (const QString& failure : failures) {
-        Prompts().Ask(m_frame, failure, QStringLiteral("Error"), Prompter::Buttons::Ok,
-                      Prompter::Icon::Error);
+        Prompts().Ask(m_frame, failure, QCoreApplication::translate("IcalFeature", "Error"),
+                      Prompter::Buttons::Ok, Prompter::Icon::Error);
     }
 }
 
@@ -72,7 +75,8 @@ void IcalFeature::Export()
         return;
     const IcalReport report =
         IcalExport::ExportFile(m_context.database, dialog.selectedFiles().first().toStdString());
-    ShowReport(m_frame, QStringLiteral("Export iCalendar"), report, false);
+    ShowReport(m_frame, QCoreApplication::translate("IcalFeature", "Export iCalendar"), report,
+               false);
 }
 
 QStringList IcalFeature::ReloadStores()
@@ -83,14 +87,16 @@ QStringList IcalFeature::ReloadStores()
     QStringList failures;
     m_context.notes.Reload();
     if (!m_context.reminders.Load()) {
-        failures << QStringLiteral("The reminders could not be read again after the import: "
-                                   "until Daybrook is restarted none is shown or goes off.\n\n"
-                                   "The Log (Ctrl+F11) tells why.");
+        failures << QCoreApplication::translate(
+            "IcalFeature", "The reminders could not be read again after the import: "
+                           "until Daybrook is restarted none is shown or goes off.\n\n"
+                           "The Log (Ctrl+F11) tells why.");
     }
     if (!m_context.todo.Reload()) {
-        failures << QStringLiteral("The todo list could not be read again after the import: "
-                                   "until Daybrook is restarted it shows no items.\n\n"
-                                   "The Log (Ctrl+F11) tells why.");
+        failures << QCoreApplication::translate(
+            "IcalFeature", "The todo list could not be read again after the import: "
+                           "until Daybrook is restarted it shows no items.\n\n"
+                           "The Log (Ctrl+F11) tells why.");
     }
     m_context.specialEvents.Reload();
     return failures;

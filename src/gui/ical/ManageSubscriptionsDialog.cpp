@@ -16,15 +16,15 @@ ManageSubscriptionsDialog::ManageSubscriptionsDialog(const CalendarSubscriptions
                                                      Actions actions, QWidget* parent)
     : QDialog(parent), m_subscriptions(subscriptions), m_actions(std::move(actions))
 {
-    setWindowTitle(QStringLiteral("Manage Subscriptions"));
+    setWindowTitle(tr("Manage Subscriptions"));
     setObjectName(QStringLiteral("manageSubscriptions"));
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("subscriptions"));
-    m_list->setAccessibleName(QStringLiteral("Subscribed calendars"));
+    m_list->setAccessibleName(tr("Subscribed calendars"));
     m_list->setWordWrap(true);
-    m_refresh = new QPushButton(QStringLiteral("&Refresh"), this);
+    m_refresh = new QPushButton(tr("&Refresh"), this);
     m_refresh->setObjectName(QStringLiteral("refresh"));
-    m_unsubscribe = new QPushButton(QStringLiteral("&Unsubscribe"), this);
+    m_unsubscribe = new QPushButton(tr("&Unsubscribe"), this);
     m_unsubscribe->setObjectName(QStringLiteral("unsubscribe"));
     auto* close = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(close, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -43,7 +43,7 @@ ManageSubscriptionsDialog::ManageSubscriptionsDialog(const CalendarSubscriptions
     buttons->addStretch();
     buttons->addWidget(close);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Subscribed calendars (read-only):"), this));
+    layout->addWidget(new QLabel(tr("Subscribed calendars (read-only):"), this));
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
     resize(640, 320);

@@ -10,7 +10,7 @@ namespace daybrook {
 
 SubscribeDialog::SubscribeDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Subscribe to Calendar"));
+    setWindowTitle(tr("Subscribe to Calendar"));
     setObjectName(QStringLiteral("subscribeDialog"));
     auto* label = new QLabel(QStringLiteral("&Address of a published calendar (webcal://, "
                                             "https:// or http://):"),
@@ -19,13 +19,13 @@ SubscribeDialog::SubscribeDialog(QWidget* parent) : QDialog(parent)
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setPlaceholderText(QStringLiteral("webcal://example.org/holidays.ics"));
     label->setBuddy(m_address);
-    auto* hint = new QLabel(QStringLiteral("Its events are shown in the calendar in a colour of "
-                                           "their own, read-only, and refreshed every day."),
+    auto* hint = new QLabel(tr("Its events are shown in the calendar in a colour of "
+                               "their own, read-only, and refreshed every day."),
                             this);
     hint->setWordWrap(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
-    ok->setText(QStringLiteral("Subscribe"));
+    ok->setText(tr("Subscribe"));
     ok->setEnabled(false);
     connect(m_address, &QLineEdit::textChanged, this,
             [ok](const QString& text) { ok->setEnabled(!text.trimmed().isEmpty()); });

@@ -11,6 +11,8 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+
 namespace daybrook {
 
 namespace {
@@ -22,7 +24,9 @@ QString Q(const std::string& text)
 
 void Tell(QWidget* parent, const QString& text, Prompter::Icon icon = Prompter::Icon::Error)
 {
-    Prompts().Ask(parent, text, QStringLiteral("Subscriptions"), Prompter::Buttons::Ok, icon);
+    Prompts().Ask(parent, text,
+                  QCoreApplication::translate("SubscriptionsFeature", "Subscriptions"),
+                  Prompter::Buttons::Ok, icon);
 }
 
 } // namespace
@@ -78,8 +82,8 @@ void SubscriptionsFeature::RunCommand(int command)
             ids.push_back(s.id);
         if (ids.empty())
             Tell(m_frame,
-                 QStringLiteral("You subscribe to no calendar yet: File, Subscribe to "
-                                "Calendar... adds one."),
+                 tr("You subscribe to no calendar yet: File, Subscribe to "
+                    "Calendar... adds one."),
                  Prompter::Icon::Information);
         Refresh(ids, true);
     } else if (command == cmd::kManageSubscriptions) {
@@ -126,15 +130,15 @@ void SubscriptionsFeature::Unsubscribe(const std::string& id)
     const CalendarSubscription* s = m_subscriptions.Find(id);
     if (!s)
         return;
-    const QString question = QStringLiteral("Unsubscribe from \"%1\"? Its events leave the "
-                                            "calendar; your own items stay as they are.")
+    const QString question = tr("Unsubscribe from \"%1\"? Its events leave the "
+                                "calendar; your own items stay as they are.")
                                  .arg(Q(s->name));
-    if (Prompts().Ask(m_frame, question, QStringLiteral("Manage Subscriptions"),
-                      Prompter::Buttons::YesNo, Prompter::Icon::Question) != Prompter::Answer::Yes)
+    if (Prompts().Ask(m_frame, question, tr("Manage Subscriptions"), Prompter::Buttons::YesNo,
+                      Prompter::Icon::Question) != Prompter::Answer::Yes)
         return;
     if (!m_subscriptions.Remove(id)) {
-        Tell(m_frame, QStringLiteral("The list of subscriptions could not be written: the "
-                                     "subscription stays.\n\nThe Log (Ctrl+F11) tells why."));
+        Tell(m_frame, tr("The list of subscriptions could not be written: the "
+                         "subscription stays.\n\nThe Log (Ctrl+F11) tells why."));
         return;
     }
     m_reported.erase(id);
@@ -189,11 +193,10 @@ void SubscriptionsFeature::OnFetched(const CalendarSubscriptions::Fetched& fetch
     const bool written = m_subscriptions.Apply(fetched);
     const CalendarSubscription* s = m_subscriptions.Find(fetched.id);
     if (s && m_reported.erase(fetched.id) && !s->error.empty()) {
-        m_failures << QStringLiteral("\"%1\" could not be refreshed: %2%3")
+        m_failures << tr("\"%1\" could not be refreshed: %2%3")
                           .arg(Q(s->name), Q(s->error),
-                               s->lastGood > 0
-                                   ? QStringLiteral(" Its last good copy is still shown.")
-                                   : QString());
+                               s->lastGood > 0 ? tr(" Its last good copy is still shown.")
+                                               : QString());
     }
     if (!written)
         Log("SubscriptionsFeature::OnFetched()", "the subscription could not be kept");

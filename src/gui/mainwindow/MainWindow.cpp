@@ -12,6 +12,7 @@
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/ShellOpen.h"
 #include "gui/theme/AppIcon.h"
@@ -27,11 +28,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -142,7 +146,9 @@ QAction* MainWindow::MakeAction(int command, const QString& text)
 {
     auto* action = new QAction(text, this);
     action->setData(command);
-    const QString prompt = QString::fromStdString(CommandPrompt(command));
+    const std::string english = CommandPrompt(command);
+    const QString prompt =
+        english.empty() ? QString() : QCoreApplication::translate(i18n::kMainMenu, english.c_str());
     if (!prompt.isEmpty())
         action->setStatusTip(prompt);
     connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
@@ -154,7 +160,8 @@ void MainWindow::CreateMenus()
 {
     QMenu* menu = nullptr;
     for (const MenuEntry& entry : MainMenuEntries()) {
-        const QString text = QString::fromLatin1(entry.text);
+        // The shortcut stays the English key text: only the label before the tab is translated.
+        const QString text = QCoreApplication::translate(i18n::kMainMenu, entry.text);
         if (entry.command == MenuEntry::kMenuTitle) {
             menu = menuBar()->addMenu(text);
             continue;
@@ -356,7 +363,8 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::SetStatusMessage(const QString& text)
 {
-    statusBar()->showMessage(text.isEmpty() ? QString::fromLatin1(IdlePrompt()) : text);
+    statusBar()->showMessage(
+        text.isEmpty() ? QCoreApplication::translate(i18n::kMainMenu, IdlePrompt()) : text);
 }
 
 void MainWindow::UpdatePanes()
@@ -569,12 +577,10 @@ void MainWindow::ForwardEditCommand(int command)
 void MainWindow::OpenTheme()
 {
     const QString folder = QString::fromStdString(ProgramFolder()) + QStringLiteral("/Themes/");
-    const QStringList filters = {QStringLiteral("Themes and Packs (*.wct; *.wtp)"),
-                                 QStringLiteral("Theme Packs (*.wtp)"),
-                                 QStringLiteral("Themes (*.wct)")};
+    const QStringList filters = {tr("Themes and Packs (*.wct; *.wtp)"), tr("Theme Packs (*.wtp)"),
+                                 tr("Themes (*.wct)")};
     int filter = 0;
-    const QString chosen =
-        Prompts().OpenFile(this, QStringLiteral("Open Theme"), folder, filters, filter);
+    const QString chosen = Prompts().OpenFile(this, tr("Open Theme"), folder, filters, filter);
     if (chosen.isEmpty())
         return;
     // A failure keeps the theme in force and says nothing.
@@ -586,20 +592,24 @@ void MainWindow::DeleteNotes(bool allNotes)
 {
     const CalDate today = CalDate::Today();
     const QString question =
-        allNotes ? QStringLiteral("Are you sure you want to delete ALL notes?")
-                 : QStringLiteral("Are you sure you want to delete all notes older than "
-                                  "today?\n\nToday is: %1")
-                       .arg(QString::fromStdString(today.LongDateText()));
-    if (Prompts().Ask(this, question, QStringLiteral("Confirm"), Prompter::Buttons::OkCancel,
+        allNotes
+            ? tr("Are you sure you want to delete ALL notes?")
+            : tr("Are you sure you want to delete all notes older than "
+                 "today?\n\nToday is: %1")
+                  .arg(LocaleKeepsEnglish()
+                           ? QString::fromStdString(today.LongDateText())
+                           : QLocale().toString(QDate(today.Year(), today.Month(), today.Day()),
+                                                QLocale::LongFormat));
+    if (Prompts().Ask(this, question, tr("Confirm"), Prompter::Buttons::OkCancel,
                       Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
     // The cache announces the deletion: the calendar and the desklet show it from there.
     const int deleted = m_context.notes.DeleteRange(CalDate(), allNotes ? CalDate() : today);
     if (deleted == 0) {
         Prompts().Ask(this,
-                      QStringLiteral("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
-                                     "tells why."),
-                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+                      tr("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
+                         "tells why."),
+                      tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
     }
 }
 

@@ -38,7 +38,7 @@ void DrawDigit(QPainter& painter, const QRectF& box, int segments, const QColor&
 SegmentClock::SegmentClock(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("clock"));
-    setAccessibleName(QStringLiteral("Clock"));
+    setAccessibleName(tr("Clock"));
     setAttribute(Qt::WA_OpaquePaintEvent, false);
 }
 
@@ -48,7 +48,7 @@ void SegmentClock::SetText(const QString& text)
         return;
     m_text = text;
     // Painted digits say nothing to assistive technology: the name carries the time.
-    setAccessibleName(QStringLiteral("Clock ") + text);
+    setAccessibleName(tr("Clock ") + text);
     update();
 }
 

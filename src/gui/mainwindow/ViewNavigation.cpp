@@ -43,21 +43,23 @@ ViewNavigation::ViewNavigation(AppContext& context, QWidget* parent)
 
     const std::array<const char*, 4> names = {"calendarButton", "weatherButton", "remindersButton",
                                               "todoButton"};
-    const std::array<const char*, 4> texts = {"Calendar", "Weather", "Reminders", "Todo"};
-    const std::array<const char*, 4> tips = {"Switch to Calendar View", "Switch to Weather View",
-                                             "Switch to Reminders View", "Switch to Todo View"};
+    const std::array<const char*, 4> texts = {QT_TR_NOOP("Calendar"), QT_TR_NOOP("Weather"),
+                                              QT_TR_NOOP("Reminders"), QT_TR_NOOP("Todo")};
+    const std::array<const char*, 4> tips = {
+        QT_TR_NOOP("Switch to Calendar View"), QT_TR_NOOP("Switch to Weather View"),
+        QT_TR_NOOP("Switch to Reminders View"), QT_TR_NOOP("Switch to Todo View")};
     for (int index = 0; index < kViewCount; ++index) {
         const auto view = static_cast<ViewId>(index);
-        auto* button = new NavButton(view, QString::fromLatin1(texts[index]), this);
+        auto* button = new NavButton(view, tr(texts[index]), this);
         button->setObjectName(QString::fromLatin1(names[index]));
-        button->setToolTip(QString::fromLatin1(tips[index]));
+        button->setToolTip(tr(tips[index]));
         connect(button, &QAbstractButton::clicked, this,
                 [this, view] { emit viewRequested(view); });
         m_buttons[index] = button;
     }
 
     m_clock = new SegmentClock(this);
-    m_updateButton = new QPushButton(QStringLiteral("Update Weather"), this);
+    m_updateButton = new QPushButton(tr("Update Weather"), this);
     m_updateButton->setObjectName(QStringLiteral("updateWeather"));
     m_updateButton->hide();
     connect(m_updateButton, &QPushButton::clicked, this, &ViewNavigation::updateWeatherRequested);
@@ -67,19 +69,17 @@ ViewNavigation::ViewNavigation(AppContext& context, QWidget* parent)
     m_temperature = MakeLabel(this, QStringLiteral("temperature"), QStringLiteral("[temp]"));
     for (int line = 0; line < 4; ++line) {
         m_lines[line] = MakeLabel(this, QStringLiteral("navLine%1").arg(line + 1),
-                                  QStringLiteral("[Wx Line %1]").arg(line + 1));
+                                  tr("[Wx Line %1]").arg(line + 1));
     }
-    m_alert = MakeLabel(this, QStringLiteral("alert"), QStringLiteral("[Severe Weather Alert]"));
+    m_alert = MakeLabel(this, QStringLiteral("alert"), tr("[Severe Weather Alert]"));
     m_separator = new QWidget(this);
     m_separator->setObjectName(QStringLiteral("separator"));
     m_logo = MakeLabel(this, QStringLiteral("logo"));
     m_logo->setCursor(Qt::PointingHandCursor);
-    m_logo->setAccessibleName(QStringLiteral("Weather service home page"));
-    m_providedBy =
-        MakeLabel(this, QStringLiteral("providedBy"), QStringLiteral("Weather data provided by"));
+    m_logo->setAccessibleName(tr("Weather service home page"));
+    m_providedBy = MakeLabel(this, QStringLiteral("providedBy"), tr("Weather data provided by"));
     m_providedBy->setWordWrap(true);
-    m_serviceName =
-        MakeLabel(this, QStringLiteral("serviceName"), QStringLiteral("Daybrook Weather"));
+    m_serviceName = MakeLabel(this, QStringLiteral("serviceName"), tr("Daybrook Weather"));
     m_serviceName->setCursor(Qt::PointingHandCursor);
     QFont linkFont = m_serviceName->font();
     linkFont.setItalic(true);

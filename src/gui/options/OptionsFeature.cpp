@@ -19,6 +19,7 @@
 #include "gui/platform/Prompt.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace daybrook {
@@ -65,7 +66,8 @@ std::unique_ptr<OptionsSheet> OptionsFeature::MakeSheet(const OptionsContext& co
                                                         QWidget* parent)
 {
     const bool balloons = BalloonsAvailable(context.tray);
-    auto sheet = std::make_unique<OptionsSheet>(QStringLiteral("Options"), parent);
+    auto sheet = std::make_unique<OptionsSheet>(
+        QCoreApplication::translate("OptionsFeature", "Options"), parent);
     sheet->AddPage(new PageOptionsGeneral(context));
     sheet->AddPage(new PageOptionsWeather(context));
     sheet->AddPage(new PageOptionsSevere(context, balloons));
@@ -85,10 +87,13 @@ void OptionsFeature::RunCommand(int command)
     const std::unique_ptr<OptionsSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame);
     if (Prompts().RunDialog(*sheet) == QDialog::Accepted && !m_context.settings.Flush()) {
         // The new settings stay in force for this session; the user learns they are not stored.
-        Prompts().Ask(m_frame,
-                      QStringLiteral("The settings could not be saved.\n\nThe Log (Ctrl+F11) "
-                                     "tells why."),
-                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+        Prompts().Ask(
+            m_frame,
+            QCoreApplication::translate("OptionsFeature",
+                                        "The settings could not be saved.\n\nThe Log (Ctrl+F11) "
+                                        "tells why."),
+            QCoreApplication::translate("OptionsFeature", "Error"), Prompter::Buttons::Ok,
+            Prompter::Icon::Error);
     }
 }
 

@@ -11,23 +11,23 @@ namespace daybrook {
 
 OptionsReminder::OptionsReminder(const OptionsContext& context, bool balloonsAvailable,
                                  QWidget* parent)
-    : OptionsPage(QStringLiteral("Reminder"), parent), m_settings(context.settings)
+    : OptionsPage(tr("Reminder"), parent), m_settings(context.settings)
 {
-    m_balloon = MakeCheck(QStringLiteral("Use desktop notifications (tray balloons)"), "balloon",
-                          QStringLiteral("Use desktop notifications (tray balloons) to display "
-                                         "reminders; not available on all systems"),
+    m_balloon = MakeCheck(tr("Use desktop notifications (tray balloons)"), "balloon",
+                          tr("Use desktop notifications (tray balloons) to display "
+                             "reminders; not available on all systems"),
                           m_settings.Get(setting::kReminderBalloon, balloonsAvailable));
-    m_popup = MakeCheck(QStringLiteral("Pop up a Message Box"), "popup",
-                        QStringLiteral("Use a Popup window to display reminders"),
+    m_popup = MakeCheck(tr("Pop up a Message Box"), "popup",
+                        tr("Use a Popup window to display reminders"),
                         m_settings.Get(setting::kReminderPopup, balloonsAvailable));
-    m_missed = MakeCheck(QStringLiteral("Tell me about reminders I missed while Daybrook was not "
-                                        "running or the computer was asleep"),
+    m_missed = MakeCheck(tr("Tell me about reminders I missed while Daybrook was not "
+                            "running or the computer was asleep"),
                          "missedNotice",
-                         QStringLiteral("List the reminders that went by unannounced, once, when "
-                                        "Daybrook starts or the computer wakes"),
+                         tr("List the reminders that went by unannounced, once, when "
+                            "Daybrook starts or the computer wakes"),
                          m_settings.Get(setting::kMissedNotice));
-    m_sound = new SoundChooser(
-        QStringLiteral("Specify a default sound to use, which can be overriden per reminder"));
+    m_sound =
+        new SoundChooser(tr("Specify a default sound to use, which can be overriden per reminder"));
     m_sound->setObjectName(QStringLiteral("defaultSound"));
 
     // The sounds used lately, then the shipped ones.
@@ -38,12 +38,12 @@ OptionsReminder::OptionsReminder(const OptionsContext& context, bool balloonsAva
     m_sound->SetFiles(files, QString::fromStdString(m_settings.Get(setting::kDefaultSound)));
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("When a reminder activates:")));
+    layout->addWidget(new QLabel(tr("When a reminder activates:")));
     layout->addWidget(m_balloon);
     layout->addWidget(m_popup);
     layout->addWidget(m_missed);
     layout->addSpacing(8);
-    layout->addWidget(new QLabel(QStringLiteral("Use the following sound by default:")));
+    layout->addWidget(new QLabel(tr("Use the following sound by default:")));
     layout->addWidget(m_sound);
     layout->addStretch(1);
 }

@@ -30,7 +30,7 @@ OptionsSheet::OptionsSheet(const QString& caption, QWidget* parent)
     setObjectName(QStringLiteral("options"));
 
     m_tree->setObjectName(QStringLiteral("PageTree"));
-    m_tree->setAccessibleName(QStringLiteral("Option pages"));
+    m_tree->setAccessibleName(tr("Option pages"));
     m_tree->setFixedWidth(kTreeWidth);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(true);

@@ -13,22 +13,21 @@
 namespace daybrook {
 
 PageOptionsDesklet::PageOptionsDesklet(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Desklet"), parent), m_context(context),
+    : OptionsPage(tr("Desklet"), parent), m_context(context),
       m_colour(new ColourButton(context.settings.Get(setting::kDeskletColour))),
       m_translucency(new TickSlider({25, 50, 75})), m_percent(new QLabel)
 {
     const SettingsStore& settings = m_context.settings;
-    m_enabled = MakeCheck(QStringLiteral("Enable Desklet"), "enabled",
-                          QStringLiteral("Show or Hide the desklet"),
+    m_enabled = MakeCheck(tr("Enable Desklet"), "enabled", tr("Show or Hide the desklet"),
                           settings.Get(setting::kDeskletEnabled));
-    m_lock = MakeCheck(QStringLiteral("Lock Desklet"), "lock",
-                       QStringLiteral("Embeds the desklet into your desktop; mouse clicks will "
-                                      "have no effect"),
+    m_lock = MakeCheck(tr("Lock Desklet"), "lock",
+                       tr("Embeds the desklet into your desktop; mouse clicks will "
+                          "have no effect"),
                        settings.Get(setting::kDeskletLock));
     m_colour->setObjectName(QStringLiteral("rgbBack"));
-    m_colour->setToolTip(QStringLiteral("Set the background color of the desklet"));
+    m_colour->setToolTip(tr("Set the background color of the desklet"));
     m_translucency->setObjectName(QStringLiteral("translucency"));
-    m_translucency->setToolTip(QStringLiteral("Set the translucency level of the desklet"));
+    m_translucency->setToolTip(tr("Set the translucency level of the desklet"));
     m_translucency->setRange(setting::kDeskletTranslucency.minimum,
                              setting::kDeskletTranslucency.maximum);
     m_translucency->setValue(settings.Get(setting::kDeskletTranslucency));
@@ -43,11 +42,11 @@ PageOptionsDesklet::PageOptionsDesklet(const OptionsContext& context, QWidget* p
     connect(m_colour, &ColourButton::colourChanged, this, &PageOptionsDesklet::Preview);
 
     auto* grid = new QGridLayout;
-    auto* colourLabel = new QLabel(QStringLiteral("Background Color:"));
+    auto* colourLabel = new QLabel(tr("Background Color:"));
     colourLabel->setBuddy(m_colour);
     grid->addWidget(colourLabel, 0, 0);
     grid->addWidget(m_colour, 0, 1, 1, 2, Qt::AlignLeft);
-    auto* translucencyLabel = new QLabel(QStringLiteral("Translucency:"));
+    auto* translucencyLabel = new QLabel(tr("Translucency:"));
     translucencyLabel->setBuddy(m_translucency);
     grid->addWidget(translucencyLabel, 1, 0);
     grid->addWidget(m_translucency, 1, 1);

@@ -3,6 +3,7 @@
 #include "db/DbCompact.h"
 #include "desktop/OnlineStatusText.h"
 #include "gui/options/DesktopLink.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "platform/OnlineState.h"
 
@@ -16,20 +17,20 @@
 namespace daybrook {
 
 PageOptionsGeneral::PageOptionsGeneral(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("General"), parent), m_context(context),
-      m_compact(new QPushButton), m_status(new QLabel), m_timer(new QTimer(this))
+    : OptionsPage(tr("General"), parent), m_context(context), m_compact(new QPushButton),
+      m_status(new QLabel), m_timer(new QTimer(this))
 {
     const DesktopLink* link = m_context.desktop;
-    m_runAtLogin = MakeCheck(QStringLiteral("Run at login"), "runAtLogin",
-                             QStringLiteral("Run Daybrook minimized when you log in"),
-                             link && link->RunsAtLogin());
+    m_runAtLogin =
+        MakeCheck(tr("Run at login"), "runAtLogin", tr("Run Daybrook minimized when you log in"),
+                  link && link->RunsAtLogin());
     // Without the desktop integration there is no login entry to read or write.
     m_runAtLogin->setEnabled(link != nullptr);
 
-    m_compact->setText(QStringLiteral("Compact Database"));
+    m_compact->setText(tr("Compact Database"));
     m_compact->setObjectName(QStringLiteral("compactDatabase"));
-    m_compact->setToolTip(QStringLiteral("Compact the database for size and efficiency"));
-    auto* explanation = new QLabel(QStringLiteral(
+    m_compact->setToolTip(tr("Compact the database for size and efficiency"));
+    auto* explanation = new QLabel(tr(
         "Compacting the database periodically can improve efficiency and decrease the file size"));
     explanation->setWordWrap(true);
     m_status->setObjectName(QStringLiteral("onlineStatus"));
@@ -59,7 +60,7 @@ void PageOptionsGeneral::Apply()
 
 void PageOptionsGeneral::RefreshStatus()
 {
-    const QString text = QString::fromStdString(OnlineStatusText::For(QueryConnectionState()));
+    const QString text = Translated(OnlineStatusText::Describe(QueryConnectionState()));
     if (m_status->text() != text)
         m_status->setText(text);
 }
@@ -72,9 +73,9 @@ void PageOptionsGeneral::CompactDatabase()
     QApplication::restoreOverrideCursor();
     if (compacted == 0) {
         Prompts().Ask(this,
-                      QStringLiteral("The database could not be compacted.\n\nThe Log "
-                                     "(Ctrl+F11) tells why."),
-                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+                      tr("The database could not be compacted.\n\nThe Log "
+                         "(Ctrl+F11) tells why."),
+                      tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
     }
 }
 

@@ -20,10 +20,16 @@ struct Row {
 
 // In the order of HotKeyText::Actions().
 constexpr Row kRows[HotKeyText::kActionCount] = {
-    {"Open &Interface", "Global Hotkey to Open/Minimize the main application window"},
-    {"Add &Reminder", "Global Hotkey to add a quick reminder"},
-    {"Lock &Desklet", "Global Hotkey to lock/unlock the desklet window"},
-    {"Update &Weather", "Global Hotkey to update weather data"},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsHotKeys", "Open &Interface"),
+     QT_TRANSLATE_NOOP("daybrook::PageOptionsHotKeys",
+                       "Global Hotkey to Open/Minimize the main application window")},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsHotKeys", "Add &Reminder"),
+     QT_TRANSLATE_NOOP("daybrook::PageOptionsHotKeys", "Global Hotkey to add a quick reminder")},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsHotKeys", "Lock &Desklet"),
+     QT_TRANSLATE_NOOP("daybrook::PageOptionsHotKeys",
+                       "Global Hotkey to lock/unlock the desklet window")},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsHotKeys", "Update &Weather"),
+     QT_TRANSLATE_NOOP("daybrook::PageOptionsHotKeys", "Global Hotkey to update weather data")},
 };
 
 constexpr int kLockDeskletRow = 2;
@@ -34,10 +40,10 @@ static_assert(setting::kHotKeys.size() == HotKeyText::kActionCount);
 } // namespace
 
 PageOptionsHotKeys::PageOptionsHotKeys(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Hot Keys"), parent), m_context(context)
+    : OptionsPage(tr("Hot Keys"), parent), m_context(context)
 {
-    auto* explanation = new QLabel(QStringLiteral(
-        "System-wide HotKeys can be used when the application is running, even if minimized"));
+    auto* explanation = new QLabel(
+        tr("System-wide HotKeys can be used when the application is running, even if minimized"));
     explanation->setWordWrap(true);
 
     const DesktopLink* link = m_context.desktop;
@@ -48,17 +54,17 @@ PageOptionsHotKeys::PageOptionsHotKeys(const OptionsContext& context, QWidget* p
         const HotKeyAction& action = HotKeyText::Actions()[static_cast<std::size_t>(i)];
         auto* edit = new HotKeyEdit;
         edit->setObjectName(QString::fromLatin1(action.settingsKey));
-        edit->setToolTip(QString::fromLatin1(kRows[i].tip));
-        auto* label = new QLabel(QString::fromLatin1(kRows[i].label));
+        edit->setToolTip(tr(kRows[i].tip));
+        auto* label = new QLabel(tr(kRows[i].label));
         label->setBuddy(edit);
         label->setToolTip(edit->toolTip());
-        auto* reset = new QPushButton(QStringLiteral("Reset"));
+        auto* reset = new QPushButton(tr("Reset"));
         reset->setObjectName(QStringLiteral("reset") + action.settingsKey);
-        reset->setToolTip(QStringLiteral("Reset this hotkey to the last saved value"));
-        auto* clear = new QPushButton(QStringLiteral("Clear"));
+        reset->setToolTip(tr("Reset this hotkey to the last saved value"));
+        auto* clear = new QPushButton(tr("Clear"));
         clear->setObjectName(QStringLiteral("clear") + action.settingsKey);
-        clear->setToolTip(QStringLiteral(
-            "Clears the hotkey so that no global hotkey is available for this action"));
+        clear->setToolTip(
+            tr("Clears the hotkey so that no global hotkey is available for this action"));
         connect(reset, &QPushButton::clicked, this, [this, i] { Reset(i); });
         connect(clear, &QPushButton::clicked, edit, [edit] { edit->SetValue({}); });
 

@@ -13,30 +13,29 @@ namespace daybrook {
 
 PageOptionsSevere::PageOptionsSevere(const OptionsContext& context, bool balloonsAvailable,
                                      QWidget* parent)
-    : OptionsPage(QStringLiteral("Severe Weather"), parent), m_settings(context.settings)
+    : OptionsPage(tr("Severe Weather"), parent), m_settings(context.settings)
 {
     const SettingsStore& settings = m_settings;
-    m_desklet = MakeCheck(QStringLiteral("Change Desklet's Color:"), "deskletColour",
-                          QStringLiteral("Change the desklet color when there is a severe "
-                                         "weather alert"),
+    m_desklet = MakeCheck(tr("Change Desklet's Color:"), "deskletColour",
+                          tr("Change the desklet color when there is a severe "
+                             "weather alert"),
                           settings.Get(setting::kSevereDesklet));
     m_colour = new ColourButton(settings.Get(setting::kSevereDeskletColour));
     m_colour->setObjectName(QStringLiteral("rgbDesklet"));
-    m_colour->setAccessibleName(QStringLiteral("Desklet color"));
-    m_colour->setToolTip(QStringLiteral(
-        "Set the background color of the desklet when there is a severe weather alert"));
-    m_balloon = MakeCheck(QStringLiteral("Use desktop notifications (tray balloons)"), "balloon",
-                          QStringLiteral("Display severe weather alerts using desktop "
-                                         "notifications (tray balloons)"),
+    m_colour->setAccessibleName(tr("Desklet color"));
+    m_colour->setToolTip(
+        tr("Set the background color of the desklet when there is a severe weather alert"));
+    m_balloon = MakeCheck(tr("Use desktop notifications (tray balloons)"), "balloon",
+                          tr("Display severe weather alerts using desktop "
+                             "notifications (tray balloons)"),
                           settings.Get(setting::kSevereBalloon, balloonsAvailable));
-    m_popup = MakeCheck(QStringLiteral("Pop up a Message Box"), "popup",
-                        QStringLiteral("Use a Popup window to display severe weather alerts"),
+    m_popup = MakeCheck(tr("Pop up a Message Box"), "popup",
+                        tr("Use a Popup window to display severe weather alerts"),
                         settings.Get(setting::kSeverePopup, balloonsAvailable));
-    m_sound = MakeCheck(QStringLiteral("Play Sound:"), "sound",
-                        QStringLiteral("Play a sound when there is a severe weather alert"),
+    m_sound = MakeCheck(tr("Play Sound:"), "sound",
+                        tr("Play a sound when there is a severe weather alert"),
                         settings.Get(setting::kSevereSound));
-    m_soundFile =
-        new SoundChooser(QStringLiteral("Plays this sound when there is a severe weather alert"));
+    m_soundFile = new SoundChooser(tr("Plays this sound when there is a severe weather alert"));
     m_soundFile->setObjectName(QStringLiteral("soundFile"));
     const QString file = QString::fromStdString(settings.Get(setting::kSevereSoundFile));
     m_soundFile->SetFiles(SoundChooser::ShippedSounds(), file);
@@ -52,7 +51,7 @@ PageOptionsSevere::PageOptionsSevere(const OptionsContext& context, bool balloon
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(
-        new QLabel(QStringLiteral("When there is severe weather, perform the following actions:")));
+        new QLabel(tr("When there is severe weather, perform the following actions:")));
     layout->addLayout(grid);
     layout->addStretch(1);
 }

@@ -9,19 +9,19 @@
 namespace daybrook {
 
 PageOptionsTrayIcon::PageOptionsTrayIcon(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Tray Icon"), parent), m_context(context)
+    : OptionsPage(tr("Tray Icon"), parent), m_context(context)
 {
     const SettingsStore& settings = m_context.settings;
-    m_enabled = MakeCheck(QStringLiteral("Enable Tray Icon"), "enabled",
-                          QStringLiteral("Display an icon in the tray to access Daybrook"),
+    m_enabled = MakeCheck(tr("Enable Tray Icon"), "enabled",
+                          tr("Display an icon in the tray to access Daybrook"),
                           settings.Get(setting::kTrayEnabled));
-    m_minToTray = MakeCheck(QStringLiteral("Minimize to tray"), "minToTray",
-                            QStringLiteral("Pressing the minimize button will hide the "
-                                           "application from the taskbar"),
+    m_minToTray = MakeCheck(tr("Minimize to tray"), "minToTray",
+                            tr("Pressing the minimize button will hide the "
+                               "application from the taskbar"),
                             settings.Get(setting::kMinToTray));
-    m_closeToTray = MakeCheck(QStringLiteral("Close button minimizes to tray"), "closeToTray",
-                              QStringLiteral("Pressing the close button will minimize to the "
-                                             "tray instead of exiting"),
+    m_closeToTray = MakeCheck(tr("Close button minimizes to tray"), "closeToTray",
+                              tr("Pressing the close button will minimize to the "
+                                 "tray instead of exiting"),
                               settings.Get(setting::kCloseToTray));
 
     auto* layout = new QVBoxLayout(this);

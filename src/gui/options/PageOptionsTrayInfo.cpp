@@ -5,6 +5,7 @@
 #include "gui/options/DesktopLink.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,7 +19,8 @@ QComboBox* MakeList(const char* name, int index)
 {
     auto* list = new QComboBox;
     list->setObjectName(QString::fromLatin1(name));
-    list->setToolTip(QStringLiteral("The information to display in the tray icon"));
+    list->setToolTip(QCoreApplication::translate("PageOptionsTrayInfo",
+                                                 "The information to display in the tray icon"));
     list->addItems(PageOptionsTrayInfo::ValueNames());
     list->setCurrentIndex(index);
     return list;
@@ -28,15 +30,13 @@ QComboBox* MakeList(const char* name, int index)
 
 QStringList PageOptionsTrayInfo::ValueNames()
 {
-    return {QStringLiteral("None"),           QStringLiteral("Temperature"),
-            QStringLiteral("Feels Like"),     QStringLiteral("Humidity"),
-            QStringLiteral("Barometer"),      QStringLiteral("Visibility"),
-            QStringLiteral("UV Index"),       QStringLiteral("Dew Point"),
-            QStringLiteral("Wind Direction"), QStringLiteral("Wind Speed")};
+    return {tr("None"),           tr("Temperature"), tr("Feels Like"), tr("Humidity"),
+            tr("Barometer"),      tr("Visibility"),  tr("UV Index"),   tr("Dew Point"),
+            tr("Wind Direction"), tr("Wind Speed")};
 }
 
 PageOptionsTrayInfo::PageOptionsTrayInfo(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Tray Icon::Tray Info"), parent), m_context(context),
+    : OptionsPage(tr("Tray Icon::Tray Info"), parent), m_context(context),
       m_colour1(new ColourButton(context.settings.Get(setting::kTrayInfo1Colour))),
       m_colour2(new ColourButton(context.settings.Get(setting::kTrayInfo2Colour)))
 {
@@ -44,17 +44,17 @@ PageOptionsTrayInfo::PageOptionsTrayInfo(const OptionsContext& context, QWidget*
     m_info1 = MakeList("info1", settings.Get(setting::kTrayInfo1));
     m_info2 = MakeList("info2", settings.Get(setting::kTrayInfo2));
     m_colour1->setObjectName(QStringLiteral("rgbInfo1"));
-    m_colour1->setAccessibleName(QStringLiteral("Line 1 color"));
-    m_colour1->setToolTip(QStringLiteral("The color of the first line of information"));
+    m_colour1->setAccessibleName(tr("Line 1 color"));
+    m_colour1->setToolTip(tr("The color of the first line of information"));
     m_colour2->setObjectName(QStringLiteral("rgbInfo2"));
-    m_colour2->setAccessibleName(QStringLiteral("Line 2 color"));
-    m_colour2->setToolTip(QStringLiteral("The color of the second line of information"));
+    m_colour2->setAccessibleName(tr("Line 2 color"));
+    m_colour2->setToolTip(tr("The color of the second line of information"));
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Line 1:")), 0, 0);
+    grid->addWidget(new QLabel(tr("Line 1:")), 0, 0);
     grid->addWidget(m_info1, 0, 1);
     grid->addWidget(m_colour1, 0, 2);
-    grid->addWidget(new QLabel(QStringLiteral("Line 2:")), 1, 0);
+    grid->addWidget(new QLabel(tr("Line 2:")), 1, 0);
     grid->addWidget(m_info2, 1, 1);
     grid->addWidget(m_colour2, 1, 2);
     grid->setColumnStretch(3, 1);

@@ -23,17 +23,27 @@ struct Box {
 
 // The order of the boxes on the page.
 constexpr Box kBoxes[] = {
-    {"Temperature", "temperature", &TrayTipChoices::temperature},
-    {"Feels Like", "feelsLike", &TrayTipChoices::feelsLike},
-    {"Conditions", "conditions", &TrayTipChoices::conditions},
-    {"Humidity", "humidity", &TrayTipChoices::humidity},
-    {"Barometer", "barometer", &TrayTipChoices::barometer},
-    {"Location", "location", &TrayTipChoices::location},
-    {"Visibility", "visibility", &TrayTipChoices::visibility},
-    {"UV Index", "uvIndex", &TrayTipChoices::uvIndex},
-    {"Dew Point", "dewPoint", &TrayTipChoices::dewPoint},
-    {"Wind", "wind", &TrayTipChoices::wind},
-    {"Sun Rise/Set", "sunTimes", &TrayTipChoices::sunTimes},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Temperature"), "temperature",
+     &TrayTipChoices::temperature},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Feels Like"), "feelsLike",
+     &TrayTipChoices::feelsLike},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Conditions"), "conditions",
+     &TrayTipChoices::conditions},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Humidity"), "humidity",
+     &TrayTipChoices::humidity},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Barometer"), "barometer",
+     &TrayTipChoices::barometer},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Location"), "location",
+     &TrayTipChoices::location},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Visibility"), "visibility",
+     &TrayTipChoices::visibility},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "UV Index"), "uvIndex",
+     &TrayTipChoices::uvIndex},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Dew Point"), "dewPoint",
+     &TrayTipChoices::dewPoint},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Wind"), "wind", &TrayTipChoices::wind},
+    {QT_TRANSLATE_NOOP("daybrook::PageOptionsTrayTips", "Sun Rise/Set"), "sunTimes",
+     &TrayTipChoices::sunTimes},
 };
 
 // The edit box is one line: line breaks are written as backslash-n, as the format allows.
@@ -47,8 +57,8 @@ QString OneLine(QString format)
 } // namespace
 
 PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Tray Icon::Tray Tips"), parent), m_context(context),
-      m_format(new QLineEdit), m_example(new QLabel(QStringLiteral("[Example]"))),
+    : OptionsPage(tr("Tray Icon::Tray Tips"), parent), m_context(context), m_format(new QLineEdit),
+      m_example(new QLabel(QStringLiteral("[Example]"))),
       m_count(new QLabel(QStringLiteral("[est]"))),
       // The tray says how much its tooltip holds; without one, the short limit.
       m_tipLimit(context.tray && context.tray->IsCreated() ? TrayIcon::TooltipLimit() : 64)
@@ -59,36 +69,35 @@ PageOptionsTrayTips::PageOptionsTrayTips(const OptionsContext& context, QWidget*
     auto* grid = new QGridLayout;
     for (int i = 0; i < kBoxCount; ++i) {
         const Box& box = kBoxes[i];
-        QCheckBox* check = MakeCheck(
-            QString::fromLatin1(box.text), box.name,
-            QStringLiteral("The information to display when you hover your mouse over the tray "
-                           "icon."),
-            choices.*box.choice);
+        QCheckBox* check =
+            MakeCheck(tr(box.text), box.name,
+                      tr("The information to display when you hover your mouse over the tray "
+                         "icon."),
+                      choices.*box.choice);
         connect(check, &QCheckBox::toggled, this, &PageOptionsTrayTips::OnBoxToggled);
         grid->addWidget(check, i / 3, i % 3);
         m_boxes[static_cast<std::size_t>(i)] = check;
     }
 
     m_format->setObjectName(QStringLiteral("tipFormat"));
-    m_format->setAccessibleName(QStringLiteral("Tooltip format"));
-    m_format->setToolTip(
-        QStringLiteral("Allows you to fine-tune the text and format of the tooltip text"));
+    m_format->setAccessibleName(tr("Tooltip format"));
+    m_format->setToolTip(tr("Allows you to fine-tune the text and format of the tooltip text"));
     m_format->setText(OneLine(QString::fromStdString(stored)));
     m_example->setObjectName(QStringLiteral("tipExample"));
     m_example->setToolTip(
-        QStringLiteral("Uses current weather data to display what the tooltip would display"));
+        tr("Uses current weather data to display what the tooltip would display"));
     m_example->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_example->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_example->setMinimumHeight(m_example->fontMetrics().lineSpacing() * 4 + 6);
     m_example->setWordWrap(true);
     m_example->setTextFormat(Qt::PlainText);
     m_count->setObjectName(QStringLiteral("tipCount"));
-    m_count->setToolTip(QStringLiteral(
-        "Estimated/Max number of characters; actual number depends on weather data"));
+    m_count->setToolTip(
+        tr("Estimated/Max number of characters; actual number depends on weather data"));
     connect(m_format, &QLineEdit::textChanged, this, &PageOptionsTrayTips::UpdateExample);
 
     auto* countRow = new QHBoxLayout;
-    countRow->addWidget(new QLabel(QStringLiteral("Estimated Characters:")));
+    countRow->addWidget(new QLabel(tr("Estimated Characters:")));
     countRow->addWidget(m_count);
     countRow->addStretch(1);
 

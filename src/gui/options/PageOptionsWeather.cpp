@@ -14,53 +14,49 @@
 namespace daybrook {
 
 PageOptionsWeather::PageOptionsWeather(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Weather"), parent), m_context(context), m_period(new QComboBox)
+    : OptionsPage(tr("Weather"), parent), m_context(context), m_period(new QComboBox)
 {
-    auto* location = new QPushButton(QStringLiteral("Set Location..."));
+    auto* location = new QPushButton(tr("Set Location..."));
     location->setObjectName(QStringLiteral("setLocation"));
     location->setToolTip(
-        QStringLiteral("Select the city for weather information or disable weather retrieval"));
+        tr("Select the city for weather information or disable weather retrieval"));
     connect(location, &QPushButton::clicked, this, [this] {
         if (m_context.chooseLocation)
             m_context.chooseLocation();
     });
 
     m_period->setObjectName(QStringLiteral("updateTime"));
-    m_period->setToolTip(
-        QStringLiteral("Specify how often weather data is retrieved automatically"));
-    m_period->addItems({QStringLiteral("Manual"), QStringLiteral("30"), QStringLiteral("45"),
+    m_period->setToolTip(tr("Specify how often weather data is retrieved automatically"));
+    m_period->addItems({tr("Manual"), QStringLiteral("30"), QStringLiteral("45"),
                         QStringLiteral("60"), QStringLiteral("90"), QStringLiteral("120")});
     const SettingsStore& settings = m_context.settings;
     const int minutes = settings.Get(setting::kUpdateTime);
-    const QString shown = minutes == 0 ? QStringLiteral("Manual") : QString::number(minutes);
+    const QString shown = minutes == 0 ? tr("Manual") : QString::number(minutes);
     if (m_period->findText(shown) < 0)
         m_period->addItem(shown); // a period set by hand stays as it is
     m_period->setCurrentText(shown);
 
-    m_metric =
-        MakeCheck(QStringLiteral("Use Metric System (will require weather update)"), "metric",
-                  QStringLiteral("Check to display Metric units, or unchecked for "
-                                 "Imperial units"),
-                  settings.Get(setting::kMetric));
-    m_startUpdate = MakeCheck(
-        QStringLiteral("Update Weather on startup, if update time has passed"), "startUpdate",
-        QStringLiteral("Uncheck to prevent weather data from being retrieved immediately on "
-                       "startup"),
-        settings.Get(setting::kStartUpdate));
-    m_forecast = MakeCheck(QStringLiteral("Update Forecasts"), "forecast",
-                           QStringLiteral("Retrieve weather forecasts"),
+    m_metric = MakeCheck(tr("Use Metric System (will require weather update)"), "metric",
+                         tr("Check to display Metric units, or unchecked for "
+                            "Imperial units"),
+                         settings.Get(setting::kMetric));
+    m_startUpdate =
+        MakeCheck(tr("Update Weather on startup, if update time has passed"), "startUpdate",
+                  tr("Uncheck to prevent weather data from being retrieved immediately on "
+                     "startup"),
+                  settings.Get(setting::kStartUpdate));
+    m_forecast = MakeCheck(tr("Update Forecasts"), "forecast", tr("Retrieve weather forecasts"),
                            settings.Get(setting::kWeatherForecast));
-    m_detailed = MakeCheck(QStringLiteral("Update Detailed Forecasts"), "detailed",
-                           QStringLiteral("Retrieve detailed forecasts"),
-                           settings.Get(setting::kWeatherDetailed));
-    m_hourly = MakeCheck(QStringLiteral("Update Hourly Forecasts"), "hourly",
-                         QStringLiteral("Retrieve hourly forecasts"),
+    m_detailed =
+        MakeCheck(tr("Update Detailed Forecasts"), "detailed", tr("Retrieve detailed forecasts"),
+                  settings.Get(setting::kWeatherDetailed));
+    m_hourly = MakeCheck(tr("Update Hourly Forecasts"), "hourly", tr("Retrieve hourly forecasts"),
                          settings.Get(setting::kWeatherHourly));
 
     auto* periodRow = new QHBoxLayout;
-    periodRow->addWidget(new QLabel(QStringLiteral("Update Weather every")));
+    periodRow->addWidget(new QLabel(tr("Update Weather every")));
     periodRow->addWidget(m_period);
-    periodRow->addWidget(new QLabel(QStringLiteral("Minutes")));
+    periodRow->addWidget(new QLabel(tr("Minutes")));
     periodRow->addStretch(1);
 
     auto* locationRow = new QHBoxLayout;

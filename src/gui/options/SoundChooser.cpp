@@ -21,10 +21,10 @@ SoundChooser::SoundChooser(const QString& listTip, QWidget* parent)
     m_list->setMinimumContentsLength(18);
     m_browse->setObjectName(QStringLiteral("findSound"));
     m_browse->setText(QStringLiteral("..."));
-    m_browse->setToolTip(QStringLiteral("Browse for a wav file"));
+    m_browse->setToolTip(tr("Browse for a wav file"));
     m_play->setObjectName(QStringLiteral("playSound"));
     m_play->setText(QStringLiteral(">"));
-    m_play->setToolTip(QStringLiteral("Play the selected sound file"));
+    m_play->setToolTip(tr("Play the selected sound file"));
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -70,9 +70,9 @@ void SoundChooser::Select(const QString& file)
 void SoundChooser::Browse()
 {
     int filter = 0;
-    const QString chosen = Prompts().OpenFile(this, QStringLiteral("Find Sound"),
+    const QString chosen = Prompts().OpenFile(this, tr("Find Sound"),
                                               QString::fromStdString(ProgramFolder()) + "/Sounds/",
-                                              {QStringLiteral("Sound files (*.wav)")}, filter);
+                                              {tr("Sound files (*.wav)")}, filter);
     if (!chosen.isEmpty())
         Select(chosen);
 }

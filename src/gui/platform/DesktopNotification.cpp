@@ -38,7 +38,8 @@ QDBusMessage NotifyCall(const QString& title, const QString& text, const QString
     QDBusMessage call = QDBusMessage::createMethodCall(
         QString::fromLatin1(DesktopNotification::kService),
         QString::fromLatin1(DesktopNotification::kPath),
-        QString::fromLatin1(DesktopNotification::kService), QStringLiteral("Notify"));
+        QString::fromLatin1(DesktopNotification::kService),
+        QCoreApplication::translate("DesktopNotification", "Notify"));
     call << QStringLiteral("Daybrook") << 0u << QStringLiteral("dialog-information") << title
          << text << actions << hints << timeoutMs;
     return call;

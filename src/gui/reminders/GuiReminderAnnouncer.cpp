@@ -11,6 +11,7 @@
 #include "platform/Text.h"
 #include "reminders/ReminderStore.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 namespace daybrook {
@@ -53,10 +54,15 @@ void GuiReminderAnnouncer::ShowBalloon(const ReminderEntry& alarm, const std::st
         DesktopNotification::Request request;
         request.title = QString::fromStdString(title);
         request.text = QString::fromStdString(text);
-        request.actions = {{QStringLiteral("default"), QStringLiteral("Open")},
-                           {QStringLiteral("snooze-5"), QStringLiteral("Snooze 5 minutes")},
-                           {QStringLiteral("snooze-15"), QStringLiteral("Snooze 15 minutes")},
-                           {QStringLiteral("dismiss"), QStringLiteral("Dismiss")}};
+        request.actions = {
+            {QStringLiteral("default"),
+             QCoreApplication::translate("GuiReminderAnnouncer", "Open")},
+            {QStringLiteral("snooze-5"),
+             QCoreApplication::translate("GuiReminderAnnouncer", "Snooze 5 minutes")},
+            {QStringLiteral("snooze-15"),
+             QCoreApplication::translate("GuiReminderAnnouncer", "Snooze 15 minutes")},
+            {QStringLiteral("dismiss"),
+             QCoreApplication::translate("GuiReminderAnnouncer", "Dismiss")}};
         request.critical = true;
         request.timeoutMs = 0;
         const QPointer<QWidget> owner = m_owner;

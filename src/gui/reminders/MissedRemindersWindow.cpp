@@ -25,18 +25,18 @@ MissedRemindersWindow::MissedRemindersWindow(ReminderStore& store, SettingsStore
       m_minutes(new SnoozeChoice(settings, this))
 {
     setObjectName(QStringLiteral("missedReminders"));
-    setWindowTitle(QStringLiteral("Missed Reminders"));
+    setWindowTitle(tr("Missed Reminders"));
     m_list->setObjectName(QStringLiteral("list"));
-    m_list->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Reminder")});
+    m_list->setHeaderLabels({tr("Time"), tr("Reminder")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->header()->setStretchLastSection(true);
     m_list->setColumnWidth(0, 150);
 
-    auto* snooze = new QPushButton(QStringLiteral("Snooze"), this);
+    auto* snooze = new QPushButton(tr("Snooze"), this);
     snooze->setObjectName(QStringLiteral("snooze"));
     snooze->setAutoDefault(false);
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
     connect(snooze, &QPushButton::clicked, this, &MissedRemindersWindow::SnoozeSelected);

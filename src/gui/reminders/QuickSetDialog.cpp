@@ -1,6 +1,7 @@
 #include "gui/reminders/QuickSetDialog.h"
 
 #include "base/SettingsStore.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/SoundPicker.h"
 #include "platform/Clock.h"
@@ -25,21 +26,21 @@ QuickSetDialog::QuickSetDialog(Mode mode, ReminderStore& reminders, SettingsStor
     : QDialog(parent), m_mode(mode), m_reminders(reminders), m_text(new QLineEdit(this)),
       m_hours(new QSpinBox(this)), m_minutes(new QSpinBox(this)), m_time(new QTimeEdit(this)),
       m_sound(new SoundPicker(settings, this)), m_currentTime(new QLabel(this)),
-      m_reminderTimeLabel(new QLabel(QStringLiteral("Reminder Time:"), this)),
-      m_reminderTime(new QLabel(this)), m_ok(nullptr), m_timer(new QTimer(this))
+      m_reminderTimeLabel(new QLabel(tr("Reminder Time:"), this)), m_reminderTime(new QLabel(this)),
+      m_ok(nullptr), m_timer(new QTimer(this))
 {
-    setWindowTitle(QStringLiteral("Reminder: Quick Set"));
+    setWindowTitle(tr("Reminder: Quick Set"));
     setObjectName(QStringLiteral("quickSetDialog"));
 
     m_text->setObjectName(QStringLiteral("reminder"));
     m_text->setMaxLength(kMaxTextChars);
-    m_text->setText(description.isEmpty() ? QStringLiteral("Reminder!") : description);
+    m_text->setText(description.isEmpty() ? tr("Reminder!") : description);
     m_hours->setObjectName(QStringLiteral("hours"));
     m_hours->setRange(0, 23);
     m_minutes->setObjectName(QStringLiteral("minutes"));
     m_minutes->setRange(0, 59);
     m_time->setObjectName(QStringLiteral("time"));
-    m_time->setDisplayFormat(QStringLiteral("h:mm AP"));
+    m_time->setDisplayFormat(LocalTimeFormat(QStringLiteral("h:mm AP")));
     // Numbers of two digits and a time need no more room than a few characters.
     const int digits = fontMetrics().horizontalAdvance(QStringLiteral("00:00 AM"));
     m_hours->setMaximumWidth(digits);
@@ -57,12 +58,12 @@ QuickSetDialog::QuickSetDialog(Mode mode, ReminderStore& reminders, SettingsStor
     m_ok->setObjectName(QStringLiteral("ok"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("&Reminder:"), m_text);
-    form->addRow(QStringLiteral("&Hours:"), m_hours);
-    form->addRow(QStringLiteral("&Minutes:"), m_minutes);
-    form->addRow(QStringLiteral("&Time:"), m_time);
-    form->addRow(QStringLiteral("&Sound:"), m_sound);
-    form->addRow(QStringLiteral("Current Time:"), m_currentTime);
+    form->addRow(tr("&Reminder:"), m_text);
+    form->addRow(tr("&Hours:"), m_hours);
+    form->addRow(tr("&Minutes:"), m_minutes);
+    form->addRow(tr("&Time:"), m_time);
+    form->addRow(tr("&Sound:"), m_sound);
+    form->addRow(tr("Current Time:"), m_currentTime);
     form->addRow(m_reminderTimeLabel, m_reminderTime);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -168,8 +169,8 @@ void QuickSetDialog::accept()
             QuickSet::Record(Target(), Description().toStdString(), Sound().toStdString());
         if (!m_reminders.Add(record)) {
             // Nothing typed is lost: the dialog stays open with the values.
-            Prompts().Ask(this, QStringLiteral("The reminder could not be saved."),
-                          QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+            Prompts().Ask(this, tr("The reminder could not be saved."), tr("Error"),
+                          Prompter::Buttons::Ok, Prompter::Icon::Error);
             return;
         }
     }

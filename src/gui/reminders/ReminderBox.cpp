@@ -14,7 +14,7 @@ ReminderBox::ReminderBox(const QString& text, SettingsStore& settings, QWidget* 
     : QDialog(parent), m_minutes(new SnoozeChoice(settings, this))
 {
     setObjectName(QStringLiteral("reminderBox"));
-    setWindowTitle(QStringLiteral("Reminder"));
+    setWindowTitle(tr("Reminder"));
     auto* icon = new QLabel(this);
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(size, size));
@@ -24,10 +24,10 @@ ReminderBox::ReminderBox(const QString& text, SettingsStore& settings, QWidget* 
     message->setWordWrap(true);
     message->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
-    auto* snooze = new QPushButton(QStringLiteral("Snooze"), this);
+    auto* snooze = new QPushButton(tr("Snooze"), this);
     snooze->setObjectName(QStringLiteral("snooze"));
     snooze->setAutoDefault(false);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -1,6 +1,7 @@
 #include "gui/reminders/ReminderEditorDialog.h"
 
 #include "base/SettingsStore.h"
+#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/SoundPicker.h"
@@ -16,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -28,20 +30,15 @@ namespace {
 
 struct WeekdayBox {
     const char* name;
-    const char* text;
     int bit;
 };
-// In the order of the form: Monday first, Sunday last.
+// In the order of the form: Monday first, Sunday last, as Qt numbers the days (the box's text is
+// the locale's name of day i + 1).
 constexpr WeekdayBox kWeekdayBoxes[7] = {
-    {"monday", "Monday", kMondayBit},          {"tuesday", "Tuesday", kTuesdayBit},
-    {"wednesday", "Wednesday", kWednesdayBit}, {"thursday", "Thursday", kThursdayBit},
-    {"friday", "Friday", kFridayBit},          {"saturday", "Saturday", kSaturdayBit},
-    {"sunday", "Sunday", kSundayBit},
+    {"monday", kMondayBit},     {"tuesday", kTuesdayBit}, {"wednesday", kWednesdayBit},
+    {"thursday", kThursdayBit}, {"friday", kFridayBit},   {"saturday", kSaturdayBit},
+    {"sunday", kSundayBit},
 };
-
-const char* const kMonthNames[12] = {"January",   "February", "March",    "April",
-                                     "May",       "June",     "July",     "August",
-                                     "September", "October",  "November", "December"};
 
 } // namespace
 
@@ -49,26 +46,26 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
                                            int id, QWidget* parent)
     : QDialog(parent), m_reminders(reminders), m_settings(settings), m_id(id),
       m_description(new QLineEdit(this)), m_date(new QDateEdit(this)),
-      m_dayLabel(new QLabel(QStringLiteral("Day:"), this)), m_day(new QLineEdit(this)),
-      m_monthLabel(new QLabel(QStringLiteral("Month:"), this)), m_month(new QComboBox(this)),
-      m_time(new QTimeEdit(this)),
-      m_quickSet(new QPushButton(QStringLiteral("&Quick Set..."), this)),
+      m_dayLabel(new QLabel(tr("Day:"), this)), m_day(new QLineEdit(this)),
+      m_monthLabel(new QLabel(tr("Month:"), this)), m_month(new QComboBox(this)),
+      m_time(new QTimeEdit(this)), m_quickSet(new QPushButton(tr("&Quick Set..."), this)),
       m_sound(new SoundPicker(settings, this)),
-      m_display(new QCheckBox(QStringLiteral("Display on Calendar Interface"), this))
+      m_display(new QCheckBox(tr("Display on Calendar Interface"), this))
 {
-    setWindowTitle(QStringLiteral("Edit Reminder"));
+    setWindowTitle(tr("Edit Reminder"));
     setObjectName(QStringLiteral("reminderEditor"));
 
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setMaxLength(kMaxTextChars);
-    m_description->setText(QStringLiteral("Reminder!"));
+    m_description->setText(tr("Reminder!"));
 
-    auto* repeat = new QGroupBox(QStringLiteral("Repeat"), this);
+    auto* repeat = new QGroupBox(tr("Repeat"), this);
     auto* grid = new QGridLayout(repeat);
-    const char* kindTexts[] = {"&Once", "&Daily", "&Weekly", "&Monthly", "&Yearly"};
+    const char* kindTexts[] = {QT_TR_NOOP("&Once"), QT_TR_NOOP("&Daily"), QT_TR_NOOP("&Weekly"),
+                               QT_TR_NOOP("&Monthly"), QT_TR_NOOP("&Yearly")};
     const char* kindNames[] = {"once", "daily", "weekly", "monthly", "yearly"};
     for (int i = 0; i < 5; ++i) {
-        m_kinds[i] = new QRadioButton(QString::fromLatin1(kindTexts[i]), repeat);
+        m_kinds[i] = new QRadioButton(tr(kindTexts[i]), repeat);
         m_kinds[i]->setObjectName(QString::fromLatin1(kindNames[i]));
         grid->addWidget(m_kinds[i], i, 0);
         connect(m_kinds[i], &QRadioButton::toggled, this, [this](bool on) {
@@ -78,7 +75,7 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     }
     m_date->setObjectName(QStringLiteral("date"));
     m_date->setCalendarPopup(true);
-    m_date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    m_date->setDisplayFormat(LocalDateFormat(QStringLiteral("M/d/yyyy")));
     grid->addWidget(m_date, 0, 1, Qt::AlignLeft);
 
     // The weekday boxes and the day and month share the place below the date.
@@ -87,7 +84,7 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     auto* weekGrid = new QGridLayout(weekdays);
     weekGrid->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 7; ++i) {
-        m_weekdays[i] = new QCheckBox(QString::fromLatin1(kWeekdayBoxes[i].text), weekdays);
+        m_weekdays[i] = new QCheckBox(QLocale().dayName(i + 1), weekdays);
         m_weekdays[i]->setObjectName(QString::fromLatin1(kWeekdayBoxes[i].name));
         weekGrid->addWidget(m_weekdays[i], i / 4, i % 4);
     }
@@ -103,8 +100,8 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     m_day->setMaximumWidth(m_day->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
     m_monthLabel->setObjectName(QStringLiteral("monthLabel"));
     m_month->setObjectName(QStringLiteral("month"));
-    for (const char* name : kMonthNames)
-        m_month->addItem(QString::fromLatin1(name));
+    for (int month = 1; month <= 12; ++month)
+        m_month->addItem(QLocale().standaloneMonthName(month));
     dayGrid->addWidget(m_dayLabel, 0, 0);
     dayGrid->addWidget(m_day, 0, 1, Qt::AlignLeft);
     dayGrid->addWidget(m_monthLabel, 1, 0);
@@ -113,12 +110,12 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     grid->setColumnStretch(1, 1);
 
     m_time->setObjectName(QStringLiteral("time"));
-    m_time->setDisplayFormat(QStringLiteral("h:mm AP"));
+    m_time->setDisplayFormat(LocalTimeFormat(QStringLiteral("h:mm AP")));
     m_quickSet->setObjectName(QStringLiteral("quickSet"));
-    m_quickSet->setToolTip(QStringLiteral("Access the QuickSet Reminder dialog"));
+    m_quickSet->setToolTip(tr("Access the QuickSet Reminder dialog"));
     m_quickSet->setAutoDefault(false);
     auto* timeRow = new QHBoxLayout;
-    auto* timeLabel = new QLabel(QStringLiteral("Time:"), this);
+    auto* timeLabel = new QLabel(tr("Time:"), this);
     timeLabel->setBuddy(m_time);
     timeRow->addWidget(timeLabel);
     timeRow->addWidget(m_time);
@@ -126,11 +123,11 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     timeRow->addStretch(1);
 
     auto* soundRow = new QHBoxLayout;
-    soundRow->addWidget(new QLabel(QStringLiteral("Sound File:"), this));
+    soundRow->addWidget(new QLabel(tr("Sound File:"), this));
     soundRow->addWidget(m_sound, 1);
 
     m_display->setObjectName(QStringLiteral("display"));
-    m_display->setToolTip(QStringLiteral("Display this reminder on the main Calendar"));
+    m_display->setToolTip(tr("Display this reminder on the main Calendar"));
     m_display->setChecked(true);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -138,7 +135,7 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     buttons->setCenterButtons(true);
 
     auto* layout = new QVBoxLayout(this);
-    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
+    auto* descriptionLabel = new QLabel(tr("Description:"), this);
     descriptionLabel->setBuddy(m_description);
     layout->addWidget(descriptionLabel);
     layout->addWidget(m_description);
@@ -263,8 +260,8 @@ void ReminderEditorDialog::accept()
     const ReminderForm form = Form();
     const std::string problem = form.Check(Clock::Now());
     if (!problem.empty()) {
-        Prompts().Ask(this, QString::fromStdString(problem), QStringLiteral("Error"),
-                      Prompter::Buttons::Ok, Prompter::Icon::Error);
+        Prompts().Ask(this, QString::fromStdString(problem), tr("Error"), Prompter::Buttons::Ok,
+                      Prompter::Icon::Error);
         return;
     }
     ReminderRecord record = form.ToRecord();
@@ -272,8 +269,8 @@ void ReminderEditorDialog::accept()
     m_sound->Remember();
     if (!stored) {
         // Nothing typed is lost: the dialog stays open with the values.
-        Prompts().Ask(this, QStringLiteral("The reminder could not be saved."),
-                      QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+        Prompts().Ask(this, tr("The reminder could not be saved."), tr("Error"),
+                      Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
     m_id = record.id;

@@ -59,17 +59,16 @@ const QString& ReminderListModel::Text(int row, int column) const
     RowTexts& shown = m_texts[static_cast<std::size_t>(row)];
     if (!shown.made) {
         const ReminderEntry& entry = m_entries[static_cast<std::size_t>(row)];
-        shown.texts[kDisplayColumn] = (entry.flags & ReminderEntry::kShowOnCalendar)
-                                          ? QStringLiteral("Yes")
-                                          : QStringLiteral("No");
+        shown.texts[kDisplayColumn] =
+            (entry.flags & ReminderEntry::kShowOnCalendar) ? tr("Yes") : tr("No");
         shown.texts[kNextColumn] = QString::fromStdString(entry.NextActiveText(m_now));
         shown.texts[kRecurColumn] = QString::fromStdString(entry.RecurrenceText());
         shown.texts[kTimeColumn] = QString::fromStdString(entry.TimeText());
         shown.texts[kDescriptionColumn] = QString::fromStdString(entry.text);
         // The snooze is an alarm of its own: the reminder's next time stays as it is.
         if (const CalDateTime* until = m_store.SnoozedUntil(entry.id))
-            shown.texts[kDescriptionColumn] += QStringLiteral(" (Snoozed until %1)")
-                                                   .arg(QString::fromStdString(until->TimeText()));
+            shown.texts[kDescriptionColumn] +=
+                tr(" (Snoozed until %1)").arg(QString::fromStdString(until->TimeText()));
         shown.made = true;
     }
     return shown.texts[static_cast<std::size_t>(column)];
@@ -77,12 +76,13 @@ const QString& ReminderListModel::Text(int row, int column) const
 
 QVariant ReminderListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    static const char* const kHeaders[kColumnCount] = {"Enable", "Display", "Next Active Time",
-                                                       "Recur",  "Time",    "Description"};
+    static const char* const kHeaders[kColumnCount] = {
+        QT_TR_NOOP("Enable"), QT_TR_NOOP("Display"), QT_TR_NOOP("Next Active Time"),
+        QT_TR_NOOP("Recur"),  QT_TR_NOOP("Time"),    QT_TR_NOOP("Description")};
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
         section >= kColumnCount)
         return {};
-    return QString::fromLatin1(kHeaders[section]);
+    return tr(kHeaders[section]);
 }
 
 Qt::ItemFlags ReminderListModel::flags(const QModelIndex& index) const

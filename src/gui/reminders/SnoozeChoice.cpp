@@ -8,10 +8,10 @@ SnoozeChoice::SnoozeChoice(SettingsStore& settings, QWidget* parent)
     : QComboBox(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("snoozeMinutes"));
-    setToolTip(QStringLiteral("How long to snooze"));
+    setToolTip(tr("How long to snooze"));
     const int last = m_settings.Get(setting::kSnoozeMinutes);
     for (const int minutes : kChoices) {
-        addItem(QStringLiteral("%1 minutes").arg(minutes), minutes);
+        addItem(tr("%n minutes", nullptr, minutes), minutes);
         if (minutes == last)
             setCurrentIndex(count() - 1);
     }

@@ -28,9 +28,9 @@ SoundPicker::SoundPicker(SettingsStore& settings, QWidget* parent)
         m_sound->addItem(QString::fromStdString(path));
 
     m_browse->setObjectName(QStringLiteral("browse"));
-    m_browse->setToolTip(QStringLiteral("Browse for a wav file"));
+    m_browse->setToolTip(tr("Browse for a wav file"));
     m_play->setObjectName(QStringLiteral("play"));
-    m_play->setToolTip(QStringLiteral("Play the selected sound file"));
+    m_play->setToolTip(tr("Play the selected sound file"));
     for (QPushButton* button : {m_browse, m_play}) {
         button->setAutoDefault(false);
         button->setFixedWidth(button->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
@@ -72,8 +72,7 @@ void SoundPicker::Browse()
         current.isEmpty() ? QString::fromStdString(ProgramFolder() + "/Sounds/") : current;
     int filter = 0;
     const QString chosen = Prompts().OpenFile(
-        this, QStringLiteral("Find Sound"), start,
-        {QStringLiteral("Sound files (*.wav)"), QStringLiteral("All files (*.*)")}, filter);
+        this, tr("Find Sound"), start, {tr("Sound files (*.wav)"), tr("All files (*.*)")}, filter);
     if (!chosen.isEmpty())
         SetSound(chosen);
 }

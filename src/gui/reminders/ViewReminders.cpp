@@ -38,32 +38,31 @@ ViewReminders::ViewReminders(ReminderStore& reminders, SettingsStore& settings, 
     : AppView(parent), m_store(reminders), m_settings(settings), m_theme(theme),
       m_rows(new ReminderListModel(reminders, this)),
       m_shown(new ReminderFilterModel(*m_rows, this)),
-      m_showOneTime(new QCheckBox(QStringLiteral("Show One-Time Reminders"), this)),
-      m_showRecurring(new QCheckBox(QStringLiteral("Show Recurring Reminders"), this)),
-      m_add(new QPushButton(QStringLiteral("Add..."), this)),
-      m_edit(new QPushButton(QStringLiteral("Edit..."), this)),
-      m_delete(new QPushButton(QStringLiteral("Delete..."), this)), m_list(new QTreeView(this)),
+      m_showOneTime(new QCheckBox(tr("Show One-Time Reminders"), this)),
+      m_showRecurring(new QCheckBox(tr("Show Recurring Reminders"), this)),
+      m_add(new QPushButton(tr("Add..."), this)), m_edit(new QPushButton(tr("Edit..."), this)),
+      m_delete(new QPushButton(tr("Delete..."), this)), m_list(new QTreeView(this)),
       m_alarmTimer(new QTimer(this)), m_announceTimer(new QTimer(this)),
       m_announcer(this, reminders, settings)
 {
     setObjectName(QStringLiteral("remindersView"));
     m_showOneTime->setObjectName(QStringLiteral("showOneTime"));
-    m_showOneTime->setToolTip(QStringLiteral("Filter list to show/hide one-time reminders"));
+    m_showOneTime->setToolTip(tr("Filter list to show/hide one-time reminders"));
     m_showOneTime->setChecked(true);
     m_showRecurring->setObjectName(QStringLiteral("showRecurring"));
-    m_showRecurring->setToolTip(QStringLiteral("Filter list to show/hide recurring reminders"));
+    m_showRecurring->setToolTip(tr("Filter list to show/hide recurring reminders"));
     m_showRecurring->setChecked(true);
     m_add->setObjectName(QStringLiteral("add"));
-    m_add->setToolTip(QStringLiteral("Add a new Reminder"));
+    m_add->setToolTip(tr("Add a new Reminder"));
     m_edit->setObjectName(QStringLiteral("edit"));
-    m_edit->setToolTip(QStringLiteral("Edit the selected Reminder"));
+    m_edit->setToolTip(tr("Edit the selected Reminder"));
     m_delete->setObjectName(QStringLiteral("delete"));
-    m_delete->setToolTip(QStringLiteral("Delete the selected Reminder(s)"));
+    m_delete->setToolTip(tr("Delete the selected Reminder(s)"));
     for (QPushButton* button : {m_add, m_edit, m_delete})
         button->setAutoDefault(false);
 
     m_list->setObjectName(QStringLiteral("list"));
-    m_list->setAccessibleName(QStringLiteral("Reminders"));
+    m_list->setAccessibleName(tr("Reminders"));
     m_list->setModel(m_shown);
     m_list->setRootIsDecorated(false);
     m_list->setItemsExpandable(false);
@@ -236,9 +235,8 @@ void ViewReminders::DeleteSelected()
     const std::vector<int> rows = SelectedSourceRows();
     if (rows.empty())
         return;
-    if (Prompts().Ask(this,
-                      QStringLiteral("Are you sure you want to delete the selected reminder(s)?"),
-                      QStringLiteral("Delete?"), Prompter::Buttons::OkCancel,
+    if (Prompts().Ask(this, tr("Are you sure you want to delete the selected reminder(s)?"),
+                      tr("Delete?"), Prompter::Buttons::OkCancel,
                       Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
     std::vector<int> ids;
@@ -289,7 +287,7 @@ void ViewReminders::OnDoubleClicked(const QModelIndex& index)
 
 std::unique_ptr<QMenu> ViewReminders::BuildContextMenu()
 {
-    auto menu = std::make_unique<QMenu>(QStringLiteral("Reminder"));
+    auto menu = std::make_unique<QMenu>(tr("Reminder"));
     const bool selected = m_list->selectionModel()->hasSelection();
     const auto add = [&](const QString& text, ListAction action, bool enabled) {
         QAction* item = menu->addAction(text);
@@ -297,16 +295,14 @@ std::unique_ptr<QMenu> ViewReminders::BuildContextMenu()
         connect(item, &QAction::triggered, this, [this, action] { RunAction(action); });
         return item;
     };
-    add(QStringLiteral("&Add Reminder..."), ListAction::Add, true);
-    add(QStringLiteral("&Edit Reminder..."), ListAction::Edit, selected);
-    add(QStringLiteral("&Delete Reminder..."), ListAction::Delete, selected);
+    add(tr("&Add Reminder..."), ListAction::Add, true);
+    add(tr("&Edit Reminder..."), ListAction::Edit, selected);
+    add(tr("&Delete Reminder..."), ListAction::Delete, selected);
     menu->addSeparator();
-    QAction* oneTime =
-        add(QStringLiteral("Show One-Time Reminders"), ListAction::ShowOneTime, true);
+    QAction* oneTime = add(tr("Show One-Time Reminders"), ListAction::ShowOneTime, true);
     oneTime->setCheckable(true);
     oneTime->setChecked(m_showOneTime->isChecked());
-    QAction* recurring =
-        add(QStringLiteral("Show Recurring Reminders"), ListAction::ShowRecurring, true);
+    QAction* recurring = add(tr("Show Recurring Reminders"), ListAction::ShowRecurring, true);
     recurring->setCheckable(true);
     recurring->setChecked(m_showRecurring->isChecked());
     return menu;

@@ -16,7 +16,7 @@ TodoDialog::TodoDialog(QWidget* parent)
     : QDialog(parent), m_description(new QLineEdit(this)), m_completion(new QComboBox(this)),
       m_notes(new LimitedTextEdit(kNotesChars, this))
 {
-    setWindowTitle(QStringLiteral("Todo"));
+    setWindowTitle(tr("Todo"));
     m_description->setObjectName(QStringLiteral("description"));
     m_description->setMaxLength(kDescriptionChars);
     m_completion->setObjectName(QStringLiteral("completion"));
@@ -24,15 +24,15 @@ TodoDialog::TodoDialog(QWidget* parent)
     m_completion->setInsertPolicy(QComboBox::NoInsert);
     m_completion->lineEdit()->setMaxLength(kCompletionChars);
     m_notes->setObjectName(QStringLiteral("notes"));
-    m_notes->setAccessibleName(QStringLiteral("Notes"));
+    m_notes->setAccessibleName(tr("Notes"));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* descriptionLabel = new QLabel(QStringLiteral("Description:"), this);
+    auto* descriptionLabel = new QLabel(tr("Description:"), this);
     descriptionLabel->setBuddy(m_description);
-    auto* completionLabel = new QLabel(QStringLiteral("Completion:"), this);
+    auto* completionLabel = new QLabel(tr("Completion:"), this);
     completionLabel->setBuddy(m_completion);
 
     auto* layout = new QGridLayout(this);

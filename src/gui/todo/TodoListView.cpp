@@ -79,7 +79,7 @@ private:
 TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent), m_model(model)
 {
     setObjectName(QStringLiteral("todoList"));
-    setAccessibleName(QStringLiteral("Todo list"));
+    setAccessibleName(tr("Todo list"));
     setModel(&m_model);
     setItemDelegate(new CheckBoxDelegate([this](int row) { ToggleRow(row); }, this));
     setRootIsDecorated(false);
@@ -212,9 +212,8 @@ void TodoListView::RunCommand(int command)
 
 void TodoListView::TellNotStored()
 {
-    Prompts().Ask(this,
-                  QStringLiteral("The todo list could not be saved. Your change was not stored."),
-                  QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+    Prompts().Ask(this, tr("The todo list could not be saved. Your change was not stored."),
+                  tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
 }
 
 bool TodoListView::ChangeStore(int hint, const std::function<bool()>& change)
@@ -269,8 +268,8 @@ void TodoListView::DeleteTodo()
 {
     if (SelectedRow() < 0)
         return;
-    if (Prompts().Ask(this, QStringLiteral("Are you sure you want to delete the selected item(s)?"),
-                      QStringLiteral("Delete?"), Prompter::Buttons::OkCancel,
+    if (Prompts().Ask(this, tr("Are you sure you want to delete the selected item(s)?"),
+                      tr("Delete?"), Prompter::Buttons::OkCancel,
                       Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
     const std::vector<int> ids = SelectedIds();
@@ -288,9 +287,8 @@ void TodoListView::DeleteCompleted()
     }
     if (ids.empty())
         return;
-    if (Prompts().Ask(this,
-                      QStringLiteral("Are you sure you want to delete all completed item(s)?"),
-                      QStringLiteral("Delete?"), Prompter::Buttons::OkCancel,
+    if (Prompts().Ask(this, tr("Are you sure you want to delete all completed item(s)?"),
+                      tr("Delete?"), Prompter::Buttons::OkCancel,
                       Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
     if (!m_model.Store().DeleteMany(ids))
@@ -345,7 +343,7 @@ void TodoListView::OnHeaderClicked(int column)
 
 QMenu* TodoListView::CreateContextMenu(QWidget* parent)
 {
-    auto* menu = new QMenu(QStringLiteral("Todo"), parent);
+    auto* menu = new QMenu(tr("Todo"), parent);
     for (const MenuCommand& item : kMenuCommands) {
         QAction* action = menu->addAction(QString::fromLatin1(item.text));
         action->setData(item.command);

@@ -98,9 +98,9 @@ QVariant TodoModel::headerData(int section, Qt::Orientation orientation, int rol
         return {};
     switch (section) {
     case kCompletionColumn:
-        return QStringLiteral("Completion");
+        return tr("Completion");
     case kDescriptionColumn:
-        return QStringLiteral("Description");
+        return tr("Description");
     default:
         return {};
     }

@@ -42,23 +42,21 @@ std::string PlainLineEnds(std::string text)
 
 ViewTodo::ViewTodo(TodoModel& model, Theme& theme, QWidget* parent)
     : AppView(parent), m_theme(theme), m_list(new TodoListView(model, this)),
-      m_notes(new LimitedTextEdit(kNotesChars)), m_notesLabel(new QLabel(QStringLiteral("Notes:")))
+      m_notes(new LimitedTextEdit(kNotesChars)), m_notesLabel(new QLabel(tr("Notes:")))
 {
     setObjectName(QStringLiteral("todoView"));
 
-    m_deleteCompleted = AddButton(QStringLiteral("Delete Completed..."),
-                                  QStringLiteral("Delete all Todo items that are 100% completed"),
-                                  "deleteCompleted", cmd::kDeleteCompletedTodos);
-    m_moveCompleted = AddButton(
-        QStringLiteral("Move Completed"),
-        QStringLiteral("Move Todo items to the bottom of the list if they are 100% completed"),
-        "moveCompleted", cmd::kMoveCompletedTodos);
-    m_add =
-        AddButton(QStringLiteral("Add..."), QStringLiteral("Add a new Todo"), "add", cmd::kAddTodo);
-    m_edit = AddButton(QStringLiteral("Edit..."), QStringLiteral("Edit the selected Todo"), "edit",
-                       cmd::kEditTodo);
-    m_delete = AddButton(QStringLiteral("Delete..."), QStringLiteral("Delete the selected Todo(s)"),
-                         "delete", cmd::kDeleteTodo);
+    m_deleteCompleted =
+        AddButton(tr("Delete Completed..."), tr("Delete all Todo items that are 100% completed"),
+                  "deleteCompleted", cmd::kDeleteCompletedTodos);
+    m_moveCompleted =
+        AddButton(tr("Move Completed"),
+                  tr("Move Todo items to the bottom of the list if they are 100% completed"),
+                  "moveCompleted", cmd::kMoveCompletedTodos);
+    m_add = AddButton(tr("Add..."), tr("Add a new Todo"), "add", cmd::kAddTodo);
+    m_edit = AddButton(tr("Edit..."), tr("Edit the selected Todo"), "edit", cmd::kEditTodo);
+    m_delete =
+        AddButton(tr("Delete..."), tr("Delete the selected Todo(s)"), "delete", cmd::kDeleteTodo);
     for (QPushButton* button : {m_deleteCompleted, m_moveCompleted})
         button->setFixedWidth(kWideButton);
     for (QPushButton* button : {m_add, m_edit, m_delete})
@@ -202,8 +200,8 @@ bool ViewTodo::KeepNotes()
         return true;
     }
     // The pane keeps the text, so that the user can try again.
-    Prompts().Ask(this, QStringLiteral("The notes could not be saved."), QStringLiteral("Error"),
-                  Prompter::Buttons::Ok, Prompter::Icon::Error);
+    Prompts().Ask(this, tr("The notes could not be saved."), tr("Error"), Prompter::Buttons::Ok,
+                  Prompter::Icon::Error);
     return false;
 }
 

@@ -25,20 +25,19 @@ constexpr int kIdRole = Qt::UserRole;
 LocationDialog::LocationDialog(SettingsStore& settings, const std::string& currentId,
                                QWidget* parent)
     : QDialog(parent), m_settings(settings), m_currentId(currentId),
-      m_prompt(new QLabel(QStringLiteral("Enter your city or zip code and press search:"), this)),
-      m_searchText(new QLineEdit(this)), m_search(new QPushButton(QStringLiteral("Search"), this)),
+      m_prompt(new QLabel(tr("Enter your city or zip code and press search:"), this)),
+      m_searchText(new QLineEdit(this)), m_search(new QPushButton(tr("Search"), this)),
       m_matches(new QListWidget(this)),
-      m_enabled(new QCheckBox(QStringLiteral("Enable Weather Conditions and Forecasts"), this)),
-      m_select(new QPushButton(QStringLiteral("Select"), this)),
-      m_cancel(new QPushButton(QStringLiteral("Cancel"), this))
+      m_enabled(new QCheckBox(tr("Enable Weather Conditions and Forecasts"), this)),
+      m_select(new QPushButton(tr("Select"), this)), m_cancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("findLocation"));
-    setWindowTitle(QStringLiteral("Find Location"));
+    setWindowTitle(tr("Find Location"));
     m_searchText->setObjectName(QStringLiteral("searchText"));
     m_prompt->setBuddy(m_searchText);
     m_search->setObjectName(QStringLiteral("search"));
     m_matches->setObjectName(QStringLiteral("matches"));
-    m_matches->setAccessibleName(QStringLiteral("Locations found"));
+    m_matches->setAccessibleName(tr("Locations found"));
     m_enabled->setObjectName(QStringLiteral("enableWeather"));
     m_select->setObjectName(QStringLiteral("select"));
     m_cancel->setObjectName(QStringLiteral("cancel"));
@@ -112,16 +111,15 @@ void LocationDialog::Search()
     }
     if (!found) {
         if (!errorText.empty())
-            Prompts().Ask(
-                this,
-                QStringLiteral("The following error was returned by the server:\n\n- ") +
-                    QString::fromStdString(errorText) +
-                    QStringLiteral("\n\nEnter a valid search string (zip code or city with "
-                                   "optional state) and try again."),
-                QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+            Prompts().Ask(this,
+                          tr("The following error was returned by the server:\n\n- ") +
+                              QString::fromStdString(errorText) +
+                              tr("\n\nEnter a valid search string (zip code or city with "
+                                 "optional state) and try again."),
+                          tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
         else
-            Prompts().Ask(this, QStringLiteral("No locations were found for your search request."),
-                          QStringLiteral("Error"), Prompter::Buttons::Ok, Prompter::Icon::Warning);
+            Prompts().Ask(this, tr("No locations were found for your search request."), tr("Error"),
+                          Prompter::Buttons::Ok, Prompter::Icon::Warning);
     }
     if (m_matches->count() > 0)
         m_matches->setCurrentRow(0);

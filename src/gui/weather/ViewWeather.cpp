@@ -21,9 +21,12 @@ struct PageButton {
     const char* icon; // a condition picture that stands for the page
 };
 constexpr std::array<PageButton, 3> kPageButtons = {{
-    {"currentPage", "Current Conditions", "View current weather conditions", "30"},
-    {"forecastPage", "Forecast", "View 10-day forecast", "39"},
-    {"hourlyPage", "Hourly Forecast", "View hourly forecast", "27"},
+    {"currentPage", QT_TRANSLATE_NOOP("daybrook::ViewWeather", "Current Conditions"),
+     QT_TRANSLATE_NOOP("daybrook::ViewWeather", "View current weather conditions"), "30"},
+    {"forecastPage", QT_TRANSLATE_NOOP("daybrook::ViewWeather", "Forecast"),
+     QT_TRANSLATE_NOOP("daybrook::ViewWeather", "View 10-day forecast"), "39"},
+    {"hourlyPage", QT_TRANSLATE_NOOP("daybrook::ViewWeather", "Hourly Forecast"),
+     QT_TRANSLATE_NOOP("daybrook::ViewWeather", "View hourly forecast"), "27"},
 }};
 } // namespace
 
@@ -37,9 +40,9 @@ ViewWeather::ViewWeather(WeatherFeeds& feeds, SettingsStore& settings, const The
     auto* buttonRow = new QHBoxLayout;
     for (std::size_t index = 0; index < m_buttons.size(); ++index) {
         const PageButton& spec = kPageButtons[index];
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
+        auto* button = new QPushButton(tr(spec.text), this);
         button->setObjectName(QString::fromLatin1(spec.name));
-        button->setToolTip(QString::fromLatin1(spec.tip));
+        button->setToolTip(tr(spec.tip));
         button->setCheckable(true);
         button->setIcon(QIcon(
             QString::fromStdString(ProgramFolder() + "/Images/Icons32/" + spec.icon + ".gif")));
@@ -52,7 +55,7 @@ ViewWeather::ViewWeather(WeatherFeeds& feeds, SettingsStore& settings, const The
     buttonRow->addStretch(1);
 
     m_browser->setObjectName(QStringLiteral("weatherBrowser"));
-    m_browser->setAccessibleName(QStringLiteral("Weather"));
+    m_browser->setAccessibleName(tr("Weather"));
     m_browser->setOpenLinks(false);
     m_browser->setFrameShape(QFrame::NoFrame);
     connect(m_browser, &QTextBrowser::anchorClicked, this, &ViewWeather::OpenLink);

@@ -16,6 +16,7 @@
 #include "weather/WeatherText.h"
 #include "weather/WeatherUpdater.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 namespace daybrook {
@@ -169,7 +170,8 @@ void WeatherFeature::ShowSevereBalloon(TrayIcon* tray, const QString& caption, c
         DesktopNotification::Request request;
         request.title = caption;
         request.text = title;
-        request.actions = {{QStringLiteral("default"), QStringLiteral("Open")}};
+        request.actions = {
+            {QStringLiteral("default"), QCoreApplication::translate("WeatherFeature", "Open")}};
         request.critical = true;
         request.timeoutMs = 0;
         const QPointer<MainWindow> frame = m_frame;

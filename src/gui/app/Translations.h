@@ -1,0 +1,14 @@
+#pragma once
+
+class QCoreApplication;
+class QLocale;
+
+namespace daybrook {
+
+// Installs the translation of Daybrook's texts for the locale (built into the program under
+// ":/i18n") and Qt's own for the standard dialogs and buttons. In the C and English locales
+// nothing is installed and every text stays the built-in English. Answers whether Daybrook's
+// own translation was found.
+bool InstallTranslations(QCoreApplication& app, const QLocale& locale);
+
+} // namespace daybrook

@@ -1,0 +1,60 @@
+#include "gui/platform/LocaleFormats.h"
+
+#include "base/Translatable.h"
+#include "calendar/CalDate.h"
+#include "platform/LocaleText.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+
+namespace daybrook {
+
+bool LocaleKeepsEnglish()
+{
+    const QLocale::Language language = QLocale().language();
+    return language == QLocale::C || language == QLocale::English;
+}
+
+QString LocalDateFormat(const QString& english)
+{
+    return LocaleKeepsEnglish() ? english : QLocale().dateFormat(QLocale::ShortFormat);
+}
+
+QString LocalTimeFormat(const QString& english)
+{
+    return LocaleKeepsEnglish() ? english : QLocale().timeFormat(QLocale::ShortFormat);
+}
+
+QString LocalMonthName(int month)
+{
+    if (LocaleKeepsEnglish())
+        return QString::fromStdString(CalDate(2000, month, 1).MonthName("%B"));
+    return QLocale().standaloneMonthName(month);
+}
+
+QString LocalDayName(int dayOfWeek, bool full)
+{
+    // 2 January 2000 was a Sunday.
+    if (LocaleKeepsEnglish())
+        return QString::fromStdString(FormatDateText(full ? "%A" : "%a", 2000, 1, 2 + dayOfWeek));
+    return QLocale().standaloneDayName(dayOfWeek == 0 ? 7 : dayOfWeek,
+                                       full ? QLocale::LongFormat : QLocale::ShortFormat);
+}
+
+QString LocalLongDate(int year, int month, int day)
+{
+    if (LocaleKeepsEnglish())
+        return QString::fromStdString(LongDateFormText(year, month, day));
+    return QLocale().toString(QDate(year, month, day), QLocale::LongFormat);
+}
+
+QString Translated(const TranslatableText& text)
+{
+    QString filled = QCoreApplication::translate(text.context, text.format);
+    for (const std::string& arg : text.args)
+        filled = filled.arg(QCoreApplication::translate(text.context, arg.c_str()));
+    return filled;
+}
+
+} // namespace daybrook

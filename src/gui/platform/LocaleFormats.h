@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace daybrook {
+
+struct TranslatableText;
+
+// A text core composed, in the user's language.
+QString Translated(const TranslatableText& text);
+
+// Display formats of the date and time fields. In the C and English locales they are Daybrook's
+// own American forms (given by the caller); in any other language the locale's short forms, so
+// a German user reads "13.12.26" and "09:30".
+QString LocalDateFormat(const QString& english);
+QString LocalTimeFormat(const QString& english);
+// Names and dates for the painted and listed parts. The English locales read what core writes
+// (the same words); any other language the locale's own. month 1-12; dayOfWeek 0 = Sunday.
+QString LocalMonthName(int month);
+QString LocalDayName(int dayOfWeek, bool full);
+// "Sunday, December 13, 2026" in English, "Sonntag, 13. Dezember 2026" in German.
+QString LocalLongDate(int year, int month, int day);
+// Whether the user's locale keeps the built-in English texts and forms.
+bool LocaleKeepsEnglish();
+
+} // namespace daybrook

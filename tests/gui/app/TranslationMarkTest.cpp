@@ -1,0 +1,198 @@
+#include "base/CommandIds.h"
+#include "gui/GuiFixture.h"
+#include "gui/app/DaybrookApp.h"
+#include "gui/calendar/EditNotesDialog.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/reminders/ReminderEditorDialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTranslator>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace daybrook {
+namespace {
+
+// A pseudo-translation: every text asked for comes back between marks, so a text on screen
+// without them never went through translation.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        if (!source || !*source)
+            return {};
+        return QStringLiteral("\u27e6") + QString::fromUtf8(source) + QStringLiteral("\u27e7");
+    }
+    bool isEmpty() const override { return false; }
+};
+
+bool Marked(const QString& text)
+{
+    return text.contains(QChar(0x27e6));
+}
+
+// Texts that need no translation: no letters (numbers, "...", ">"), or the program's name.
+bool NeedsMark(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    if (text == QStringLiteral("Daybrook"))
+        return false;
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+}
+
+class TranslationMarkTest : public test::GuiTest {
+protected:
+    TranslationMarkTest() : m_clock(2025, 3, 15, 10, 0) {}
+
+    // The visible texts under root that did not go through translation, as "what: text".
+    // Data shown in labels (dates, notes, weather, the clock) is named in dataLabels.
+    static QStringList Unmarked(QWidget* root)
+    {
+        QStringList found;
+        auto check = [&found](const QString& what, const QString& text) {
+            if (NeedsMark(text) && !Marked(text))
+                found << what + QStringLiteral(": ") + text;
+        };
+        if (root->isWindow())
+            check(QStringLiteral("title"), root->windowTitle());
+        for (QWidget* widget : root->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(root))
+                continue;
+            const QString name = widget->objectName();
+            check(QStringLiteral("tip ") + name, widget->toolTip());
+            if (auto* label = qobject_cast<QLabel*>(widget); label && !IsDataLabel(name))
+                check(QStringLiteral("label ") + name, label->text());
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                check(QStringLiteral("button ") + name, button->text());
+            if (auto* group = qobject_cast<QGroupBox*>(widget))
+                check(QStringLiteral("group ") + name, group->title());
+            if (auto* header = qobject_cast<QHeaderView*>(widget); header && header->model()) {
+                for (int section = 0; section < header->count(); ++section)
+                    check(QStringLiteral("header ") + name,
+                          header->model()
+                              ->headerData(section, header->orientation(), Qt::DisplayRole)
+                              .toString());
+            }
+        }
+        found.removeDuplicates();
+        return found;
+    }
+
+    static bool IsDataLabel(const QString& name)
+    {
+        static const QStringList data = {QStringLiteral("fullDate")};
+        return data.contains(name);
+    }
+
+    static QStringList UnmarkedOnEveryPage(QWidget* root)
+    {
+        QStringList found = Unmarked(root);
+        for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+            for (int page = 0; page < tabs->count(); ++page) {
+                tabs->setCurrentIndex(page);
+                found += Unmarked(root);
+            }
+        }
+        for (QStackedWidget* stack : root->findChildren<QStackedWidget*>()) {
+            for (int page = 0; page < stack->count(); ++page) {
+                stack->setCurrentIndex(page);
+                found += Unmarked(root);
+            }
+        }
+        found.removeDuplicates();
+        return found;
+    }
+
+    static QStringList UnmarkedMenu(QMenu* menu)
+    {
+        QStringList found;
+        if (NeedsMark(menu->title()) && !Marked(menu->title()))
+            found << QStringLiteral("menu: ") + menu->title();
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                found += UnmarkedMenu(action->menu());
+            else if (!action->isSeparator() && NeedsMark(action->text()) && !Marked(action->text()))
+                found << QStringLiteral("item: ") + action->text();
+        }
+        return found;
+    }
+
+    void Walk(const QString& name, const std::function<void()>& open)
+    {
+        m_prompter.dialogScript = [this, name](QDialog& dialog) {
+            dialog.show();
+            QApplication::processEvents();
+            m_table[name] += UnmarkedOnEveryPage(&dialog);
+            dialog.hide();
+            return static_cast<int>(QDialog::Rejected);
+        };
+        open();
+        m_prompter.dialogScript = nullptr;
+    }
+
+    test::FixedClock m_clock;
+    std::map<QString, QStringList> m_table;
+};
+
+TEST_F(TranslationMarkTest, EveryTextOnEveryWindowGoesThroughTranslation)
+{
+    MarkingTranslator marker;
+    QCoreApplication::installTranslator(&marker);
+    const auto remove = qScopeGuard([&marker] { QCoreApplication::removeTranslator(&marker); });
+
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    MainWindow& frame = *app.Frame();
+    AppContext& context = app.Objects().Context();
+
+    for (QAction* action : frame.menuBar()->actions()) {
+        if (action->menu())
+            m_table[QStringLiteral("menu bar")] += UnmarkedMenu(action->menu());
+    }
+    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("main window, calendar"), cmd::kNavCalendar},
+             {QStringLiteral("main window, weather"), cmd::kNavWeather},
+             {QStringLiteral("main window, reminders"), cmd::kNavReminders},
+             {QStringLiteral("main window, todo list"), cmd::kNavTodo}}) {
+        frame.RunCommand(command);
+        QApplication::processEvents();
+        m_table[name] = Unmarked(&frame);
+    }
+    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("Options"), cmd::kOptions},
+             {QStringLiteral("Quick reminder"), cmd::kQuickReminder},
+             {QStringLiteral("Location"), cmd::kSetLocation},
+             {QStringLiteral("Special events"), cmd::kEditEvents},
+             {QStringLiteral("New todo"), cmd::kAddTodo},
+             {QStringLiteral("Log"), cmd::kLog},
+             {QStringLiteral("About"), cmd::kAbout}})
+        Walk(name, [&frame, command = command] { frame.RunCommand(command); });
+    Walk(QStringLiteral("Reminder editor"),
+         [&] { ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, 0); });
+    Walk(QStringLiteral("Edit notes"), [&] {
+        EditNotesDialog dialog(context.notes, CalDate(2025, 3, 15), &frame);
+        Prompts().RunDialog(dialog);
+    });
+
+    QString report;
+    for (const auto& [window, unmarked] : m_table) {
+        if (!unmarked.isEmpty())
+            report += window + QStringLiteral(": ") + unmarked.join(QStringLiteral(" | ")) +
+                      QLatin1Char('\n');
+    }
+    EXPECT_GE(m_table.size(), 12u);
+    EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+}
+
+} // namespace
+} // namespace daybrook

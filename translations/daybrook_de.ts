@@ -1,0 +1,1911 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>CalendarControl</name>
+    <message>
+        <source> Precipitation</source>
+        <translation> Niederschlag</translation>
+    </message>
+    <message>
+        <source>Wind: </source>
+        <translation>Wind: </translation>
+    </message>
+    <message>
+        <source>Humidity: </source>
+        <translation>Luftfeuchte: </translation>
+    </message>
+    <message>
+        <source>Sun: </source>
+        <translation>Sonne: </translation>
+    </message>
+</context>
+<context>
+    <name>DesktopNotification</name>
+    <message>
+        <source>Notify</source>
+        <translation>Benachrichtigen</translation>
+    </message>
+</context>
+<context>
+    <name>EventEditor</name>
+    <message>
+        <source>Event Editor</source>
+        <translation>Sondertermine bearbeiten</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <translation>Jährlich</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <translation>Monatlich</translation>
+    </message>
+    <message>
+        <source>One-Time</source>
+        <translation>Einmalig</translation>
+    </message>
+    <message>
+        <source>New Event</source>
+        <translation>Neuer Sondertermin</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>You must enter a description</source>
+        <translation>Bitte geben Sie eine Beschreibung ein</translation>
+    </message>
+    <message>
+        <source>You must choose a frequency</source>
+        <translation>Bitte wählen Sie eine Wiederholung</translation>
+    </message>
+    <message>
+        <source>You must choose a month</source>
+        <translation>Bitte wählen Sie einen Monat</translation>
+    </message>
+    <message>
+        <source>Day is not valid (1-31)</source>
+        <translation>Der Tag ist ungültig (1–31)</translation>
+    </message>
+    <message>
+        <source>Year is not valid (1970-5000)</source>
+        <translation>Das Jahr ist ungültig (1970–5000)</translation>
+    </message>
+    <message>
+        <source>Do you want to save your changes?</source>
+        <translation>Wollen Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Save Changes?</source>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>Delete Events?</source>
+        <translation>Sondertermine löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>GuiReminderAnnouncer</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Snooze 5 minutes</source>
+        <translation>5 Minuten schlummern</translation>
+    </message>
+    <message>
+        <source>Snooze 15 minutes</source>
+        <translation>15 Minuten schlummern</translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>IcalFeature</name>
+    <message>
+        <source>iCalendar files (*.ics *.ical *.ifb)</source>
+        <translation>iCalendar-Dateien (*.ics *.ical *.ifb)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Import iCalendar</source>
+        <translation>iCalendar importieren</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Export iCalendar</source>
+        <translation>iCalendar exportieren</translation>
+    </message>
+    <message>
+        <source>The reminders could not be read again after the import: until Daybrook is restarted none is shown or goes off.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation>Die Erinnerungen konnten nach dem Import nicht neu gelesen werden: Bis Daybrook neu gestartet wird, wird keine angezeigt oder ausgelöst.
+
+Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>The todo list could not be read again after the import: until Daybrook is restarted it shows no items.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation>Die Aufgabenliste konnte nach dem Import nicht neu gelesen werden: Bis Daybrook neu gestartet wird, zeigt sie keine Einträge.
+
+Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>MainMenu</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>Load Theme...	Ctrl+T</source>
+        <translation>Design &amp;laden...	Ctrl+T</translation>
+    </message>
+    <message>
+        <source>&amp;Import iCalendar...</source>
+        <translation>iCalendar &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export iCalendar...</source>
+        <translation>iCalendar &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Subscribe to Calendar...</source>
+        <translation>Kalender &amp;abonnieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Subscriptions</source>
+        <translation>Abonnements a&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Subscriptions...</source>
+        <translation>Abonnements &amp;verwalten...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Weather</source>
+        <translation>&amp;Wetter</translation>
+    </message>
+    <message>
+        <source>Set &amp;Location...</source>
+        <translation>&amp;Standort festlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Weather	Ctrl+W</source>
+        <translation>Wetter &amp;aktualisieren	Ctrl+W</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...	Ctrl+F</source>
+        <translation>&amp;Suchen...	Ctrl+F</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Old Notes...</source>
+        <translation>&amp;Alte Notizen löschen...</translation>
+    </message>
+    <message>
+        <source>Delete &amp;All Notes...</source>
+        <translation>Alle &amp;Notizen löschen...</translation>
+    </message>
+    <message>
+        <source>&amp;Reminders</source>
+        <translation>&amp;Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Add &amp;Quick Reminder...	Ctrl+R</source>
+        <translation>&amp;Schnellerinnerung hinzufügen...	Ctrl+R</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Options...	F9</source>
+        <translation>&amp;Optionen...	F9</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Events...</source>
+        <translation>&amp;Sondertermine bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Show &amp;Desklet</source>
+        <translation>&amp;Desklet anzeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Hilfe...</translation>
+    </message>
+    <message>
+        <source>Daybrook Home</source>
+        <translation>Daybrook-Startseite</translation>
+    </message>
+    <message>
+        <source>Support Forum</source>
+        <translation>Hilfeforum</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Häufige Fragen</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Get more themes</source>
+        <translation>Weitere Designs holen</translation>
+    </message>
+    <message>
+        <source>&amp;About Daybrook...</source>
+        <translation>Ü&amp;ber Daybrook...</translation>
+    </message>
+    <message>
+        <source>Set the location for weather information</source>
+        <translation>Den Standort für die Wetterdaten festlegen</translation>
+    </message>
+    <message>
+        <source>Change the current Calendar Theme</source>
+        <translation>Das Design des Kalenders wechseln</translation>
+    </message>
+    <message>
+        <source>Bring in events, journals and todos from an iCalendar file</source>
+        <translation>Termine, Journaleinträge und Aufgaben aus einer iCalendar-Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Save reminders, notes, todo items and events as an iCalendar file</source>
+        <translation>Erinnerungen, Notizen, Aufgaben und Sondertermine als iCalendar-Datei speichern</translation>
+    </message>
+    <message>
+        <source>Show a published calendar (holidays, fixtures, term dates) beside your own events</source>
+        <translation>Einen veröffentlichten Kalender (Feiertage, Spielpläne, Ferientermine) neben den eigenen Terminen zeigen</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar again now</source>
+        <translation>Alle abonnierten Kalender jetzt neu abrufen</translation>
+    </message>
+    <message>
+        <source>See, refresh or remove the subscribed calendars</source>
+        <translation>Abonnierte Kalender ansehen, aktualisieren oder entfernen</translation>
+    </message>
+    <message>
+        <source>Delete all notes older than today</source>
+        <translation>Alle Notizen vor dem heutigen Tag löschen</translation>
+    </message>
+    <message>
+        <source>Delete all notes</source>
+        <translation>Alle Notizen löschen</translation>
+    </message>
+    <message>
+        <source>Find notes, reminders, todo items and events</source>
+        <translation>Notizen, Erinnerungen, Aufgaben und Sondertermine suchen</translation>
+    </message>
+    <message>
+        <source>Set the options</source>
+        <translation>Die Optionen einstellen</translation>
+    </message>
+    <message>
+        <source>Add a one-time reminder</source>
+        <translation>Eine einmalige Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Update Weather conditions</source>
+        <translation>Die Wetterdaten aktualisieren</translation>
+    </message>
+    <message>
+        <source>Open the Help File</source>
+        <translation>Die Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Show/Hide the desklet</source>
+        <translation>Das Desklet zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Visit Daybrook online</source>
+        <translation>Daybrook im Internet besuchen</translation>
+    </message>
+    <message>
+        <source>Online Support Forum</source>
+        <translation>Hilfeforum im Internet</translation>
+    </message>
+    <message>
+        <source>Online FAQ</source>
+        <translation>Häufige Fragen im Internet</translation>
+    </message>
+    <message>
+        <source>Online contact page</source>
+        <translation>Kontaktseite im Internet</translation>
+    </message>
+    <message>
+        <source>Download additional themes</source>
+        <translation>Weitere Designs herunterladen</translation>
+    </message>
+    <message>
+        <source>Check for new updates</source>
+        <translation>Nach neuen Versionen suchen</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineStatusText</name>
+    <message>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Online Status: %1</source>
+        <translation>Onlinestatus: %1</translation>
+    </message>
+    <message>
+        <source>Online Status: %1 (%2)</source>
+        <translation>Onlinestatus: %1 (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsFeature</name>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden.
+
+Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>PageOptionsTrayInfo</name>
+    <message>
+        <source>The information to display in the tray icon</source>
+        <translation>Die Angabe, die das Symbol im Infobereich zeigt</translation>
+    </message>
+</context>
+<context>
+    <name>SubscriptionsFeature</name>
+    <message>
+        <source>Subscriptions</source>
+        <translation>Abonnements</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherFeature</name>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::AboutDialog</name>
+    <message>
+        <source>About Daybrook</source>
+        <translation>Über Daybrook</translation>
+    </message>
+    <message>
+        <source>A desktop calendar with notes, reminders, a todo list and the weather.</source>
+        <translation>Ein Kalender für den Desktop mit Notizen, Erinnerungen, Aufgabenliste und Wetter.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Daybrook&lt;/b&gt; version %1</source>
+        <translation>&lt;b&gt;Daybrook&lt;/b&gt; Version %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::DaybrookApp</name>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>There was an error initializing the database.
+
+Reinstall and try again.
+
+If the problem persists, contact tech support.</source>
+        <translation>Beim Anlegen der Datenbank ist ein Fehler aufgetreten.
+
+Installieren Sie das Programm neu und versuchen Sie es erneut.
+
+Bleibt das Problem bestehen, wenden Sie sich an den technischen Support.</translation>
+    </message>
+    <message>
+        <source>There was an error opening the database.
+
+Exit and try again.  Reinstall if the error persists.</source>
+        <translation>Beim Öffnen der Datenbank ist ein Fehler aufgetreten.
+
+Beenden Sie das Programm und versuchen Sie es erneut. Bleibt der Fehler bestehen, installieren Sie es neu.</translation>
+    </message>
+    <message>
+        <source>There was an error reading the reminders from the database.
+
+Daybrook cannot start without them: an alarm would be missed.  Try again; reinstall if the error persists.</source>
+        <translation>Beim Lesen der Erinnerungen aus der Datenbank ist ein Fehler aufgetreten.
+
+Ohne sie kann Daybrook nicht starten: Eine Erinnerung würde versäumt. Versuchen Sie es erneut; bleibt der Fehler bestehen, installieren Sie das Programm neu.</translation>
+    </message>
+    <message>
+        <source>There was an error reading the todo list from the database.
+
+Daybrook cannot start without it.  Try again; reinstall if the error persists.</source>
+        <translation>Beim Lesen der Aufgabenliste aus der Datenbank ist ein Fehler aufgetreten.
+
+Ohne sie kann Daybrook nicht starten. Versuchen Sie es erneut; bleibt der Fehler bestehen, installieren Sie das Programm neu.</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::DeskletWindow</name>
+    <message>
+        <source>Desklet</source>
+        <translation>Desklet</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The note could not be saved.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation>Die Notiz konnte nicht gespeichert werden.
+
+Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::EditNotesDialog</name>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Notizen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Previous day</source>
+        <translation>Vorheriger Tag</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Next day</source>
+        <translation>Nächster Tag</translation>
+    </message>
+    <message>
+        <source>[Full Date]</source>
+        <translation>[Vollständiges Datum]</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>The note could not be saved.</source>
+        <translation>Die Notiz konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::EventEditorDialog</name>
+    <message>
+        <source>Set</source>
+        <translation>Übernehmen</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Sondertermine</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Frequency:</source>
+        <translation>Wiederholung:</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Monat:</translation>
+    </message>
+    <message>
+        <source>Day:</source>
+        <translation>Tag:</translation>
+    </message>
+    <message>
+        <source>Year:</source>
+        <translation>Jahr:</translation>
+    </message>
+    <message>
+        <source>The events could not be saved to </source>
+        <translation>Die Sondertermine konnten nicht gespeichert werden in </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::FindDialog</name>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Words, &quot;a phrase&quot;, -left out</source>
+        <translation>Wörter, &quot;eine Wortgruppe&quot;, -ausgeschlossen</translation>
+    </message>
+    <message>
+        <source>Items found</source>
+        <translation>Gefundene Einträge</translation>
+    </message>
+    <message>
+        <source>The notes could not be searched. The Log (Ctrl+F11) tells why.</source>
+        <translation>Die Notizen konnten nicht durchsucht werden. Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>Nothing found</source>
+        <translation>Nichts gefunden</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n gefunden</numerusform>
+            <numerusform>%n gefunden</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::IcalReportDialog</name>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::LocationDialog</name>
+    <message>
+        <source>Enter your city or zip code and press search:</source>
+        <translation>Geben Sie Ihren Ort oder Ihre Postleitzahl ein und klicken Sie auf „Suchen“:</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Enable Weather Conditions and Forecasts</source>
+        <translation>Wetterdaten und Vorhersagen einschalten</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Find Location</source>
+        <translation>Standort suchen</translation>
+    </message>
+    <message>
+        <source>Locations found</source>
+        <translation>Gefundene Orte</translation>
+    </message>
+    <message>
+        <source>The following error was returned by the server:
+
+- </source>
+        <translation>Der Server hat folgenden Fehler gemeldet:
+
+- </translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>No locations were found for your search request.</source>
+        <translation>Zu Ihrer Suche wurden keine Orte gefunden.</translation>
+    </message>
+    <message>
+        <source>
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
+        <translation>
+
+Geben Sie einen gültigen Suchbegriff ein (Postleitzahl oder Ort, wahlweise mit Bundesland) und versuchen Sie es erneut.</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::LogDialog</name>
+    <message>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::MainWindow</name>
+    <message>
+        <source>Themes and Packs (*.wct; *.wtp)</source>
+        <translation>Designs und Designpakete (*.wct; *.wtp)</translation>
+    </message>
+    <message>
+        <source>Theme Packs (*.wtp)</source>
+        <translation>Designpakete (*.wtp)</translation>
+    </message>
+    <message>
+        <source>Themes (*.wct)</source>
+        <translation>Designs (*.wct)</translation>
+    </message>
+    <message>
+        <source>Open Theme</source>
+        <translation>Design öffnen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL notes?</source>
+        <translation>Wollen Sie wirklich ALLE Notizen löschen?</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all notes older than today?
+
+Today is: %1</source>
+        <translation>Wollen Sie wirklich alle Notizen vor dem heutigen Tag löschen?
+
+Heute ist: %1</translation>
+    </message>
+    <message>
+        <source>The notes could not be deleted.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation>Die Notizen konnten nicht gelöscht werden.
+
+Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ManageSubscriptionsDialog</name>
+    <message>
+        <source>Manage Subscriptions</source>
+        <translation>Abonnements verwalten</translation>
+    </message>
+    <message>
+        <source>Subscribed calendars</source>
+        <translation>Abonnierte Kalender</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Unsubscribe</source>
+        <translation>Abonnement &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Subscribed calendars (read-only):</source>
+        <translation>Abonnierte Kalender (schreibgeschützt):</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::MissedRemindersWindow</name>
+    <message>
+        <source>Missed Reminders</source>
+        <translation>Verpasste Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::OptionsReminder</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Use desktop notifications (tray balloons)</source>
+        <translation>Desktop-Benachrichtigungen verwenden (Sprechblasen im Infobereich)</translation>
+    </message>
+    <message>
+        <source>Pop up a Message Box</source>
+        <translation>Ein Meldungsfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Use a Popup window to display reminders</source>
+        <translation>Erinnerungen in einem eigenen Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Specify a default sound to use, which can be overriden per reminder</source>
+        <translation>Einen Standardton festlegen, der sich je Erinnerung ändern lässt</translation>
+    </message>
+    <message>
+        <source>When a reminder activates:</source>
+        <translation>Wenn eine Erinnerung fällig wird:</translation>
+    </message>
+    <message>
+        <source>Use the following sound by default:</source>
+        <translation>Standardmäßig diesen Ton abspielen:</translation>
+    </message>
+    <message>
+        <source>Use desktop notifications (tray balloons) to display reminders; not available on all systems</source>
+        <translation>Erinnerungen als Desktop-Benachrichtigung (Sprechblase im Infobereich) anzeigen; nicht auf allen Systemen verfügbar</translation>
+    </message>
+    <message>
+        <source>Tell me about reminders I missed while Daybrook was not running or the computer was asleep</source>
+        <translation>Auf Erinnerungen hinweisen, die ich verpasst habe, während Daybrook nicht lief oder der Rechner im Ruhezustand war</translation>
+    </message>
+    <message>
+        <source>List the reminders that went by unannounced, once, when Daybrook starts or the computer wakes</source>
+        <translation>Die unangekündigt verstrichenen Erinnerungen einmal auflisten, wenn Daybrook startet oder der Rechner aufwacht</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::OptionsSheet</name>
+    <message>
+        <source>Option pages</source>
+        <translation>Optionsseiten</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsDesklet</name>
+    <message>
+        <source>Desklet</source>
+        <translation>Desklet</translation>
+    </message>
+    <message>
+        <source>Enable Desklet</source>
+        <translation>Desklet einschalten</translation>
+    </message>
+    <message>
+        <source>Show or Hide the desklet</source>
+        <translation>Das Desklet zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Lock Desklet</source>
+        <translation>Desklet festsetzen</translation>
+    </message>
+    <message>
+        <source>Set the background color of the desklet</source>
+        <translation>Die Hintergrundfarbe des Desklets festlegen</translation>
+    </message>
+    <message>
+        <source>Set the translucency level of the desklet</source>
+        <translation>Die Durchsichtigkeit des Desklets festlegen</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Translucency:</source>
+        <translation>Durchsichtigkeit:</translation>
+    </message>
+    <message>
+        <source>Embeds the desklet into your desktop; mouse clicks will have no effect</source>
+        <translation>Bettet das Desklet in den Desktop ein; Mausklicks wirken dann nicht mehr</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsGeneral</name>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Run at login</source>
+        <translation>Bei der Anmeldung starten</translation>
+    </message>
+    <message>
+        <source>Run Daybrook minimized when you log in</source>
+        <translation>Daybrook bei der Anmeldung minimiert starten</translation>
+    </message>
+    <message>
+        <source>Compact Database</source>
+        <translation>Datenbank verdichten</translation>
+    </message>
+    <message>
+        <source>Compact the database for size and efficiency</source>
+        <translation>Die Datenbank verkleinern und beschleunigen</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Compacting the database periodically can improve efficiency and decrease the file size</source>
+        <translation>Regelmäßiges Verdichten der Datenbank kann sie beschleunigen und die Datei verkleinern</translation>
+    </message>
+    <message>
+        <source>The database could not be compacted.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation>Die Datenbank konnte nicht verdichtet werden.
+
+Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsHotKeys</name>
+    <message>
+        <source>Hot Keys</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset this hotkey to the last saved value</source>
+        <translation>Dieses Tastenkürzel auf den zuletzt gespeicherten Wert zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <source>Open &amp;Interface</source>
+        <translation>&amp;Hauptfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Global Hotkey to Open/Minimize the main application window</source>
+        <translation>Globales Tastenkürzel zum Öffnen oder Minimieren des Hauptfensters</translation>
+    </message>
+    <message>
+        <source>Add &amp;Reminder</source>
+        <translation>&amp;Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Global Hotkey to add a quick reminder</source>
+        <translation>Globales Tastenkürzel für eine Schnellerinnerung</translation>
+    </message>
+    <message>
+        <source>Lock &amp;Desklet</source>
+        <translation>&amp;Desklet festsetzen</translation>
+    </message>
+    <message>
+        <source>Global Hotkey to lock/unlock the desklet window</source>
+        <translation>Globales Tastenkürzel zum Festsetzen oder Lösen des Desklets</translation>
+    </message>
+    <message>
+        <source>Update &amp;Weather</source>
+        <translation>&amp;Wetter aktualisieren</translation>
+    </message>
+    <message>
+        <source>Global Hotkey to update weather data</source>
+        <translation>Globales Tastenkürzel zum Aktualisieren der Wetterdaten</translation>
+    </message>
+    <message>
+        <source>System-wide HotKeys can be used when the application is running, even if minimized</source>
+        <translation>Systemweite Tastenkürzel wirken, solange das Programm läuft, auch wenn es minimiert ist</translation>
+    </message>
+    <message>
+        <source>Clears the hotkey so that no global hotkey is available for this action</source>
+        <translation>Entfernt das Tastenkürzel, sodass diese Aktion kein globales Kürzel mehr hat</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsSevere</name>
+    <message>
+        <source>Severe Weather</source>
+        <translation>Unwetter</translation>
+    </message>
+    <message>
+        <source>Change Desklet&apos;s Color:</source>
+        <translation>Farbe des Desklets ändern:</translation>
+    </message>
+    <message>
+        <source>Desklet color</source>
+        <translation>Farbe des Desklets</translation>
+    </message>
+    <message>
+        <source>Use desktop notifications (tray balloons)</source>
+        <translation>Desktop-Benachrichtigungen verwenden (Sprechblasen im Infobereich)</translation>
+    </message>
+    <message>
+        <source>Pop up a Message Box</source>
+        <translation>Ein Meldungsfenster öffnen</translation>
+    </message>
+    <message>
+        <source>Use a Popup window to display severe weather alerts</source>
+        <translation>Unwetterwarnungen in einem eigenen Fenster anzeigen</translation>
+    </message>
+    <message>
+        <source>Play Sound:</source>
+        <translation>Ton abspielen:</translation>
+    </message>
+    <message>
+        <source>Play a sound when there is a severe weather alert</source>
+        <translation>Bei einer Unwetterwarnung einen Ton abspielen</translation>
+    </message>
+    <message>
+        <source>Plays this sound when there is a severe weather alert</source>
+        <translation>Spielt diesen Ton bei einer Unwetterwarnung ab</translation>
+    </message>
+    <message>
+        <source>When there is severe weather, perform the following actions:</source>
+        <translation>Bei Unwetter Folgendes tun:</translation>
+    </message>
+    <message>
+        <source>Change the desklet color when there is a severe weather alert</source>
+        <translation>Bei einer Unwetterwarnung die Farbe des Desklets ändern</translation>
+    </message>
+    <message>
+        <source>Set the background color of the desklet when there is a severe weather alert</source>
+        <translation>Die Hintergrundfarbe des Desklets bei einer Unwetterwarnung festlegen</translation>
+    </message>
+    <message>
+        <source>Display severe weather alerts using desktop notifications (tray balloons)</source>
+        <translation>Unwetterwarnungen als Desktop-Benachrichtigung (Sprechblase im Infobereich) anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsTrayIcon</name>
+    <message>
+        <source>Tray Icon</source>
+        <translation>Infobereich</translation>
+    </message>
+    <message>
+        <source>Enable Tray Icon</source>
+        <translation>Symbol im Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Display an icon in the tray to access Daybrook</source>
+        <translation>Ein Symbol im Infobereich zeigen, über das Daybrook erreichbar ist</translation>
+    </message>
+    <message>
+        <source>Minimize to tray</source>
+        <translation>In den Infobereich minimieren</translation>
+    </message>
+    <message>
+        <source>Close button minimizes to tray</source>
+        <translation>Schließen minimiert in den Infobereich</translation>
+    </message>
+    <message>
+        <source>Pressing the minimize button will hide the application from the taskbar</source>
+        <translation>Beim Minimieren verschwindet das Programm aus der Taskleiste</translation>
+    </message>
+    <message>
+        <source>Pressing the close button will minimize to the tray instead of exiting</source>
+        <translation>Die Schließen-Schaltfläche minimiert in den Infobereich, statt das Programm zu beenden</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsTrayInfo</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Feels Like</source>
+        <translation>Gefühlt</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtweite</translation>
+    </message>
+    <message>
+        <source>UV Index</source>
+        <translation>UV-Index</translation>
+    </message>
+    <message>
+        <source>Dew Point</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>Wind Direction</source>
+        <translation>Windrichtung</translation>
+    </message>
+    <message>
+        <source>Wind Speed</source>
+        <translation>Windgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Tray Icon::Tray Info</source>
+        <translation>Infobereich::Symbolangaben</translation>
+    </message>
+    <message>
+        <source>Line 1 color</source>
+        <translation>Farbe der 1. Zeile</translation>
+    </message>
+    <message>
+        <source>The color of the first line of information</source>
+        <translation>Die Farbe der ersten Zeile</translation>
+    </message>
+    <message>
+        <source>Line 2 color</source>
+        <translation>Farbe der 2. Zeile</translation>
+    </message>
+    <message>
+        <source>The color of the second line of information</source>
+        <translation>Die Farbe der zweiten Zeile</translation>
+    </message>
+    <message>
+        <source>Line 1:</source>
+        <translation>Zeile 1:</translation>
+    </message>
+    <message>
+        <source>Line 2:</source>
+        <translation>Zeile 2:</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsTrayTips</name>
+    <message>
+        <source>Tray Icon::Tray Tips</source>
+        <translation>Infobereich::Kurzinfo</translation>
+    </message>
+    <message>
+        <source>Tooltip format</source>
+        <translation>Format der Kurzinfo</translation>
+    </message>
+    <message>
+        <source>Allows you to fine-tune the text and format of the tooltip text</source>
+        <translation>Hier lassen sich Text und Format der Kurzinfo genau einstellen</translation>
+    </message>
+    <message>
+        <source>Uses current weather data to display what the tooltip would display</source>
+        <translation>Zeigt mit den aktuellen Wetterdaten, was die Kurzinfo anzeigen würde</translation>
+    </message>
+    <message>
+        <source>Estimated Characters:</source>
+        <translation>Geschätzte Zeichen:</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Feels Like</source>
+        <translation>Gefühlt</translation>
+    </message>
+    <message>
+        <source>Conditions</source>
+        <translation>Wetterlage</translation>
+    </message>
+    <message>
+        <source>Humidity</source>
+        <translation>Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>Barometer</source>
+        <translation>Luftdruck</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Standort</translation>
+    </message>
+    <message>
+        <source>Visibility</source>
+        <translation>Sichtweite</translation>
+    </message>
+    <message>
+        <source>UV Index</source>
+        <translation>UV-Index</translation>
+    </message>
+    <message>
+        <source>Dew Point</source>
+        <translation>Taupunkt</translation>
+    </message>
+    <message>
+        <source>Wind</source>
+        <translation>Wind</translation>
+    </message>
+    <message>
+        <source>Sun Rise/Set</source>
+        <translation>Sonnenauf-/-untergang</translation>
+    </message>
+    <message>
+        <source>The information to display when you hover your mouse over the tray icon.</source>
+        <translation>Die Angaben, die erscheinen, wenn die Maus über dem Symbol im Infobereich steht.</translation>
+    </message>
+    <message>
+        <source>Estimated/Max number of characters; actual number depends on weather data</source>
+        <translation>Geschätzte/höchste Zeichenzahl; die tatsächliche hängt von den Wetterdaten ab</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsWeather</name>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Set Location...</source>
+        <translation>Standort festlegen...</translation>
+    </message>
+    <message>
+        <source>Select the city for weather information or disable weather retrieval</source>
+        <translation>Den Ort für die Wetterdaten wählen oder den Wetterabruf abschalten</translation>
+    </message>
+    <message>
+        <source>Specify how often weather data is retrieved automatically</source>
+        <translation>Festlegen, wie oft die Wetterdaten automatisch abgerufen werden</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuell</translation>
+    </message>
+    <message>
+        <source>Use Metric System (will require weather update)</source>
+        <translation>Metrische Einheiten verwenden (erfordert eine Wetteraktualisierung)</translation>
+    </message>
+    <message>
+        <source>Update Weather on startup, if update time has passed</source>
+        <translation>Wetter beim Start aktualisieren, wenn die Zeit dafür verstrichen ist</translation>
+    </message>
+    <message>
+        <source>Update Forecasts</source>
+        <translation>Vorhersagen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Retrieve weather forecasts</source>
+        <translation>Wettervorhersagen abrufen</translation>
+    </message>
+    <message>
+        <source>Update Detailed Forecasts</source>
+        <translation>Ausführliche Vorhersagen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Retrieve detailed forecasts</source>
+        <translation>Ausführliche Vorhersagen abrufen</translation>
+    </message>
+    <message>
+        <source>Update Hourly Forecasts</source>
+        <translation>Stündliche Vorhersagen aktualisieren</translation>
+    </message>
+    <message>
+        <source>Retrieve hourly forecasts</source>
+        <translation>Stündliche Vorhersagen abrufen</translation>
+    </message>
+    <message>
+        <source>Update Weather every</source>
+        <translation>Wetter aktualisieren alle</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>Check to display Metric units, or unchecked for Imperial units</source>
+        <translation>Angekreuzt: metrische Einheiten; sonst angloamerikanische Einheiten</translation>
+    </message>
+    <message>
+        <source>Uncheck to prevent weather data from being retrieved immediately on startup</source>
+        <translation>Nicht angekreuzt: Die Wetterdaten werden nicht gleich beim Start abgerufen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::QuickSetDialog</name>
+    <message>
+        <source>Reminder Time:</source>
+        <translation>Erinnerungszeit:</translation>
+    </message>
+    <message>
+        <source>Reminder: Quick Set</source>
+        <translation>Erinnerung: Schnell setzen</translation>
+    </message>
+    <message>
+        <source>Reminder!</source>
+        <translation>Erinnerung!</translation>
+    </message>
+    <message>
+        <source>&amp;Reminder:</source>
+        <translation>&amp;Erinnerung:</translation>
+    </message>
+    <message>
+        <source>&amp;Hours:</source>
+        <translation>&amp;Stunden:</translation>
+    </message>
+    <message>
+        <source>&amp;Minutes:</source>
+        <translation>&amp;Minuten:</translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>&amp;Sound:</source>
+        <translation>&amp;Ton:</translation>
+    </message>
+    <message>
+        <source>Current Time:</source>
+        <translation>Aktuelle Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>Die Erinnerung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ReminderBox</name>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Snooze</source>
+        <translation>Schlummern</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ReminderEditorDialog</name>
+    <message>
+        <source>Day:</source>
+        <translation>Tag:</translation>
+    </message>
+    <message>
+        <source>Month:</source>
+        <translation>Monat:</translation>
+    </message>
+    <message>
+        <source>&amp;Quick Set...</source>
+        <translation>&amp;Schnell setzen...</translation>
+    </message>
+    <message>
+        <source>Display on Calendar Interface</source>
+        <translation>Im Kalender anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Reminder!</source>
+        <translation>Erinnerung!</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Access the QuickSet Reminder dialog</source>
+        <translation>Den Dialog „Erinnerung schnell setzen“ öffnen</translation>
+    </message>
+    <message>
+        <source>Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>Sound File:</source>
+        <translation>Tondatei:</translation>
+    </message>
+    <message>
+        <source>Display this reminder on the main Calendar</source>
+        <translation>Diese Erinnerung im Monatskalender anzeigen</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>Die Erinnerung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>&amp;Once</source>
+        <translation>&amp;Einmalig</translation>
+    </message>
+    <message>
+        <source>&amp;Daily</source>
+        <translation>&amp;Täglich</translation>
+    </message>
+    <message>
+        <source>&amp;Weekly</source>
+        <translation>&amp;Wöchentlich</translation>
+    </message>
+    <message>
+        <source>&amp;Monthly</source>
+        <translation>&amp;Monatlich</translation>
+    </message>
+    <message>
+        <source>&amp;Yearly</source>
+        <translation>&amp;Jährlich</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ReminderListModel</name>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source> (Snoozed until %1)</source>
+        <translation> (schlummert bis %1)</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Aktiv</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <source>Next Active Time</source>
+        <translation>Nächster Termin</translation>
+    </message>
+    <message>
+        <source>Recur</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::SegmentClock</name>
+    <message>
+        <source>Clock</source>
+        <translation>Uhr</translation>
+    </message>
+    <message>
+        <source>Clock </source>
+        <translation>Uhr </translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::SnoozeChoice</name>
+    <message>
+        <source>How long to snooze</source>
+        <translation>Wie lange schlummern</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::SoundChooser</name>
+    <message>
+        <source>Browse for a wav file</source>
+        <translation>Eine WAV-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Play the selected sound file</source>
+        <translation>Die gewählte Tondatei abspielen</translation>
+    </message>
+    <message>
+        <source>Find Sound</source>
+        <translation>Ton suchen</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav)</source>
+        <translation>Tondateien (*.wav)</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::SoundPicker</name>
+    <message>
+        <source>Browse for a wav file</source>
+        <translation>Eine WAV-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Play the selected sound file</source>
+        <translation>Die gewählte Tondatei abspielen</translation>
+    </message>
+    <message>
+        <source>Find Sound</source>
+        <translation>Ton suchen</translation>
+    </message>
+    <message>
+        <source>Sound files (*.wav)</source>
+        <translation>Tondateien (*.wav)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::SubscribeDialog</name>
+    <message>
+        <source>Subscribe to Calendar</source>
+        <translation>Kalender abonnieren</translation>
+    </message>
+    <message>
+        <source>Subscribe</source>
+        <translation>Abonnieren</translation>
+    </message>
+    <message>
+        <source>Its events are shown in the calendar in a colour of their own, read-only, and refreshed every day.</source>
+        <translation>Seine Termine erscheinen im Kalender in eigener Farbe, schreibgeschützt, und werden täglich aktualisiert.</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::SubscriptionsFeature</name>
+    <message>
+        <source>Manage Subscriptions</source>
+        <translation>Abonnements verwalten</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be refreshed: %2%3</source>
+        <translation>„%1“ konnte nicht aktualisiert werden: %2%3</translation>
+    </message>
+    <message>
+        <source> Its last good copy is still shown.</source>
+        <translation> Die letzte gültige Fassung wird weiter angezeigt.</translation>
+    </message>
+    <message>
+        <source>You subscribe to no calendar yet: File, Subscribe to Calendar... adds one.</source>
+        <translation>Sie haben noch keinen Kalender abonniert: Datei, Kalender abonnieren... fügt einen hinzu.</translation>
+    </message>
+    <message>
+        <source>Unsubscribe from &quot;%1&quot;? Its events leave the calendar; your own items stay as they are.</source>
+        <translation>Abonnement von „%1“ beenden? Seine Termine verschwinden aus dem Kalender; Ihre eigenen Einträge bleiben unverändert.</translation>
+    </message>
+    <message>
+        <source>The list of subscriptions could not be written: the subscription stays.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation>Die Liste der Abonnements konnte nicht geschrieben werden: Das Abonnement bleibt bestehen.
+
+Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::TodoDialog</name>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Beschreibung:</translation>
+    </message>
+    <message>
+        <source>Completion:</source>
+        <translation>Erledigt:</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::TodoListView</name>
+    <message>
+        <source>Todo list</source>
+        <translation>Aufgabenliste</translation>
+    </message>
+    <message>
+        <source>The todo list could not be saved. Your change was not stored.</source>
+        <translation>Die Aufgabenliste konnte nicht gespeichert werden. Ihre Änderung wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected item(s)?</source>
+        <translation>Wollen Sie die ausgewählten Einträge wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all completed item(s)?</source>
+        <translation>Wollen Sie wirklich alle erledigten Einträge löschen?</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgabe</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::TodoModel</name>
+    <message>
+        <source>Completion</source>
+        <translation>Erledigt</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ViewCalendar</name>
+    <message>
+        <source>Month calendar, </source>
+        <translation>Monatskalender, </translation>
+    </message>
+    <message>
+        <source>, selected </source>
+        <translation>, ausgewählt </translation>
+    </message>
+    <message>
+        <source>Go to &amp;Today</source>
+        <translation>Zu &amp;heute springen</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Previous Month</source>
+        <translation>&amp;Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Go to &amp;Next Month</source>
+        <translation>&amp;Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Go to Pre&amp;vious Year</source>
+        <translation>Vorheriges &amp;Jahr</translation>
+    </message>
+    <message>
+        <source>Go to Ne&amp;xt Year</source>
+        <translation>Nächstes J&amp;ahr</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Note...</source>
+        <translation>Notiz &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear Note</source>
+        <translation>Notiz &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Show Weather &amp;Forecasts</source>
+        <translation>&amp;Wettervorhersage anzeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Reminders</source>
+        <translation>&amp;Erinnerungen anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ViewNavigation</name>
+    <message>
+        <source>Update Weather</source>
+        <translation>Wetter aktualisieren</translation>
+    </message>
+    <message>
+        <source>[Wx Line %1]</source>
+        <translation>[Wetterzeile %1]</translation>
+    </message>
+    <message>
+        <source>[Severe Weather Alert]</source>
+        <translation>[Unwetterwarnung]</translation>
+    </message>
+    <message>
+        <source>Weather service home page</source>
+        <translation>Startseite des Wetterdienstes</translation>
+    </message>
+    <message>
+        <source>Weather data provided by</source>
+        <translation>Wetterdaten von</translation>
+    </message>
+    <message>
+        <source>Daybrook Weather</source>
+        <translation>Daybrook-Wetter</translation>
+    </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Todo</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>Switch to Calendar View</source>
+        <translation>Zur Kalenderansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to Weather View</source>
+        <translation>Zur Wetteransicht wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to Reminders View</source>
+        <translation>Zur Erinnerungsansicht wechseln</translation>
+    </message>
+    <message>
+        <source>Switch to Todo View</source>
+        <translation>Zur Aufgabenansicht wechseln</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ViewReminders</name>
+    <message>
+        <source>Show One-Time Reminders</source>
+        <translation>Einmalige Erinnerungen zeigen</translation>
+    </message>
+    <message>
+        <source>Show Recurring Reminders</source>
+        <translation>Wiederkehrende Erinnerungen zeigen</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Löschen...</translation>
+    </message>
+    <message>
+        <source>Filter list to show/hide one-time reminders</source>
+        <translation>Einmalige Erinnerungen in der Liste zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Filter list to show/hide recurring reminders</source>
+        <translation>Wiederkehrende Erinnerungen in der Liste zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <source>Add a new Reminder</source>
+        <translation>Eine neue Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit the selected Reminder</source>
+        <translation>Die ausgewählte Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete the selected Reminder(s)</source>
+        <translation>Die ausgewählten Erinnerungen löschen</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected reminder(s)?</source>
+        <translation>Wollen Sie die ausgewählten Erinnerungen wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Delete?</source>
+        <translation>Löschen?</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>&amp;Add Reminder...</source>
+        <translation>Erinnerung &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Reminder...</source>
+        <translation>Erinnerung &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Reminder...</source>
+        <translation>Erinnerung &amp;löschen...</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ViewTodo</name>
+    <message>
+        <source>Notes:</source>
+        <translation>Notizen:</translation>
+    </message>
+    <message>
+        <source>Delete Completed...</source>
+        <translation>Erledigte löschen...</translation>
+    </message>
+    <message>
+        <source>Delete all Todo items that are 100% completed</source>
+        <translation>Alle zu 100 % erledigten Aufgaben löschen</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Erledigte nach unten</translation>
+    </message>
+    <message>
+        <source>Move Todo items to the bottom of the list if they are 100% completed</source>
+        <translation>Zu 100 % erledigte Aufgaben ans Ende der Liste verschieben</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add a new Todo</source>
+        <translation>Eine neue Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>Edit the selected Todo</source>
+        <translation>Die ausgewählte Aufgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete...</source>
+        <translation>Löschen...</translation>
+    </message>
+    <message>
+        <source>Delete the selected Todo(s)</source>
+        <translation>Die ausgewählten Aufgaben löschen</translation>
+    </message>
+    <message>
+        <source>The notes could not be saved.</source>
+        <translation>Die Notizen konnten nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ViewWeather</name>
+    <message>
+        <source>Weather</source>
+        <translation>Wetter</translation>
+    </message>
+    <message>
+        <source>Current Conditions</source>
+        <translation>Aktuelles Wetter</translation>
+    </message>
+    <message>
+        <source>View current weather conditions</source>
+        <translation>Das aktuelle Wetter ansehen</translation>
+    </message>
+    <message>
+        <source>Forecast</source>
+        <translation>Vorhersage</translation>
+    </message>
+    <message>
+        <source>View 10-day forecast</source>
+        <translation>Die 10-Tage-Vorhersage ansehen</translation>
+    </message>
+    <message>
+        <source>Hourly Forecast</source>
+        <translation>Stündliche Vorhersage</translation>
+    </message>
+    <message>
+        <source>View hourly forecast</source>
+        <translation>Die stündliche Vorhersage ansehen</translation>
+    </message>
+</context>
+</TS>
