@@ -62,8 +62,10 @@ protected:
         view->resize(1010, 710);
         view->show();
         view->activateWindow();
+        // Under Xvfb the window becomes active, and takes the focus, a moment later.
+        static_cast<void>(QTest::qWaitForWindowActive(view.get()));
         view->setFocus();
-        QApplication::processEvents();
+        static_cast<void>(QTest::qWaitFor([&] { return view->hasFocus(); }, 2000));
         return view;
     }
 
