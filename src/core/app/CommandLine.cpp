@@ -30,10 +30,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 fileFor = &result.find;
             else if (result.lastFlag == "days")
                 fileFor = &result.agendaDays;
+            else if (result.lastFlag == "sync-setup")
+                fileFor = &result.syncSetup;
+            else if (result.lastFlag == "user")
+                fileFor = &result.syncUser;
             result.agenda = result.agenda || result.lastFlag == "agenda";
             result.json = result.json || result.lastFlag == "json";
-            else if (result.lastFlag == "sync-setup") fileFor = &result.syncSetup;
-            else if (result.lastFlag == "user") fileFor = &result.syncUser;
+            result.sync = result.sync || result.lastFlag == "sync";
             if (result.lastFlag == "min")
                 result.startHidden = true;
             continue;
