@@ -21,6 +21,8 @@ const std::vector<MenuEntry>& MainMenuEntries()
         {"&Refresh Subscriptions", cmd::kRefreshSubscriptions},
         {"&Manage Subscriptions...", cmd::kManageSubscriptions},
         {"", separator},
+        {"S&ync Now", cmd::kSyncNow},
+        {"", separator},
         {"E&xit", cmd::kExit},
         {"&View", title},
         {"&Status Bar", cmd::kToggleStatusBar},
@@ -57,22 +59,14 @@ const std::vector<MenuEntry>& MainMenuEntries()
 const std::vector<AcceleratorEntry>& MainAccelerators()
 {
     static const std::vector<AcceleratorEntry> entries = {
-        {"Ctrl+T", cmd::kLoadTheme},
-        {"Ctrl+W", cmd::kUpdateWeather},
-        {"Ctrl+R", cmd::kQuickReminder},
-        {"Ctrl+F", cmd::kFind},
-        {"F9", cmd::kOptions},
-        {"Ctrl+F11", cmd::kLog},
-        {"Ctrl+C", cmd::kEditCopy},
-        {"Ctrl+Ins", cmd::kEditCopy},
-        {"Ctrl+X", cmd::kEditCut},
-        {"Shift+Del", cmd::kEditCut},
-        {"Ctrl+V", cmd::kEditPaste},
-        {"Shift+Ins", cmd::kEditPaste},
-        {"Ctrl+Z", cmd::kEditUndo},
-        {"Alt+Backspace", cmd::kEditUndo},
-        {"Ctrl+P", cmd::kFilePrint},
-        {"F6", cmd::kNextPane},
+        {"Ctrl+T", cmd::kLoadTheme},     {"Ctrl+W", cmd::kUpdateWeather},
+        {"Ctrl+R", cmd::kQuickReminder}, {"Ctrl+F", cmd::kFind},
+        {"F9", cmd::kOptions},           {"Ctrl+F11", cmd::kLog},
+        {"Ctrl+C", cmd::kEditCopy},      {"Ctrl+Ins", cmd::kEditCopy},
+        {"Ctrl+X", cmd::kEditCut},       {"Shift+Del", cmd::kEditCut},
+        {"Ctrl+V", cmd::kEditPaste},     {"Shift+Ins", cmd::kEditPaste},
+        {"Ctrl+Z", cmd::kEditUndo},      {"Alt+Backspace", cmd::kEditUndo},
+        {"Ctrl+P", cmd::kFilePrint},     {"F6", cmd::kNextPane},
         {"Shift+F6", cmd::kPrevPane},
     };
     return entries;
@@ -85,6 +79,7 @@ std::string CommandPrompt(int command)
         {cmd::kLoadTheme, "Change the current Calendar Theme"},
         {cmd::kImportIcs, "Bring in events, journals and todos from an iCalendar file"},
         {cmd::kExportIcs, "Save reminders, notes, todo items and events as an iCalendar file"},
+        {cmd::kSyncNow, "Send and receive changes with the synchronization server now"},
         {cmd::kSubscribeCalendar, "Show a published calendar (holidays, fixtures, term dates) "
                                   "beside your own events"},
         {cmd::kRefreshSubscriptions, "Fetch every subscribed calendar again now"},
