@@ -208,6 +208,14 @@ void SyncFeature::OnFinished(const SyncReport& report)
     (void)m_context.settings.SetString("Sync", "LastResult", text.toStdString());
     if (m_status) {
         m_status->setText(text);
+        m_status->setToolTip(text + QStringLiteral("\n") +
+                             QString::fromStdString([&report] {
+                                 std::string lines;
+                                 for (const std::string& problem : report.problems)
+                                     lines += problem + "\n";
+                                 return lines;
+                             }())
+                                 .trimmed());
         m_status->setVisible(true);
     }
     if (report.received + report.deleted + report.conflicts > 0)
