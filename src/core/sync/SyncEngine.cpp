@@ -515,6 +515,7 @@ struct SyncEngine::Impl {
         }
         if (Failed(outcome, "\"" + Describe(item) + "\" was not sent"))
             return;
+        Injected("sent");
         if (etag.empty()) {
             DavObject written;
             if (FetchOne(href, written))

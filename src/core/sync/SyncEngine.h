@@ -61,7 +61,8 @@ public:
     SyncReport Run();
 
     // Tests: called before each transfer with its kind ("put", "delete", "apply", "remove",
-    // "token"); answering true stops the run there as if the server had gone away.
+    // "token", and "sent" between a PUT's answer and the state written for it); answering true
+    // stops the run there as if the server had gone away.
     std::function<bool(const char* point)> failAt;
 
 private:

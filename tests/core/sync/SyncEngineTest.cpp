@@ -325,7 +325,8 @@ TEST_F(SyncEngineTest, AnInterruptedRunLosesNothingAndTheNextOneCompletes)
     };
     const Case cases[] = {{"put", 0, false},    {"put", 1, false},    {"apply", 1, false},
                           {"remove", 0, false}, {"delete", 0, false}, {"token", 0, false},
-                          {"put", 1, true},     {"apply", 0, true}};
+                          {"sent", 0, false},   {"sent", 1, false},   {"put", 1, true},
+                          {"apply", 0, true}};
     int round = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.point) + " after " + std::to_string(c.after) +
@@ -356,7 +357,8 @@ TEST_F(SyncEngineTest, AnInterruptedRunLosesNothingAndTheNextOneCompletes)
             EXPECT_TRUE(m_server.Start());
         }
         EXPECT_FALSE(stopped.ok);
-        SyncOk(m_b);
+        // What was sent before the state could be kept is recognised, not taken for a conflict.
+        EXPECT_EQ(SyncOk(m_b).conflicts, 0);
         SyncOk(m_a);
         EXPECT_EQ(SyncOk(m_b).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
         ExpectSame();
