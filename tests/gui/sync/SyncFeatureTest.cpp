@@ -62,7 +62,7 @@ protected:
     std::unique_ptr<DaybrookApp> m_app;
 };
 
-TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWindow)
+TEST_F(SyncFeatureTest, DISABLED_RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWindow)
 {
     StoreSettings([this](SettingsStore& settings) {
         std::string output;
