@@ -36,6 +36,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 fileFor = &result.syncUser;
             result.agenda = result.agenda || result.lastFlag == "agenda";
             result.json = result.json || result.lastFlag == "json";
+            result.sync = result.sync || result.lastFlag == "sync";
             if (result.lastFlag == "min")
                 result.startHidden = true;
             continue;

@@ -22,6 +22,8 @@ struct CommandLine {
     // "--sync-setup ADDRESS [--user NAME]": set up the synchronisation account and end.
     std::string syncSetup;
     std::string syncUser;
+    // "--sync": one synchronisation with the account set up, its report printed.
+    bool sync = false;
 };
 
 // Parses the arguments after the program name.

@@ -22,6 +22,8 @@ const std::vector<MenuEntry>& MainMenuEntries()
         {QT_TRANSLATE_NOOP("MainMenu", "&Refresh Subscriptions"), cmd::kRefreshSubscriptions},
         {QT_TRANSLATE_NOOP("MainMenu", "&Manage Subscriptions..."), cmd::kManageSubscriptions},
         {"", separator},
+        {QT_TRANSLATE_NOOP("MainMenu", "S&ync Now"), cmd::kSyncNow},
+        {"", separator},
         {QT_TRANSLATE_NOOP("MainMenu", "E&xit"), cmd::kExit},
         {QT_TRANSLATE_NOOP("MainMenu", "&View"), title},
         {QT_TRANSLATE_NOOP("MainMenu", "&Status Bar"), cmd::kToggleStatusBar},
@@ -83,6 +85,9 @@ std::string CommandPrompt(int command)
         {cmd::kExportIcs,
          QT_TRANSLATE_NOOP("MainMenu",
                            "Save reminders, notes, todo items and events as an iCalendar file")},
+        {cmd::kSyncNow,
+         QT_TRANSLATE_NOOP("MainMenu",
+                           "Send and receive changes with the synchronization server now")},
         {cmd::kSubscribeCalendar,
          QT_TRANSLATE_NOOP("MainMenu", "Show a published calendar (holidays, fixtures, term dates) "
                                        "beside your own events")},

@@ -30,6 +30,7 @@ constexpr int kFind = 32840;
 constexpr int kSubscribeCalendar = 32841;
 constexpr int kRefreshSubscriptions = 32842;
 constexpr int kManageSubscriptions = 32843;
+constexpr int kSyncNow = 32850;
 // The todo list's commands (its context menu, buttons and keys).
 constexpr int kAddTodo = 32788;
 constexpr int kEditTodo = 32789;

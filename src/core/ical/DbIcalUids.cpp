@@ -50,6 +50,55 @@ int DbIcalUids::Add(const std::string& uid, const std::string& kind, const std::
     }
 }
 
+int DbIcalUids::Set(const std::string& uid, const std::string& kind, const std::string& key)
+{
+    if (!IsOpen())
+        return 0;
+    try {
+        Connection()
+            .Prepare("INSERT OR REPLACE INTO IcalUids (_uid, _kind, _key) VALUES (?, ?, ?)")
+            .Bind(1, uid)
+            .Bind(2, kind)
+            .Bind(3, key)
+            .Execute();
+        return 1;
+    } catch (const std::exception& error) {
+        LogFailure("DbIcalUids::Set()", error);
+        return 0;
+    }
+}
+
+int DbIcalUids::Remove(const std::string& uid)
+{
+    if (!IsOpen())
+        return 0;
+    try {
+        Connection().Prepare("DELETE FROM IcalUids WHERE _uid = ?").Bind(1, uid).Execute();
+        return 1;
+    } catch (const std::exception& error) {
+        LogFailure("DbIcalUids::Remove()", error);
+        return 0;
+    }
+}
+
+bool DbIcalUids::ReadByUid(std::map<std::string, std::string>& items)
+{
+    items.clear();
+    if (!IsOpen())
+        return false;
+    try {
+        SqlStatement rows = Connection().Prepare("SELECT * FROM IcalUids");
+        while (rows.Step())
+            items.emplace(rows.GetText("_uid"),
+                          rows.GetText("_kind") + "\n" + rows.GetText("_key"));
+        return true;
+    } catch (const std::exception& error) {
+        LogFailure("DbIcalUids::ReadByUid()", error);
+        items.clear();
+        return false;
+    }
+}
+
 bool DbIcalUids::AllUids(std::unordered_set<std::string>& uids)
 {
     uids.clear();

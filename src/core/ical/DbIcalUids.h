@@ -22,6 +22,11 @@ public:
     [[nodiscard]] int Add(const std::string& uid, const std::string& kind, const std::string& key);
     // Every UID kept; false when they cannot be read.
     [[nodiscard]] bool AllUids(std::unordered_set<std::string>& uids);
+    // Ties uid to that item, replacing what it was tied to before (the synchronisation).
+    [[nodiscard]] int Set(const std::string& uid, const std::string& kind, const std::string& key);
+    [[nodiscard]] int Remove(const std::string& uid);
+    // uid -> kind + "\n" + key; false when they cannot be read.
+    [[nodiscard]] bool ReadByUid(std::map<std::string, std::string>& items);
     // kind + "\n" + key -> uid, for the export.
     std::map<std::string, std::string> ReadAll();
 };

@@ -845,9 +845,14 @@ void Mapper::MapTodo(icalcomponent* component, int index)
     int order = INT_MAX;
     for (icalproperty* p = icalcomponent_get_first_property(component, ICAL_X_PROPERTY); p;
          p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
-        if (Text(icalproperty_get_x_name(p)) == "X-DAYBROOK-ORDER")
+        // Daybrook's own order first; other task apps keep theirs in X-APPLE-SORT-ORDER.
+        const std::string name = Text(icalproperty_get_x_name(p));
+        if (name == "X-DAYBROOK-ORDER" ||
+            (name == "X-APPLE-SORT-ORDER" && order == INT_MAX))
             order = std::atoi(Text(icalproperty_get_x(p)).c_str());
     }
+    if (order != INT_MAX)
+        item.order = order;
     todos.push_back({order, {UidOf(component), index, item}});
     m_items.outcomes[index] = IcalOutcome::Taken;
 }
@@ -1082,6 +1087,9 @@ icalcomponent* IcalMapping::TodoToComponent(const TodoItem& item, const std::str
     icalproperty* order = icalproperty_new_x(std::to_string(position).c_str());
     icalproperty_set_x_name(order, "X-DAYBROOK-ORDER");
     icalcomponent_add_property(todo, order);
+    icalproperty* shared = icalproperty_new_x(std::to_string(position).c_str());
+    icalproperty_set_x_name(shared, "X-APPLE-SORT-ORDER");
+    icalcomponent_add_property(todo, shared);
     return todo;
 }
 

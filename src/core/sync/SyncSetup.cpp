@@ -18,6 +18,12 @@ int RunSyncSetup(SettingsStore& settings, const SyncSetupRequest& request, std::
     const DavSession session(request.user, request.password);
     DiscoveredCollection found;
     const DavOutcome outcome = CollectionDiscovery::Find(session, request.address, found);
+    return KeepSyncSetup(settings, request, outcome, found, output);
+}
+
+int KeepSyncSetup(SettingsStore& settings, const SyncSetupRequest& request,
+                  const DavOutcome& outcome, const DiscoveredCollection& found, std::string& output)
+{
     if (!outcome.Ok()) {
         // Nothing waits to be sent yet, so the synchronisation's "sent later" does not apply.
         const std::string why =

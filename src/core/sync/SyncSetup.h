@@ -1,5 +1,7 @@
 #pragma once
 
+#include "sync/CollectionDiscovery.h"
+
 #include <string>
 
 namespace daybrook {
@@ -20,5 +22,11 @@ struct SyncSetupRequest {
 // collection is taken as deleted from the new one. output receives the report; 0 when the
 // account is set up, 1 when nothing was changed.
 int RunSyncSetup(SettingsStore& settings, const SyncSetupRequest& request, std::string& output);
+
+// RunSyncSetup's second half, for a caller that found the collection on another thread
+// (outcome and found are CollectionDiscovery::Find's).
+int KeepSyncSetup(SettingsStore& settings, const SyncSetupRequest& request,
+                  const DavOutcome& outcome, const DiscoveredCollection& found,
+                  std::string& output);
 
 } // namespace daybrook

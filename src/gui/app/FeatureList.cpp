@@ -7,6 +7,7 @@
 #include "gui/ical/SubscriptionsFeature.h"
 #include "gui/options/OptionsFeature.h"
 #include "gui/reminders/RemindersFeature.h"
+#include "gui/sync/SyncFeature.h"
 #include "gui/todo/TodoFeature.h"
 #include "gui/weather/WeatherFeature.h"
 
@@ -27,6 +28,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context)
     features.push_back(std::make_unique<IcalFeature>(context));
     features.push_back(std::make_unique<FindFeature>(context));
     features.push_back(std::make_unique<SubscriptionsFeature>(context));
+    features.push_back(std::make_unique<SyncFeature>(context));
     return features;
 }
 

@@ -11,6 +11,7 @@
 #include "gui/platform/X11Session.h"
 #include "ical/IcsCommand.h"
 #include "platform/SecretService.h"
+#include "sync/SyncCommand.h"
 #include "sync/SyncSetup.h"
 
 #include <QApplication>
@@ -50,7 +51,8 @@ std::string ReadPassword()
 
 // The commands that run without a window (and without a display) and answer on the terminal:
 // "--export-ics FILE" / "--import-ics FILE", "--find TEXT", "--agenda [--days N] [--json]" and
-// "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named).
+// "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named)
+// and "--sync".
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
 int RunWithoutWindow(int argc, char* argv[])
@@ -61,7 +63,7 @@ int RunWithoutWindow(int argc, char* argv[])
     const bool transfer = import || !commandLine.exportIcs.empty();
     const bool find = commandLine.lastFlag == "find" || !commandLine.find.empty();
     const bool syncSetup = !commandLine.syncSetup.empty();
-    if (!transfer && !find && !commandLine.agenda && !syncSetup)
+    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync)
         return -1;
     std::setlocale(LC_ALL, "");
     const daybrook::AppLog log;
@@ -92,6 +94,8 @@ int RunWithoutWindow(int argc, char* argv[])
             request.password = ReadPassword();
         request.useSecretService = daybrook::SecretService::Answers();
         result = daybrook::RunSyncSetup(settings, request, output);
+    } else if (commandLine.sync) {
+        result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output);
     } else {
         result =
             daybrook::RunAgendaCommand(settings, commandLine.agendaDays, commandLine.json, output);

@@ -25,6 +25,8 @@ struct OptionsContext {
     DesktopLink* desktop = nullptr;
     // "Set Location...": the main window's command; may be empty.
     std::function<void()> chooseLocation;
+    // "Sync Now": the main window's command; may be empty.
+    std::function<void()> syncNow;
 };
 
 } // namespace daybrook

@@ -12,6 +12,7 @@
 #include "gui/options/PageOptionsGeneral.h"
 #include "gui/options/PageOptionsHotKeys.h"
 #include "gui/options/PageOptionsSevere.h"
+#include "gui/options/PageOptionsSync.h"
 #include "gui/options/PageOptionsTrayIcon.h"
 #include "gui/options/PageOptionsTrayInfo.h"
 #include "gui/options/PageOptionsTrayTips.h"
@@ -59,6 +60,7 @@ OptionsContext OptionsFeature::ContextFor(MainWindow& frame) const
                 QTimer::singleShot(0, window,
                                    [window] { window->Action(cmd::kSetLocation)->trigger(); });
             },
+        .syncNow = [window] { window->RunCommand(cmd::kSyncNow); },
     };
 }
 
@@ -77,6 +79,7 @@ std::unique_ptr<OptionsSheet> OptionsFeature::MakeSheet(const OptionsContext& co
     sheet->AddPage(new PageOptionsTrayIcon(context));
     sheet->AddPage(new PageOptionsTrayInfo(context));
     sheet->AddPage(new PageOptionsTrayTips(context));
+    sheet->AddPage(new PageOptionsSync(context));
     return sheet;
 }
 

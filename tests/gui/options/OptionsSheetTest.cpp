@@ -82,7 +82,8 @@ protected:
                               .weather = app.weather,
                               .tray = tray,
                               .desktop = &m_link,
-                              .chooseLocation = {}};
+                              .chooseLocation = {},
+                              .syncNow = {}};
     }
 
     // A sheet as the Options command makes it, without running it.
@@ -123,7 +124,7 @@ protected:
     RecordingLink m_link;
 };
 
-TEST_F(OptionsSheetTest, TheTreeHoldsTheNinePagesInOrderAndCtrlTabWraps)
+TEST_F(OptionsSheetTest, TheTreeHoldsTheTenPagesInOrderAndCtrlTabWraps)
 {
     const auto sheet = Sheet();
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Options"));
@@ -135,7 +136,8 @@ TEST_F(OptionsSheetTest, TheTreeHoldsTheNinePagesInOrderAndCtrlTabWraps)
                                   "Desklet",
                                   "Tray Icon",
                                   "Tray Icon::Tray Info",
-                                  "Tray Icon::Tray Tips"};
+                                  "Tray Icon::Tray Tips",
+                                  "Synchronization"};
     ASSERT_EQ(sheet->PageCount(), captions.size());
     for (int i = 0; i < sheet->PageCount(); ++i)
         EXPECT_EQ(sheet->Page(i)->Caption(), captions[i]);
@@ -143,7 +145,7 @@ TEST_F(OptionsSheetTest, TheTreeHoldsTheNinePagesInOrderAndCtrlTabWraps)
     QTreeWidget* tree = sheet->Tree();
     EXPECT_EQ(tree->objectName(), QStringLiteral("PageTree"));
     EXPECT_EQ(tree->width(), 150);
-    ASSERT_EQ(tree->topLevelItemCount(), 7);
+    ASSERT_EQ(tree->topLevelItemCount(), 8);
     QTreeWidgetItem* trayIcon = tree->topLevelItem(6);
     EXPECT_EQ(trayIcon->text(0), QStringLiteral("Tray Icon"));
     ASSERT_EQ(trayIcon->childCount(), 2);
@@ -157,10 +159,12 @@ TEST_F(OptionsSheetTest, TheTreeHoldsTheNinePagesInOrderAndCtrlTabWraps)
 
     sheet->show();
     QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("Synchronization"));
+    QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("General"));
     EXPECT_EQ(tree->currentItem()->text(0), QStringLiteral("General"));
     QTest::keyClick(sheet->Tree(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
-    EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("Tray Icon::Tray Tips"));
+    EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("Synchronization"));
     QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("Weather"));

@@ -1,0 +1,56 @@
+#include "sync/SyncCommand.h"
+
+#include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
+#include "calendar/SpecialEventList.h"
+#include "db/Database.h"
+#include "db/Project.h"
+#include "platform/Paths.h"
+#include "reminders/ReminderSettings.h"
+#include "sync/SyncAccount.h"
+#include "sync/SyncEngine.h"
+#include "sync/SyncPassword.h"
+
+namespace daybrook {
+
+int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& output)
+{
+    const SyncAccount account = SyncAccount::Load(settings);
+    if (!account.IsSetUp()) {
+        output = "Synchronization is not set up: run daybrook --sync-setup ADDRESS first.\n";
+        return 1;
+    }
+    std::string password;
+    if (!account.user.empty()) {
+        const auto kept = SyncPassword(DataFolder(), useSecretService).Read(account);
+        if (!kept) {
+            output =
+                "No password is kept for " + account.user + ": run daybrook --sync-setup again.\n";
+            return 1;
+        }
+        password = *kept;
+    }
+    const std::string file = DatabaseFullPath(settings);
+    Database database;
+    if (!Project::EnsureDatabase(database, file, true) || !database.Open(file)) {
+        output = "The database " + file + " could not be opened.\n";
+        return 1;
+    }
+    const DavSession session(account.user, password);
+    const CalDavClient client(session, account.collection);
+    SyncEngine engine(database, client, {EventsFilePath(), ProgramFolder() + "/events.dat"},
+                      DefaultReminderSound(settings));
+    const SyncReport report = engine.Run();
+    output = report.Summary() + "\n";
+    for (const std::string& problem : report.problems)
+        output += problem + "\n";
+    if (!report.failure.Ok()) {
+        output += DavUserText(report.failure) + "\n";
+        if (!report.failure.message.empty() &&
+            report.failure.message != DavUserText(report.failure))
+            output += report.failure.message + "\n";
+    }
+    return report.ok ? 0 : 1;
+}
+
+} // namespace daybrook

@@ -1,0 +1,830 @@
+#include "sync/SyncEngine.h"
+
+#include "base/AppLog.h"
+#include "calendar/SpecialEventList.h"
+#include "db/Database.h"
+#include "db/DbNotes.h"
+#include "db/DbReminders.h"
+#include "db/DbTodo.h"
+#include "ical/DbIcalUids.h"
+#include "ical/IcalMapping.h"
+#include "ical/IcalZone.h"
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "sync/DbSyncState.h"
+#include "sync/RemoteChanges.h"
+
+#include <cstdlib>
+#include <deque>
+#include <map>
+#include <random>
+#include <set>
+
+namespace daybrook {
+
+namespace {
+
+constexpr const char* kLogPlace = "Sync";
+// Items received keep their past: a one-time reminder that has passed is still the user's.
+constexpr int kKeepPastDays = 3660;
+
+// One local item as the synchronisation sees it.
+struct LocalItem {
+    std::string kind; // "reminder", "note", "todo", "event"
+    std::string key;  // the reminder's or todo item's id, the note's day, the event's line
+    std::string hash; // of the fields that travel, see HashOf
+    ReminderRecord reminder;
+    TodoItem todo;
+    CalDate day;
+    std::string note;
+    SpecialEvent event;
+
+    std::string Id() const { return kind + "\n" + key; }
+};
+
+std::string NoteKey(const CalDate& day)
+{
+    return DbNotes::DayKey(day.Year(), day.Month(), day.Day());
+}
+
+CalDate DayOfKey(const std::string& key)
+{
+    if (key.size() != 8)
+        return CalDate(1, 1, 1);
+    return CalDate(std::atoi(key.substr(0, 4).c_str()), std::atoi(key.substr(4, 2).c_str()),
+                   std::atoi(key.substr(6, 2).c_str()));
+}
+
+// The hash covers what the mapping carries (not the database's ids nor the sound file, which
+// belongs to each machine), so an item received and stored hashes as it will be read back.
+void HashOf(LocalItem& item)
+{
+    std::string text = item.kind + "\n";
+    if (item.kind == "reminder") {
+        const ReminderRecord& r = item.reminder;
+        text += std::to_string(r.recur) + "\n" + r.date + "\n" + r.time + "\n" +
+                std::to_string(r.priority) + "\n" + std::to_string(r.enabled) + "\n" + r.text;
+    } else if (item.kind == "note") {
+        text += NoteKey(item.day) + "\n" + item.note;
+    } else if (item.kind == "todo") {
+        text += item.todo.completion + "\n" + std::to_string(item.todo.order) + "\n" +
+                item.todo.desc + "\n" + item.todo.notes;
+    } else {
+        text += item.event.LineText();
+    }
+    item.hash = DbSyncState::ContentHash(text);
+}
+
+std::string RandomUid(const std::string& kind)
+{
+    static std::mt19937_64 generator{std::random_device{}()};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string uid = "daybrook-" + kind + "-";
+    for (int i = 0; i < 2; ++i) {
+        std::uint64_t value = generator();
+        for (int digit = 0; digit < 16; ++digit, value >>= 4)
+            uid += kHex[value & 0xF];
+    }
+    return uid;
+}
+
+// The user's own special events: those of the events file that the program did not ship.
+bool LoadOwnEvents(const SyncEngine::Paths& paths, std::vector<SpecialEvent>& events)
+{
+    events.clear();
+    if (!FileExists(paths.ownEvents))
+        return true;
+    SpecialEventList own;
+    if (!own.Load(paths.ownEvents))
+        return false;
+    std::set<std::string> shipped;
+    SpecialEventList list;
+    if (FileExists(paths.shippedEvents) && list.Load(paths.shippedEvents)) {
+        for (const SpecialEvent& event : list.Events())
+            shipped.insert(event.LineText());
+    }
+    for (const SpecialEvent& event : own.Events()) {
+        if (shipped.count(event.LineText()) == 0)
+            events.push_back(event);
+    }
+    return true;
+}
+
+} // namespace
+
+std::string SyncReport::Summary() const
+{
+    return "Sent: " + std::to_string(sent) + ", received: " + std::to_string(received) +
+           ", deleted: " + std::to_string(deleted) + ", conflicts: " + std::to_string(conflicts);
+}
+
+struct SyncEngine::Impl {
+    Impl(SyncEngine& engine, Database& db, const CalDavClient& client)
+        : engine(engine), db(db), client(client)
+    {
+    }
+
+    SyncEngine& engine;
+    Database& db;
+    const CalDavClient& client;
+    SyncReport report;
+    DbSyncState state{db};
+    DbIcalUids uids{db};
+
+    std::map<std::string, SyncStateRow> rows;      // uid -> row
+    std::map<std::string, std::string> hrefToUid;  // the rows' hrefs
+    std::map<std::string, std::string> uidToItem;  // uid -> kind\nkey
+    std::map<std::string, LocalItem> local;        // kind\nkey -> item
+    std::map<std::string, std::string> primaryUid; // kind\nkey -> the UID it is sent with
+    std::set<std::string> handled;                 // UIDs settled in this run
+    bool remoteApplied = true;                     // every remote change was taken in
+
+    // Stops the run on a failure that may pass (the rest is done next time); a refusal of one
+    // item is a problem to report, and the run goes on.
+    bool Failed(const DavOutcome& outcome, const std::string& what)
+    {
+        if (outcome.Ok())
+            return false;
+        report.ok = false;
+        if (outcome.Transient() || outcome.status == DavStatus::PasswordRefused ||
+            outcome.status == DavStatus::Certificate) {
+            report.failure = outcome;
+            throw outcome;
+        }
+        report.problems.push_back(what + ": " + outcome.message);
+        Log(kLogPlace, what + ": " + outcome.message);
+        return true;
+    }
+
+    void Injected(const char* point)
+    {
+        if (engine.failAt && engine.failAt(point)) {
+            DavOutcome outcome{DavStatus::Unreachable, 0, std::string("stopped before ") + point};
+            report.ok = false;
+            report.failure = outcome;
+            throw outcome;
+        }
+    }
+
+    void LocalFailure(const std::string& what)
+    {
+        report.ok = false;
+        report.failure = {DavStatus::ServerError, 0, what};
+        Log(kLogPlace, what);
+        throw report.failure;
+    }
+
+    // --- the local side ------------------------------------------------------------------
+
+    void ReadLocal()
+    {
+        std::vector<ReminderRecord> reminders;
+        if (!DbReminders(db).LoadAll(reminders))
+            LocalFailure("the reminders could not be read");
+        for (const ReminderRecord& record : reminders) {
+            LocalItem item = Make("reminder", std::to_string(record.id));
+            item.reminder = record;
+            Add(std::move(item));
+        }
+        NoteMap notes;
+        DbNotes(db).ReadRange(CalDate(1, 1, 1), CalDate(9999, 12, 31), notes);
+        for (const auto& [key, text] : notes) {
+            if (key.size() != 8 || text.empty())
+                continue;
+            LocalItem item = Make("note", key);
+            item.day = DayOfKey(key);
+            item.note = text;
+            Add(std::move(item));
+        }
+        std::deque<TodoItem> todos;
+        if (!DbTodo(db).LoadAll(todos))
+            LocalFailure("the todo list could not be read");
+        for (const TodoItem& todo : todos) {
+            LocalItem item = Make("todo", std::to_string(todo.id));
+            item.todo = todo;
+            Add(std::move(item));
+        }
+        std::vector<SpecialEvent> events;
+        if (!LoadOwnEvents(engine.m_paths, events))
+            LocalFailure("the special events could not be read");
+        for (const SpecialEvent& event : events) {
+            LocalItem item = Make("event", event.LineText());
+            item.event = event;
+            Add(std::move(item));
+        }
+    }
+
+    static LocalItem Make(const std::string& kind, const std::string& key)
+    {
+        LocalItem item;
+        item.kind = kind;
+        item.key = key;
+        return item;
+    }
+
+    void Add(LocalItem item)
+    {
+        HashOf(item);
+        const std::string id = item.Id();
+        local.emplace(id, std::move(item));
+    }
+
+    // Every local item's UID: the one tied to it (the one with a state row first), else a new
+    // one. A note's new UID names its day, so two machines that each wrote a note on one day
+    // meet at one server object and their texts are merged.
+    void AssignUids()
+    {
+        for (const auto& [uid, item] : uidToItem) {
+            if (local.count(item) == 0)
+                continue;
+            auto [at, added] = primaryUid.emplace(item, uid);
+            if (!added && rows.count(at->second) == 0 && rows.count(uid) != 0)
+                at->second = uid;
+        }
+        Database::Transaction transaction(db);
+        for (const auto& [id, item] : local) {
+            if (primaryUid.count(id) != 0)
+                continue;
+            std::string uid = RandomUid(item.kind);
+            if (item.kind == "note") {
+                const std::string dayUid = "daybrook-note-" + item.key;
+                if (uidToItem.count(dayUid) == 0 && rows.count(dayUid) == 0)
+                    uid = dayUid;
+            }
+            if (!uids.Set(uid, item.kind, item.key))
+                LocalFailure("the items' UIDs could not be kept");
+            primaryUid[id] = uid;
+            uidToItem[uid] = id;
+        }
+        if (!transaction.Commit())
+            LocalFailure("the items' UIDs could not be kept");
+    }
+
+    // The local item a UID stands for; nullptr when it is gone. A UID that is not its item's
+    // primary one (two server objects merged into one note) is never sent.
+    const LocalItem* ItemOf(const std::string& uid) const
+    {
+        const auto tied = uidToItem.find(uid);
+        if (tied == uidToItem.end())
+            return nullptr;
+        const auto found = local.find(tied->second);
+        return found == local.end() ? nullptr : &found->second;
+    }
+
+    bool IsPrimary(const std::string& uid) const
+    {
+        const auto tied = uidToItem.find(uid);
+        if (tied == uidToItem.end())
+            return false;
+        const auto primary = primaryUid.find(tied->second);
+        return primary != primaryUid.end() && primary->second == uid;
+    }
+
+    // Stores item (new when its key is empty or gone, else in place of the item of that key)
+    // and ties uid and its state row to it, in one transaction with the database's part.
+    // sendLater: the stored item still has to be sent (its state row says so).
+    void Store(const std::string& uid, LocalItem item, const std::string& href,
+               const std::string& etag, bool sendLater = false)
+    {
+        Injected("apply");
+        const LocalItem* old = ItemOf(uid);
+        Database::Transaction transaction(db);
+        bool stored = transaction.Ok();
+        if (item.kind == "reminder") {
+            item.reminder.id = old && old->kind == "reminder" ? old->reminder.id : -1;
+            if (item.reminder.soundFile.empty())
+                item.reminder.soundFile = engine.m_defaultSound;
+            stored = stored && DbReminders(db).Save(item.reminder);
+            item.key = std::to_string(item.reminder.id);
+        } else if (item.kind == "todo") {
+            item.todo.id = old && old->kind == "todo" ? old->todo.id : -1;
+            stored = stored && DbTodo(db).Save(item.todo);
+            item.key = std::to_string(item.todo.id);
+        } else if (item.kind == "note") {
+            if (old && old->kind == "note" && old->key != item.key)
+                stored = stored && DbNotes(db).WriteDay(old->day, "");
+            stored = stored && DbNotes(db).WriteDay(item.day, item.note);
+            item.key = NoteKey(item.day);
+        } else {
+            item.key = item.event.LineText();
+            stored = stored &&
+                     StoreEvent(old && old->kind == "event" ? &old->event : nullptr, &item.event);
+        }
+        HashOf(item);
+        stored = stored && uids.Set(uid, item.kind, item.key) &&
+                 state.Put({uid, item.kind, href, etag, sendLater ? std::string() : item.hash});
+        if (!stored || !transaction.Commit())
+            LocalFailure("a received item could not be stored");
+        Settle(uid, item, href, etag);
+        if (sendLater) {
+            rows[uid].hash.clear();
+            handled.erase(uid);
+        }
+    }
+
+    // Records what was just stored in the maps this run works from.
+    void Settle(const std::string& uid, const LocalItem& item, const std::string& href,
+                const std::string& etag)
+    {
+        if (const auto tied = uidToItem.find(uid); tied != uidToItem.end()) {
+            if (tied->second != item.Id())
+                local.erase(tied->second);
+        }
+        uidToItem[uid] = item.Id();
+        primaryUid[item.Id()] = uid;
+        local[item.Id()] = item;
+        if (const auto row = rows.find(uid); row != rows.end())
+            hrefToUid.erase(row->second.href);
+        rows[uid] = {uid, item.kind, href, etag, item.hash};
+        hrefToUid[href] = uid;
+        handled.insert(uid);
+    }
+
+    // Replaces (or adds, or with replacement nullptr removes) one line of the events file.
+    bool StoreEvent(const SpecialEvent* old, const SpecialEvent* replacement)
+    {
+        SpecialEventList list;
+        const std::string path = FileExists(engine.m_paths.ownEvents)
+                                     ? engine.m_paths.ownEvents
+                                     : engine.m_paths.shippedEvents;
+        if (FileExists(path) && !list.Load(path))
+            return false;
+        int index = -1;
+        for (int i = 0; old && i < list.Count(); ++i) {
+            if (list.At(i)->LineText() == old->LineText()) {
+                index = i;
+                break;
+            }
+        }
+        if (replacement)
+            list.Store(index, *replacement);
+        else if (index >= 0)
+            list.Delete({index});
+        return list.Save(engine.m_paths.ownEvents);
+    }
+
+    // Deletes the local item of uid with its state (a server listing said it is gone).
+    void RemoveLocal(const std::string& uid)
+    {
+        Injected("remove");
+        const LocalItem* item = ItemOf(uid);
+        Database::Transaction transaction(db);
+        bool removed = transaction.Ok();
+        if (item && IsPrimary(uid)) {
+            if (item->kind == "reminder")
+                removed = removed && DbReminders(db).DeleteOne(item->reminder.id);
+            else if (item->kind == "todo")
+                removed = removed && DbTodo(db).DeleteMany({item->todo.id});
+            else if (item->kind == "note")
+                removed = removed && DbNotes(db).WriteDay(item->day, "");
+            else
+                removed = removed && StoreEvent(&item->event, nullptr);
+        }
+        removed = removed && state.Remove(uid) && uids.Remove(uid);
+        if (!removed || !transaction.Commit())
+            LocalFailure("an item deleted on the server could not be deleted here");
+        if (item && IsPrimary(uid)) {
+            primaryUid.erase(item->Id());
+            local.erase(item->Id());
+        }
+        Forget(uid);
+    }
+
+    void Forget(const std::string& uid)
+    {
+        if (const auto row = rows.find(uid); row != rows.end()) {
+            hrefToUid.erase(row->second.href);
+            rows.erase(row);
+        }
+        uidToItem.erase(uid);
+        handled.insert(uid);
+    }
+
+    // --- the server's side ---------------------------------------------------------------
+
+    // The server object as a local item; false when it holds nothing Daybrook keeps.
+    bool Parse(const DavObject& object, std::string& uid, LocalItem& item)
+    {
+        IcalReport ical;
+        IcalItems items;
+        {
+            const std::lock_guard lock(IcalMapping::LibicalLock());
+            IcalComponentPtr root(icalparser_parse_string(object.data.c_str()));
+            if (!root)
+                return false;
+            for (icalcomponent* c =
+                     icalcomponent_get_first_component(root.get(), ICAL_ANY_COMPONENT);
+                 c && uid.empty();
+                 c = icalcomponent_get_next_component(root.get(), ICAL_ANY_COMPONENT)) {
+                if (icalcomponent_isa(c) != ICAL_VTIMEZONE_COMPONENT && icalcomponent_get_uid(c))
+                    uid = icalcomponent_get_uid(c);
+            }
+            items = IcalMapping::CalendarToItems(
+                root.get(), {.defaultSound = engine.m_defaultSound, .keepPastDays = kKeepPastDays},
+                ical);
+        }
+        if (uid.empty())
+            return false;
+        // One object is one item; a repeat Daybrook cannot keep as one is taken by its first
+        // occurrence.
+        if (!items.reminders.empty()) {
+            item.kind = "reminder";
+            item.reminder = items.reminders.front().item;
+        } else if (!items.notes.empty()) {
+            item.kind = "note";
+            item.day = items.notes.front().item.first;
+            item.note = items.notes.front().item.second;
+            for (std::size_t i = 1; i < items.notes.size(); ++i)
+                item.note += "\n" + items.notes[i].item.second;
+            item.key = NoteKey(item.day);
+        } else if (!items.todos.empty()) {
+            item.kind = "todo";
+            item.todo = items.todos.front().item;
+            if (item.todo.order < 0)
+                item.todo.order = static_cast<int>(local.size());
+        } else if (!items.events.empty()) {
+            item.kind = "event";
+            item.event = items.events.front().item;
+            item.key = item.event.LineText();
+        } else {
+            return false;
+        }
+        HashOf(item);
+        return true;
+    }
+
+    // The iCalendar text sent for an item.
+    std::string Ics(const std::string& uid, const LocalItem& item, std::string& why)
+    {
+        const std::lock_guard lock(IcalMapping::LibicalLock());
+        const CalDate today(Clock::Now());
+        icaltimezone* zone = LocalIcalZone();
+        IcalComponentPtr calendar(icalcomponent_new_vcalendar());
+        icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+        icalcomponent_add_property(calendar.get(),
+                                   icalproperty_new_prodid("-//Daybrook//Daybrook//EN"));
+        icalcomponent* component = nullptr;
+        if (item.kind == "reminder") {
+            component = IcalMapping::ReminderToComponent(item.reminder, uid, today, zone, why);
+            if (component && zone && zone != icaltimezone_get_utc_timezone()) {
+                if (icalcomponent* vtimezone = icaltimezone_get_component(zone))
+                    icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(vtimezone));
+            }
+        } else if (item.kind == "note") {
+            component = IcalMapping::NoteToComponent(item.day, item.note, uid);
+        } else if (item.kind == "todo") {
+            component = IcalMapping::TodoToComponent(item.todo, uid, item.todo.order);
+        } else {
+            component = IcalMapping::EventToComponent(item.event, uid, today, why);
+        }
+        if (!component)
+            return {};
+        const icaltimetype now =
+            icaltime_from_timet_with_zone(Clock::UnixNow(), 0, icaltimezone_get_utc_timezone());
+        icalcomponent_add_property(component, icalproperty_new_dtstamp(now));
+        icalcomponent_add_property(component, icalproperty_new_lastmodified(now));
+        icalcomponent_add_component(calendar.get(), component);
+        char* text = icalcomponent_as_ical_string_r(calendar.get());
+        std::string result = text ? text : "";
+        free(text);
+        return result;
+    }
+
+    // Sends the item of uid (replacing the version ifMatch when set). A server that changed
+    // the object meanwhile is read again and the two versions are reconciled.
+    void Send(const std::string& uid, const LocalItem& item, const std::string& href,
+              const std::string& ifMatch)
+    {
+        std::string why;
+        const std::string ics = Ics(uid, item, why);
+        if (ics.empty()) {
+            report.problems.push_back("\"" + Describe(item) + "\" was not sent: " + why);
+            handled.insert(uid);
+            return;
+        }
+        Injected("put");
+        std::string etag;
+        const DavOutcome outcome = client.Put(href, ics, ifMatch, etag);
+        if (outcome.status == DavStatus::PreconditionFailed) {
+            DavObject current;
+            if (FetchOne(href, current))
+                Reconcile(uid, current);
+            else
+                Send(uid, item, href, {}); // gone meanwhile: sent as new
+            return;
+        }
+        if (Failed(outcome, "\"" + Describe(item) + "\" was not sent"))
+            return;
+        Injected("sent");
+        if (etag.empty()) {
+            DavObject written;
+            if (FetchOne(href, written))
+                etag = written.etag;
+        }
+        if (!state.Put({uid, item.kind, href, etag, item.hash}))
+            LocalFailure("the synchronisation state could not be written");
+        ++report.sent;
+        Settle(uid, item, href, etag);
+    }
+
+    bool FetchOne(const std::string& href, DavObject& object)
+    {
+        std::vector<DavObject> objects;
+        std::vector<std::string> missing;
+        Failed(client.Fetch({href}, objects, missing), "an object could not be read");
+        if (objects.empty())
+            return false;
+        object = std::move(objects.front());
+        return true;
+    }
+
+    static std::string Describe(const LocalItem& item)
+    {
+        if (item.kind == "reminder")
+            return item.reminder.text;
+        if (item.kind == "todo")
+            return item.todo.desc;
+        if (item.kind == "note")
+            return "note of " + item.key;
+        return item.event.description;
+    }
+
+    // A server object against what is kept of it: taken in when only the server changed it,
+    // else reconciled with the local change.
+    void Take(const DavObject& object)
+    {
+        std::string uid;
+        LocalItem remote;
+        if (!Parse(object, uid, remote)) {
+            // Kept in the state so it is not read again until it changes; never sent or
+            // deleted from here.
+            if (uid.empty())
+                uid = "href:" + object.href;
+            if (!state.Put({uid, "foreign", object.href, object.etag, {}}))
+                LocalFailure("the synchronisation state could not be written");
+            rows[uid] = {uid, "foreign", object.href, object.etag, {}};
+            hrefToUid[object.href] = uid;
+            handled.insert(uid);
+            return;
+        }
+        // The object at a kept href is that row's item even if its UID was changed.
+        if (const auto at = hrefToUid.find(object.href); at != hrefToUid.end() && at->second != uid)
+            uid = at->second;
+        const auto row = rows.find(uid);
+        const LocalItem* mine = ItemOf(uid);
+        if (row != rows.end() && row->second.kind == "foreign")
+            mine = nullptr;
+        const bool unchanged = mine && row != rows.end() && mine->hash == row->second.hash;
+        if (!mine || unchanged || !IsPrimary(uid)) {
+            if (mine && !IsPrimary(uid) && mine->kind == "note" && remote.kind == "note") {
+                // A second object for a day that has its own: its text joins the day's note.
+                LocalItem merged = *mine;
+                if (merged.note.find(remote.note) == std::string::npos)
+                    merged.note += "\n" + std::string(kNoteMarker) + "\n" + remote.note;
+                const std::string primary = primaryUid[mine->Id()];
+                if (!state.Put({uid, "note", object.href, object.etag, remote.hash}))
+                    LocalFailure("the synchronisation state could not be written");
+                Store(primary, merged, rows[primary].href, rows[primary].etag, true);
+                handled.insert(uid);
+                ++report.received;
+                return;
+            }
+            if (mine && !unchanged && !IsPrimary(uid))
+                return;
+            Store(uid, remote, object.href, object.etag);
+            ++report.received;
+            return;
+        }
+        Reconcile(uid, object, remote);
+    }
+
+    void Reconcile(const std::string& uid, const DavObject& object)
+    {
+        std::string parsedUid;
+        LocalItem remote;
+        if (!Parse(object, parsedUid, remote)) {
+            report.problems.push_back("The server holds an object Daybrook cannot read at " +
+                                      object.href + "; the local item was not sent.");
+            report.ok = false;
+            handled.insert(uid);
+            return;
+        }
+        Reconcile(uid, object, remote);
+    }
+
+    // Both sides changed the item of uid: the local version wins, the server's is kept beside
+    // it, and the result is sent over the server's version.
+    void Reconcile(const std::string& uid, const DavObject& object, const LocalItem& remote)
+    {
+        const LocalItem* found = ItemOf(uid);
+        if (!found) {
+            Store(uid, remote, object.href, object.etag);
+            ++report.received;
+            return;
+        }
+        LocalItem mine = *found;
+        if (mine.hash == remote.hash) {
+            // Both sides hold the same (a run stopped after sending, before keeping the state).
+            if (!state.Put({uid, mine.kind, object.href, object.etag, mine.hash}))
+                LocalFailure("the synchronisation state could not be written");
+            Settle(uid, mine, object.href, object.etag);
+            return;
+        }
+        ++report.conflicts;
+        if (mine.kind == "note" && remote.kind == "note" && mine.day == remote.day) {
+            if (mine.note.find(remote.note) == std::string::npos &&
+                remote.note.find(mine.note) == std::string::npos)
+                mine.note += "\n" + std::string(kNoteMarker) + "\n" + remote.note;
+            else if (mine.note.size() < remote.note.size())
+                mine.note = remote.note;
+            report.problems.push_back("The note of " + FormatDay(mine.day) +
+                                      " was changed on both sides; it now holds both texts.");
+            Store(uid, mine, object.href, object.etag, true);
+            Send(uid, local[uidToItem[uid]], object.href, object.etag);
+            return;
+        }
+        // The server's version becomes a local item of its own, sent as new.
+        LocalItem other = remote;
+        if (other.kind == "reminder") {
+            other.reminder.enabled = 0;
+            other.reminder.text = kOtherVersion + other.reminder.text;
+        } else if (other.kind == "todo") {
+            other.todo.desc = kOtherVersion + other.todo.desc;
+            other.todo.order = static_cast<int>(local.size());
+        }
+        const std::string otherUid = RandomUid(other.kind);
+        report.problems.push_back("\"" + Describe(mine) +
+                                  "\" was changed on both sides; the other version is kept as \"" +
+                                  Describe(other) + "\".");
+        StoreNew(otherUid, other);
+        Send(uid, mine, object.href, object.etag);
+    }
+
+    // A new local item with no server object yet (it is sent with the other new ones).
+    void StoreNew(const std::string& uid, LocalItem item)
+    {
+        Database::Transaction transaction(db);
+        bool stored = transaction.Ok();
+        if (item.kind == "reminder") {
+            item.reminder.id = -1;
+            if (item.reminder.soundFile.empty())
+                item.reminder.soundFile = engine.m_defaultSound;
+            stored = stored && DbReminders(db).Save(item.reminder);
+            item.key = std::to_string(item.reminder.id);
+        } else if (item.kind == "todo") {
+            item.todo.id = -1;
+            stored = stored && DbTodo(db).Save(item.todo);
+            item.key = std::to_string(item.todo.id);
+        } else if (item.kind == "event") {
+            item.key = item.event.LineText();
+            stored = stored && StoreEvent(nullptr, &item.event);
+        }
+        HashOf(item);
+        stored = stored && uids.Set(uid, item.kind, item.key);
+        if (!stored || !transaction.Commit())
+            LocalFailure("the other version of an item could not be kept");
+        uidToItem[uid] = item.Id();
+        primaryUid[item.Id()] = uid;
+        local[item.Id()] = item;
+    }
+
+    static std::string FormatDay(const CalDate& day)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d", day.Year(), day.Month(), day.Day());
+        return text;
+    }
+
+    // --- the run -------------------------------------------------------------------------
+
+    void Run()
+    {
+        if (!state.EnsureTables() || !uids.EnsureTable())
+            LocalFailure("the database could not be prepared for the synchronisation");
+        std::vector<SyncStateRow> stateRows;
+        if (!state.ReadAll(stateRows) || !uids.ReadByUid(uidToItem))
+            LocalFailure("the synchronisation state could not be read");
+        for (SyncStateRow& row : stateRows) {
+            hrefToUid[row.href] = row.uid;
+            rows[row.uid] = std::move(row);
+        }
+        ReadLocal();
+        AssignUids();
+
+        CollectionInfo info;
+        Failed(client.Probe(info), "the collection could not be read");
+        std::map<std::string, std::string> known;
+        for (const auto& [uid, row] : rows)
+            known[row.href] = row.etag;
+        RemoteChangeList changes;
+        Failed(ListRemoteChanges(client, known, state.Token(client.Collection()),
+                                 info.offersSyncCollection, changes),
+               "the collection's changes could not be listed");
+
+        // What the server changed.
+        std::vector<std::string> hrefs;
+        for (const DavEntry& entry : changes.changed)
+            hrefs.push_back(entry.href);
+        std::vector<DavObject> objects;
+        std::vector<std::string> missing;
+        if (!hrefs.empty() &&
+            Failed(client.Fetch(hrefs, objects, missing), "the changed objects could not be read"))
+            remoteApplied = false;
+        for (const DavObject& object : objects)
+            Take(object);
+
+        // What the server deleted: gone here too unless it was changed here meanwhile (then
+        // it is sent again).
+        for (const std::string& href : changes.removed) {
+            const auto at = hrefToUid.find(href);
+            if (at == hrefToUid.end())
+                continue;
+            const std::string uid = at->second;
+            const SyncStateRow row = rows[uid];
+            const LocalItem* mine = ItemOf(uid);
+            if (mine && IsPrimary(uid) && row.kind != "foreign" && mine->hash != row.hash) {
+                Injected("remove");
+                if (!state.Remove(uid))
+                    LocalFailure("the synchronisation state could not be written");
+                hrefToUid.erase(href);
+                rows.erase(uid);
+                continue;
+            }
+            RemoveLocal(uid);
+            ++report.deleted;
+        }
+
+        // What changed here: new items, changed items.
+        std::vector<std::pair<std::string, LocalItem>> toSend;
+        for (const auto& [id, item] : local) {
+            const std::string uid = primaryUid[id];
+            if (handled.count(uid) != 0)
+                continue;
+            const auto row = rows.find(uid);
+            if (row == rows.end())
+                toSend.emplace_back(uid, item);
+            else if (row->second.hash != item.hash)
+                toSend.emplace_back(uid, item);
+        }
+        for (const auto& [uid, item] : toSend) {
+            const auto row = rows.find(uid);
+            if (row == rows.end())
+                Send(uid, item, client.HrefFor(uid), {});
+            else
+                Send(uid, item, row->second.href, row->second.etag);
+        }
+
+        // What was deleted here.
+        std::vector<SyncStateRow> gone;
+        for (const auto& [uid, row] : rows) {
+            if (row.kind != "foreign" && handled.count(uid) == 0 && !ItemOf(uid))
+                gone.push_back(row);
+        }
+        for (const SyncStateRow& row : gone) {
+            Injected("delete");
+            const DavOutcome outcome = client.Delete(row.href, row.etag);
+            if (outcome.status == DavStatus::PreconditionFailed) {
+                // Changed on the server meanwhile: the change comes back here.
+                DavObject current;
+                if (FetchOne(row.href, current))
+                    Take(current);
+                continue;
+            }
+            if (Failed(outcome, "an item deleted here was not deleted on the server"))
+                continue;
+            if (!state.Remove(row.uid) || !uids.Remove(row.uid))
+                LocalFailure("the synchronisation state could not be written");
+            Forget(row.uid);
+            ++report.deleted;
+        }
+
+        if (remoteApplied && !changes.token.empty()) {
+            Injected("token");
+            if (!state.SetToken(client.Collection(), changes.token))
+                LocalFailure("the synchronisation state could not be written");
+        }
+    }
+};
+
+SyncEngine::SyncEngine(Database& database, const CalDavClient& client, Paths paths,
+                       std::string defaultSound)
+    : m_database(database), m_client(client), m_paths(std::move(paths)),
+      m_defaultSound(std::move(defaultSound))
+{
+}
+
+SyncReport SyncEngine::Run()
+{
+    Impl impl(*this, m_database, m_client);
+    try {
+        impl.Run();
+    } catch (const DavOutcome& outcome) {
+        impl.report.ok = false;
+        impl.report.failure = outcome;
+        Log(kLogPlace, "the synchronisation stopped: " + outcome.message);
+    }
+    Log(kLogPlace, impl.report.Summary());
+    return impl.report;
+}
+
+} // namespace daybrook

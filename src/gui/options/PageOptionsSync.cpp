@@ -1,0 +1,160 @@
+#include "gui/options/PageOptionsSync.h"
+
+#include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
+#include "db/Database.h"
+#include "platform/Paths.h"
+#include "platform/SecretService.h"
+#include "sync/DbSyncState.h"
+#include "sync/SyncAccount.h"
+#include "sync/SyncPassword.h"
+#include "sync/SyncSetup.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace daybrook {
+
+PageOptionsSync::PageOptionsSync(const OptionsContext& context, QWidget* parent)
+    : OptionsPage(QStringLiteral("Synchronization"), parent), m_context(context),
+      m_address(new QLineEdit), m_user(new QLineEdit), m_password(new QLineEdit),
+      m_period(new QSpinBox), m_connect(new QPushButton(QStringLiteral("Connect"))),
+      m_syncNow(new QPushButton(QStringLiteral("Sync Now"))),
+      m_stop(new QPushButton(QStringLiteral("Stop synchronizing"))), m_state(new QLabel),
+      m_result(new QLabel)
+{
+    const SyncAccount account = SyncAccount::Load(context.settings);
+    m_address->setObjectName(QStringLiteral("syncAddress"));
+    m_address->setPlaceholderText(QStringLiteral("https://cloud.example.org/remote.php/dav/"));
+    m_address->setToolTip(QStringLiteral(
+        "A calendar's address, or the server's: Daybrook then uses (or makes) the calendar "
+        "named \"Daybrook\""));
+    m_address->setText(QString::fromStdString(account.address));
+    m_user->setObjectName(QStringLiteral("syncUser"));
+    m_user->setText(QString::fromStdString(account.user));
+    m_password->setObjectName(QStringLiteral("syncPassword"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_period->setObjectName(QStringLiteral("syncPeriod"));
+    m_period->setRange(1, 24 * 60);
+    m_period->setSuffix(QStringLiteral(" minutes"));
+    m_period->setValue(context.settings.GetInt("Sync", "Period", 15));
+    m_connect->setObjectName(QStringLiteral("syncConnect"));
+    m_syncNow->setObjectName(QStringLiteral("syncNow"));
+    m_stop->setObjectName(QStringLiteral("syncStop"));
+    m_stop->setToolTip(QStringLiteral("Forget the account; every item stays on this computer"));
+    m_state->setWordWrap(true);
+    m_result->setWordWrap(true);
+    m_result->setObjectName(QStringLiteral("syncResult"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Address:"), m_address);
+    form->addRow(QStringLiteral("User name:"), m_user);
+    form->addRow(QStringLiteral("Password:"), m_password);
+    form->addRow(QStringLiteral("Synchronize every:"), m_period);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_connect);
+    buttons->addWidget(m_syncNow);
+    buttons->addWidget(m_stop);
+    buttons->addStretch();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    layout->addWidget(m_state);
+    layout->addWidget(m_result);
+    layout->addStretch();
+
+    connect(m_connect, &QPushButton::clicked, this, &PageOptionsSync::Connect);
+    connect(m_stop, &QPushButton::clicked, this, &PageOptionsSync::StopSynchronizing);
+    connect(m_syncNow, &QPushButton::clicked, this, [this] {
+        if (m_context.syncNow)
+            m_context.syncNow();
+        m_result->setText(QStringLiteral("Synchronizing..."));
+    });
+    ShowAccount();
+}
+
+PageOptionsSync::~PageOptionsSync()
+{
+    if (m_worker)
+        m_worker->request_stop();
+}
+
+void PageOptionsSync::ShowAccount()
+{
+    const SyncAccount account = SyncAccount::Load(m_context.settings);
+    m_state->setText(account.IsSetUp() ? QStringLiteral("Synchronizing with %1.")
+                                             .arg(QString::fromStdString(account.collection))
+                                       : QStringLiteral("Synchronization is not set up."));
+    m_result->setText(QString::fromStdString(m_context.settings.GetString("Sync", "LastResult")));
+    m_syncNow->setEnabled(account.IsSetUp());
+    m_stop->setEnabled(account.IsSetUp());
+}
+
+void PageOptionsSync::Connect()
+{
+    if (m_worker || m_address->text().trimmed().isEmpty())
+        return;
+    SyncSetupRequest request;
+    request.address = m_address->text().trimmed().toStdString();
+    request.user = m_user->text().trimmed().toStdString();
+    request.password = m_password->text().toStdString();
+    m_connect->setEnabled(false);
+    m_state->setText(QStringLiteral("Looking for the calendar..."));
+    QPointer<PageOptionsSync> self(this);
+    m_worker = std::make_unique<std::jthread>([self, request](std::stop_token stop) {
+        SyncSetupRequest asked = request;
+        asked.useSecretService = SecretService::Answers();
+        const DavSession session(asked.user, asked.password, stop);
+        DiscoveredCollection found;
+        const DavOutcome outcome = CollectionDiscovery::Find(session, asked.address, found);
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, asked, outcome, found] {
+                if (!self)
+                    return;
+                std::string output;
+                KeepSyncSetup(self->m_context.settings, asked, outcome, found, output);
+                self->m_worker->detach();
+                self->m_worker.reset();
+                self->m_connect->setEnabled(true);
+                self->m_password->clear();
+                self->ShowAccount();
+                self->m_state->setText(QString::fromStdString(output).trimmed());
+                if (self->m_context.syncNow &&
+                    SyncAccount::Load(self->m_context.settings).IsSetUp())
+                    self->m_context.syncNow();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void PageOptionsSync::StopSynchronizing()
+{
+    const SyncAccount account = SyncAccount::Load(m_context.settings);
+    SyncPassword(DataFolder(), SecretService::Answers()).Forget(account);
+    SyncAccount::Forget(m_context.settings);
+    (void)m_context.settings.Flush();
+    // The state belongs to the collection given up: a later account starts afresh.
+    DbSyncState state(m_context.database);
+    if (!state.EnsureTables() || !state.Clear())
+        m_state->setText(QStringLiteral("The synchronization state could not be cleared."));
+    m_address->clear();
+    m_user->clear();
+    m_password->clear();
+    ShowAccount();
+}
+
+void PageOptionsSync::Apply()
+{
+    (void)m_context.settings.SetInt("Sync", "Period", m_period->value());
+}
+
+} // namespace daybrook

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "gui/options/OptionsContext.h"
+#include "gui/options/OptionsPage.h"
+
+#include <memory>
+#include <thread>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace daybrook {
+
+// "Synchronization": the CalDAV account (address, user name, password), the period between
+// runs, "Sync Now", the last result, and "Stop synchronizing", which forgets the account and
+// keeps every local item. "Connect" finds the collection off the window's thread.
+class PageOptionsSync : public OptionsPage {
+    Q_OBJECT
+
+public:
+    explicit PageOptionsSync(const OptionsContext& context, QWidget* parent = nullptr);
+    ~PageOptionsSync() override;
+
+    void Apply() override;
+
+private:
+    void Connect();
+    void StopSynchronizing();
+    void ShowAccount();
+
+    const OptionsContext& m_context;
+    QLineEdit* m_address;
+    QLineEdit* m_user;
+    QLineEdit* m_password;
+    QSpinBox* m_period;
+    QPushButton* m_connect;
+    QPushButton* m_syncNow;
+    QPushButton* m_stop;
+    QLabel* m_state;
+    QLabel* m_result;
+    std::unique_ptr<std::jthread> m_worker;
+};
+
+} // namespace daybrook

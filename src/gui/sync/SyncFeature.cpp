@@ -1,0 +1,266 @@
+#include "gui/sync/SyncFeature.h"
+
+#include "base/AppLog.h"
+#include "base/CommandIds.h"
+#include "base/DataFolderFiles.h"
+#include "base/SettingsStore.h"
+#include "calendar/SpecialEventList.h"
+#include "db/Database.h"
+#include "gui/mainwindow/AppContext.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/StoreSignals.h"
+#include "notes/NoteCache.h"
+#include "platform/Paths.h"
+#include "platform/SecretService.h"
+#include "platform/SqlConnection.h"
+#include "platform/SqlStatement.h"
+#include "reminders/ReminderSettings.h"
+#include "reminders/ReminderStore.h"
+#include "sync/SyncAccount.h"
+#include "sync/SyncPassword.h"
+#include "todo/TodoStore.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPointer>
+#include <QStatusBar>
+#include <chrono>
+
+namespace daybrook {
+
+namespace {
+
+// Everything a run needs, read on the window's thread before the worker starts.
+struct RunInput {
+    SyncAccount account;
+    std::string dataFolder;
+    std::string database;
+    SyncEngine::Paths paths;
+    std::string defaultSound;
+};
+
+SyncReport RunOnce(const RunInput& input, std::stop_token stop)
+{
+    SyncReport report;
+    std::string password;
+    if (!input.account.user.empty()) {
+        const auto kept =
+            SyncPassword(input.dataFolder, SecretService::Answers()).Read(input.account);
+        if (!kept) {
+            report.ok = false;
+            report.failure = {DavStatus::PasswordRefused, 0, "no password is kept"};
+            return report;
+        }
+        password = *kept;
+    }
+    Database database;
+    if (!database.Open(input.database)) {
+        report.ok = false;
+        report.failure = {DavStatus::ServerError, 0, "the database could not be opened"};
+        return report;
+    }
+    const DavSession session(input.account.user, password, stop);
+    const CalDavClient client(session, input.account.collection);
+    SyncEngine engine(database, client, input.paths, input.defaultSound);
+    return engine.Run();
+}
+
+} // namespace
+
+SyncFeature::SyncFeature(AppContext& context) : m_context(context)
+{
+    m_gather.setSingleShot(true);
+    connect(&m_gather, &QTimer::timeout, this, &SyncFeature::SyncNow);
+    connect(&m_period, &QTimer::timeout, this, &SyncFeature::SyncNow);
+    connect(&m_watch, &QTimer::timeout, this, &SyncFeature::CheckDatabase);
+    StoreSignals& stores = context.storeSignals;
+    connect(&stores, &StoreSignals::notesChanged, this, &SyncFeature::OnLocalChange);
+    connect(&stores, &StoreSignals::remindersChanged, this, &SyncFeature::OnLocalChange);
+    connect(&stores, &StoreSignals::todoChanged, this, &SyncFeature::OnLocalChange);
+    connect(&stores, &StoreSignals::specialEventsChanged, this, &SyncFeature::OnLocalChange);
+}
+
+SyncFeature::~SyncFeature()
+{
+    if (m_worker)
+        m_worker->thread.request_stop();
+}
+
+void SyncFeature::Attach(MainWindow& frame)
+{
+    m_frame = &frame;
+    m_status = new QLabel(&frame);
+    frame.statusBar()->addPermanentWidget(m_status);
+    m_status->setVisible(IsSetUp());
+}
+
+void SyncFeature::Started()
+{
+    m_watch.start(2000);
+    if (!IsSetUp())
+        return;
+    const int minutes =
+        std::max(1, m_context.settings.GetInt("Sync", "Period", kDefaultPeriodMinutes));
+    m_period.start(minutes * 60 * 1000);
+    SyncNow();
+}
+
+void SyncFeature::Detach()
+{
+    m_period.stop();
+    m_gather.stop();
+    m_watch.stop();
+    if (m_unsent && IsSetUp() && !m_worker)
+        SyncNow();
+    if (m_worker) {
+        // A last run gets a few seconds; a server that does not answer by then is left for
+        // the next start (nothing is lost: the changes stay unsent).
+        const auto until =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(kExitWaitMs);
+        while (!m_worker->done->load() && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m_worker->thread.request_stop();
+        m_worker.reset();
+    }
+    m_status = nullptr;
+    m_frame = nullptr;
+}
+
+std::vector<int> SyncFeature::Commands() const
+{
+    return {cmd::kSyncNow};
+}
+
+void SyncFeature::RunCommand(int command)
+{
+    if (command != cmd::kSyncNow)
+        return;
+    if (!IsSetUp()) {
+        if (m_frame)
+            m_frame->SetStatusMessage(
+                QStringLiteral("Synchronization is not set up: Options, Synchronization."));
+        return;
+    }
+    SyncNow();
+}
+
+bool SyncFeature::IsSetUp() const
+{
+    return SyncAccount::Load(m_context.settings).IsSetUp();
+}
+
+void SyncFeature::SyncNow()
+{
+    if (!IsSetUp())
+        return;
+    if (m_worker) {
+        m_again = true;
+        return;
+    }
+    RunInput input{SyncAccount::Load(m_context.settings),
+                   DataFolder(),
+                   m_context.database.Path(),
+                   {EventsFilePath(), ProgramFolder() + "/events.dat"},
+                   DefaultReminderSound(m_context.settings)};
+    m_unsent = false;
+    m_again = false;
+    if (m_status)
+        m_status->setText(QStringLiteral("Synchronizing..."));
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    QPointer<SyncFeature> self(this);
+    m_worker = std::make_unique<Worker>();
+    m_worker->done = done;
+    m_worker->thread = std::jthread([self, done, input](std::stop_token stop) {
+        const SyncReport report = RunOnce(input, stop);
+        done->store(true);
+        if (stop.stop_requested())
+            return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, report] {
+                if (self)
+                    self->OnFinished(report);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void SyncFeature::OnFinished(const SyncReport& report)
+{
+    m_worker.reset(); // the thread has ended its work: the join is immediate
+    const QString when = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"));
+    QString text;
+    if (report.ok) {
+        text = QStringLiteral("Synchronized at %1: %2")
+                   .arg(when, QString::fromStdString(report.Summary()));
+    } else {
+        m_unsent = true;
+        text = QStringLiteral("Synchronization at %1 failed: %2")
+                   .arg(when,
+                        QString::fromStdString(report.failure.Ok() ? (report.problems.empty()
+                                                                          ? std::string()
+                                                                          : report.problems.front())
+                                                                   : DavUserText(report.failure)));
+    }
+    if (report.conflicts > 0)
+        text += QStringLiteral(" (both versions of a changed item were kept)");
+    m_lastResult = text;
+    (void)m_context.settings.SetString("Sync", "LastResult", text.toStdString());
+    if (m_status) {
+        m_status->setText(text);
+        m_status->setToolTip(text + QStringLiteral("\n") +
+                             QString::fromStdString([&report] {
+                                 std::string lines;
+                                 for (const std::string& problem : report.problems)
+                                     lines += problem + "\n";
+                                 return lines;
+                             }())
+                                 .trimmed());
+        m_status->setVisible(true);
+    }
+    if (report.received + report.deleted + report.conflicts > 0)
+        ReloadStores();
+    emit finished(text);
+    if (m_again)
+        SyncNow();
+}
+
+void SyncFeature::OnLocalChange()
+{
+    if (m_reloading || !IsSetUp())
+        return;
+    m_unsent = true;
+    m_gather.start(kGatherMs);
+}
+
+void SyncFeature::CheckDatabase()
+{
+    if (!m_context.database.IsOpen())
+        return;
+    long long version = -1;
+    try {
+        SqlStatement read = m_context.database.Connection().Prepare("PRAGMA data_version");
+        if (read.Step())
+            version = read.GetInt("data_version");
+    } catch (const std::exception& error) {
+        return;
+    }
+    // The value changes when another connection commits; our own writes leave it alone.
+    if (m_dataVersion >= 0 && version != m_dataVersion && !m_worker)
+        ReloadStores();
+    m_dataVersion = version;
+}
+
+void SyncFeature::ReloadStores()
+{
+    m_reloading = true;
+    m_context.notes.Reload();
+    if (!m_context.reminders.Load())
+        Log("Sync", "the reminders could not be read again after a synchronisation");
+    if (!m_context.todo.Reload())
+        Log("Sync", "the todo list could not be read again after a synchronisation");
+    m_context.specialEvents.Reload();
+    m_reloading = false;
+}
+
+} // namespace daybrook

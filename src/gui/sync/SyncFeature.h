@@ -1,0 +1,81 @@
+#pragma once
+
+#include "gui/mainwindow/Feature.h"
+#include "sync/SyncEngine.h"
+
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class QLabel;
+
+namespace daybrook {
+
+struct AppContext;
+class MainWindow;
+
+// The synchronisation with the CalDAV account set up: "Sync Now" in the File menu, a run at
+// start, every [Sync] Period minutes, a few seconds after a change (changes made together are
+// sent together) and at exit when changes wait and the server answers within a few seconds.
+// Runs go to a worker thread with a database connection of their own; the window never waits.
+// The status bar tells when the last run ended and how. The stores read their data again when
+// another connection wrote the database (this feature's worker, or "daybrook --sync").
+class SyncFeature : public QObject, public Feature {
+    Q_OBJECT
+
+public:
+    // Minutes between runs when [Sync] Period is not set.
+    static constexpr int kDefaultPeriodMinutes = 15;
+    // The wait after a change before it is sent.
+    static constexpr int kGatherMs = 5000;
+    // How long the exit waits for a last run.
+    static constexpr int kExitWaitMs = 4000;
+
+    explicit SyncFeature(AppContext& context);
+    ~SyncFeature() override;
+
+    void Attach(MainWindow& frame) override;
+    void Started() override;
+    void Detach() override;
+    std::vector<int> Commands() const override;
+    void RunCommand(int command) override;
+
+    // Starts a run now unless one is running (then another follows it).
+    void SyncNow();
+    bool Running() const { return m_worker != nullptr; }
+    // "Last synchronized at 14:05: Sent: 1, received: 0, deleted: 0, conflicts: 0"
+    QString LastResult() const { return m_lastResult; }
+
+signals:
+    void finished(const QString& result);
+
+private:
+    void OnFinished(const SyncReport& report);
+    void OnLocalChange();
+    // Reads the stores again when another connection changed the database.
+    void CheckDatabase();
+    void ReloadStores();
+    bool IsSetUp() const;
+
+    struct Worker {
+        std::jthread thread;
+        std::shared_ptr<std::atomic<bool>> done;
+    };
+
+    AppContext& m_context;
+    MainWindow* m_frame = nullptr;
+    QLabel* m_status = nullptr;
+    std::unique_ptr<Worker> m_worker;
+    bool m_again = false;
+    bool m_unsent = false;    // a local change since the last run began
+    bool m_reloading = false; // the stores' announcements are our own reload
+    long long m_dataVersion = -1;
+    QTimer m_period;
+    QTimer m_gather;
+    QTimer m_watch;
+    QString m_lastResult;
+};
+
+} // namespace daybrook

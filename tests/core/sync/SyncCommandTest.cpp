@@ -1,0 +1,165 @@
+// Two data folders standing for two machines, one Radicale, and nothing but the program's own
+// windowless commands ("--sync-setup", "--import-ics", "--sync", "--export-ics") between them.
+#ifdef DAYBROOK_EXECUTABLE
+
+#include "core/sync/RadicaleServer.h"
+#include "db/Database.h"
+#include "db/DbNotes.h"
+#include "db/DbTodo.h"
+#include "platform/FileSystem.h"
+
+#include <cstdio>
+#include <deque>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+namespace daybrook {
+namespace {
+
+using test::RadicaleServer;
+
+struct Answer {
+    int status = -1;
+    std::string output;
+};
+
+class SyncCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!RadicaleServer::Installed())
+            GTEST_SKIP() << "radicale is not installed (scripts/packages.sh)";
+        ASSERT_TRUE(m_server.Ok()) << m_server.Why();
+    }
+
+    // The program run with machine's data folder; input goes to its standard input.
+    Answer Run(const test::TempFolder& machine, const std::string& arguments,
+               const std::string& input = {})
+    {
+        machine.Write("input", input);
+        const std::string command = "XDG_DATA_HOME='" + machine.Path() + "' '" +
+                                    DAYBROOK_EXECUTABLE + "' " + arguments + " < '" +
+                                    machine.File("input") + "' 2>&1";
+        Answer answer;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        if (!pipe)
+            return answer;
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+            answer.output.append(buffer, n);
+        const int status = ::pclose(pipe);
+        answer.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return answer;
+    }
+
+    std::string Export(const test::TempFolder& machine)
+    {
+        EXPECT_EQ(Run(machine, "--export-ics '" + machine.File("out.ics") + "'").status, 0);
+        // Unfolded, so that a text is found whatever line it was folded on.
+        std::string text = machine.Read("out.ics");
+        for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;)
+            text.erase(at, 3);
+        return text;
+    }
+
+    // What another program writing the database does: the next --sync sends it too.
+    static void WithDatabase(const test::TempFolder& machine,
+                             const std::function<void(Database&)>& change)
+    {
+        Database database;
+        ASSERT_TRUE(database.Open(machine.File("daybrook/datacomp.wcd")));
+        change(database);
+    }
+
+    RadicaleServer m_server;
+    test::TempFolder m_a;
+    test::TempFolder m_b;
+};
+
+const char* const kFile = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n"
+                          "BEGIN:VTODO\r\nUID:todo-1\r\nSUMMARY:Buy bread\r\nEND:VTODO\r\n"
+                          "BEGIN:VJOURNAL\r\nUID:journal-1\r\nDTSTART;VALUE=DATE:20310314\r\n"
+                          "DESCRIPTION:Pi day on A\r\nEND:VJOURNAL\r\n"
+                          "BEGIN:VEVENT\r\nUID:event-1\r\nDTSTART:20310315T090000\r\n"
+                          "SUMMARY:Dentist\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\n"
+                          "END:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+
+TEST_F(SyncCommandTest, ChangesOnEitherMachineReachTheOtherThroughDaybrookSync)
+{
+    const std::string address = m_server.Address("/");
+    for (const test::TempFolder* machine : {&m_a, &m_b}) {
+        const Answer setup = Run(*machine, "--sync-setup " + address + " --user alice", "pw\n");
+        ASSERT_EQ(setup.status, 0) << setup.output;
+    }
+    m_a.Write("in.ics", kFile);
+    ASSERT_EQ(Run(m_a, "--import-ics '" + m_a.File("in.ics") + "'").status, 0);
+
+    Answer sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 0) << sync.output;
+    EXPECT_EQ(sync.output, "Sent: 3, received: 0, deleted: 0, conflicts: 0\n");
+    sync = Run(m_b, "--sync");
+    EXPECT_EQ(sync.output, "Sent: 0, received: 3, deleted: 0, conflicts: 0\n");
+    std::string onB = Export(m_b);
+    for (const char* expected : {"SUMMARY:Buy bread", "Pi day on A", "Dentist", "VALARM"})
+        EXPECT_NE(onB.find(expected), std::string::npos) << expected << "\n" << onB;
+
+    // B writes the same day's note and completes the todo item (as another program would, in
+    // the database) while A edits that note too.
+    WithDatabase(m_b, [](Database& database) {
+        EXPECT_TRUE(DbNotes(database).WriteDay(CalDate(2031, 3, 14), "Pi day on B"));
+        std::deque<TodoItem> items;
+        ASSERT_TRUE(DbTodo(database).LoadAll(items));
+        ASSERT_EQ(items.size(), 1U);
+        items[0].completion = "100%";
+        EXPECT_TRUE(DbTodo(database).Save(items[0]));
+    });
+    WithDatabase(m_a, [](Database& database) {
+        EXPECT_TRUE(DbNotes(database).WriteDay(CalDate(2031, 3, 14), "Pi day, edited on A"));
+    });
+    EXPECT_EQ(Run(m_b, "--sync").output, "Sent: 2, received: 0, deleted: 0, conflicts: 0\n");
+    sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 0) << sync.output;
+    EXPECT_NE(sync.output.find("conflicts: 1"), std::string::npos) << sync.output;
+    EXPECT_NE(sync.output.find("it now holds both texts"), std::string::npos) << sync.output;
+    EXPECT_EQ(Run(m_b, "--sync").output, "Sent: 0, received: 1, deleted: 0, conflicts: 0\n");
+    for (const test::TempFolder* machine : {&m_a, &m_b}) {
+        const std::string file = Export(*machine);
+        EXPECT_NE(file.find("Pi day on B"), std::string::npos) << file;
+        EXPECT_NE(file.find("Pi day\\, edited on A"), std::string::npos) << file;
+        EXPECT_NE(file.find("STATUS:COMPLETED"), std::string::npos) << file;
+    }
+
+    // A deletes the todo item; B loses it too.
+    WithDatabase(m_a, [](Database& database) {
+        std::deque<TodoItem> items;
+        ASSERT_TRUE(DbTodo(database).LoadAll(items));
+        ASSERT_EQ(items.size(), 1U);
+        EXPECT_TRUE(DbTodo(database).DeleteMany({items[0].id}));
+    });
+    EXPECT_EQ(Run(m_a, "--sync").output, "Sent: 0, received: 0, deleted: 1, conflicts: 0\n");
+    EXPECT_EQ(Run(m_b, "--sync").output, "Sent: 0, received: 0, deleted: 1, conflicts: 0\n");
+    EXPECT_EQ(Export(m_b).find("VTODO"), std::string::npos);
+
+    // The server gone: the failure is said, the status is not 0, and nothing is lost.
+    m_server.Stop();
+    sync = Run(m_a, "--sync");
+    EXPECT_NE(sync.status, 0);
+    EXPECT_NE(sync.output.find("The server could not be reached; changes will be sent later."),
+              std::string::npos)
+        << sync.output;
+    ASSERT_TRUE(m_server.Start());
+    EXPECT_EQ(Run(m_a, "--sync").status, 0);
+}
+
+TEST_F(SyncCommandTest, WithoutAnAccountItSaysHowToSetOneUp)
+{
+    const Answer sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 1);
+    EXPECT_EQ(sync.output,
+              "Synchronization is not set up: run daybrook --sync-setup ADDRESS first.\n");
+}
+
+} // namespace
+} // namespace daybrook
+
+#endif

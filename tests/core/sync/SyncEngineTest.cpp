@@ -1,0 +1,388 @@
+// The synchronisation between two machines (two databases, two events files) through one real
+// Radicale: changes and deletions on either side, conflicts, and runs stopped at any point.
+#include "sync/SyncEngine.h"
+
+#include "calendar/SpecialEventList.h"
+#include "core/db/DbTestSupport.h"
+#include "core/sync/RadicaleServer.h"
+#include "db/DbNotes.h"
+#include "db/DbReminders.h"
+#include "db/DbTodo.h"
+#include "platform/HttpClient.h"
+#include "sync/CollectionDiscovery.h"
+#include "sync/DbSyncState.h"
+
+#include <deque>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+using test::RadicaleServer;
+
+const CalDate kDay(2031, 3, 14);
+
+// One machine: its own database and events file.
+class Machine {
+public:
+    Machine(const test::SandboxFolders& sandbox, const std::string& name)
+        : m_events(sandbox.Program().File(name + "-events.dat")),
+          m_shipped(sandbox.Program().File("shipped-events.dat"))
+    {
+        const std::string path = test::NewTestDatabase(sandbox, name + ".wcd");
+        EXPECT_TRUE(m_db.Open(path));
+    }
+
+    SyncReport Sync(const std::string& collection, std::function<bool(const char*)> failAt = {})
+    {
+        const DavSession session("alice", "any");
+        const CalDavClient client(session, collection);
+        SyncEngine engine(m_db, client, {m_events, m_shipped});
+        engine.failAt = std::move(failAt);
+        return engine.Run();
+    }
+
+    int AddReminder(const std::string& text, std::uint8_t recur = 0)
+    {
+        ReminderRecord record;
+        record.recur = recur;
+        record.date = "03142031";
+        record.time = "0930";
+        record.text = text;
+        EXPECT_TRUE(DbReminders(m_db).Save(record));
+        return record.id;
+    }
+    std::vector<ReminderRecord> Reminders()
+    {
+        std::vector<ReminderRecord> list;
+        EXPECT_TRUE(DbReminders(m_db).LoadAll(list));
+        return list;
+    }
+    std::vector<std::string> ReminderTexts()
+    {
+        std::vector<std::string> texts;
+        for (const ReminderRecord& r : Reminders())
+            texts.push_back(r.text + (r.enabled ? "" : " [off]"));
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    }
+    void EditReminder(const std::string& text, const std::string& newText)
+    {
+        for (ReminderRecord r : Reminders()) {
+            if (r.text == text) {
+                r.text = newText;
+                EXPECT_TRUE(DbReminders(m_db).Save(r));
+            }
+        }
+    }
+    void DeleteReminder(const std::string& text)
+    {
+        for (const ReminderRecord& r : Reminders()) {
+            if (r.text == text) {
+                EXPECT_TRUE(DbReminders(m_db).DeleteOne(r.id));
+            }
+        }
+    }
+
+    void SetNote(const CalDate& day, const std::string& text)
+    {
+        EXPECT_TRUE(DbNotes(m_db).WriteDay(day, text));
+    }
+    std::string Note(const CalDate& day)
+    {
+        NoteMap cache;
+        return DbNotes(m_db).ReadDay(day, cache);
+    }
+
+    void AddTodo(const std::string& desc)
+    {
+        TodoItem item;
+        item.desc = desc;
+        item.completion = "0%";
+        item.order = static_cast<int>(Todos().size());
+        EXPECT_TRUE(DbTodo(m_db).Save(item));
+    }
+    std::deque<TodoItem> Todos()
+    {
+        std::deque<TodoItem> items;
+        EXPECT_TRUE(DbTodo(m_db).LoadAll(items));
+        return items;
+    }
+    // "desc completion" in the list's order.
+    std::vector<std::string> TodoTexts()
+    {
+        std::vector<std::string> texts;
+        for (const TodoItem& item : Todos())
+            texts.push_back(item.desc + " " + item.completion);
+        return texts;
+    }
+    void EditTodo(const std::string& desc, const std::string& completion,
+                  const std::string& newDesc = {})
+    {
+        for (TodoItem item : Todos()) {
+            if (item.desc == desc) {
+                item.completion = completion;
+                if (!newDesc.empty())
+                    item.desc = newDesc;
+                EXPECT_TRUE(DbTodo(m_db).Save(item));
+            }
+        }
+    }
+
+    void AddEvent(const std::string& line)
+    {
+        SpecialEventList list;
+        if (FileExists(m_events)) {
+            ASSERT_TRUE(list.Load(m_events));
+        }
+        list.Store(-1, *SpecialEvent::FromLine(line));
+        ASSERT_TRUE(list.Save(m_events));
+    }
+    std::vector<std::string> Events()
+    {
+        std::vector<std::string> lines;
+        SpecialEventList list;
+        if (FileExists(m_events) && list.Load(m_events)) {
+            for (const SpecialEvent& e : list.Events())
+                lines.push_back(e.LineText());
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+    void WriteEvents(const std::string& text) { ASSERT_TRUE(WriteFileAtomic(m_events, text)); }
+
+    Database& Db() { return m_db; }
+
+private:
+    Database m_db;
+    std::string m_events;
+    std::string m_shipped;
+};
+
+class SyncEngineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!RadicaleServer::Installed())
+            GTEST_SKIP() << "radicale is not installed (scripts/packages.sh)";
+        SetHttpLimits({5000, 30000, 4 * 1024 * 1024});
+        ASSERT_TRUE(m_server.Ok()) << m_server.Why();
+        const DavSession session("alice", "any");
+        DiscoveredCollection found;
+        ASSERT_TRUE(CollectionDiscovery::Find(session, m_server.Address("/"), found).Ok());
+        m_collection = found.address;
+    }
+    void TearDown() override { SetHttpLimits({}); }
+
+    SyncReport SyncOk(Machine& machine)
+    {
+        const SyncReport report = machine.Sync(m_collection);
+        EXPECT_TRUE(report.ok) << report.failure.message;
+        return report;
+    }
+
+    // Both machines hold the same items.
+    void ExpectSame()
+    {
+        EXPECT_EQ(m_a.ReminderTexts(), m_b.ReminderTexts());
+        EXPECT_EQ(m_a.TodoTexts(), m_b.TodoTexts());
+        EXPECT_EQ(m_a.Events(), m_b.Events());
+        EXPECT_EQ(m_a.Note(kDay), m_b.Note(kDay));
+    }
+
+    test::SandboxFolders m_sandbox;
+    RadicaleServer m_server;
+    std::string m_collection;
+    Machine m_a{m_sandbox, "a"};
+    Machine m_b{m_sandbox, "b"};
+};
+
+TEST_F(SyncEngineTest, CreationsEditsAndDeletionsTravelBothWays)
+{
+    m_a.AddReminder("Dentist");
+    m_a.AddReminder("Water the plants", 1);
+    m_a.SetNote(kDay, "Pi day\nbring cake");
+    m_a.AddTodo("first");
+    m_a.AddTodo("second");
+    m_a.AddEvent("03142031 0 | Pi party");
+    // A shipped event is not the user's and stays home.
+    ASSERT_TRUE(WriteFileAtomic(m_sandbox.Program().File("shipped-events.dat"),
+                                "12250000 0 | Shipped feast\n"));
+    m_a.WriteEvents("12250000 0 | Shipped feast\n03142031 0 | Pi party\n");
+
+    SyncReport report = SyncOk(m_a);
+    EXPECT_EQ(report.Summary(), "Sent: 6, received: 0, deleted: 0, conflicts: 0");
+    report = SyncOk(m_b);
+    EXPECT_EQ(report.Summary(), "Sent: 0, received: 6, deleted: 0, conflicts: 0");
+    ExpectSame();
+    EXPECT_EQ(m_b.TodoTexts(), (std::vector<std::string>{"first 0%", "second 0%"}));
+    // B's events file starts as the shipped one, as it does when the user adds an event.
+    EXPECT_EQ(m_b.Events(),
+              (std::vector<std::string>{"03142031 0 | Pi party", "12250000 0 | Shipped feast"}));
+    EXPECT_EQ(m_b.Reminders().size(), 2U);
+
+    // Nothing changed: nothing moves.
+    EXPECT_EQ(SyncOk(m_a).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+    EXPECT_EQ(SyncOk(m_b).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+
+    // B edits, completes, deletes and adds; A takes it all.
+    m_b.SetNote(kDay, "Pi day\nbring two cakes");
+    m_b.EditTodo("first", "100%");
+    m_b.DeleteReminder("Dentist");
+    m_b.AddReminder("Call mum");
+    EXPECT_EQ(SyncOk(m_b).Summary(), "Sent: 3, received: 0, deleted: 1, conflicts: 0");
+    EXPECT_EQ(SyncOk(m_a).Summary(), "Sent: 0, received: 3, deleted: 1, conflicts: 0");
+    ExpectSame();
+    EXPECT_EQ(m_a.Note(kDay), "Pi day\nbring two cakes");
+    EXPECT_EQ(m_a.TodoTexts(), (std::vector<std::string>{"first 100%", "second 0%"}));
+
+    // A deletes the note and the event; B loses them too.
+    m_a.SetNote(kDay, "");
+    m_a.WriteEvents("12250000 0 | Shipped feast\n");
+    EXPECT_EQ(SyncOk(m_a).Summary(), "Sent: 0, received: 0, deleted: 2, conflicts: 0");
+    EXPECT_EQ(SyncOk(m_b).Summary(), "Sent: 0, received: 0, deleted: 2, conflicts: 0");
+    ExpectSame();
+    EXPECT_EQ(m_b.Note(kDay), "");
+    EXPECT_EQ(m_b.Events(), (std::vector<std::string>{"12250000 0 | Shipped feast"}));
+}
+
+TEST_F(SyncEngineTest, ConflictsKeepBothVersionsOnBothSides)
+{
+    m_a.SetNote(kDay, "base");
+    m_a.AddReminder("Meeting");
+    m_a.AddTodo("Buy milk");
+    SyncOk(m_a);
+    SyncOk(m_b);
+
+    m_a.SetNote(kDay, "written on A");
+    m_a.EditReminder("Meeting", "Meeting at 10");
+    m_a.EditTodo("Buy milk", "50%");
+    m_b.SetNote(kDay, "written on B");
+    m_b.EditReminder("Meeting", "Meeting at 11");
+    m_b.EditTodo("Buy milk", "0%", "Buy oat milk");
+    SyncOk(m_a);
+    const SyncReport report = SyncOk(m_b);
+    EXPECT_EQ(report.conflicts, 3);
+    EXPECT_EQ(report.problems.size(), 3U);
+    SyncOk(m_a);
+    ExpectSame();
+
+    const std::string note = m_a.Note(kDay);
+    EXPECT_NE(note.find("written on A"), std::string::npos) << note;
+    EXPECT_NE(note.find("written on B"), std::string::npos) << note;
+    EXPECT_NE(note.find(SyncEngine::kNoteMarker), std::string::npos) << note;
+    // The version synchronised last wins; the other is a disabled copy marked as such.
+    EXPECT_EQ(m_a.ReminderTexts(),
+              (std::vector<std::string>{"(other version) Meeting at 10 [off]", "Meeting at 11"}));
+    EXPECT_EQ(m_a.TodoTexts(),
+              (std::vector<std::string>{"Buy oat milk 0%", "(other version) Buy milk 50%"}));
+    EXPECT_EQ(SyncOk(m_b).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+}
+
+TEST_F(SyncEngineTest, NotesWrittenOnOneDayOnBothMachinesAreMerged)
+{
+    m_a.SetNote(kDay, "from A");
+    m_b.SetNote(kDay, "from B");
+    SyncOk(m_a);
+    EXPECT_EQ(SyncOk(m_b).conflicts, 1);
+    SyncOk(m_a);
+    EXPECT_EQ(m_a.Note(kDay), "from B\n" + std::string(SyncEngine::kNoteMarker) + "\nfrom A");
+    ExpectSame();
+}
+
+TEST_F(SyncEngineTest, AChangeMadeOnTheServerDuringTheRunIsA412AndAConflict)
+{
+    m_a.SetNote(kDay, "base");
+    SyncOk(m_a);
+    SyncOk(m_b);
+    m_a.SetNote(kDay, "A's edit");
+    m_b.SetNote(kDay, "B's edit");
+    bool once = false;
+    // A sends its edit just before B's upload, which then meets a changed ETag.
+    const SyncReport report = m_b.Sync(m_collection, [&](const char* point) {
+        if (std::string(point) == "put" && !once) {
+            once = true;
+            EXPECT_TRUE(SyncOk(m_a).ok);
+        }
+        return false;
+    });
+    EXPECT_TRUE(report.ok) << report.failure.message;
+    EXPECT_EQ(report.conflicts, 1);
+    SyncOk(m_a);
+    ExpectSame();
+    EXPECT_NE(m_a.Note(kDay).find("A's edit"), std::string::npos);
+    EXPECT_NE(m_a.Note(kDay).find("B's edit"), std::string::npos);
+}
+
+// A run stopped at each kind of step, and the server stopped in the middle of a run: nothing
+// is lost and the next run completes.
+TEST_F(SyncEngineTest, AnInterruptedRunLosesNothingAndTheNextOneCompletes)
+{
+    struct Case {
+        const char* point;
+        int after; // transfers of that kind let through first
+        bool stopServer;
+    };
+    const Case cases[] = {{"put", 0, false},    {"put", 1, false},    {"apply", 1, false},
+                          {"remove", 0, false}, {"delete", 0, false}, {"token", 0, false},
+                          {"sent", 0, false},   {"sent", 1, false},   {"put", 1, true},
+                          {"apply", 0, true}};
+    int round = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.point) + " after " + std::to_string(c.after) +
+                     (c.stopServer ? " (server stopped)" : ""));
+        ++round;
+        const std::string tag = std::to_string(round);
+        // Both sides have something to send, to receive and to delete.
+        m_a.AddReminder("A new " + tag);
+        m_a.AddTodo("A todo " + tag);
+        m_b.AddReminder("B new " + tag);
+        m_b.SetNote(kDay, "B note " + tag);
+        if (round > 1) {
+            m_a.DeleteReminder("A new " + std::to_string(round - 1));
+            m_b.DeleteReminder("B new " + std::to_string(round - 1));
+        }
+        SyncOk(m_a);
+
+        int seen = 0;
+        const SyncReport stopped = m_b.Sync(m_collection, [&](const char* point) {
+            if (std::string(point) != c.point || seen++ < c.after)
+                return false;
+            if (!c.stopServer)
+                return true;
+            m_server.Stop();
+            return false;
+        });
+        if (c.stopServer) {
+            EXPECT_TRUE(m_server.Start());
+        }
+        EXPECT_FALSE(stopped.ok);
+        // What was sent before the state could be kept is recognised, not taken for a conflict.
+        EXPECT_EQ(SyncOk(m_b).conflicts, 0);
+        SyncOk(m_a);
+        EXPECT_EQ(SyncOk(m_b).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+        ExpectSame();
+        const std::vector<std::string> texts = m_a.ReminderTexts();
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "A new " + tag), texts.end());
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "B new " + tag), texts.end());
+        EXPECT_EQ(m_a.Note(kDay), "B note " + tag);
+    }
+}
+
+TEST_F(SyncEngineTest, ARefusedPasswordStopsTheRunAndChangesNothing)
+{
+    RadicaleServer guarded({.passwords = true});
+    ASSERT_TRUE(guarded.Ok()) << guarded.Why();
+    m_a.AddReminder("Kept");
+    const SyncReport report = m_a.Sync(guarded.Address("/alice/daybrook/"));
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.failure.status, DavStatus::PasswordRefused);
+    EXPECT_EQ(DavUserText(report.failure), "The server refused the password.");
+    std::vector<SyncStateRow> rows;
+    ASSERT_TRUE(DbSyncState(m_a.Db()).ReadAll(rows));
+    EXPECT_TRUE(rows.empty());
+    EXPECT_EQ(m_a.ReminderTexts(), (std::vector<std::string>{"Kept"}));
+}
+
+} // namespace
+} // namespace daybrook
