@@ -362,6 +362,14 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Ready</source>
         <translation>Bereit</translation>
     </message>
+    <message>
+        <source>S&amp;ync Now</source>
+        <translation>Jetzt s&amp;ynchronisieren</translation>
+    </message>
+    <message>
+        <source>Send and receive changes with the synchronization server now</source>
+        <translation>Änderungen jetzt mit dem Synchronisationsserver austauschen</translation>
+    </message>
 </context>
 <context>
     <name>OnlineStatusText</name>
@@ -1041,6 +1049,73 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Display severe weather alerts using desktop notifications (tray balloons)</source>
         <translation>Unwetterwarnungen als Desktop-Benachrichtigung (Sprechblase im Infobereich) anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsSync</name>
+    <message>
+        <source>Synchronization</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Sync Now</source>
+        <translation>Jetzt synchronisieren</translation>
+    </message>
+    <message>
+        <source>Stop synchronizing</source>
+        <translation>Synchronisation beenden</translation>
+    </message>
+    <message>
+        <source>A calendar&apos;s address, or the server&apos;s: Daybrook then uses (or makes) the calendar named &quot;Daybrook&quot;</source>
+        <translation>Die Adresse eines Kalenders oder des Servers: Daybrook verwendet dann den Kalender namens &quot;Daybrook&quot; (oder legt ihn an)</translation>
+    </message>
+    <message>
+        <source> minutes</source>
+        <translation> Minuten</translation>
+    </message>
+    <message>
+        <source>Forget the account; every item stays on this computer</source>
+        <translation>Das Konto vergessen; alle Einträge bleiben auf diesem Computer</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Adresse:</translation>
+    </message>
+    <message>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Synchronize every:</source>
+        <translation>Synchronisieren alle:</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronisiere …</translation>
+    </message>
+    <message>
+        <source>Synchronizing with %1.</source>
+        <translation>Synchronisiert mit %1.</translation>
+    </message>
+    <message>
+        <source>Synchronization is not set up.</source>
+        <translation>Die Synchronisation ist nicht eingerichtet.</translation>
+    </message>
+    <message>
+        <source>Looking for the calendar...</source>
+        <translation>Der Kalender wird gesucht …</translation>
+    </message>
+    <message>
+        <source>The synchronization state could not be cleared.</source>
+        <translation>Der Synchronisationsstand konnte nicht gelöscht werden.</translation>
     </message>
 </context>
 <context>

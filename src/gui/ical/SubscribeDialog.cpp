@@ -17,7 +17,7 @@ SubscribeDialog::SubscribeDialog(QWidget* parent) : QDialog(parent)
                              this);
     m_address = new QLineEdit(this);
     m_address->setObjectName(QStringLiteral("address"));
-    m_address->setPlaceholderText(QStringLiteral("webcal://example.org/holidays.ics"));
+    m_address->setPlaceholderText(QStringLiteral("webcal://example.com/holidays.ics"));
     label->setBuddy(m_address);
     auto* hint = new QLabel(tr("Its events are shown in the calendar in a colour of "
                                "their own, read-only, and refreshed every day."),

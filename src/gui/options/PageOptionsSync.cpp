@@ -22,19 +22,17 @@
 namespace daybrook {
 
 PageOptionsSync::PageOptionsSync(const OptionsContext& context, QWidget* parent)
-    : OptionsPage(QStringLiteral("Synchronization"), parent), m_context(context),
-      m_address(new QLineEdit), m_user(new QLineEdit), m_password(new QLineEdit),
-      m_period(new QSpinBox), m_connect(new QPushButton(QStringLiteral("Connect"))),
-      m_syncNow(new QPushButton(QStringLiteral("Sync Now"))),
-      m_stop(new QPushButton(QStringLiteral("Stop synchronizing"))), m_state(new QLabel),
-      m_result(new QLabel)
+    : OptionsPage(tr("Synchronization"), parent), m_context(context), m_address(new QLineEdit),
+      m_user(new QLineEdit), m_password(new QLineEdit), m_period(new QSpinBox),
+      m_connect(new QPushButton(tr("Connect"))), m_syncNow(new QPushButton(tr("Sync Now"))),
+      m_stop(new QPushButton(tr("Stop synchronizing"))), m_state(new QLabel), m_result(new QLabel)
 {
     const SyncAccount account = SyncAccount::Load(context.settings);
     m_address->setObjectName(QStringLiteral("syncAddress"));
-    m_address->setPlaceholderText(QStringLiteral("https://cloud.example.org/remote.php/dav/"));
-    m_address->setToolTip(QStringLiteral(
-        "A calendar's address, or the server's: Daybrook then uses (or makes) the calendar "
-        "named \"Daybrook\""));
+    m_address->setPlaceholderText(QStringLiteral("https://cloud.example.com/remote.php/dav/"));
+    m_address->setToolTip(
+        tr("A calendar's address, or the server's: Daybrook then uses (or makes) the calendar "
+           "named \"Daybrook\""));
     m_address->setText(QString::fromStdString(account.address));
     m_user->setObjectName(QStringLiteral("syncUser"));
     m_user->setText(QString::fromStdString(account.user));
@@ -42,21 +40,21 @@ PageOptionsSync::PageOptionsSync(const OptionsContext& context, QWidget* parent)
     m_password->setEchoMode(QLineEdit::Password);
     m_period->setObjectName(QStringLiteral("syncPeriod"));
     m_period->setRange(1, 24 * 60);
-    m_period->setSuffix(QStringLiteral(" minutes"));
+    m_period->setSuffix(tr(" minutes"));
     m_period->setValue(context.settings.GetInt("Sync", "Period", 15));
     m_connect->setObjectName(QStringLiteral("syncConnect"));
     m_syncNow->setObjectName(QStringLiteral("syncNow"));
     m_stop->setObjectName(QStringLiteral("syncStop"));
-    m_stop->setToolTip(QStringLiteral("Forget the account; every item stays on this computer"));
+    m_stop->setToolTip(tr("Forget the account; every item stays on this computer"));
     m_state->setWordWrap(true);
     m_result->setWordWrap(true);
     m_result->setObjectName(QStringLiteral("syncResult"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Address:"), m_address);
-    form->addRow(QStringLiteral("User name:"), m_user);
-    form->addRow(QStringLiteral("Password:"), m_password);
-    form->addRow(QStringLiteral("Synchronize every:"), m_period);
+    form->addRow(tr("Address:"), m_address);
+    form->addRow(tr("User name:"), m_user);
+    form->addRow(tr("Password:"), m_password);
+    form->addRow(tr("Synchronize every:"), m_period);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_connect);
     buttons->addWidget(m_syncNow);
@@ -74,7 +72,7 @@ PageOptionsSync::PageOptionsSync(const OptionsContext& context, QWidget* parent)
     connect(m_syncNow, &QPushButton::clicked, this, [this] {
         if (m_context.syncNow)
             m_context.syncNow();
-        m_result->setText(QStringLiteral("Synchronizing..."));
+        m_result->setText(tr("Synchronizing..."));
     });
     ShowAccount();
 }
@@ -88,9 +86,10 @@ PageOptionsSync::~PageOptionsSync()
 void PageOptionsSync::ShowAccount()
 {
     const SyncAccount account = SyncAccount::Load(m_context.settings);
-    m_state->setText(account.IsSetUp() ? QStringLiteral("Synchronizing with %1.")
-                                             .arg(QString::fromStdString(account.collection))
-                                       : QStringLiteral("Synchronization is not set up."));
+    m_state->setText(
+        account.IsSetUp()
+            ? tr("Synchronizing with %1.").arg(QString::fromStdString(account.collection))
+            : tr("Synchronization is not set up."));
     m_result->setText(QString::fromStdString(m_context.settings.GetString("Sync", "LastResult")));
     m_syncNow->setEnabled(account.IsSetUp());
     m_stop->setEnabled(account.IsSetUp());
@@ -105,7 +104,7 @@ void PageOptionsSync::Connect()
     request.user = m_user->text().trimmed().toStdString();
     request.password = m_password->text().toStdString();
     m_connect->setEnabled(false);
-    m_state->setText(QStringLiteral("Looking for the calendar..."));
+    m_state->setText(tr("Looking for the calendar..."));
     QPointer<PageOptionsSync> self(this);
     m_worker = std::make_unique<std::jthread>([self, request](std::stop_token stop) {
         SyncSetupRequest asked = request;
@@ -145,7 +144,7 @@ void PageOptionsSync::StopSynchronizing()
     // The state belongs to the collection given up: a later account starts afresh.
     DbSyncState state(m_context.database);
     if (!state.EnsureTables() || !state.Clear())
-        m_state->setText(QStringLiteral("The synchronization state could not be cleared."));
+        m_state->setText(tr("The synchronization state could not be cleared."));
     m_address->clear();
     m_user->clear();
     m_password->clear();

@@ -31,7 +31,7 @@ const std::map<std::string, std::set<std::string>>& AllowedUses()
         {"desktop", {"platform", "base", "calendar", "weather"}},
         {"ical", {"platform", "base", "calendar", "db", "notes", "todo", "reminders"}},
         {"find", {"platform", "base", "calendar", "db", "ical"}},
-        {"sync", {"platform", "base", "calendar", "db"}},
+        {"sync", {"platform", "base", "calendar", "db", "notes", "todo", "reminders", "ical"}},
         {"app",
          {"platform", "base", "calendar", "db", "notes", "todo", "reminders", "weather", "themes",
           "desktop", "ical", "sync"}},

@@ -98,7 +98,7 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
     EXPECT_TRUE(frame.Action(cmd::kManageSubscriptions)->isEnabled());
 
     // A refused address is asked for again with the text kept; then the real one.
-    QStringList typed = {QStringLiteral("ftp://example.org/x.ics"),
+    QStringList typed = {QStringLiteral("ftp://example.com/x.ics"),
                          QString::fromStdString(m_server.Url("/holidays.ics"))};
     QStringList shownAgain;
     m_prompter.answers = {test::ScriptedPrompter::Answer::Ok};
@@ -111,7 +111,7 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
         return int(QDialog::Accepted);
     };
     frame.RunCommand(cmd::kSubscribeCalendar);
-    EXPECT_EQ(shownAgain, (QStringList{QString(), QStringLiteral("ftp://example.org/x.ics")}));
+    EXPECT_EQ(shownAgain, (QStringList{QString(), QStringLiteral("ftp://example.com/x.ics")}));
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_TRUE(m_prompter.asked[0].text.contains(QStringLiteral("must begin with webcal://")));
 
