@@ -34,36 +34,29 @@ bool DbIcalUids::Has(const std::string& uid)
 
 int DbIcalUids::Add(const std::string& uid, const std::string& kind, const std::string& key)
 {
-    if (!IsOpen())
-        return 0;
-    try {
-        Connection()
-            .Prepare("INSERT INTO IcalUids (_uid, _kind, _key) VALUES (?, ?, ?)")
-            .Bind(1, uid)
-            .Bind(2, kind)
-            .Bind(3, key)
-            .Execute();
-        return 1;
-    } catch (const std::exception& error) {
-        LogFailure("DbIcalUids::Add()", error);
-        return 0;
-    }
+    return Write("INSERT", uid, kind, key, "DbIcalUids::Add()");
 }
 
 int DbIcalUids::Set(const std::string& uid, const std::string& kind, const std::string& key)
+{
+    return Write("INSERT OR REPLACE", uid, kind, key, "DbIcalUids::Set()");
+}
+
+int DbIcalUids::Write(const std::string& insert, const std::string& uid, const std::string& kind,
+                      const std::string& key, const char* place)
 {
     if (!IsOpen())
         return 0;
     try {
         Connection()
-            .Prepare("INSERT OR REPLACE INTO IcalUids (_uid, _kind, _key) VALUES (?, ?, ?)")
+            .Prepare(insert + " INTO IcalUids (_uid, _kind, _key) VALUES (?, ?, ?)")
             .Bind(1, uid)
             .Bind(2, kind)
             .Bind(3, key)
             .Execute();
         return 1;
     } catch (const std::exception& error) {
-        LogFailure("DbIcalUids::Set()", error);
+        LogFailure(place, error);
         return 0;
     }
 }

@@ -29,6 +29,11 @@ public:
     [[nodiscard]] bool ReadByUid(std::map<std::string, std::string>& items);
     // kind + "\n" + key -> uid, for the export.
     std::map<std::string, std::string> ReadAll();
+
+private:
+    // insert: "INSERT" or "INSERT OR REPLACE"; place names the caller in the log.
+    int Write(const std::string& insert, const std::string& uid, const std::string& kind,
+              const std::string& key, const char* place);
 };
 
 } // namespace daybrook
