@@ -21,6 +21,44 @@
     </message>
 </context>
 <context>
+    <name>DavSession</name>
+    <message>
+        <source>The server refused the password.</source>
+        <translation>Der Server hat das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The server could not be reached; changes will be sent later.</source>
+        <translation>Der Server war nicht erreichbar; Änderungen werden später gesendet.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s answer could not be used.</source>
+        <translation>Die Antwort des Servers war nicht verwendbar.</translation>
+    </message>
+</context>
+<context>
+    <name>DaySpeech</name>
+    <message>
+        <source>high %1</source>
+        <translation>Höchstwert %1</translation>
+    </message>
+    <message>
+        <source>low %1</source>
+        <translation>Tiefstwert %1</translation>
+    </message>
+    <message>
+        <source>, today</source>
+        <translation>, heute</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders: </source>
+        <comment>%n reminder: </comment>
+        <translation>
+            <numerusform>%n Erinnerung: </numerusform>
+            <numerusform>%n Erinnerungen: </numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>DesktopNotification</name>
     <message>
         <source>Notify</source>
@@ -106,6 +144,133 @@
     </message>
 </context>
 <context>
+    <name>HotKeyText</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Caps Lock</source>
+        <translation>Feststelltaste</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Leertaste</translation>
+    </message>
+    <message>
+        <source>Page Up</source>
+        <translation>Bild auf</translation>
+    </message>
+    <message>
+        <source>Page Down</source>
+        <translation>Bild ab</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>Pos1</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Print Screen</source>
+        <translation>Druck</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Einfg</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Entf</translation>
+    </message>
+    <message>
+        <source>Num *</source>
+        <translation>Num *</translation>
+    </message>
+    <message>
+        <source>Num +</source>
+        <translation>Num +</translation>
+    </message>
+    <message>
+        <source>Num -</source>
+        <translation>Num -</translation>
+    </message>
+    <message>
+        <source>Num .</source>
+        <translation>Num ,</translation>
+    </message>
+    <message>
+        <source>Num /</source>
+        <translation>Num /</translation>
+    </message>
+    <message>
+        <source>Num Lock</source>
+        <translation>Num</translation>
+    </message>
+    <message>
+        <source>Scroll Lock</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Super</source>
+        <translation>Super</translation>
+    </message>
+    <message>
+        <source>Ctrl</source>
+        <translation>Strg</translation>
+    </message>
+    <message>
+        <source>Shift</source>
+        <translation>Umschalt</translation>
+    </message>
+    <message>
+        <source>Alt</source>
+        <translation>Alt</translation>
+    </message>
+    <message>
+        <source>Num %1</source>
+        <translation>Num %1</translation>
+    </message>
+</context>
+<context>
     <name>IcalFeature</name>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb)</source>
@@ -142,6 +307,89 @@ The Log (Ctrl+F11) tells why.</source>
         <translation>Die Aufgabenliste konnte nach dem Import nicht neu gelesen werden: Bis Daybrook neu gestartet wird, zeigt sie keine Einträge.
 
 Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>IcalReport</name>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1</source>
+        <translation>Nichts wurde exportiert: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders</source>
+        <comment>%n reminder</comment>
+        <translation>
+            <numerusform>%n Erinnerung</numerusform>
+            <numerusform>%n Erinnerungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <comment>%n note</comment>
+        <translation>
+            <numerusform>%n Notiz</numerusform>
+            <numerusform>%n Notizen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n todo items</source>
+        <comment>%n todo item</comment>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special events</source>
+        <comment>%n special event</comment>
+        <translation>
+            <numerusform>%n Sondertermin</numerusform>
+            <numerusform>%n Sondertermine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported: %1.</source>
+        <translation>Importiert: %1.</translation>
+    </message>
+    <message>
+        <source>Exported: %1.</source>
+        <translation>Exportiert: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 taken, %3 taken in part, %4 not taken, %5 already imported before and left alone.</source>
+        <translation>%1: %2 übernommen, %3 teilweise übernommen, %4 nicht übernommen, %5 schon früher importiert und unverändert gelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n items</source>
+        <comment>The file holds %n item</comment>
+        <translation>
+            <numerusform>Die Datei enthält %n Eintrag</numerusform>
+            <numerusform>Die Datei enthält %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences of repeating events had already passed and were not stored.</source>
+        <comment>%n occurrence of repeating events had already passed and were not stored.</comment>
+        <translation>
+            <numerusform>%n Vorkommen wiederkehrender Termine war schon vorbei und wurde nicht gespeichert.</numerusform>
+            <numerusform>%n Vorkommen wiederkehrender Termine waren schon vorbei und wurden nicht gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken (%1):</source>
+        <translation>Nicht übernommen (%1):</translation>
+    </message>
+    <message>
+        <source>Taken with changes (%1):</source>
+        <translation>Mit Änderungen übernommen (%1):</translation>
     </message>
 </context>
 <context>
@@ -372,6 +620,25 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     </message>
 </context>
 <context>
+    <name>NavLineText</name>
+    <message>
+        <source>%1 Humidity</source>
+        <translation>%1 Luftfeuchte</translation>
+    </message>
+    <message>
+        <source>UV: %1</source>
+        <translation>UV: %1</translation>
+    </message>
+    <message>
+        <source>Visibility: %1</source>
+        <translation>Sichtweite: %1</translation>
+    </message>
+    <message>
+        <source>Wind: %1</source>
+        <translation>Wind: %1</translation>
+    </message>
+</context>
+<context>
     <name>OnlineStatusText</name>
     <message>
         <source>On</source>
@@ -417,10 +684,158 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     </message>
 </context>
 <context>
+    <name>ReminderEntry</name>
+    <message>
+        <source>Su</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>M</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>Tu</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>Mi</translation>
+    </message>
+    <message>
+        <source>Th</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>Fr</translation>
+    </message>
+    <message>
+        <source>Sa</source>
+        <translation>Sa</translation>
+    </message>
+    <message>
+        <source>Once</source>
+        <translation>Einmal</translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <translation>Täglich</translation>
+    </message>
+    <message>
+        <source>Weekly (%1)</source>
+        <translation>Wöchentlich (%1)</translation>
+    </message>
+    <message>
+        <source>Monthly (%1)</source>
+        <translation>Monatlich (%1)</translation>
+    </message>
+    <message>
+        <source>Yearly (%1)</source>
+        <extracomment>strftime: %b the month&apos;s short name, %d the day</extracomment>
+        <translation>Jährlich (%1)</translation>
+    </message>
+    <message>
+        <source>%b %d</source>
+        <extracomment>strftime: %b the month&apos;s short name, %d the day, %Y the year</extracomment>
+        <translation>%d. %b</translation>
+    </message>
+    <message>
+        <source>never</source>
+        <translation>nie</translation>
+    </message>
+    <message>
+        <source>today %1</source>
+        <translation>heute %1</translation>
+    </message>
+    <message>
+        <source>tomorrow %1</source>
+        <translation>morgen %1</translation>
+    </message>
+    <message>
+        <source>%b %d %Y</source>
+        <translation>%d. %b %Y</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderForm</name>
+    <message>
+        <source>Description is required</source>
+        <translation>Eine Beschreibung ist erforderlich</translation>
+    </message>
+    <message>
+        <source>The specified date/time is in the past</source>
+        <translation>Datum und Uhrzeit liegen in der Vergangenheit</translation>
+    </message>
+    <message>
+        <source>At least one weekday must be checked</source>
+        <translation>Mindestens ein Wochentag muss angekreuzt sein</translation>
+    </message>
+    <message>
+        <source>The day must be between 1 and %1</source>
+        <translation>Der Tag muss zwischen 1 und %1 liegen</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderPopup</name>
+    <message>
+        <source>Reminders for %1</source>
+        <translation>Erinnerungen für %1</translation>
+    </message>
+</context>
+<context>
     <name>SubscriptionsFeature</name>
     <message>
         <source>Subscriptions</source>
         <translation>Abonnements</translation>
+    </message>
+</context>
+<context>
+    <name>SyncReport</name>
+    <message>
+        <source>Sent: %1, received: %2, deleted: %3, conflicts: %4</source>
+        <translation>Gesendet: %1, empfangen: %2, gelöscht: %3, Konflikte: %4</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSetup</name>
+    <message>
+        <source>The server could not be reached.</source>
+        <translation>Der Server war nicht erreichbar.</translation>
+    </message>
+</context>
+<context>
+    <name>TrayTipFormat</name>
+    <message>
+        <source>Feels Like:</source>
+        <translation>Gefühlt:</translation>
+    </message>
+    <message>
+        <source>Humidity:</source>
+        <translation>Luftfeuchte:</translation>
+    </message>
+    <message>
+        <source>Barometer:</source>
+        <translation>Luftdruck:</translation>
+    </message>
+    <message>
+        <source>Visibility:</source>
+        <translation>Sichtweite:</translation>
+    </message>
+    <message>
+        <source>UV:</source>
+        <translation>UV:</translation>
+    </message>
+    <message>
+        <source>Dew Point:</source>
+        <translation>Taupunkt:</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Wind:</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Sonne:</translation>
     </message>
 </context>
 <context>
@@ -1657,6 +2072,29 @@ The Log (Ctrl+F11) tells why.</source>
         <translation>Die Liste der Abonnements konnte nicht geschrieben werden: Das Abonnement bleibt bestehen.
 
 Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::SyncFeature</name>
+    <message>
+        <source>Synchronization is not set up: Options, Synchronization.</source>
+        <translation>Die Synchronisation ist nicht eingerichtet: Optionen, Synchronisation.</translation>
+    </message>
+    <message>
+        <source>Synchronizing...</source>
+        <translation>Synchronisiere …</translation>
+    </message>
+    <message>
+        <source>Synchronized at %1: %2</source>
+        <translation>Synchronisiert um %1: %2</translation>
+    </message>
+    <message>
+        <source>Synchronization at %1 failed: %2</source>
+        <translation>Synchronisation um %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source> (both versions of a changed item were kept)</source>
+        <translation> (beide Fassungen eines geänderten Eintrags wurden behalten)</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "base/AppLog.h"
+#include "gui/app/Translations.h"
 
 #include <QApplication>
 #include <ctime>
@@ -7,7 +8,8 @@
 // The widgets need one application object for the whole run; tests run offscreen, in the C
 // locale and in UTC whatever the shell says (the expected texts are those of the C locale).
 // One log takes the entries of the whole run; the program's objects, made by a test, bring
-// their own while they live.
+// their own while they live. Core's texts go through the application's translators, as in the
+// program.
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
@@ -16,6 +18,7 @@ int main(int argc, char** argv)
     qputenv("TZ", "UTC");
     tzset();
     QApplication app(argc, argv);
+    daybrook::InstallCoreTexts();
     const daybrook::AppLog log;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -113,7 +113,7 @@ std::string CalDate::MonthName(const char* format) const
 
 std::string CalDate::LongDateText() const
 {
-    return MonthName("%B") + " " + std::to_string(m_day) + ", " + std::to_string(m_year);
+    return DateText(m_year, m_month, m_day, false);
 }
 
 } // namespace daybrook

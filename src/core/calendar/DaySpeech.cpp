@@ -1,5 +1,6 @@
 #include "calendar/DaySpeech.h"
 
+#include "base/TextTranslator.h"
 #include "platform/LocaleText.h"
 
 #include <string_view>
@@ -56,7 +57,7 @@ void AddPart(std::string& text, const std::string& part)
 
 std::string DaySpeech::DateText(const CalDate& day)
 {
-    return FormatDateText("%A", day.Year(), day.Month(), day.Day()) + ", " + day.LongDateText();
+    return daybrook::DateText(day.Year(), day.Month(), day.Day(), true);
 }
 
 std::string DaySpeech::HighLowText(const std::string& highLow)
@@ -73,9 +74,9 @@ std::string DaySpeech::HighLowText(const std::string& highLow)
     const auto said = [](const std::string& value) { return !value.empty() && value != "-"; };
     std::string text;
     if (said(high))
-        text = "high " + high;
+        text = Filled(Translate("DaySpeech", "high %1"), {high});
     if (said(low))
-        text += (text.empty() ? "low " : ", low ") + low;
+        text += (text.empty() ? "" : ", ") + Filled(Translate("DaySpeech", "low %1"), {low});
     return text;
 }
 
@@ -83,12 +84,12 @@ std::string DaySpeech::Text() const
 {
     std::string text = DateText(day);
     if (today)
-        text += ", today";
+        text += Translate("DaySpeech", ", today");
     AddPart(text, Trimmed(event));
     AddPart(text, FirstLine(note));
     if (!reminders.empty()) {
-        std::string list = std::to_string(reminders.size()) +
-                           (reminders.size() == 1 ? " reminder: " : " reminders: ");
+        const int count = static_cast<int>(reminders.size());
+        std::string list = TranslateCount("DaySpeech", "%n reminders: ", "%n reminder: ", count);
         for (std::size_t i = 0; i < reminders.size(); ++i)
             list += (i == 0 ? "" : ", ") + SpokenReminder(reminders[i]);
         AddPart(text, list);

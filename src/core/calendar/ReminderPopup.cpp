@@ -1,12 +1,14 @@
 #include "calendar/ReminderPopup.h"
 
+#include "base/TextTranslator.h"
+
 #include <algorithm>
 
 namespace daybrook {
 
 std::string ReminderPopup::Text(const CalDate& day, const std::vector<std::string>& lines)
 {
-    std::string text = "Reminders for " + day.LongDateText();
+    std::string text = Filled(Translate("ReminderPopup", "Reminders for %1"), {day.LongDateText()});
     const std::size_t shown = std::min<std::size_t>(lines.size(), kMaxLines);
     for (std::size_t i = 0; i < shown; ++i)
         text += "\n" + lines[i];

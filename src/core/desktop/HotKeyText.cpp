@@ -2,6 +2,8 @@
 
 #include "base/CommandIds.h"
 #include "base/Settings.h"
+#include "base/TextTranslator.h"
+#include "base/Translatable.h"
 #include "platform/Text.h"
 
 #include <cctype>
@@ -50,13 +52,41 @@ struct KeyNameEntry {
 };
 
 constexpr KeyNameEntry kKeyNames[] = {
-    {8, "Backspace"},     {9, "Tab"},     {13, "Enter"},   {19, "Pause"},     {20, "Caps Lock"},
-    {27, "Esc"},          {32, "Space"},  {33, "Page Up"}, {34, "Page Down"}, {35, "End"},
-    {36, "Home"},         {37, "Left"},   {38, "Up"},      {39, "Right"},     {40, "Down"},
-    {44, "Print Screen"}, {45, "Insert"}, {46, "Delete"},  {106, "Num *"},    {107, "Num +"},
-    {109, "Num -"},       {110, "Num ."}, {111, "Num /"},  {144, "Num Lock"}, {145, "Scroll Lock"},
-    {186, ";"},           {187, "="},     {188, ","},      {189, "-"},        {190, "."},
-    {191, "/"},           {192, "`"},     {219, "["},      {220, "\\"},       {221, "]"},
+    {8, QT_TRANSLATE_NOOP("HotKeyText", "Backspace")},
+    {9, QT_TRANSLATE_NOOP("HotKeyText", "Tab")},
+    {13, QT_TRANSLATE_NOOP("HotKeyText", "Enter")},
+    {19, QT_TRANSLATE_NOOP("HotKeyText", "Pause")},
+    {20, QT_TRANSLATE_NOOP("HotKeyText", "Caps Lock")},
+    {27, QT_TRANSLATE_NOOP("HotKeyText", "Esc")},
+    {32, QT_TRANSLATE_NOOP("HotKeyText", "Space")},
+    {33, QT_TRANSLATE_NOOP("HotKeyText", "Page Up")},
+    {34, QT_TRANSLATE_NOOP("HotKeyText", "Page Down")},
+    {35, QT_TRANSLATE_NOOP("HotKeyText", "End")},
+    {36, QT_TRANSLATE_NOOP("HotKeyText", "Home")},
+    {37, QT_TRANSLATE_NOOP("HotKeyText", "Left")},
+    {38, QT_TRANSLATE_NOOP("HotKeyText", "Up")},
+    {39, QT_TRANSLATE_NOOP("HotKeyText", "Right")},
+    {40, QT_TRANSLATE_NOOP("HotKeyText", "Down")},
+    {44, QT_TRANSLATE_NOOP("HotKeyText", "Print Screen")},
+    {45, QT_TRANSLATE_NOOP("HotKeyText", "Insert")},
+    {46, QT_TRANSLATE_NOOP("HotKeyText", "Delete")},
+    {106, QT_TRANSLATE_NOOP("HotKeyText", "Num *")},
+    {107, QT_TRANSLATE_NOOP("HotKeyText", "Num +")},
+    {109, QT_TRANSLATE_NOOP("HotKeyText", "Num -")},
+    {110, QT_TRANSLATE_NOOP("HotKeyText", "Num .")},
+    {111, QT_TRANSLATE_NOOP("HotKeyText", "Num /")},
+    {144, QT_TRANSLATE_NOOP("HotKeyText", "Num Lock")},
+    {145, QT_TRANSLATE_NOOP("HotKeyText", "Scroll Lock")},
+    {186, ";"},
+    {187, "="},
+    {188, ","},
+    {189, "-"},
+    {190, "."},
+    {191, "/"},
+    {192, "`"},
+    {219, "["},
+    {220, "\\"},
+    {221, "]"},
     {222, "'"},
 };
 
@@ -119,18 +149,18 @@ void HotKeyText::DropDuplicates(std::array<std::string, kActionCount>& texts)
 std::string HotKeyText::DisplayText(const HotKey& entry)
 {
     if (entry.key == 0)
-        return "None";
+        return Translate("HotKeyText", "None");
     std::string text;
     const struct {
         int flag;
         const char* name;
-    } names[] = {{kEntrySuper, "Super"},
-                 {kEntryControl, "Ctrl"},
-                 {kEntryShift, "Shift"},
-                 {kEntryAlt, "Alt"}};
+    } names[] = {{kEntrySuper, QT_TRANSLATE_NOOP("HotKeyText", "Super")},
+                 {kEntryControl, QT_TRANSLATE_NOOP("HotKeyText", "Ctrl")},
+                 {kEntryShift, QT_TRANSLATE_NOOP("HotKeyText", "Shift")},
+                 {kEntryAlt, QT_TRANSLATE_NOOP("HotKeyText", "Alt")}};
     for (const auto& name : names) {
         if (entry.modifiers & name.flag)
-            text += std::string(name.name) + " + ";
+            text += Translate("HotKeyText", name.name) + " + ";
     }
     return text + KeyName(entry.key);
 }
@@ -140,12 +170,12 @@ std::string HotKeyText::KeyName(int key)
     if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
         return std::string(1, static_cast<char>(key));
     if (key >= 96 && key <= 105)
-        return Format("Num %d", key - 96);
+        return Filled(Translate("HotKeyText", "Num %1"), {std::to_string(key - 96)});
     if (key >= 112 && key <= 135)
         return Format("F%d", key - 111);
     for (const KeyNameEntry& entry : kKeyNames) {
         if (entry.key == key)
-            return entry.name;
+            return Translate("HotKeyText", entry.name);
     }
     return Format("#%d", key);
 }

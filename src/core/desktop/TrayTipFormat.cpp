@@ -1,6 +1,8 @@
 #include "desktop/TrayTipFormat.h"
 
 #include "base/SettingsStore.h"
+#include "base/TextTranslator.h"
+#include "base/Translatable.h"
 #include "platform/Text.h"
 #include "weather/CurrentConditions.h"
 
@@ -27,26 +29,30 @@ std::string TrayTipFormat::Build(const TrayTipChoices& choices)
     if (choices.temperature)
         text += "%T\xC2\xB0%t ";
     if (choices.feelsLike)
-        text += choices.temperature ? " (%F\xC2\xB0%t)" : "Feels Like: %F\xC2\xB0%t";
+        text += choices.temperature ? std::string(" (%F\xC2\xB0%t)")
+                                    : Translate("TrayTipFormat", "Feels Like:") + " %F\xC2\xB0%t";
     if (!text.empty())
         text += "\\n";
+    // The labels are the user's words in the format, so they are written in the user's language.
     const struct {
         bool checked;
-        const char* line;
+        const char* label;
+        const char* codes;
     } lines[] = {
-        {choices.conditions, "%C\\n"},
-        {choices.humidity, "Humidity: %H%%\\n"},
-        {choices.barometer, "Barometer: %B%r (%b)\\n"},
-        {choices.visibility, "Visibility: %V%d\\n"},
-        {choices.uvIndex, "UV: %U (%u)\\n"},
-        {choices.dewPoint, "Dew Point: %D\xC2\xB0%t\\n"},
-        {choices.wind, "Wind: %Wd %Ws%s\\n"},
-        {choices.sunTimes, "Sun: %Sr / %Ss\\n"},
-        {choices.location, "%L\\n"},
+        {choices.conditions, "", "%C\\n"},
+        {choices.humidity, QT_TRANSLATE_NOOP("TrayTipFormat", "Humidity:"), " %H%%\\n"},
+        {choices.barometer, QT_TRANSLATE_NOOP("TrayTipFormat", "Barometer:"), " %B%r (%b)\\n"},
+        {choices.visibility, QT_TRANSLATE_NOOP("TrayTipFormat", "Visibility:"), " %V%d\\n"},
+        {choices.uvIndex, QT_TRANSLATE_NOOP("TrayTipFormat", "UV:"), " %U (%u)\\n"},
+        {choices.dewPoint, QT_TRANSLATE_NOOP("TrayTipFormat", "Dew Point:"), " %D\xC2\xB0%t\\n"},
+        {choices.wind, QT_TRANSLATE_NOOP("TrayTipFormat", "Wind:"), " %Wd %Ws%s\\n"},
+        {choices.sunTimes, QT_TRANSLATE_NOOP("TrayTipFormat", "Sun:"), " %Sr / %Ss\\n"},
+        {choices.location, "", "%L\\n"},
     };
     for (const auto& line : lines) {
         if (line.checked)
-            text += line.line;
+            text +=
+                (*line.label ? Translate("TrayTipFormat", line.label) : std::string()) + line.codes;
     }
     if (text.ends_with("\\n"))
         text.resize(text.size() - 2);

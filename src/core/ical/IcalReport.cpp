@@ -1,40 +1,57 @@
 #include "ical/IcalReport.h"
 
+#include "base/TextTranslator.h"
+
 namespace daybrook {
-
-namespace {
-
-std::string Count(int n, const char* one, const char* many)
-{
-    return std::to_string(n) + " " + (n == 1 ? one : many);
-}
-
-} // namespace
 
 std::string IcalReport::Text(bool import) const
 {
     if (!ok)
-        return (import ? "Nothing was imported: " : "Nothing was exported: ") + error + "\n";
-    std::string text = import ? "Imported: " : "Exported: ";
-    text += Count(reminders, "reminder", "reminders") + ", " + Count(notes, "note", "notes") +
-            ", " + Count(todos, "todo item", "todo items") + ", " +
-            Count(events, "special event", "special events") + ".\n";
+        return (import ? Filled(Translate("IcalReport", "Nothing was imported: %1"), {error})
+                       : Filled(Translate("IcalReport", "Nothing was exported: %1"), {error})) +
+               "\n";
+    const std::string counts =
+        Filled(Translate("IcalReport", "%1, %2, %3, %4"),
+               {TranslateCount("IcalReport", "%n reminders", "%n reminder", reminders),
+                TranslateCount("IcalReport", "%n notes", "%n note", notes),
+                TranslateCount("IcalReport", "%n todo items", "%n todo item", todos),
+                TranslateCount("IcalReport", "%n special events", "%n special event", events)});
+    std::string text = (import ? Filled(Translate("IcalReport", "Imported: %1."), {counts})
+                               : Filled(Translate("IcalReport", "Exported: %1."), {counts})) +
+                       "\n";
     if (import && itemsInFile > 0) {
-        text += "The file holds " + Count(itemsInFile, "item", "items") + ": " +
-                std::to_string(itemsTaken) + " taken, " + std::to_string(itemsTakenInPart) +
-                " taken in part, " + std::to_string(itemsNotTaken) + " not taken, " +
-                std::to_string(alreadyImported) + " already imported before and left alone.\n";
+        text +=
+            Filled(Translate(
+                       "IcalReport",
+                       "%1: %2 taken, %3 taken in part, %4 not taken, %5 already imported before "
+                       "and left alone."),
+                   {TranslateCount("IcalReport", "The file holds %n items",
+                                   "The file holds %n item", itemsInFile),
+                    std::to_string(itemsTaken), std::to_string(itemsTakenInPart),
+                    std::to_string(itemsNotTaken), std::to_string(alreadyImported)}) +
+            "\n";
     }
     if (passedOccurrences > 0)
-        text += Count(passedOccurrences, "occurrence", "occurrences") +
-                " of repeating events had already passed and were not stored.\n";
+        text += TranslateCount("IcalReport",
+                               "%n occurrences of repeating events had already passed and were "
+                               "not stored.",
+                               "%n occurrence of repeating events had already passed and were "
+                               "not stored.",
+                               passedOccurrences) +
+                "\n";
     if (!problems.empty()) {
-        text += "\nNot taken (" + std::to_string(problems.size()) + "):\n";
+        text +=
+            "\n" +
+            Filled(Translate("IcalReport", "Not taken (%1):"), {std::to_string(problems.size())}) +
+            "\n";
         for (const std::string& problem : problems)
             text += "  " + problem + "\n";
     }
     if (!remarks.empty()) {
-        text += "\nTaken with changes (" + std::to_string(remarks.size()) + "):\n";
+        text += "\n" +
+                Filled(Translate("IcalReport", "Taken with changes (%1):"),
+                       {std::to_string(remarks.size())}) +
+                "\n";
         for (const std::string& remark : remarks)
             text += "  " + remark + "\n";
     }

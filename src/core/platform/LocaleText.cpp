@@ -3,6 +3,7 @@
 #include "platform/SystemTime.h"
 #include "platform/Text.h"
 
+#include <atomic>
 #include <cctype>
 #include <clocale>
 #include <cstring>
@@ -12,6 +13,9 @@
 namespace daybrook {
 
 namespace {
+std::atomic<std::string (*)(int, int)> g_timeForm{nullptr};
+std::atomic<std::string (*)(int, int, int, bool)> g_dateForm{nullptr};
+
 std::tm MakeTm(int year, int month, int day, int hour, int minute, int second)
 {
     std::tm tm{};
@@ -69,6 +73,11 @@ void AppendTwoDigits(std::string& out, int value)
 
 std::string TimeText(int hour, int minute)
 {
+    if (const auto form = g_timeForm.load()) {
+        std::string text = form(hour, minute);
+        if (!text.empty())
+            return text;
+    }
     const std::string format = ShortTimeFormat();
     const int hour12 = hour % 12 == 0 ? 12 : hour % 12;
     std::string out;
@@ -115,6 +124,24 @@ std::string FormatDateText(const char* format, int year, int month, int day, int
 std::string LongDateFormText(int year, int month, int day)
 {
     return FormatDateText("%A, %B %d, %Y", year, month, day);
+}
+
+std::string DateText(int year, int month, int day, bool weekday)
+{
+    if (const auto form = g_dateForm.load()) {
+        std::string text = form(year, month, day, weekday);
+        if (!text.empty())
+            return text;
+    }
+    std::string text = weekday ? FormatDateText("%A, ", year, month, day) : std::string();
+    return text + FormatDateText("%B ", year, month, day) + std::to_string(day) + ", " +
+           std::to_string(year);
+}
+
+void SetLocaleForms(const LocaleForms& forms)
+{
+    g_timeForm.store(forms.time);
+    g_dateForm.store(forms.date);
 }
 
 } // namespace daybrook

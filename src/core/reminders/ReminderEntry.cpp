@@ -1,5 +1,7 @@
 #include "reminders/ReminderEntry.h"
 
+#include "base/TextTranslator.h"
+#include "base/Translatable.h"
 #include "calendar/DateUtils.h"
 #include "platform/LocaleText.h"
 #include "platform/Text.h"
@@ -227,35 +229,45 @@ bool ReminderEntry::FallsOn(const CalDate& d) const
 
 std::string ReminderEntry::RecurrenceText() const
 {
-    static const char* const kAbbreviations[7] = {"Su", "M", "Tu", "W", "Th", "F", "Sa"};
+    static const char* const kAbbreviations[7] = {
+        QT_TRANSLATE_NOOP("ReminderEntry", "Su"), QT_TRANSLATE_NOOP("ReminderEntry", "M"),
+        QT_TRANSLATE_NOOP("ReminderEntry", "Tu"), QT_TRANSLATE_NOOP("ReminderEntry", "W"),
+        QT_TRANSLATE_NOOP("ReminderEntry", "Th"), QT_TRANSLATE_NOOP("ReminderEntry", "F"),
+        QT_TRANSLATE_NOOP("ReminderEntry", "Sa")};
     switch (kind) {
     case RecurKind::Once:
-        return "Once";
+        return Translate("ReminderEntry", "Once");
     case RecurKind::Daily:
-        return "Daily";
+        return Translate("ReminderEntry", "Daily");
     case RecurKind::Weekly: {
         const int days = weekdays & kWeekdayBits;
         if (days != 0 && (days & (days - 1)) == 0)
-            return "Weekly" + FormatDateText(" (%A)", next.year, next.month, next.day);
-        std::string text = "Weekly (";
+            return Filled(Translate("ReminderEntry", "Weekly (%1)"),
+                          {FormatDateText("%A", next.year, next.month, next.day)});
+        std::string list;
         for (int bit = 0; bit < 7; ++bit) {
             if (days & (1 << bit))
-                text += kAbbreviations[bit];
+                list += Translate("ReminderEntry", kAbbreviations[bit]);
         }
-        return text + ")";
+        return Filled(Translate("ReminderEntry", "Weekly (%1)"), {list});
     }
     case RecurKind::Monthly:
         if (!HasOccurrence())
-            return Format("Monthly (%02d)", day);
-        return "Monthly" + FormatDateText(" (%d)", next.year, next.month, next.day);
+            return Filled(Translate("ReminderEntry", "Monthly (%1)"), {Format("%02d", day)});
+        return Filled(Translate("ReminderEntry", "Monthly (%1)"),
+                      {FormatDateText("%d", next.year, next.month, next.day)});
     case RecurKind::Yearly:
         if (!HasOccurrence()) {
             const std::string monthName = month >= 1 && month <= 12
                                               ? FormatDateText("%b", 2000, month, 1)
                                               : Format("%02d", month);
-            return Format("Yearly (%s %02d)", monthName.c_str(), day);
+            return Filled(Translate("ReminderEntry", "Yearly (%1)"),
+                          {monthName + Format(" %02d", day)});
         }
-        return "Yearly" + FormatDateText(" (%b %d)", next.year, next.month, next.day);
+        //: strftime: %b the month's short name, %d the day
+        return Filled(Translate("ReminderEntry", "Yearly (%1)"),
+                      {FormatDateText(Translate("ReminderEntry", "%b %d").c_str(), next.year,
+                                      next.month, next.day)});
     }
     return {};
 }
@@ -263,16 +275,18 @@ std::string ReminderEntry::RecurrenceText() const
 std::string ReminderEntry::NextActiveText(const CalDateTime& now) const
 {
     if (!HasOccurrence())
-        return "never";
+        return Translate("ReminderEntry", "never");
     const std::string time = next.TimeText();
     const int days = next.Date().DaysBetween(now.Date());
     if (days == 0)
-        return "today " + time;
+        return Filled(Translate("ReminderEntry", "today %1"), {time});
     if (days == 1)
-        return "tomorrow " + time;
-    const char* format =
-        next.IsEarlierThan(CalDateTime(now.year + 1, 1, 1, 0, 0)) ? "%b %d " : "%b %d %Y ";
-    return FormatDateText(format, next.year, next.month, next.day) + time;
+        return Filled(Translate("ReminderEntry", "tomorrow %1"), {time});
+    //: strftime: %b the month's short name, %d the day, %Y the year
+    const std::string format = next.IsEarlierThan(CalDateTime(now.year + 1, 1, 1, 0, 0))
+                                   ? Translate("ReminderEntry", "%b %d")
+                                   : Translate("ReminderEntry", "%b %d %Y");
+    return FormatDateText(format.c_str(), next.year, next.month, next.day) + " " + time;
 }
 
 } // namespace daybrook

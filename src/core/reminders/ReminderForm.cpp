@@ -1,5 +1,6 @@
 #include "reminders/ReminderForm.h"
 
+#include "base/TextTranslator.h"
 #include "calendar/DateUtils.h"
 #include "platform/Text.h"
 #include "reminders/ReminderDateField.h"
@@ -9,23 +10,24 @@ namespace daybrook {
 std::string ReminderForm::Check(const SystemTime& now) const
 {
     if (TrimWhiteSpace(description).empty())
-        return "Description is required";
+        return Translate("ReminderForm", "Description is required");
     if (kind == RecurKind::Once) {
         SystemTime picked =
             CalDateTime(date.Year(), date.Month(), date.Day(), hour, minute).ToSystemTime();
         if (ToFileTime(picked) <= ToFileTime(now))
-            return "The specified date/time is in the past";
+            return Translate("ReminderForm", "The specified date/time is in the past");
     }
     if (kind == RecurKind::Weekly && (weekdays & 0x7F) == 0)
-        return "At least one weekday must be checked";
+        return Translate("ReminderForm", "At least one weekday must be checked");
     // The day edit takes any number; a day no month (or not the chosen month) has would be
     // refused by the store after the dialog closed, losing what was typed.
     if (kind == RecurKind::Monthly && (day < 1 || day > 31))
-        return "The day must be between 1 and 31";
+        return Filled(Translate("ReminderForm", "The day must be between 1 and %1"), {"31"});
     if (kind == RecurKind::Yearly) {
         const int last = DaysInMonth(monthIndex + 1, 2000);
         if (day < 1 || day > last)
-            return Format("The day must be between 1 and %d", last);
+            return Filled(Translate("ReminderForm", "The day must be between 1 and %1"),
+                          {std::to_string(last)});
     }
     return {};
 }

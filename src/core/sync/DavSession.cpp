@@ -1,5 +1,6 @@
 #include "sync/DavSession.h"
 
+#include "base/TextTranslator.h"
 #include "platform/Text.h"
 
 namespace daybrook {
@@ -62,15 +63,18 @@ std::string DavUserText(const DavOutcome& outcome)
     case DavStatus::Ok:
         return {};
     case DavStatus::PasswordRefused:
-        return "The server refused the password.";
+        return Translate("DavSession", "The server refused the password.");
     case DavStatus::Offline:
     case DavStatus::Unreachable:
     case DavStatus::Stopped:
-        return "The server could not be reached; changes will be sent later.";
+        return Translate("DavSession",
+                         "The server could not be reached; changes will be sent later.");
     case DavStatus::Certificate:
         return outcome.message + ".";
     default:
-        return outcome.message.empty() ? "The server's answer could not be used." : outcome.message;
+        return outcome.message.empty()
+                   ? Translate("DavSession", "The server's answer could not be used.")
+                   : outcome.message;
     }
 }
 

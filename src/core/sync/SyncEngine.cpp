@@ -1,6 +1,7 @@
 #include "sync/SyncEngine.h"
 
 #include "base/AppLog.h"
+#include "base/TextTranslator.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
 #include "db/DbNotes.h"
@@ -114,8 +115,9 @@ bool LoadOwnEvents(const SyncEngine::Paths& paths, std::vector<SpecialEvent>& ev
 
 std::string SyncReport::Summary() const
 {
-    return "Sent: " + std::to_string(sent) + ", received: " + std::to_string(received) +
-           ", deleted: " + std::to_string(deleted) + ", conflicts: " + std::to_string(conflicts);
+    return Filled(Translate("SyncReport", "Sent: %1, received: %2, deleted: %3, conflicts: %4"),
+                  {std::to_string(sent), std::to_string(received), std::to_string(deleted),
+                   std::to_string(conflicts)});
 }
 
 struct SyncEngine::Impl {

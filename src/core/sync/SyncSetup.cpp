@@ -3,6 +3,7 @@
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
+#include "base/TextTranslator.h"
 #include "db/Database.h"
 #include "db/Project.h"
 #include "platform/Paths.h"
@@ -26,8 +27,9 @@ int KeepSyncSetup(SettingsStore& settings, const SyncSetupRequest& request,
 {
     if (!outcome.Ok()) {
         // Nothing waits to be sent yet, so the synchronisation's "sent later" does not apply.
-        const std::string why =
-            outcome.Transient() ? "The server could not be reached." : DavUserText(outcome);
+        const std::string why = outcome.Transient()
+                                    ? Translate("SyncSetup", "The server could not be reached.")
+                                    : DavUserText(outcome);
         output = "The account was not set up: " + why + "\n";
         if (outcome.message != why && !outcome.message.empty())
             output += outcome.message + "\n";

@@ -1,5 +1,7 @@
 #include "weather/ConditionsTexts.h"
 
+#include "base/TextTranslator.h"
+#include "base/Translatable.h"
 #include "platform/Text.h"
 #include "weather/CurrentConditions.h"
 #include "weather/WeatherText.h"
@@ -29,19 +31,25 @@ std::string NavLineText(const std::string& keyword, const ConditionsTexts& condi
 {
     // Without a value the line stays empty, so the panel closes the gap instead of showing
     // a bare label.
-    const auto line = [](const char* label, const std::string& value, const char* suffix) {
-        return value.empty() ? std::string() : label + value + suffix;
-    };
     const std::string word = ToLowerAscii(keyword);
-    if (word == "humidity")
-        return line("", conditions.humidity, " Humidity");
-    if (word == "uv")
-        return line("UV: ", conditions.uv, "");
-    if (word == "visibility")
-        return line("Visibility: ", conditions.visibility, "");
-    if (word == "wind")
-        return line("Wind: ", conditions.wind, "");
-    return {};
+    const std::string* value = nullptr;
+    const char* format = nullptr;
+    if (word == "humidity") {
+        value = &conditions.humidity;
+        format = QT_TRANSLATE_NOOP("NavLineText", "%1 Humidity");
+    } else if (word == "uv") {
+        value = &conditions.uv;
+        format = QT_TRANSLATE_NOOP("NavLineText", "UV: %1");
+    } else if (word == "visibility") {
+        value = &conditions.visibility;
+        format = QT_TRANSLATE_NOOP("NavLineText", "Visibility: %1");
+    } else if (word == "wind") {
+        value = &conditions.wind;
+        format = QT_TRANSLATE_NOOP("NavLineText", "Wind: %1");
+    }
+    if (!value || value->empty())
+        return {};
+    return Filled(Translate("NavLineText", format), {*value});
 }
 
 } // namespace daybrook

@@ -11,4 +11,9 @@ namespace daybrook {
 // own translation was found.
 bool InstallTranslations(QCoreApplication& app, const QLocale& locale);
 
+// Hands core the translators installed in the application and the locale's date and time
+// forms, so that what core composes (a day's spoken name, the pop-up, the tray tip, list times)
+// follows the user's language. Once at start, before any thread asks core for a text.
+void InstallCoreTexts();
+
 } // namespace daybrook

@@ -120,6 +120,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationVersion(QStringLiteral(DAYBROOK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("daybrook"));
     daybrook::InstallTranslations(app, QLocale());
+    daybrook::InstallCoreTexts();
 
     daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName());
     daybrookApp.SetStartsWeatherService(true);

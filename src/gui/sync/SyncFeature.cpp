@@ -138,7 +138,7 @@ void SyncFeature::RunCommand(int command)
     if (!IsSetUp()) {
         if (m_frame)
             m_frame->SetStatusMessage(
-                QStringLiteral("Synchronization is not set up: Options, Synchronization."));
+                tr("Synchronization is not set up: Options, Synchronization."));
         return;
     }
     SyncNow();
@@ -165,7 +165,7 @@ void SyncFeature::SyncNow()
     m_unsent = false;
     m_again = false;
     if (m_status)
-        m_status->setText(QStringLiteral("Synchronizing..."));
+        m_status->setText(tr("Synchronizing..."));
     auto done = std::make_shared<std::atomic<bool>>(false);
     QPointer<SyncFeature> self(this);
     m_worker = std::make_unique<Worker>();
@@ -191,11 +191,10 @@ void SyncFeature::OnFinished(const SyncReport& report)
     const QString when = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"));
     QString text;
     if (report.ok) {
-        text = QStringLiteral("Synchronized at %1: %2")
-                   .arg(when, QString::fromStdString(report.Summary()));
+        text = tr("Synchronized at %1: %2").arg(when, QString::fromStdString(report.Summary()));
     } else {
         m_unsent = true;
-        text = QStringLiteral("Synchronization at %1 failed: %2")
+        text = tr("Synchronization at %1 failed: %2")
                    .arg(when,
                         QString::fromStdString(report.failure.Ok() ? (report.problems.empty()
                                                                           ? std::string()
@@ -203,7 +202,7 @@ void SyncFeature::OnFinished(const SyncReport& report)
                                                                    : DavUserText(report.failure)));
     }
     if (report.conflicts > 0)
-        text += QStringLiteral(" (both versions of a changed item were kept)");
+        text += tr(" (both versions of a changed item were kept)");
     m_lastResult = text;
     (void)m_context.settings.SetString("Sync", "LastResult", text.toStdString());
     if (m_status) {

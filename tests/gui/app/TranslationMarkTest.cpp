@@ -2,10 +2,13 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/EditNotesDialog.h"
+#include "gui/calendar/ViewCalendar.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/ReminderEditorDialog.h"
+#include "reminders/ReminderStore.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QGroupBox>
@@ -192,6 +195,48 @@ TEST_F(TranslationMarkTest, EveryTextOnEveryWindowGoesThroughTranslation)
     }
     EXPECT_GE(m_table.size(), 12u);
     EXPECT_TRUE(report.isEmpty()) << report.toStdString();
+}
+
+// The painted month view's words come from core: what a screen reader says for a day and the
+// pop-up over its corner.
+TEST_F(TranslationMarkTest, MonthViewSpeechAndReminderPopupGoThroughTranslation)
+{
+    MarkingTranslator marker;
+    QCoreApplication::installTranslator(&marker);
+    QAccessible::setActive(true);
+    const auto remove = qScopeGuard([&marker] {
+        QAccessible::setActive(false);
+        QCoreApplication::removeTranslator(&marker);
+    });
+
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    MainWindow& frame = *app.Frame();
+    ReminderRecord record;
+    record.date = "03152025";
+    record.time = "1130";
+    record.text = "Standup";
+    record.flags = 1;
+    ASSERT_EQ(app.Objects().Context().reminders.Add(record), 1);
+    frame.RunCommand(cmd::kNavCalendar);
+    auto* view = frame.findChild<ViewCalendar*>();
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+
+    // March 2025 starts on a Saturday: the 15th is in the third row's last column.
+    QAccessibleInterface* table = QAccessible::queryAccessibleInterface(view);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->tableInterface(), nullptr);
+    QAccessibleInterface* today = table->tableInterface()->cellAt(2, 6);
+    ASSERT_NE(today, nullptr);
+    const QString name = today->text(QAccessible::Name);
+    EXPECT_TRUE(name.contains(QStringLiteral("\u27e6, today\u27e7"))) << name.toStdString();
+    EXPECT_TRUE(name.contains(QStringLiteral("\u27e61 reminders: \u27e7"))) << name.toStdString();
+
+    view->ShowPopupAt(view->mapFromGlobal(today->rect().topLeft()) + QPoint(10, 10));
+    ASSERT_TRUE(view->Control().PopupVisible());
+    const QString title = view->Control().PopupText().section(QLatin1Char('\n'), 0, 0);
+    EXPECT_TRUE(title.startsWith(QStringLiteral("\u27e6Reminders for "))) << title.toStdString();
 }
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "gui/GuiFixture.h"
+#include "gui/app/Translations.h"
 #include "gui/calendar/ViewCalendar.h"
 #include "notes/NoteCache.h"
 #include "reminders/ReminderStore.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -124,6 +127,42 @@ TEST_F(CalendarAccessibleTest, TheMonthIsATableOfDaysThatSayEverythingTheyHold)
     // The cell under a point, and the cell's place on the screen.
     const QRect place = thirteenth->rect();
     EXPECT_EQ(table->childAt(place.center().x(), place.center().y()), thirteenth);
+}
+
+// A German user hears the day in German: the words, the date's order and the 24-hour times
+// come from the translation and the locale, the note and the reminders' texts as typed.
+TEST_F(CalendarAccessibleTest, InGermanADayIsSaidInGerman)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale()));
+    const auto restore = qScopeGuard([] {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::c());
+    });
+    ASSERT_EQ(Objects().notes.SetNote(CalDate(2026, 12, 13), "Geschenke kaufen"), 1);
+    AddReminder("12132026", "1248", "Farn gießen");
+    AddReminder("12132026", "0930", "Standup");
+    AddReminder("12142026", "2000", "Zahnarzt");
+    auto view = MakeFocusedView();
+
+    QAccessibleTableInterface* grid =
+        QAccessible::queryAccessibleInterface(view.get())->tableInterface();
+    ASSERT_NE(grid, nullptr);
+    QAccessibleInterface* thirteenth = grid->cellAt(2, 0);
+    EXPECT_EQ(thirteenth->text(QAccessible::Name),
+              QStringLiteral("Sonntag, 13. Dezember 2026, heute. Geschenke kaufen. 2 Erinnerungen: "
+                             "09:30 Standup, 12:48 Farn gießen"));
+    EXPECT_EQ(grid->cellAt(2, 1)->text(QAccessible::Name),
+              QStringLiteral("Montag, 14. Dezember 2026. 1 Erinnerung: 20:00 Zahnarzt"));
+
+    view->ShowPopupAt(view->mapFromGlobal(thirteenth->rect().topLeft()) + QPoint(10, 10));
+    ASSERT_TRUE(view->Control().PopupVisible());
+    EXPECT_EQ(
+        view->Control().PopupText(),
+        QStringLiteral("Erinnerungen für 13. Dezember 2026\n09:30 - Standup\n12:48 - Farn gießen"));
 }
 
 TEST_F(CalendarAccessibleTest, KeysMoveTheFocusedDayAndAnnounceItAndTheMonth)
