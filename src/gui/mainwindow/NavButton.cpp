@@ -1,5 +1,6 @@
 #include "gui/mainwindow/NavButton.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace daybrook {
@@ -25,6 +26,15 @@ void NavButton::SetColors(const QColor& text, const QColor& hilite)
     update();
 }
 
+QSize NavButton::minimumSizeHint() const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    // One pixel more than the advance: antialiased glyphs reach past it.
+    const int textWidth = QFontMetrics(bold).horizontalAdvance(text()) + 1;
+    return QSize(kTextLeft + textWidth + kTextRight, 28);
+}
+
 void NavButton::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -42,7 +52,8 @@ void NavButton::paintEvent(QPaintEvent*)
     font.setBold(m_selected);
     painter.setFont(font);
     painter.setPen(color);
-    painter.drawText(rect().adjusted(28, 0, -4, 0), Qt::AlignVCenter | Qt::AlignLeft, text());
+    painter.drawText(rect().adjusted(kTextLeft, 0, -kTextRight, 0),
+                     Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 void NavButton::DrawPicture(QPainter& painter, const QRectF& box, const QColor& color) const

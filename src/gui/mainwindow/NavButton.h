@@ -19,11 +19,19 @@ public:
     bool IsSelected() const { return m_selected; }
     void SetColors(const QColor& text, const QColor& hilite);
 
+    // Room for the picture and the name in bold (the selected look), so no language's name is
+    // cut off.
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override { return minimumSizeHint(); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void DrawPicture(QPainter& painter, const QRectF& box, const QColor& color) const;
+
+    static constexpr int kTextLeft = 28;
+    static constexpr int kTextRight = 4;
 
     ViewId m_view;
     bool m_selected = false;

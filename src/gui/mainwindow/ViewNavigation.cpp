@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace daybrook {
 
@@ -62,6 +63,11 @@ ViewNavigation::ViewNavigation(AppContext& context, QWidget* parent)
     m_updateButton = new QPushButton(tr("Update Weather"), this);
     m_updateButton->setObjectName(QStringLiteral("updateWeather"));
     m_updateButton->hide();
+    // The panel is never narrower than its longest button text in the user's language.
+    int widest = m_updateButton->sizeHint().width();
+    for (NavButton* button : m_buttons)
+        widest = std::max(widest, button->minimumSizeHint().width());
+    setMinimumWidth(std::max(minimumWidth(), widest + 2 * kGap));
     connect(m_updateButton, &QPushButton::clicked, this, &ViewNavigation::updateWeatherRequested);
 
     m_icon = MakeLabel(this, QStringLiteral("conditionIcon"));

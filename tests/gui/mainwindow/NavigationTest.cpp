@@ -1,8 +1,10 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
+#include "gui/app/Translations.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/NavButton.h"
 #include "gui/mainwindow/SegmentClock.h"
 #include "gui/mainwindow/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
@@ -13,7 +15,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTranslator>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -44,6 +48,40 @@ TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
     EXPECT_FALSE(panel->findChild<QLabel*>("navLine2")->isVisible());
     EXPECT_LT(line3->y(), line3Top); // the lines below moved up into the gap
     EXPECT_TRUE(panel->findChild<QLabel*>("alert")->isVisible());
+}
+
+// German names are longer ("Erinnerungen"): at the panel's narrowest every button's name still
+// fits beside its picture, in bold as when selected; the detail lines speak German too.
+TEST_F(NavigationTest, InGermanEveryButtonNameFitsTheNarrowestPanel)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(InstallTranslations(*qApp, QLocale()));
+    const auto restore = qScopeGuard([] {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::c());
+    });
+    InstallCurrentConditions();
+    test::TestFrame window;
+    MainWindow& frame = *window;
+    frame.show();
+    ViewNavigation* panel = frame.Navigation();
+    panel->resize(panel->minimumWidth(), panel->height());
+    for (const char* name : {"calendarButton", "weatherButton", "remindersButton", "todoButton"}) {
+        auto* button = panel->findChild<NavButton*>(name);
+        ASSERT_NE(button, nullptr) << name;
+        QFont bold = button->font();
+        bold.setBold(true);
+        // The name is drawn from 28 px to 4 px before the right edge.
+        EXPECT_LE(QFontMetrics(bold).horizontalAdvance(button->text()), button->width() - 32)
+            << button->text().toStdString() << " in " << button->width() << " px";
+    }
+    EXPECT_EQ(panel->findChild<QAbstractButton*>("remindersButton")->text(),
+              QStringLiteral("Erinnerungen"));
+    EXPECT_EQ(panel->LineText(1), QStringLiteral("58% Luftfeuchte"));
+    EXPECT_EQ(panel->LineText(3), QStringLiteral("Sichtweite: 10.0 mi"));
 }
 
 // The panel's button stays hidden with a location and weather data; the command lives on in the
