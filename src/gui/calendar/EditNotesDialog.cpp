@@ -43,6 +43,8 @@ EditNotesDialog::EditNotesDialog(NoteCache& notes, const CalDate& day, QWidget* 
 
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("noteText"));
+    // Tab leaves the note for the buttons, as in every other field; a note needs no tab stops.
+    m_text->setTabChangesFocus(true);
     m_text->setAccessibleName(tr("Note"));
     m_text->setTabChangesFocus(true);
 

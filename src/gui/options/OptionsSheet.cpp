@@ -71,6 +71,7 @@ void OptionsSheet::AddPage(OptionsPage* page)
     item->setData(0, kPageRole, index);
     m_pages.push_back({page, item, false});
     m_stack->addWidget(page);
+    KeepButtonsLast();
     if (m_active < 0)
         SetActivePage(0);
 }
@@ -149,6 +150,17 @@ void OptionsSheet::reject()
     for (const Entry& entry : m_pages)
         entry.page->Cancel();
     QDialog::reject();
+}
+
+void OptionsSheet::KeepButtonsLast()
+{
+    // A page joins the Tab order at its end, behind the buttons made with the sheet, and the box
+    // (which hands the focus on to its first button) would take Tab from the tree past the page.
+    // Put back into the layout, the box moves behind the page: Tab reads the tree, the page, then
+    // OK, Cancel and Apply.
+    layout()->removeWidget(m_buttons);
+    m_buttons->setParent(nullptr);
+    layout()->addWidget(m_buttons);
 }
 
 void OptionsSheet::keyPressEvent(QKeyEvent* event)

@@ -50,6 +50,7 @@ private:
 
     QTreeWidgetItem* ItemFor(const QStringList& path);
     void OnItemSelected(QTreeWidgetItem* item);
+    void KeepButtonsLast();
 
     QTreeWidget* m_tree;
     QStackedWidget* m_stack;

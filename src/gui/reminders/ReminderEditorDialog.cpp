@@ -145,6 +145,23 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
     layout->addWidget(m_display);
     layout->addWidget(buttons);
 
+    // The repeat kinds and the weekdays are made after the fields beside them: Tab reads the
+    // dialog as it is laid out, the kinds (one stop; the arrows choose), then the date or the
+    // days, then the time.
+    QWidget* previous = m_description;
+    const auto next = [&previous](QWidget* widget) {
+        setTabOrder(previous, widget);
+        previous = widget;
+    };
+    for (QRadioButton* kind : m_kinds)
+        next(kind);
+    next(m_date);
+    for (QCheckBox* weekday : m_weekdays)
+        next(weekday);
+    next(m_day);
+    next(m_month);
+    next(m_time);
+
     connect(buttons, &QDialogButtonBox::accepted, this, &ReminderEditorDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &ReminderEditorDialog::reject);
     connect(m_quickSet, &QPushButton::clicked, this, &ReminderEditorDialog::QuickSetFromEditor);
