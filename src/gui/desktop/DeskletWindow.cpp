@@ -227,6 +227,10 @@ void DeskletWindow::CreateControls()
     m_todo = new TodoListView(m_context.todoModel, this);
     m_todo->setObjectName(QStringLiteral("todoList"));
     m_controls[DeskletLayout::kTodoList] = m_todo;
+    // The style's frame of a text box loses sides at fractional scales (150 %); the desklet
+    // draws the boxes' borders itself, as whole logical pixels.
+    m_note->setFrameShape(QFrame::NoFrame);
+    m_todo->setFrameShape(QFrame::NoFrame);
     PlaceControls();
 }
 
@@ -257,6 +261,9 @@ void DeskletWindow::PlaceControls()
 {
     for (const auto& [id, control] : m_controls)
         control->setGeometry(ToQRect(DeskletLayout::ControlRect(id, ScaleX(), ScaleY())));
+    // Inside the border paintEvent draws around them.
+    for (QWidget* framed : {static_cast<QWidget*>(m_note), static_cast<QWidget*>(m_todo)})
+        framed->setGeometry(framed->geometry().adjusted(1, 1, -1, -1));
     if (!m_sections.calendar) {
         m_reminder->setGeometry(
             ToQRect(DeskletLayout::ReminderRectWithoutCalendar(ScaleX(), ScaleY())));
@@ -305,6 +312,18 @@ void DeskletWindow::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(m_colour));
+    // One logical pixel on each side, filled rather than stroked, so that no side falls between
+    // the device pixels at any scale.
+    const QColor border = ToQColor(m_colour).darker(160);
+    for (const QWidget* framed : {static_cast<QWidget*>(m_note), static_cast<QWidget*>(m_todo)}) {
+        if (!framed->isVisible())
+            continue;
+        const QRect box = framed->geometry().adjusted(-1, -1, 1, 1);
+        painter.fillRect(QRect(box.left(), box.top(), box.width(), 1), border);
+        painter.fillRect(QRect(box.left(), box.bottom(), box.width(), 1), border);
+        painter.fillRect(QRect(box.left(), box.top(), 1, box.height()), border);
+        painter.fillRect(QRect(box.right(), box.top(), 1, box.height()), border);
+    }
 }
 
 QRect DeskletWindow::VisibleRect() const
@@ -337,6 +356,7 @@ void DeskletWindow::Layout(DeskletSections asked)
     m_reminder->setVisible(true);
     PlaceControls();
     ApplyShape();
+    update(); // the borders of the boxes that came or went
     // Until the user moves it, the desklet stands where the stored position puts the part that
     // shows now: the layout at creation is rarely the one the start ends with.
     if (m_holdsRestoredPlace)

@@ -9,6 +9,7 @@
 #include "gui/desktop/DeskletWindow.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
 #include "notes/NoteCache.h"
@@ -22,6 +23,7 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -447,6 +449,63 @@ TEST_F(DeskletTest, SevereAlertPaintsTheAlertColour)
     const QImage picture = desklet->grab().toImage();
     EXPECT_EQ(picture.pixelColor(desklet->VisibleRect().center().x(), desklet->height() - 3),
               QColor(255, 32, 32));
+}
+
+// The note and the todo list keep a border on all four sides at 150 % and 200 % as at 100 %:
+// no side falls between the device pixels.
+TEST_F(DeskletTest, TextBoxesKeepEveryBorderAtFractionalScales)
+{
+    Set("Desklet", "AutoHide", "0");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    const QColor background = ToQColor(desklet->Colour());
+    for (const char* name : {"note", "todoList"}) {
+        auto* box = Child<QWidget>(desklet, name);
+        ASSERT_TRUE(box->isVisibleTo(desklet)) << name;
+        const QRect frame = box->geometry().adjusted(-1, -1, 1, 1);
+        for (const qreal ratio : {1.0, 1.5, 2.0}) {
+            QImage image((QSizeF(desklet->size()) * ratio).toSize(), QImage::Format_RGB32);
+            image.setDevicePixelRatio(ratio);
+            image.fill(background);
+            desklet->render(&image);
+            // A side is there where, along its middle, the band of device pixels around it holds
+            // a pixel clearly darker than the background.
+            const auto darker = [&](int x, int y) {
+                return qGray(image.pixel(x, y)) < qGray(background.rgb()) - 24;
+            };
+            const auto band = [ratio](int edge) {
+                return std::pair{static_cast<int>((edge - 0.5) * ratio),
+                                 static_cast<int>((edge + 1.5) * ratio)};
+            };
+            const auto sideShown = [&](bool vertical, int edge, int from, int to) {
+                int shown = 0, total = 0;
+                const auto [low, high] = band(edge);
+                for (int along = static_cast<int>(from * ratio); along < to * ratio; ++along) {
+                    ++total;
+                    for (int across = low; across <= high; ++across) {
+                        if (vertical ? darker(across, along) : darker(along, across)) {
+                            ++shown;
+                            break;
+                        }
+                    }
+                }
+                return total > 0 && shown * 10 >= total * 9;
+            };
+            const int insetX = frame.width() / 10, insetY = frame.height() / 10;
+            EXPECT_TRUE(
+                sideShown(false, frame.top(), frame.left() + insetX, frame.right() - insetX))
+                << name << " top at " << ratio;
+            EXPECT_TRUE(
+                sideShown(false, frame.bottom(), frame.left() + insetX, frame.right() - insetX))
+                << name << " bottom at " << ratio;
+            EXPECT_TRUE(
+                sideShown(true, frame.left(), frame.top() + insetY, frame.bottom() - insetY))
+                << name << " left at " << ratio;
+            EXPECT_TRUE(
+                sideShown(true, frame.right(), frame.top() + insetY, frame.bottom() - insetY))
+                << name << " right at " << ratio;
+        }
+    }
 }
 
 TEST_F(DeskletTest, AlertColourIsOnlyUsedWhenAskedFor)
