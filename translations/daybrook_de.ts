@@ -271,6 +271,17 @@
     </message>
 </context>
 <context>
+    <name>IcalExport</name>
+    <message>
+        <source>Reminder &quot;%1&quot; — %2</source>
+        <translation>Erinnerung „%1“ — %2</translation>
+    </message>
+    <message>
+        <source>Special event &quot;%1&quot; — %2</source>
+        <translation>Sondertermin „%1“ — %2</translation>
+    </message>
+</context>
+<context>
     <name>IcalFeature</name>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb)</source>
@@ -307,6 +318,41 @@ The Log (Ctrl+F11) tells why.</source>
         <translation>Die Aufgabenliste konnte nach dem Import nicht neu gelesen werden: Bis Daybrook neu gestartet wird, zeigt sie keine Einträge.
 
 Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+</context>
+<context>
+    <name>IcalImport</name>
+    <message>
+        <source>%1 — only its first %2 days taken</source>
+        <translation>%1 — nur die ersten %2 Tage übernommen</translation>
+    </message>
+    <message>
+        <source>%1 — it has no valid DTSTART</source>
+        <translation>%1 — ohne gültiges DTSTART</translation>
+    </message>
+    <message>
+        <source>%1 — its time zone is unknown: its times are taken as local</source>
+        <translation>%1 — die Zeitzone ist unbekannt: die Zeiten werden als Ortszeit genommen</translation>
+    </message>
+    <message>
+        <source>%1 — its alarm is not kept: special events have no alarm</source>
+        <translation>%1 — der Alarm entfällt: Sondertermine haben keinen Alarm</translation>
+    </message>
+    <message>
+        <source>%1 — %2 has passed; Daybrook&apos;s one-time reminders are for times to come</source>
+        <translation>%1 — %2 ist vorbei; einmalige Erinnerungen gelten nur für die Zukunft</translation>
+    </message>
+    <message>
+        <source>%1 — all its %2 occurrences have passed</source>
+        <translation>%1 — alle %2 Vorkommen sind vorbei</translation>
+    </message>
+    <message>
+        <source>Journal %1 — it has no date</source>
+        <translation>Journal %1 — ohne Datum</translation>
+    </message>
+    <message>
+        <source>Journal %1 — it has no text</source>
+        <translation>Journal %1 — ohne Text</translation>
     </message>
 </context>
 <context>

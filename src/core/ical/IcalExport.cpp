@@ -1,6 +1,7 @@
 #include "ical/IcalExport.h"
 
 #include "base/AppLog.h"
+#include "base/TextTranslator.h"
 #include "calendar/CalDate.h"
 #include "calendar/SpecialEventList.h"
 #include "db/DbReminders.h"
@@ -111,7 +112,8 @@ std::string IcalExport::Build(const Data& data, IcalReport& report, std::vector<
                 record, UidFor(uids, "reminder", id, id), today, zone, why))
             Add(root, event, report.reminders);
         else
-            report.problems.push_back("Reminder \"" + record.text + "\" — " + why);
+            report.problems.push_back(
+                Filled(Translate("IcalExport", "Reminder \"%1\" — %2"), {record.text, why}));
     }
 
     for (const auto& [key, text] : data.notes) {
@@ -138,7 +140,8 @@ std::string IcalExport::Build(const Data& data, IcalReport& report, std::vector<
         if (icalcomponent* event = IcalMapping::EventToComponent(ev, uid, today, why))
             Add(root, event, report.events);
         else
-            report.problems.push_back("Special event \"" + ev.description + "\" — " + why);
+            report.problems.push_back(Filled(Translate("IcalExport", "Special event \"%1\" — %2"),
+                                             {ev.description, why}));
     }
 
     // Every component needs a DTSTAMP; one stamp for the whole file.

@@ -1,5 +1,6 @@
 #include "ical/IcalMapping.h"
 
+#include "base/TextTranslator.h"
 #include "calendar/DateUtils.h"
 #include "ical/WindowsZoneNames.h"
 #include "platform/Clock.h"
@@ -529,8 +530,9 @@ void Mapper::AddDays(const EventFacts& facts, const std::string& key, const ical
         m_items.events.push_back({i == 0 ? key : key + "/" + DayKey(day), facts.index, event});
     }
     if (days > kMaxDays)
-        m_report.remarks.push_back(facts.name +
-                                   Format(" — only its first %d days taken", kMaxDays));
+        m_report.remarks.push_back(
+            Filled(Translate("IcalImport", "%1 — only its first %2 days taken"),
+                   {facts.name, std::to_string(kMaxDays)}));
 }
 
 bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::string& why)
@@ -690,15 +692,18 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
         return keptAsRule;
     };
     if (icaltime_is_null_time(facts.start) || !icaltime_is_valid_time(facts.start)) {
-        m_report.problems.push_back(facts.name + " — it has no valid DTSTART");
+        m_report.problems.push_back(
+            Filled(Translate("IcalImport", "%1 — it has no valid DTSTART"), {facts.name}));
         return done(false);
     }
     if (facts.unknownZone)
-        m_report.remarks.push_back(facts.name +
-                                   " — its time zone is unknown: its times are taken as local");
+        m_report.remarks.push_back(Filled(
+            Translate("IcalImport", "%1 — its time zone is unknown: its times are taken as local"),
+            {facts.name}));
     if (facts.start.is_date && facts.hasAlarm)
-        m_report.remarks.push_back(facts.name + " — its alarm is not kept: special events have "
-                                                "no alarm");
+        m_report.remarks.push_back(Filled(
+            Translate("IcalImport", "%1 — its alarm is not kept: special events have no alarm"),
+            {facts.name}));
     const bool allDay = facts.start.is_date;
     icalproperty* first = icalcomponent_get_first_property(facts.component, ICAL_RRULE_PROPERTY);
     const bool hasDates =
@@ -710,9 +715,10 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
         }
         const LocalTime local = ToLocal(facts.start, facts.alarmOffset);
         if (HasPassed(local, m_options.keepPastDays)) {
-            m_report.problems.push_back(facts.name + " — " + WhenText(local) +
-                                        " has passed; Daybrook's one-time reminders are for "
-                                        "times to come");
+            m_report.problems.push_back(
+                Filled(Translate("IcalImport", "%1 — %2 has passed; Daybrook's one-time "
+                                               "reminders are for times to come"),
+                       {facts.name, WhenText(local)}));
             return done(false);
         }
         AddReminder(facts, facts.uid, facts.start);
@@ -757,7 +763,8 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
     if (expansion.starts.empty()) {
         if (finite)
             m_report.problems.push_back(
-                label + Format(" — all its %d occurrences have passed", expansion.passed));
+                Filled(Translate("IcalImport", "%1 — all its %2 occurrences have passed"),
+                       {label, std::to_string(expansion.passed)}));
         else
             m_report.problems.push_back(label + " — " + why +
                                         ", and it falls on no day in the "
@@ -821,9 +828,11 @@ void Mapper::MapJournal(icalcomponent* component, int index)
     if (text.empty())
         text = Text(icalcomponent_get_summary(component));
     if (icaltime_is_null_time(start))
-        m_report.problems.push_back("Journal " + Name(component) + " — it has no date");
+        m_report.problems.push_back(
+            Filled(Translate("IcalImport", "Journal %1 — it has no date"), {Name(component)}));
     else if (text.empty())
-        m_report.problems.push_back("Journal " + Name(component) + " — it has no text");
+        m_report.problems.push_back(
+            Filled(Translate("IcalImport", "Journal %1 — it has no text"), {Name(component)}));
     else
         m_items.notes.push_back({UidOf(component), index, {ToLocal(start).day, text}});
     m_items.outcomes[index] = tally.Outcome(false);
@@ -847,8 +856,7 @@ void Mapper::MapTodo(icalcomponent* component, int index)
          p = icalcomponent_get_next_property(component, ICAL_X_PROPERTY)) {
         // Daybrook's own order first; other task apps keep theirs in X-APPLE-SORT-ORDER.
         const std::string name = Text(icalproperty_get_x_name(p));
-        if (name == "X-DAYBROOK-ORDER" ||
-            (name == "X-APPLE-SORT-ORDER" && order == INT_MAX))
+        if (name == "X-DAYBROOK-ORDER" || (name == "X-APPLE-SORT-ORDER" && order == INT_MAX))
             order = std::atoi(Text(icalproperty_get_x(p)).c_str());
     }
     if (order != INT_MAX)
