@@ -52,6 +52,22 @@ const QWidget* BranchUnder(const QWidget* ancestor, const QWidget* widget)
     return widget;
 }
 
+// Where a widget stands in root; a radio button reads as its whole column of choices, which is
+// one Tab stop.
+QRect BlockRect(const QWidget* widget, const QWidget* root)
+{
+    QRect rect(widget->mapTo(root, QPoint()), widget->size());
+    const auto* radio = qobject_cast<const QRadioButton*>(widget);
+    if (!radio || !radio->autoExclusive() || !radio->parentWidget())
+        return rect;
+    for (const QRadioButton* other : radio->parentWidget()->findChildren<QRadioButton*>(
+             QString(), Qt::FindDirectChildrenOnly)) {
+        if (other->autoExclusive() && other->isVisibleTo(root))
+            rect |= QRect(other->mapTo(root, QPoint()), other->size());
+    }
+    return rect;
+}
+
 // Whether going from a to b keeps the reading order. Controls in one group read in order among
 // themselves, and a group reads as one block among its neighbours: the two are compared as the
 // children of their nearest common container that hold them.
@@ -62,11 +78,8 @@ bool InReadingOrder(const QWidget* a, const QWidget* b, const QWidget* root)
         common = common->parentWidget();
     if (!common)
         return true;
-    const QWidget* branchA = BranchUnder(common, a);
-    const QWidget* branchB = BranchUnder(common, b);
-    const QRect rectA(branchA->mapTo(root, QPoint()), branchA->size());
-    const QRect rectB(branchB->mapTo(root, QPoint()), branchB->size());
-    return !ReadBefore(rectB, rectA);
+    return !ReadBefore(BlockRect(BranchUnder(common, b), root),
+                       BlockRect(BranchUnder(common, a), root));
 }
 
 // The controls of root a keyboard user can reach with Tab on the page shown.
@@ -181,7 +194,6 @@ protected:
 
     QStringList PageFaults(QDialog& dialog)
     {
-
         QStringList faults = TabFaults(dialog, QStringLiteral("first page"));
         if (auto* sheet = qobject_cast<OptionsSheet*>(&dialog)) {
             for (int page = 0; page < sheet->PageCount(); ++page) {
@@ -189,6 +201,14 @@ protected:
                 sheet->Tree()->setFocus(Qt::TabFocusReason);
                 faults += TabFaults(dialog, QStringLiteral("page %1").arg(page + 1));
             }
+        }
+        // A choice among radio buttons may show other controls (the date or the weekdays).
+        for (QRadioButton* radio : dialog.findChildren<QRadioButton*>()) {
+            if (!radio->isVisibleTo(&dialog) || radio->isChecked() || !radio->isEnabled())
+                continue;
+            radio->setChecked(true);
+            radio->setFocus(Qt::TabFocusReason);
+            faults += TabFaults(dialog, QStringLiteral("with ") + radio->objectName());
         }
         for (QTabWidget* tabs : dialog.findChildren<QTabWidget*>()) {
             for (int page = 0; page < tabs->count(); ++page) {
