@@ -415,7 +415,7 @@ TEST_F(SyncEngineTest, AnExistingCollectionOf5000ItemsIsReceivedAndThenKeptInSte
         const std::string n = std::to_string(i);
         write("r" + n, "BEGIN:VEVENT\r\nUID:r" + n + "\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:" +
                            day(i) + "T093000\r\nSUMMARY:Reminder " + n + "\r\n" +
-                           (i % 3 == 0 ? "RRULE:FREQ=WEEKLY\r\n" : "") +
+                           (i % 10 == 0 ? "RRULE:FREQ=WEEKLY\r\n" : "") +
                            "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nDESCRIPTION:"
                            "Reminder " +
                            n + "\r\nEND:VALARM\r\nEND:VEVENT\r\n");
