@@ -161,6 +161,15 @@ TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
     };
     frame.RunCommand(cmd::kOptions);
     EXPECT_FALSE(timer->isActive());
+
+    // An account set up while the program runs is synchronised from then on.
+    std::string output;
+    ASSERT_EQ(RunSyncSetup(frame.Context().settings, {m_server.Address("/"), "alice", "any", false},
+                           output),
+              0)
+        << output;
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 42 * 60000);
 }
 
 TEST_F(SyncFeatureTest, StopSynchronizingForgetsTheAccountAndKeepsTheItems)
