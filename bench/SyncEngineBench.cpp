@@ -1,6 +1,8 @@
 // A synchronisation against Debian's Radicale on loopback: the first one of a collection of
 // reminders and daily notes (the rate per item), and one with nothing changed.
-// Run: build/bench/bench_SyncEngine (needs /usr/bin/radicale)
+// Run: build/bench/bench_SyncEngine (needs /usr/bin/radicale). DAYBROOK_BENCH_FULL=1 adds a
+// collection of 5,000 reminders and 3,650 notes (its first synchronisation takes most of an
+// hour against Radicale: see PERFORMANCE.md).
 #include "core/db/DbTestSupport.h"
 #include "core/sync/RadicaleServer.h"
 #include "db/Database.h"
@@ -12,6 +14,7 @@
 #include "sync/SyncEngine.h"
 
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 
 namespace {
 
@@ -93,8 +96,16 @@ void BM_FirstSync(benchmark::State& state)
     }
     state.counters["items/s"] = benchmark::Counter(sent, benchmark::Counter::kIsRate);
 }
+// The full size only when asked for.
+void FullSize(benchmark::internal::Benchmark* benchmark)
+{
+    if (std::getenv("DAYBROOK_BENCH_FULL"))
+        benchmark->Args({5000, 3650});
+}
+
 BENCHMARK(BM_FirstSync)
     ->Args({200, 100})
+    ->Apply(FullSize)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
@@ -114,6 +125,10 @@ void BM_NothingChanged(benchmark::State& state)
             state.SkipWithError("the synchronisation with nothing changed moved something");
     }
 }
-BENCHMARK(BM_NothingChanged)->Args({200, 100})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NothingChanged)
+    ->Args({200, 100})
+    ->Apply(FullSize)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace

@@ -14,7 +14,7 @@ DAYBROOK_TEST_PACKAGES=(
     xvfb xauth dbus-daemon xdotool trayer
     tzdata
     at-spi2-core python3-pyatspi
-    radicale openssl
+    radicale openssl gnome-keyring
 )
 # Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
 DAYBROOK_FUZZ_PACKAGES=(

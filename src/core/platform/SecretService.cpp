@@ -1,5 +1,6 @@
 #include "platform/SecretService.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <gio/gio.h>
 #include <libsecret/secret.h>
@@ -13,6 +14,11 @@ namespace {
 constexpr const char* kServiceName = "org.freedesktop.secrets";
 // How long a question to the bus may take before the store counts as absent.
 constexpr int kBusTimeoutMs = 2000;
+// How long a call to the store may take. A locked or missing keyring makes the store ask the
+// user through a prompt; where nobody can answer it (no desktop, a program run from cron) the
+// call would never end, and with it the synchronisation or the program's exit.
+constexpr auto kStoreWait = std::chrono::seconds(20);
+constexpr guint kPollMs = 50;
 
 const SecretSchema* Schema()
 {
@@ -59,6 +65,59 @@ bool AskBus(GDBusConnection* bus, const char* method, GVariant* arguments, const
     return *reply != nullptr;
 }
 
+// One asynchronous call to the store, run to its end on a main context of its own, cancelled
+// when it takes longer than kStoreWait or stop is requested. The callback gets the result to
+// finish the call with; a cancelled call finishes with an error.
+class StoreCall {
+public:
+    explicit StoreCall(std::stop_token stop)
+        : m_stop(std::move(stop)), m_context(g_main_context_new()), m_cancel(g_cancellable_new())
+    {
+        g_main_context_push_thread_default(m_context);
+    }
+    ~StoreCall()
+    {
+        if (m_result)
+            g_object_unref(m_result);
+        g_object_unref(m_cancel);
+        g_main_context_pop_thread_default(m_context);
+        g_main_context_unref(m_context);
+    }
+    StoreCall(const StoreCall&) = delete;
+    StoreCall& operator=(const StoreCall&) = delete;
+
+    GCancellable* Cancellable() const { return m_cancel; }
+    static void Done(GObject*, GAsyncResult* result, gpointer self)
+    {
+        static_cast<StoreCall*>(self)->m_result = G_ASYNC_RESULT(g_object_ref(result));
+    }
+
+    // Runs the context until the call answered; the result to pass to its _finish function.
+    GAsyncResult* Wait()
+    {
+        GSource* tick = g_timeout_source_new(kPollMs);
+        g_source_set_callback(
+            tick, [](gpointer) -> gboolean { return G_SOURCE_CONTINUE; }, nullptr, nullptr);
+        g_source_attach(tick, m_context);
+        const auto until = std::chrono::steady_clock::now() + kStoreWait;
+        while (!m_result) {
+            if (!g_cancellable_is_cancelled(m_cancel) &&
+                (m_stop.stop_requested() || std::chrono::steady_clock::now() > until))
+                g_cancellable_cancel(m_cancel);
+            g_main_context_iteration(m_context, TRUE);
+        }
+        g_source_destroy(tick);
+        g_source_unref(tick);
+        return m_result;
+    }
+
+private:
+    std::stop_token m_stop;
+    GMainContext* m_context;
+    GCancellable* m_cancel;
+    GAsyncResult* m_result = nullptr;
+};
+
 } // namespace
 
 bool SecretService::Answers()
@@ -101,9 +160,11 @@ bool SecretService::Store(const std::string& address, const std::string& user,
 {
     GError* failure = nullptr;
     const std::string label = "Daybrook synchronization (" + user + " at " + address + ")";
-    const gboolean stored = secret_password_store_sync(
-        Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &failure,
-        "address", address.c_str(), "user", user.c_str(), nullptr);
+    StoreCall call({});
+    secret_password_store(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
+                          call.Cancellable(), &StoreCall::Done, &call, "address", address.c_str(),
+                          "user", user.c_str(), nullptr);
+    const gboolean stored = secret_password_store_finish(call.Wait(), &failure);
     if (failure) {
         error = failure->message;
         g_error_free(failure);
@@ -112,11 +173,13 @@ bool SecretService::Store(const std::string& address, const std::string& user,
 }
 
 std::optional<std::string> SecretService::Lookup(const std::string& address,
-                                                 const std::string& user)
+                                                 const std::string& user, std::stop_token stop)
 {
     GError* failure = nullptr;
-    gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &failure, "address",
-                                                address.c_str(), "user", user.c_str(), nullptr);
+    StoreCall call(std::move(stop));
+    secret_password_lookup(Schema(), call.Cancellable(), &StoreCall::Done, &call, "address",
+                           address.c_str(), "user", user.c_str(), nullptr);
+    gchar* secret = secret_password_lookup_finish(call.Wait(), &failure);
     if (failure)
         g_error_free(failure);
     if (!secret)
@@ -129,8 +192,10 @@ std::optional<std::string> SecretService::Lookup(const std::string& address,
 void SecretService::Clear(const std::string& address, const std::string& user)
 {
     GError* failure = nullptr;
-    secret_password_clear_sync(Schema(), nullptr, &failure, "address", address.c_str(), "user",
-                               user.c_str(), nullptr);
+    StoreCall call({});
+    secret_password_clear(Schema(), call.Cancellable(), &StoreCall::Done, &call, "address",
+                          address.c_str(), "user", user.c_str(), nullptr);
+    (void)secret_password_clear_finish(call.Wait(), &failure);
     if (failure)
         g_error_free(failure);
 }

@@ -1,13 +1,15 @@
 #pragma once
 
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace daybrook {
 
 // The desktop's secret store (the freedesktop Secret Service on the session bus, through
 // libsecret), for the synchronisation's password. Secrets are found by the server address and
-// the user name they belong to.
+// the user name they belong to. A call that waits for a prompt nobody answers (a locked keyring
+// on a machine without a desktop) gives up after a few seconds, as if no store answered.
 class SecretService {
 public:
     // Whether a Secret Service runs on the session bus or can be started there. False without
@@ -17,7 +19,9 @@ public:
     [[nodiscard]] static bool Store(const std::string& address, const std::string& user,
                                     const std::string& secret, std::string& error);
     // The secret kept for address and user; nullopt when there is none or the store is closed.
-    static std::optional<std::string> Lookup(const std::string& address, const std::string& user);
+    // Gives up early when stop is requested.
+    static std::optional<std::string> Lookup(const std::string& address, const std::string& user,
+                                             std::stop_token stop = {});
     static void Clear(const std::string& address, const std::string& user);
 };
 

@@ -51,11 +51,12 @@ bool SyncPassword::Store(const SyncAccount& account, const std::string& password
     return true;
 }
 
-std::optional<std::string> SyncPassword::Read(const SyncAccount& account) const
+std::optional<std::string> SyncPassword::Read(const SyncAccount& account,
+                                              std::stop_token stop) const
 {
     if (m_useSecretService) {
         if (std::optional<std::string> secret =
-                SecretService::Lookup(account.collection, account.user))
+                SecretService::Lookup(account.collection, account.user, std::move(stop)))
             return secret;
     }
     std::string text;

@@ -3,6 +3,7 @@
 #include "sync/SyncAccount.h"
 
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace daybrook {
@@ -22,8 +23,9 @@ public:
     // false with error set when it could be kept nowhere.
     [[nodiscard]] bool Store(const SyncAccount& account, const std::string& password, Place& place,
                              std::string& error) const;
-    // The password kept for exactly this account; nullopt when none is.
-    std::optional<std::string> Read(const SyncAccount& account) const;
+    // The password kept for exactly this account; nullopt when none is. stop ends a wait for the
+    // secret store early.
+    std::optional<std::string> Read(const SyncAccount& account, std::stop_token stop = {}) const;
     // Forgets the account's password wherever it is kept.
     void Forget(const SyncAccount& account) const;
 

@@ -45,7 +45,7 @@ SyncReport RunOnce(const RunInput& input, std::stop_token stop)
     std::string password;
     if (!input.account.user.empty()) {
         const auto kept =
-            SyncPassword(input.dataFolder, SecretService::Answers()).Read(input.account);
+            SyncPassword(input.dataFolder, SecretService::Answers()).Read(input.account, stop);
         if (!kept) {
             report.ok = false;
             report.failure = {DavStatus::PasswordRefused, 0, "no password is kept"};
@@ -71,13 +71,18 @@ SyncFeature::SyncFeature(AppContext& context) : m_context(context)
 {
     m_gather.setSingleShot(true);
     connect(&m_gather, &QTimer::timeout, this, &SyncFeature::SyncNow);
-    connect(&m_period, &QTimer::timeout, this, &SyncFeature::SyncNow);
     connect(&m_watch, &QTimer::timeout, this, &SyncFeature::CheckDatabase);
     StoreSignals& stores = context.storeSignals;
     connect(&stores, &StoreSignals::notesChanged, this, &SyncFeature::OnLocalChange);
     connect(&stores, &StoreSignals::remindersChanged, this, &SyncFeature::OnLocalChange);
     connect(&stores, &StoreSignals::todoChanged, this, &SyncFeature::OnLocalChange);
     connect(&stores, &StoreSignals::specialEventsChanged, this, &SyncFeature::OnLocalChange);
+    // The Options page changes the period or the account while the program runs.
+    connect(&stores, &StoreSignals::settingChanged, this,
+            [this](const QString& section, const QString&) {
+                if (section == QLatin1String("Sync") && m_started)
+                    ArmPeriod();
+            });
 }
 
 SyncFeature::~SyncFeature()
@@ -92,22 +97,41 @@ void SyncFeature::Attach(MainWindow& frame)
     m_status = new QLabel(&frame);
     frame.statusBar()->addPermanentWidget(m_status);
     m_status->setVisible(IsSetUp());
+    m_period = new QTimer(&frame);
+    m_period->setObjectName(QStringLiteral("syncPeriodTimer"));
+    connect(m_period, &QTimer::timeout, this, &SyncFeature::SyncNow);
 }
 
 void SyncFeature::Started()
 {
+    m_started = true;
     m_watch.start(2000);
-    if (!IsSetUp())
-        return;
-    const int minutes =
-        std::max(1, m_context.settings.GetInt("Sync", "Period", kDefaultPeriodMinutes));
-    m_period.start(minutes * 60 * 1000);
+    ArmPeriod();
     SyncNow();
+}
+
+void SyncFeature::ArmPeriod()
+{
+    if (!m_period)
+        return;
+    if (!IsSetUp()) {
+        m_period->stop();
+        return;
+    }
+    const int ms =
+        std::max(1, m_context.settings.GetInt("Sync", "Period", kDefaultPeriodMinutes)) * 60000;
+    // Another [Sync] value changed (the last result, say): the running period goes on.
+    if (m_period->isActive() && m_period->interval() == ms)
+        return;
+    m_period->start(ms);
 }
 
 void SyncFeature::Detach()
 {
-    m_period.stop();
+    m_started = false;
+    if (m_period)
+        m_period->stop();
+    m_period = nullptr; // the frame deletes it
     m_gather.stop();
     m_watch.stop();
     if (m_unsent && IsSetUp() && !m_worker)

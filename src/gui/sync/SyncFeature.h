@@ -54,6 +54,8 @@ signals:
 private:
     void OnFinished(const SyncReport& report);
     void OnLocalChange();
+    // (Re)starts the period timer with [Sync] Period, or stops it when no account is set up.
+    void ArmPeriod();
     // Reads the stores again when another connection changed the database.
     void CheckDatabase();
     void ReloadStores();
@@ -69,10 +71,11 @@ private:
     QLabel* m_status = nullptr;
     std::unique_ptr<Worker> m_worker;
     bool m_again = false;
+    bool m_started = false;
     bool m_unsent = false;    // a local change since the last run began
     bool m_reloading = false; // the stores' announcements are our own reload
     long long m_dataVersion = -1;
-    QTimer m_period;
+    QTimer* m_period = nullptr; // the frame's child "syncPeriodTimer", made in Attach
     QTimer m_gather;
     QTimer m_watch;
     QString m_lastResult;

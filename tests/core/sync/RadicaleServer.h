@@ -31,6 +31,13 @@ public:
     // "http://127.0.0.1:PORT" + path.
     std::string Address(const std::string& path = "/") const;
 
+    // The folder of alice's collection "name" in the server's store, for a test that fills it
+    // as a big existing calendar would be (with the server stopped).
+    std::string CollectionFolder(const std::string& name) const
+    {
+        return m_folder.File("store/collection-root/alice/" + name);
+    }
+
     // Ends the server (the store stays) and starts it again on the same port.
     void Stop();
     bool Start();

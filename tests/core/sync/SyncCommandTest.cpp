@@ -7,11 +7,19 @@
 #include "db/DbNotes.h"
 #include "db/DbTodo.h"
 #include "platform/FileSystem.h"
+#include "sync/CalDavClient.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <gtest/gtest.h>
+#include <set>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
 
 namespace daybrook {
 namespace {
@@ -60,6 +68,43 @@ protected:
         for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;)
             text.erase(at, 3);
         return text;
+    }
+
+    // "daybrook --sync" for machine, killed with SIGKILL after the given time (when it has not
+    // ended by then). True when it was killed.
+    static bool SyncKilledAfter(const test::TempFolder& machine, std::chrono::milliseconds after)
+    {
+        const std::string command = "XDG_DATA_HOME='" + machine.Path() + "' exec '" +
+                                    DAYBROOK_EXECUTABLE + "' --sync >/dev/null 2>&1";
+        const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+        pid_t pid = -1;
+        if (::posix_spawn(&pid, "/bin/sh", nullptr, nullptr, const_cast<char**>(arguments),
+                          environ) != 0)
+            return false;
+        const auto until = std::chrono::steady_clock::now() + after;
+        int status = 0;
+        while (std::chrono::steady_clock::now() < until) {
+            if (::waitpid(pid, &status, WNOHANG) == pid)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, &status, 0);
+        return WIFSIGNALED(status);
+    }
+
+    // The UIDs on the server, each once.
+    std::multiset<std::string> ServerHrefs()
+    {
+        const DavSession session("alice", "pw");
+        const CalDavClient client(session, m_server.Address("/alice/daybrook/"));
+        std::vector<DavEntry> entries;
+        std::vector<std::string> unreadable;
+        EXPECT_TRUE(client.ListAll(entries, unreadable).Ok());
+        std::multiset<std::string> hrefs;
+        for (const DavEntry& entry : entries)
+            hrefs.insert(entry.href);
+        return hrefs;
     }
 
     // What another program writing the database does: the next --sync sends it too.
@@ -149,6 +194,70 @@ TEST_F(SyncCommandTest, ChangesOnEitherMachineReachTheOtherThroughDaybrookSync)
         << sync.output;
     ASSERT_TRUE(m_server.Start());
     EXPECT_EQ(Run(m_a, "--sync").status, 0);
+}
+
+// The component starts and texts of an export, each as often as it occurs.
+std::multiset<std::string> Contents(const std::string& text)
+{
+    std::multiset<std::string> lines;
+    for (std::size_t at = 0, end; (end = text.find("\r\n", at)) != std::string::npos;
+         at = end + 2) {
+        const std::string line = text.substr(at, end - at);
+        if (line.starts_with("BEGIN:") || line.starts_with("SUMMARY:") ||
+            line.starts_with("DESCRIPTION:"))
+            lines.insert(line);
+    }
+    return lines;
+}
+
+TEST_F(SyncCommandTest, ARunKilledAtAnyMomentLosesAndDoublesNothing)
+{
+    // 240 items: todo items, daily notes and reminders, each with a text of its own.
+    constexpr int kEach = 80;
+    std::string file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+    for (int i = 0; i < kEach; ++i) {
+        const std::string n = std::to_string(i);
+        char day[16];
+        std::snprintf(day, sizeof day, "2031%02d%02d", 1 + i / 28, 1 + i % 28);
+        file += "BEGIN:VTODO\r\nUID:todo-" + n + "\r\nSUMMARY:Task " + n + "\r\nEND:VTODO\r\n";
+        file += "BEGIN:VJOURNAL\r\nUID:note-" + n + "\r\nDTSTART;VALUE=DATE:" + day +
+                "\r\nDESCRIPTION:Note " + n + "\r\nEND:VJOURNAL\r\n";
+        file += "BEGIN:VEVENT\r\nUID:event-" + n + "\r\nDTSTART:" + day +
+                "T090000\r\nSUMMARY:Event " + n + "\r\nEND:VEVENT\r\n";
+    }
+    file += "END:VCALENDAR\r\n";
+    const std::string address = m_server.Address("/");
+    for (const test::TempFolder* machine : {&m_a, &m_b})
+        ASSERT_EQ(Run(*machine, "--sync-setup " + address + " --user alice", "pw\n").status, 0);
+    m_a.Write("in.ics", file);
+    ASSERT_EQ(Run(m_a, "--import-ics '" + m_a.File("in.ics") + "'").status, 0);
+    const std::multiset<std::string> imported = Contents(Export(m_a));
+    ASSERT_EQ(imported.count("SUMMARY:Task 79"), 1U);
+
+    // Sending: killed at its start, a few PUTs in, and further on.
+    int kills = 0;
+    for (const int ms : {150, 600, 2500})
+        kills += SyncKilledAfter(m_a, std::chrono::milliseconds(ms)) ? 1 : 0;
+    EXPECT_GE(kills, 2); // a run that ended by itself proves nothing
+    Answer sync = Run(m_a, "--sync");
+    ASSERT_EQ(sync.status, 0) << sync.output;
+    const std::multiset<std::string> hrefs = ServerHrefs();
+    EXPECT_EQ(hrefs.size(), 3U * kEach);
+    EXPECT_EQ(std::set<std::string>(hrefs.begin(), hrefs.end()).size(), hrefs.size());
+    EXPECT_EQ(Run(m_a, "--sync").output, "Sent: 0, received: 0, deleted: 0, conflicts: 0\n");
+
+    // Receiving: killed in the listing and in the middle of the objects being written.
+    kills = 0;
+    for (const int ms : {100, 300, 700})
+        kills += SyncKilledAfter(m_b, std::chrono::milliseconds(ms)) ? 1 : 0;
+    EXPECT_GE(kills, 1);
+    sync = Run(m_b, "--sync");
+    ASSERT_EQ(sync.status, 0) << sync.output;
+    EXPECT_EQ(sync.output.find("conflicts: 0"), sync.output.size() - 13) << sync.output;
+    EXPECT_EQ(Run(m_b, "--sync").output, "Sent: 0, received: 0, deleted: 0, conflicts: 0\n");
+    EXPECT_EQ(ServerHrefs().size(), 3U * kEach);
+    for (const test::TempFolder* machine : {&m_a, &m_b})
+        EXPECT_TRUE(Contents(Export(*machine)) == imported) << machine->Path();
 }
 
 TEST_F(SyncCommandTest, WithoutAnAccountItSaysHowToSetOneUp)

@@ -12,7 +12,12 @@
 #include "sync/CollectionDiscovery.h"
 #include "sync/DbSyncState.h"
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -382,6 +387,99 @@ TEST_F(SyncEngineTest, ARefusedPasswordStopsTheRunAndChangesNothing)
     ASSERT_TRUE(DbSyncState(m_a.Db()).ReadAll(rows));
     EXPECT_TRUE(rows.empty());
     EXPECT_EQ(m_a.ReminderTexts(), (std::vector<std::string>{"Kept"}));
+}
+
+// A calendar of 5,000 items that exists on the server before Daybrook is set up (written
+// straight into Radicale's store, as years of use from other devices would have left it): the
+// first run brings everything, a run with nothing changed is quick, and single changes on
+// either side still travel.
+TEST_F(SyncEngineTest, AnExistingCollectionOf5000ItemsIsReceivedAndThenKeptInStep)
+{
+    constexpr int kReminders = 2500, kNotes = 1500, kTodos = 1000;
+    m_server.Stop();
+    const std::string folder = m_server.CollectionFolder("daybrook");
+    ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+    const auto write = [&folder](const std::string& uid, const std::string& component) {
+        std::ofstream(folder + "/" + uid + ".ics")
+            << "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\n"
+            << component << "END:VCALENDAR\r\n";
+    };
+    // Distinct days from 2030 on (a reminder that has rung for the last time is not kept).
+    const auto day = [](int i) {
+        char text[9];
+        std::snprintf(text, sizeof text, "%04d%02d%02d", 2030 + i / 336, 1 + i / 28 % 12,
+                      1 + i % 28);
+        return std::string(text);
+    };
+    for (int i = 0; i < kReminders; ++i) {
+        const std::string n = std::to_string(i);
+        write("r" + n, "BEGIN:VEVENT\r\nUID:r" + n + "\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:" +
+                           day(i) + "T093000\r\nSUMMARY:Reminder " + n + "\r\n" +
+                           (i % 10 == 0 ? "RRULE:FREQ=WEEKLY\r\n" : "") +
+                           "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nDESCRIPTION:"
+                           "Reminder " +
+                           n + "\r\nEND:VALARM\r\nEND:VEVENT\r\n");
+    }
+    for (int i = 0; i < kNotes; ++i) {
+        const std::string n = std::to_string(i);
+        write("n" + n, "BEGIN:VJOURNAL\r\nUID:n" + n +
+                           "\r\nDTSTAMP:20260101T000000Z\r\n"
+                           "DTSTART;VALUE=DATE:" +
+                           day(i) + "\r\nDESCRIPTION:Note " + n + "\r\nEND:VJOURNAL\r\n");
+    }
+    for (int i = 0; i < kTodos; ++i) {
+        const std::string n = std::to_string(i);
+        write("t" + n, "BEGIN:VTODO\r\nUID:t" + n +
+                           "\r\nDTSTAMP:20260101T000000Z\r\n"
+                           "SUMMARY:Todo " +
+                           n + "\r\nEND:VTODO\r\n");
+    }
+    ASSERT_TRUE(m_server.Start()) << m_server.Why();
+    // Radicale reads every file once to make its caches (it has them for items uploaded to
+    // it); that first listing is the server's cost, not Daybrook's, and is left out of the
+    // times.
+    SetHttpLimits({5000, 300000, 16 * 1024 * 1024});
+    auto start = std::chrono::steady_clock::now();
+    {
+        const DavSession session("alice", "any");
+        SyncChanges listing;
+        ASSERT_TRUE(CalDavClient(session, m_collection).SyncCollection("", listing).Ok());
+        ASSERT_EQ(listing.changed.size(), std::size_t{kReminders + kNotes + kTodos});
+    }
+    const auto cache = std::chrono::steady_clock::now() - start;
+
+    using Clock = std::chrono::steady_clock;
+    start = Clock::now();
+    SyncReport report = SyncOk(m_a);
+    const auto first = Clock::now() - start;
+    EXPECT_EQ(report.received, kReminders + kNotes + kTodos);
+    EXPECT_EQ(report.sent + report.deleted + report.conflicts, 0);
+    EXPECT_EQ(m_a.Reminders().size(), std::size_t{kReminders});
+    EXPECT_EQ(m_a.Todos().size(), std::size_t{kTodos});
+    EXPECT_EQ(m_a.Note(CalDate(2030, 1, 1)), "Note 0");
+    EXPECT_EQ(m_a.Note(CalDate(2034, 6, 16)), "Note " + std::to_string(kNotes - 1));
+
+    start = Clock::now();
+    report = SyncOk(m_a);
+    const auto unchanged = Clock::now() - start;
+    EXPECT_EQ(report.Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+
+    // One change here, one there, one deletion there.
+    m_a.EditTodo("Todo 7", "50%");
+    write("t8", "BEGIN:VTODO\r\nUID:t8\r\nDTSTAMP:20260102T000000Z\r\nSUMMARY:Todo 8 edited"
+                "\r\nEND:VTODO\r\n");
+    ASSERT_TRUE(std::filesystem::remove(folder + "/r9.ics"));
+    report = SyncOk(m_a);
+    EXPECT_EQ(report.Summary(), "Sent: 1, received: 1, deleted: 1, conflicts: 0");
+    EXPECT_EQ(m_a.Reminders().size(), std::size_t{kReminders - 1});
+    const auto todos = m_a.TodoTexts();
+    EXPECT_EQ(std::count(todos.begin(), todos.end(), "Todo 8 edited 0%"), 1);
+    EXPECT_EQ(std::count(todos.begin(), todos.end(), "Todo 8 0%"), 0);
+    EXPECT_EQ(std::count(todos.begin(), todos.end(), "Todo 7 50%"), 1);
+    std::printf(
+        "5,000 items: the server's cache %.1f s, first run %.1f s, nothing changed %.2f s\n",
+        std::chrono::duration<double>(cache).count(), std::chrono::duration<double>(first).count(),
+        std::chrono::duration<double>(unchanged).count());
 }
 
 } // namespace

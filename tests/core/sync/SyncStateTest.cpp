@@ -127,10 +127,19 @@ TEST(SecretServiceTest, NoServiceAnswersWithoutASessionBusOrOnABusWithoutOne)
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/daybrook-bus", 1);
     EXPECT_FALSE(SecretService::Answers());
 
-    // A private session bus on which nothing provides secrets.
-    FILE* daemon = ::popen("dbus-daemon --session --fork --print-address=1 --print-pid=1 "
-                           "2>/dev/null",
-                           "r");
+    // A private session bus on which nothing provides secrets: the standard session bus
+    // without the folders of service files, which name a keyring that could be started where
+    // one is installed.
+    const test::TempFolder folder;
+    std::string config;
+    ASSERT_TRUE(ReadFile("/usr/share/dbus-1/session.conf", config));
+    const std::string services = "<standard_session_servicedirs />";
+    ASSERT_NE(config.find(services), std::string::npos);
+    config.erase(config.find(services), services.size());
+    folder.Write("bus.conf", config);
+    const std::string command = "dbus-daemon --config-file='" + folder.File("bus.conf") +
+                                "' --fork --print-address=1 --print-pid=1 2>/dev/null";
+    FILE* daemon = ::popen(command.c_str(), "r");
     char address[512] = {};
     char pid[64] = {};
     if (daemon && std::fgets(address, sizeof address, daemon) &&

@@ -8,6 +8,7 @@
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/options/OptionsContext.h"
+#include "gui/options/OptionsSheet.h"
 #include "gui/options/PageOptionsSync.h"
 #include "platform/HttpClient.h"
 #include "reminders/ReminderStore.h"
@@ -18,8 +19,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -62,7 +65,7 @@ protected:
     std::unique_ptr<DaybrookApp> m_app;
 };
 
-TEST_F(SyncFeatureTest, DISABLED_RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWindow)
+TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWindow)
 {
     StoreSettings([this](SettingsStore& settings) {
         std::string output;
@@ -111,6 +114,62 @@ TEST_F(SyncFeatureTest, DISABLED_RunsAtStartAfterAChangeAndOnSyncNowWithoutBlock
             return false;
         },
         10000));
+}
+
+TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
+{
+    StoreSettings([this](SettingsStore& settings) {
+        std::string output;
+        ASSERT_EQ(RunSyncSetup(settings, {m_server.Address("/"), "alice", "any", false}, output), 0)
+            << output;
+    });
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
+    MainWindow& frame = *m_app->Frame();
+    auto* timer = frame.findChild<QTimer*>(QStringLiteral("syncPeriodTimer"));
+    ASSERT_TRUE(timer);
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 15 * 60000);
+
+    // Cancel keeps the period; OK applies the new one at once, without a restart.
+    for (const bool ok : {false, true}) {
+        m_prompter.dialogScript = [ok](QDialog& dialog) {
+            auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
+            sheet.SetActivePage(9); // Synchronization
+            auto* period = sheet.findChild<QSpinBox*>(QStringLiteral("syncPeriod"));
+            EXPECT_TRUE(period);
+            if (period)
+                period->setValue(42);
+            if (ok)
+                sheet.accept();
+            else
+                sheet.reject();
+            return sheet.result();
+        };
+        frame.RunCommand(cmd::kOptions);
+        EXPECT_TRUE(timer->isActive()) << ok;
+        EXPECT_EQ(timer->interval(), (ok ? 42 : 15) * 60000) << ok;
+    }
+
+    // No account, no runs.
+    m_prompter.dialogScript = [](QDialog& dialog) {
+        auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
+        sheet.SetActivePage(9);
+        sheet.findChild<QPushButton*>(QStringLiteral("syncStop"))->click();
+        sheet.accept();
+        return sheet.result();
+    };
+    frame.RunCommand(cmd::kOptions);
+    EXPECT_FALSE(timer->isActive());
+
+    // An account set up while the program runs is synchronised from then on.
+    std::string output;
+    ASSERT_EQ(RunSyncSetup(frame.Context().settings, {m_server.Address("/"), "alice", "any", false},
+                           output),
+              0)
+        << output;
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 42 * 60000);
 }
 
 TEST_F(SyncFeatureTest, StopSynchronizingForgetsTheAccountAndKeepsTheItems)
