@@ -321,10 +321,10 @@ public:
         }
 #endif
         connect(frame.statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {
-            if (text == QLatin1String("Updating Weather..."))
-                m_running = true;
-            else if (m_running)
-                m_running = false, ++m_finished;
+            // The worker clears the status text last: an update has ended.
+            const bool running = text == QLatin1String("Updating Weather...");
+            m_finished += m_running && !running;
+            m_running = running;
         });
         connect(&context.storeSignals, &StoreSignals::weatherChanged, this,
                 [this](WeatherChange::Kind kind) {
