@@ -1,6 +1,7 @@
-// How the work of the data grows with it: a month's notes read, the reminders rebuilt, a day of
-// alarms taken and the todo list reloaded, each at 1x, 10x and 100x the measuring data folder (10
-// years of daily notes, 5,000 reminders, 1,000 todo items). Run: build/bench/bench_Growth
+// How the work of the data grows with it: a month's notes read, the reminders rebuilt and the
+// todo list reloaded at 1x, 10x and 100x the measuring data folder (10 years of daily notes,
+// 5,000 reminders, 1,000 todo items), and a day of alarms taken at 1x, 5x and 10x.
+// Run: build/bench/bench_Growth
 #include "PerfDataFolder.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
