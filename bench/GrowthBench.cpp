@@ -1,6 +1,7 @@
 // How the work of the data grows with it: a month's notes read, the reminders rebuilt and the
-// todo list reloaded, each at 1x, 10x and 100x the measuring data folder (10 years of daily
-// notes, 5,000 reminders, 1,000 todo items). Run: build/bench/bench_Growth
+// todo list reloaded at 1x, 10x and 100x the measuring data folder (10 years of daily notes,
+// 5,000 reminders, 1,000 todo items), and a day of alarms taken at 1x, 5x and 10x.
+// Run: build/bench/bench_Growth
 #include "PerfDataFolder.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
@@ -34,6 +35,7 @@ public:
 
     Database& Db() { return m_database; }
     SettingsStore& Settings() { return m_settings; }
+    test::FixedClock& Clock() { return m_clock; }
 
 private:
     test::SandboxFolders m_folders;
@@ -71,6 +73,28 @@ void BM_ReminderRebuild(benchmark::State& state)
     state.counters["pending"] = static_cast<double>(pending.size());
 }
 BENCHMARK(BM_ReminderRebuild)->Arg(1)->Arg(10)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A day of alarms: the minute tick taking every reminder that falls due, 1,440 times. What a
+// tick costs should depend on the alarms of its minute, not on the reminders waiting after them.
+void BM_AlarmsOfADay(benchmark::State& state)
+{
+    ScaledData data(static_cast<int>(state.range(0)));
+    ReminderStore store(data.Db(), data.Settings());
+    if (!store.Load())
+        state.SkipWithError("the reminders could not be read");
+    int taken = 0;
+    for (auto _ : state) {
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            data.Clock().Advance(60);
+            ReminderEntry entry;
+            while (store.TakeDue(entry, nullptr))
+                ++taken;
+        }
+    }
+    state.counters["alarms_per_day"] =
+        benchmark::Counter(taken, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_AlarmsOfADay)->Arg(1)->Arg(5)->Arg(10)->Unit(benchmark::kMillisecond);
 
 void BM_TodoReload(benchmark::State& state)
 {

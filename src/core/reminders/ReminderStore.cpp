@@ -50,7 +50,10 @@ bool ReminderStore::Load()
 
     LoadSnoozes(CalDateTime::Now());
     std::vector<int> expired;
-    BuildPending(m_pending, true, true, &expired);
+    std::vector<ReminderEntry> pending;
+    BuildPending(pending, true, true, &expired);
+    m_pending.assign(std::make_move_iterator(pending.begin()),
+                     std::make_move_iterator(pending.end()));
     // A one-time reminder snoozed past its own time stays until the snooze went off, and one
     // listed as missed stays until the next start, so that it can still be snoozed.
     std::erase_if(expired, [this](int id) {
@@ -403,7 +406,10 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
 
 void ReminderStore::RebuildPending()
 {
-    BuildPending(m_pending, true, true);
+    std::vector<ReminderEntry> pending;
+    BuildPending(pending, true, true);
+    m_pending.assign(std::make_move_iterator(pending.begin()),
+                     std::make_move_iterator(pending.end()));
 }
 
 const CalendarReminderIndex& ReminderStore::CalendarIndex() const

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -114,7 +115,7 @@ public:
     // none is pending within 24 hours.
     std::string TimeRemainingText(bool compact) const;
 
-    const std::vector<ReminderEntry>& Pending() const { return m_pending; }
+    const std::deque<ReminderEntry>& Pending() const { return m_pending; }
     const std::map<int, ReminderEntry>& Entries() const { return m_entries; }
     const CalDateTime& LastBuilt() const { return m_lastBuilt; }
 
@@ -140,7 +141,9 @@ private:
     Database& m_database;
     bool m_loaded = false;
     std::map<int, ReminderEntry> m_entries;
-    std::vector<ReminderEntry> m_pending;
+    // Enabled reminders by next time. A deque: each alarm that goes off leaves from the front,
+    // which must not move the tens of thousands of entries behind it.
+    std::deque<ReminderEntry> m_pending;
     CalDateTime m_lastBuilt;
     // The occurrence each reminder last went off at: a rebuild within that same minute puts it
     // back into the pending list, and it must not go off twice.

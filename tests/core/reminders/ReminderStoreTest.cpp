@@ -11,7 +11,7 @@ namespace {
 
 using test::MakeRecord;
 
-std::vector<int> PendingIds(const std::vector<ReminderEntry>& list)
+std::vector<int> PendingIds(const auto& list)
 {
     std::vector<int> ids;
     for (const ReminderEntry& entry : list)

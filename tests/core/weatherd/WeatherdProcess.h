@@ -17,6 +17,7 @@ public:
 
     // The port it printed, or -1 when it did not start.
     int Port() const { return m_port; }
+    pid_t Pid() const { return m_pid; }
     // Sends SIGTERM and gives the exit status, or -1 when it did not end within five seconds.
     int Terminate();
 

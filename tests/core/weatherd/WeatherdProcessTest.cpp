@@ -29,6 +29,53 @@ httplib::Client ClientFor(int port)
     return client;
 }
 
+bool Answers(int port)
+{
+    httplib::Client client("127.0.0.1", port);
+    client.set_connection_timeout(1);
+    client.set_read_timeout(1);
+    return static_cast<bool>(client.Get("/search/search?where=boston"));
+}
+
+// A test program killed at its time limit (or crashing) runs no destructor: its service must
+// end with it instead of staying behind on its port.
+TEST(WeatherdProcessTest, EndsWhenTheProgramThatStartedItIsKilled)
+{
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t program = fork();
+    ASSERT_GE(program, 0);
+    if (program == 0) {
+        close(channel[0]);
+        ServiceProcess service({"--now", "2026-12-12 19:35"});
+        const int started[2] = {service.Port(), static_cast<int>(service.Pid())};
+        if (write(channel[1], started, sizeof started) != sizeof started)
+            _exit(1);
+        pause(); // until killed
+        _exit(0);
+    }
+    close(channel[1]);
+    int started[2] = {-1, -1};
+    pollfd ready{channel[0], POLLIN, 0};
+    const bool told =
+        poll(&ready, 1, 15000) == 1 && read(channel[0], started, sizeof started) == sizeof started;
+    close(channel[0]);
+    kill(program, SIGKILL);
+    waitpid(program, nullptr, 0);
+    ASSERT_TRUE(told);
+    ASSERT_GT(started[0], 0);
+
+    bool gone = false;
+    for (int i = 0; i < 50 && !gone; ++i) {
+        gone = !Answers(started[0]);
+        if (!gone)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    if (!gone)
+        kill(started[1], SIGKILL); // leave nothing running after a failure
+    EXPECT_TRUE(gone);
+}
+
 TEST(WeatherdProcessTest, AnswersConcurrentClientsThenStopsOnTerm)
 {
     ServiceProcess service({"--now", "2026-12-12 19:35"});
