@@ -20,7 +20,10 @@
 #include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -111,9 +114,18 @@ TEST_F(StartupTest, MissingDatabaseIsMadeFromTheBlankCopyBeforeTheOtherObjects)
     EXPECT_TRUE(m_prompter.asked.empty());
 }
 
-// The installed program shows its main window first and runs the start work after the first
-// paint; the desklet's todo list and its auto-hide rule see the items from the start.
-TEST_F(StartupTest, TheDeskletsTodoListShowsTheStoredItems)
+DeskletWindow* OpenDesklet()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<DeskletWindow*>(widget))
+            return found;
+    }
+    return nullptr;
+}
+
+// The installed program shows its main window first and opens the desklet with the start work
+// after the first paint; the desklet's todo list and its auto-hide rule see the stored items.
+TEST_F(StartupTest, TheDeskletOpensAfterTheMainWindowWithTheStoredItems)
 {
     {
         DaybrookApp earlier(UniqueInstanceName());
@@ -130,21 +142,55 @@ TEST_F(StartupTest, TheDeskletsTodoListShowsTheStoredItems)
     app.SetDefersStartWork(true);
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     EXPECT_FALSE(app.StartWorkDone());
-    DeskletWindow* desklet = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<DeskletWindow*>(widget))
-            desklet = found;
-    }
+    EXPECT_EQ(OpenDesklet(), nullptr);
+    QAction* showDesklet = app.Frame()->Action(cmd::kShowDesklet);
+    ASSERT_NE(showDesklet, nullptr);
+
+    ASSERT_TRUE(QTest::qWaitFor([&app] { return app.StartWorkDone(); }, 5000));
+    DeskletWindow* desklet = OpenDesklet();
     ASSERT_NE(desklet, nullptr);
+    EXPECT_TRUE(desklet->isVisible());
+    EXPECT_TRUE(showDesklet->isChecked());
     auto* list = desklet->findChild<TodoListView*>(QStringLiteral("todoList"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Model().rowCount(), 2);
     EXPECT_TRUE(desklet->Sections().todo);
-
-    ASSERT_TRUE(QTest::qWaitFor([&app] { return app.StartWorkDone(); }, 5000));
-    EXPECT_EQ(list->Model().rowCount(), 2);
-    EXPECT_TRUE(desklet->Sections().todo);
     EXPECT_TRUE(desklet->Sections().calendar);
+}
+
+// The start work waits for the first paint; the alarms do not: a reminder that falls due in
+// the first second of the start goes off at its time.
+TEST_F(StartupTest, AReminderDueInTheFirstSecondGoesOffWhileTheStartWorkWaits)
+{
+    test::FixedClock clock(2025, 3, 15, 8, 59, 59);
+    StoreSettings([](SettingsStore& settings) { settings.Set(setting::kReminderPopup, true); });
+    {
+        DaybrookApp earlier(UniqueInstanceName());
+        ASSERT_EQ(earlier.Start({}), DaybrookApp::kStarted);
+        ReminderRecord reminder;
+        reminder.date = "03152025";
+        reminder.time = "0900";
+        reminder.text = "Take the bread out";
+        ASSERT_EQ(earlier.Objects().Context().reminders.Add(reminder), 1);
+        earlier.Shutdown();
+    }
+    QStringList boxes;
+    m_prompter.dialogScript = [&boxes](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String("reminderBox"))
+            boxes << dialog.findChild<QLabel*>(QStringLiteral("text"))->text();
+        dialog.accept();
+        return dialog.result();
+    };
+
+    DaybrookApp app(UniqueInstanceName());
+    app.SetDefersStartWork(true);
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    // The first tick finds nothing due yet and arms the timer for the next minute.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(boxes.isEmpty());
+    clock.Advance(1); // 09:00:00
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, QStringList{QStringLiteral("Take the bread out")}, 4000);
+    m_prompter.dialogScript = nullptr;
 }
 
 TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)
