@@ -1,5 +1,7 @@
 #include "platform/SecretService.h"
 
+#include "platform/OnDemandLibrary.h"
+
 #include <cstdlib>
 #include <gio/gio.h>
 #include <libsecret/secret.h>
@@ -47,13 +49,57 @@ bool HasSessionBus()
     return ::stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
+// libsecret and the GIO it stands on open on the first question (see OnDemandLibrary); GLib
+// itself is loaded with Qt anyway.
+struct SecretLibrary {
+    OnDemandLibrary library{"libsecret-1.so.0"};
+    decltype(&g_bus_get_sync) busGet = library.Find<decltype(busGet)>("g_bus_get_sync");
+    decltype(&g_dbus_connection_call_sync) busCall =
+        library.Find<decltype(busCall)>("g_dbus_connection_call_sync");
+    decltype(&g_object_unref) unref = library.Find<decltype(unref)>("g_object_unref");
+    decltype(&secret_password_storev_sync) store =
+        library.Find<decltype(store)>("secret_password_storev_sync");
+    decltype(&secret_password_lookupv_sync) lookup =
+        library.Find<decltype(lookup)>("secret_password_lookupv_sync");
+    decltype(&secret_password_clearv_sync) clear =
+        library.Find<decltype(clear)>("secret_password_clearv_sync");
+    decltype(&secret_password_free) free = library.Find<decltype(free)>("secret_password_free");
+
+    bool Complete() const { return busGet && busCall && unref && store && lookup && clear && free; }
+};
+
+SecretLibrary& Secret()
+{
+    static SecretLibrary library;
+    return library;
+}
+
+// The attributes that name one stored password.
+class Attributes {
+public:
+    Attributes(const std::string& address, const std::string& user)
+        : m_table(g_hash_table_new(g_str_hash, g_str_equal))
+    {
+        g_hash_table_insert(m_table, const_cast<char*>("address"),
+                            const_cast<char*>(address.c_str()));
+        g_hash_table_insert(m_table, const_cast<char*>("user"), const_cast<char*>(user.c_str()));
+    }
+    ~Attributes() { g_hash_table_unref(m_table); }
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
+    GHashTable* Table() const { return m_table; }
+
+private:
+    GHashTable* m_table;
+};
+
 bool AskBus(GDBusConnection* bus, const char* method, GVariant* arguments, const GVariantType* type,
             GVariant** reply)
 {
     GError* error = nullptr;
-    *reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                         "org.freedesktop.DBus", method, arguments, type,
-                                         G_DBUS_CALL_FLAGS_NONE, kBusTimeoutMs, nullptr, &error);
+    *reply = Secret().busCall(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", method, arguments, type,
+                              G_DBUS_CALL_FLAGS_NONE, kBusTimeoutMs, nullptr, &error);
     if (error)
         g_error_free(error);
     return *reply != nullptr;
@@ -63,10 +109,10 @@ bool AskBus(GDBusConnection* bus, const char* method, GVariant* arguments, const
 
 bool SecretService::Answers()
 {
-    if (!HasSessionBus())
+    if (!HasSessionBus() || !Secret().Complete())
         return false;
     GError* error = nullptr;
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    GDBusConnection* bus = Secret().busGet(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!bus) {
         if (error)
             g_error_free(error);
@@ -92,18 +138,22 @@ bool SecretService::Answers()
         g_variant_iter_free(names);
         g_variant_unref(reply);
     }
-    g_object_unref(bus);
+    Secret().unref(bus);
     return answers;
 }
 
 bool SecretService::Store(const std::string& address, const std::string& user,
                           const std::string& secret, std::string& error)
 {
+    if (!Secret().Complete()) {
+        error = "The secret store's library (libsecret) is not installed.";
+        return false;
+    }
     GError* failure = nullptr;
     const std::string label = "Daybrook synchronization (" + user + " at " + address + ")";
-    const gboolean stored = secret_password_store_sync(
-        Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(), nullptr, &failure,
-        "address", address.c_str(), "user", user.c_str(), nullptr);
+    const Attributes attributes(address, user);
+    const gboolean stored = Secret().store(Schema(), attributes.Table(), SECRET_COLLECTION_DEFAULT,
+                                           label.c_str(), secret.c_str(), nullptr, &failure);
     if (failure) {
         error = failure->message;
         g_error_free(failure);
@@ -114,23 +164,27 @@ bool SecretService::Store(const std::string& address, const std::string& user,
 std::optional<std::string> SecretService::Lookup(const std::string& address,
                                                  const std::string& user)
 {
+    if (!Secret().Complete())
+        return std::nullopt;
     GError* failure = nullptr;
-    gchar* secret = secret_password_lookup_sync(Schema(), nullptr, &failure, "address",
-                                                address.c_str(), "user", user.c_str(), nullptr);
+    const Attributes attributes(address, user);
+    gchar* secret = Secret().lookup(Schema(), attributes.Table(), nullptr, &failure);
     if (failure)
         g_error_free(failure);
     if (!secret)
         return std::nullopt;
     std::string text = secret;
-    secret_password_free(secret);
+    Secret().free(secret);
     return text;
 }
 
 void SecretService::Clear(const std::string& address, const std::string& user)
 {
+    if (!Secret().Complete())
+        return;
     GError* failure = nullptr;
-    secret_password_clear_sync(Schema(), nullptr, &failure, "address", address.c_str(), "user",
-                               user.c_str(), nullptr);
+    const Attributes attributes(address, user);
+    Secret().clear(Schema(), attributes.Table(), nullptr, &failure);
     if (failure)
         g_error_free(failure);
 }
