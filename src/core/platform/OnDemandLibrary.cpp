@@ -1,9 +1,7 @@
 #include "platform/OnDemandLibrary.h"
 
-#include "base/AppLog.h"
-
+#include <cstdio>
 #include <dlfcn.h>
-#include <string>
 
 namespace daybrook {
 
@@ -16,8 +14,8 @@ void* OnDemandLibrary::Handle()
         m_handle = ::dlopen(m_soname, RTLD_NOW | RTLD_LOCAL);
         if (!m_handle) {
             const char* reason = ::dlerror();
-            Log("OnDemandLibrary", std::string(m_soname) + " could not be loaded: " +
-                                       (reason ? reason : "unknown reason"));
+            std::fprintf(stderr, "daybrook: %s could not be loaded: %s\n", m_soname,
+                         reason ? reason : "unknown reason");
         }
     });
     return m_handle;
@@ -35,7 +33,7 @@ void* OnDemandLibrary::Symbol(const char* name)
         return nullptr;
     void* symbol = ::dlsym(handle, name);
     if (!symbol)
-        Log("OnDemandLibrary", std::string(m_soname) + " has no " + name);
+        std::fprintf(stderr, "daybrook: %s has no %s\n", m_soname, name);
     return symbol;
 }
 

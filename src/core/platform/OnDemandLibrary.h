@@ -17,7 +17,7 @@ public:
     OnDemandLibrary& operator=(const OnDemandLibrary&) = delete;
 
     // The function of that name, from the library or one it depends on; nullptr when the library
-    // cannot be opened or lacks it (told to the log once per library).
+    // cannot be opened or lacks it (said on standard error).
     template <typename Function>
     Function Find(const char* name)
     {
