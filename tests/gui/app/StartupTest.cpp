@@ -30,8 +30,13 @@
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace daybrook {
 namespace {
@@ -361,6 +366,52 @@ TEST_F(StartupTest, ACopyThatIsEndingMeanwhileLetsTheNextOneStart)
     SingleInstance next(name);
     EXPECT_FALSE(next.AnotherCopyRuns(500));
     EXPECT_TRUE(next.Listen());
+}
+
+// The socket file as a crash leaves it: bound, nobody listening, never removed.
+void LeaveStaleSocket(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+TEST_F(StartupTest, TheSocketFileIsTheUsersAloneAndAStaleOneIsReplaced)
+{
+    test::TempFolder folder;
+    const QString name = QString::fromStdString(folder.File("instance"));
+    LeaveStaleSocket(folder.File("instance"));
+
+    SingleInstance first(name);
+    EXPECT_FALSE(first.AnotherCopyRuns(50)); // the stale file does not count as a running copy
+    ASSERT_TRUE(first.Listen());
+    struct stat file = {};
+    ASSERT_EQ(::stat(folder.File("instance").c_str(), &file), 0);
+    EXPECT_TRUE(S_ISSOCK(file.st_mode));
+    EXPECT_EQ(file.st_mode & 077, 0u); // nobody else may connect
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    QSignalSpy shown(&first, &SingleInstance::showRequested);
+    EXPECT_TRUE(SingleInstance(name).AnotherCopyRuns(100));
+    EXPECT_EQ(shown.count(), 1); // the ping that follows shows nothing
+
+    // A copy that ends after a newer one took the name over leaves the newer one's file.
+    auto* older = new SingleInstance(name);
+    ASSERT_TRUE(older->Listen());
+    SingleInstance newer(name);
+    ASSERT_TRUE(newer.Listen());
+    delete older;
+    EXPECT_TRUE(SingleInstance(name).AnotherCopyRuns(50));
+}
+
+TEST_F(StartupTest, ANameTooLongForASocketNeitherFindsNorListens)
+{
+    SingleInstance instance(QStringLiteral("/tmp/") + QString(200, QLatin1Char('x')));
+    EXPECT_FALSE(instance.AnotherCopyRuns(10));
+    EXPECT_FALSE(instance.Listen());
 }
 
 TEST_F(StartupTest, CloseBoxHidesToTheTrayWhileExitEndsTheProgram)
