@@ -32,9 +32,6 @@ public:
     // Starts answering later copies; false when the socket cannot be made.
     bool Listen();
 
-    // Where the socket file is.
-    QString SocketPath() const { return m_path; }
-
 signals:
     // A later copy asked this one to come forward.
     void showRequested();
