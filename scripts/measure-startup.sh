@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Start-up and resident memory of Daybrook against a bare Qt window (the floor), on a private
-# Xvfb. Daybrook runs twice: with an empty data folder and with
-# the generated ten-year data folder. Prints every run, then medians and ratios to the floor.
+# Xvfb. Daybrook runs with an empty data folder, with the generated ten-year data folder and
+# with the fifty-year one. Prints every run, then medians and ratios to the floor.
 #   scripts/measure-startup.sh [RUNS]      (DAYBROOK_BUILD_DIR: the build folder, default build)
 # DAYBROOK_BASELINE_DIR: a second build (an earlier commit) whose daybrook joins the runs with
 # the same ten-year data folder, for a before/after in one run.
+# DAYBROOK_FIFTY_YEARS=0 leaves out the third Daybrook, with the fifty-year data folder
+# (daybrook-perfdata at scale 5; making it takes about half a minute).
 # Needs a build with the benchmarks on: targets daybrook, daybrook_data, bare-qt-window,
 # daybrook-startup and daybrook-perfdata.
 set -euo pipefail
@@ -17,12 +19,19 @@ done
 
 work=$(mktemp -d /tmp/daybrook-startup.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-# Two program folders (the data folder is <program folder>/Settings/): one empty, one full.
-for copy in empty full; do
+fifty=${DAYBROOK_FIFTY_YEARS:-1}
+copies=(empty full)
+[[ $fifty == 1 ]] && copies+=(fifty)
+# Program folders (the data folder is <program folder>/Settings/): one empty, one with ten years
+# and one with fifty years of data.
+for copy in "${copies[@]}"; do
     cp -a "$build/bin" "$work/$copy"
     rm -rf "$work/$copy/Settings"
 done
 "$build/bench/daybrook-perfdata" "$work/full/Settings" >/dev/null
+if [[ $fifty == 1 ]]; then
+    "$build/bench/daybrook-perfdata" "$work/fifty/Settings" 5 >/dev/null
+fi
 baseline=${DAYBROOK_BASELINE_DIR:+$(realpath "$DAYBROOK_BASELINE_DIR")}
 if [[ -n $baseline ]]; then
     cp -a "$baseline/bin" "$work/baseline"
@@ -40,6 +49,9 @@ unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 # Daybrook's desklet may map before the main window: its runs end at the window titled Daybrook.
 programs=("bare-qt=$build/bench/bare-qt-window" --title Daybrook "daybrook-0=$work/empty/daybrook"
           "daybrook-10y=$work/full/daybrook")
+if [[ $fifty == 1 ]]; then
+    programs+=("daybrook-50y=$work/fifty/daybrook")
+fi
 if [[ -n $baseline ]]; then
     programs+=("baseline-10y=$work/baseline/daybrook")
 fi

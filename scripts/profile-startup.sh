@@ -5,6 +5,7 @@
 # steps; the whole profile stays in OUT for callgrind_annotate.
 #   scripts/profile-startup.sh [OUT]      (default /tmp/daybrook-startup.callgrind)
 # DAYBROOK_BUILD_DIR: the build folder (default build); needs daybrook and daybrook-perfdata.
+# DAYBROOK_PROFILE_SCALE: the data folder's scale (default 1, ten years; 5 is fifty years).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${DAYBROOK_BUILD_DIR:-build}")
@@ -17,7 +18,7 @@ work=$(mktemp -d /tmp/daybrook-profile.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp -a "$build/bin" "$work/full"
 rm -rf "$work/full/Settings"
-"$build/bench/daybrook-perfdata" "$work/full/Settings" >/dev/null
+"$build/bench/daybrook-perfdata" "$work/full/Settings" "${DAYBROOK_PROFILE_SCALE:-1}" >/dev/null
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
@@ -38,5 +39,5 @@ chmod +x "$work/run.sh"
 xvfb-run -a -s "-screen 0 1280x900x24" "$work/run.sh"
 
 callgrind_annotate --inclusive=yes "$out" 2>/dev/null |
-    grep -E "PROGRAM TOTALS|[ :](main|daybrook::DaybrookApp::Start|daybrook::CMainFrame::CMainFrame|daybrook::DesktopFeature::(Start|Attach|Started)|daybrook::DeskletWindow::RefreshContent|daybrook::DeskletManager::Create|daybrook::WeatherServiceProcess::StartIfNeeded|daybrook::ProcessObjects::Load[A-Za-z]*|daybrook::ProcessObjects::CreateThemes|daybrook::CalendarControl::paintEvent|daybrook::TodoListCtrl::Reload|QCoreApplication::exec)\(" |
+    grep -E "PROGRAM TOTALS|[ :](main|_dl_start|daybrook::DaybrookApp::(Start|FirstPaintDone)|daybrook::MainWindow::MainWindow|daybrook::DesktopFeature::(Start|Attach|Started)|daybrook::DeskletWindow::RefreshContent|daybrook::DeskletManager::Create|daybrook::ReminderStore::Load|daybrook::DbReminders::LoadAll|daybrook::WeatherServiceProcess::StartIfNeeded|daybrook::ProcessObjects::Load[A-Za-z]*|daybrook::ProcessObjects::CreateThemes|daybrook::ViewCalendar::paintEvent|daybrook::TodoListCtrl::Reload|QCoreApplication::exec)\(" |
     sed -E 's/ \[[^]]*\]$//' | cut -c1-160

@@ -29,6 +29,7 @@ echo "Package: $deb"
 contents=$(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|')
 for path in /usr/bin/daybrook /usr/bin/daybrook-weatherd \
     /usr/lib/daybrook/daybrook /usr/lib/daybrook/daybrook-weatherd /usr/lib/daybrook/bldc.wcd \
+    /usr/lib/daybrook/daybrook-sound.so \
     /usr/lib/daybrook/current.wmt /usr/lib/daybrook/Sounds/ /usr/lib/daybrook/Themes/ \
     /usr/lib/daybrook/Images/Icons32/ /usr/lib/daybrook/help/ \
     /usr/share/applications/daybrook.desktop \

@@ -81,8 +81,14 @@ bool Database::Open(const std::string& path)
         return false;
     // Searching is all that a missing or damaged index costs, so a failed rebuild (logged)
     // still opens the file.
-    static_cast<void>(FindIndex::EnsureSound(*m_sql));
+    static_cast<void>(FindIndex::EnsureSound(
+        *m_sql, m_indexContentLater ? FindIndex::Check::Structure : FindIndex::Check::Content));
     return true;
+}
+
+bool Database::CheckFindIndex()
+{
+    return IsOpen() && FindIndex::EnsureSound(*m_sql, FindIndex::Check::Content);
 }
 
 std::unique_ptr<SqlConnection> Database::Connect(const std::string& file)

@@ -47,6 +47,14 @@ public:
     // The open connection; only valid while IsOpen().
     SqlConnection& Connection();
 
+    // Open checks the search index's table and triggers, and normally its content too, which
+    // reads the whole index. The program's start leaves the content to CheckFindIndex after
+    // its first paint: a search is all a damaged index can affect.
+    void SetChecksIndexContentLater(bool later) { m_indexContentLater = later; }
+    // The full check of the open file's index, made again when damaged; false when it was
+    // damaged and could not be made again (logged).
+    bool CheckFindIndex();
+
     // The two ways Open tries a file: a short wait for a lock held by another process, then a
     // second attempt that waits longer.
     static constexpr int kAttempts = 2;
@@ -106,6 +114,7 @@ private:
     std::vector<Migration> m_migrations;
     std::string m_faultTable;
     int m_faultAfterRows = 0;
+    bool m_indexContentLater = false;
 };
 
 } // namespace daybrook

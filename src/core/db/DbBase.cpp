@@ -49,16 +49,18 @@ std::string DbBase::EscapeApostrophes(std::string_view text)
 
 std::string DbBase::RestoreApostrophes(std::string_view stored)
 {
+    static constexpr std::string_view kStored = "~`~";
     std::string text;
     text.reserve(stored.size());
-    for (std::size_t i = 0; i < stored.size(); ++i) {
-        if (stored.compare(i, 3, "~`~") == 0) {
-            text += '\'';
-            i += 2;
-        } else {
-            text += stored[i];
-        }
+    // Whole runs between the marks at a time: most texts hold none.
+    std::size_t from = 0;
+    for (std::size_t mark = stored.find(kStored); mark != std::string_view::npos;
+         mark = stored.find(kStored, from)) {
+        text.append(stored, from, mark - from);
+        text += '\'';
+        from = mark + kStored.size();
     }
+    text.append(stored, from, std::string_view::npos);
     return text;
 }
 

@@ -20,21 +20,24 @@ bool DbReminders::LoadAll(std::vector<ReminderRecord>& list)
     if (!IsOpen())
         return false;
     try {
-        SqlStatement rows = Connection().Prepare("SELECT * FROM Reminders");
+        // Read by position: all reminders are read at every start.
+        SqlStatement rows = Connection().Prepare(
+            "SELECT _id, _enabled, _recur, _date, _time, _priority, _text, _soundfile, _flags "
+            "FROM Reminders");
         for (int read = 0;; ++read) {
             Db().CheckRead("Reminders", read);
             if (!rows.Step())
                 break;
             ReminderRecord record;
-            record.id = static_cast<std::int32_t>(rows.GetInt("_id"));
-            record.enabled = rows.GetInt("_enabled") != 0 ? 1 : 0;
-            record.recur = static_cast<std::uint8_t>(rows.GetInt("_recur") & 0xFF);
-            record.date = rows.GetText("_date");
-            record.time = rows.GetText("_time");
-            record.priority = static_cast<std::uint8_t>(rows.GetInt("_priority") & 0xFF);
-            record.text = RestoreApostrophes(rows.GetText("_text"));
-            record.soundFile = rows.GetText("_soundfile");
-            record.flags = static_cast<std::int32_t>(rows.GetInt("_flags"));
+            record.id = static_cast<std::int32_t>(rows.GetIntAt(0));
+            record.enabled = rows.GetIntAt(1) != 0 ? 1 : 0;
+            record.recur = static_cast<std::uint8_t>(rows.GetIntAt(2) & 0xFF);
+            record.date = rows.GetTextAt(3);
+            record.time = rows.GetTextAt(4);
+            record.priority = static_cast<std::uint8_t>(rows.GetIntAt(5) & 0xFF);
+            record.text = RestoreApostrophes(rows.GetTextAt(6));
+            record.soundFile = rows.GetTextAt(7);
+            record.flags = static_cast<std::int32_t>(rows.GetIntAt(8));
             list.push_back(std::move(record));
         }
         return true;

@@ -119,7 +119,7 @@ bool FindIndex::HasSourceTables(SqlConnection& db)
     return true;
 }
 
-bool FindIndex::IsSound(SqlConnection& db)
+bool FindIndex::IsSound(SqlConnection& db, Check check)
 {
     try {
         if (!Exists(db, "table", kTable))
@@ -130,7 +130,8 @@ bool FindIndex::IsSound(SqlConnection& db)
                     return false;
             }
         }
-        db.Execute("INSERT INTO FindIndex(FindIndex) VALUES ('integrity-check')");
+        if (check == Check::Content)
+            db.Execute("INSERT INTO FindIndex(FindIndex) VALUES ('integrity-check')");
         return true;
     } catch (const std::exception& error) {
         Log(kPlace, std::string("the index is damaged: ") + error.what());
@@ -151,10 +152,10 @@ void FindIndex::Rebuild(SqlConnection& db)
     }
 }
 
-bool FindIndex::EnsureSound(SqlConnection& db)
+bool FindIndex::EnsureSound(SqlConnection& db, Check check)
 {
     try {
-        if (!HasSourceTables(db) || IsSound(db))
+        if (!HasSourceTables(db) || IsSound(db, check))
             return true;
         SqlTransaction transaction(db);
         Rebuild(db);

@@ -21,15 +21,20 @@ public:
 
     // True when the Notes, Reminders and Todo tables all exist: the index needs all three.
     static bool HasSourceTables(SqlConnection& db);
-    // True when the table and its triggers are there and the index passes its own check.
-    static bool IsSound(SqlConnection& db);
+    // How far the index is checked: its table and triggers only, or also its content against
+    // its own structure (FTS5's integrity check, which reads the whole index: tens of
+    // milliseconds for fifty years of notes).
+    enum class Check { Structure, Content };
+    // True when the table and its triggers are there and (Content) the index passes its own
+    // check.
+    static bool IsSound(SqlConnection& db, Check check = Check::Content);
     // Drops whatever is left of the index and makes it again from the three tables, inside
     // the caller's transaction. Throws SqlError when it cannot.
     static void Rebuild(SqlConnection& db);
     // At open: rebuilds the index (in a transaction of its own) when it is missing or damaged.
     // False when that was needed and failed; the reason is logged. The tables are untouched
     // either way, only searching is affected.
-    static bool EnsureSound(SqlConnection& db);
+    static bool EnsureSound(SqlConnection& db, Check check = Check::Content);
     // Merges the index into one segment, dropping what deleted items left in it: a compaction
     // alone would keep those leftovers. True when there was an index and it was merged; a
     // failure is only logged.

@@ -3,6 +3,7 @@
 #include "platform/OnlineState.h"
 #include "platform/Text.h"
 
+#include <algorithm>
 #include <curl/curl.h>
 #include <memory>
 #include <mutex>
@@ -208,8 +209,14 @@ HttpAnswer Send(const HttpRequest& request, std::stop_token stop)
     curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(handle, CURLOPT_USERAGENT, request.userAgent.c_str());
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, limits.connectTimeoutMs);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, limits.transferTimeoutMs);
+    const long connectTimeoutMs = request.timeoutMs > 0
+                                      ? std::min(request.timeoutMs, limits.connectTimeoutMs)
+                                      : limits.connectTimeoutMs;
+    const long transferTimeoutMs = request.timeoutMs > 0
+                                       ? std::min(request.timeoutMs, limits.transferTimeoutMs)
+                                       : limits.transferTimeoutMs;
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, connectTimeoutMs);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, transferTimeoutMs);
     curl_easy_setopt(handle, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, WriteBody);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, &transfer);

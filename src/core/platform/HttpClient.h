@@ -44,6 +44,7 @@ struct HttpRequest {
     std::string password;
     long maxRedirects = 0;    // redirects followed, to http or https only
     std::size_t maxBytes = 0; // the largest answer taken; 0: HttpLimits' maxBytes
+    long timeoutMs = 0;       // a bound on connecting and on the whole transfer; 0: HttpLimits'
     std::string userAgent = kHttpUserAgent;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/SecretService.h"
 
+#include "platform/OnDemandLibrary.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <gio/gio.h>
@@ -53,13 +55,73 @@ bool HasSessionBus()
     return ::stat(socket.c_str(), &info) == 0 && S_ISSOCK(info.st_mode);
 }
 
+// libsecret and the GIO it stands on open on the first question (see OnDemandLibrary); GLib
+// itself is loaded with Qt anyway.
+struct SecretLibrary {
+    OnDemandLibrary library{"libsecret-1.so.0"};
+    decltype(&g_bus_get_sync) busGet = library.Find<decltype(busGet)>("g_bus_get_sync");
+    decltype(&g_dbus_connection_call_sync) busCall =
+        library.Find<decltype(busCall)>("g_dbus_connection_call_sync");
+    decltype(&g_object_ref) ref = library.Find<decltype(ref)>("g_object_ref");
+    decltype(&g_object_unref) unref = library.Find<decltype(unref)>("g_object_unref");
+    decltype(&g_cancellable_new) cancellableNew =
+        library.Find<decltype(cancellableNew)>("g_cancellable_new");
+    decltype(&g_cancellable_cancel) cancel = library.Find<decltype(cancel)>("g_cancellable_cancel");
+    decltype(&g_cancellable_is_cancelled) isCancelled =
+        library.Find<decltype(isCancelled)>("g_cancellable_is_cancelled");
+    decltype(&secret_password_storev) store =
+        library.Find<decltype(store)>("secret_password_storev");
+    decltype(&secret_password_store_finish) storeFinish =
+        library.Find<decltype(storeFinish)>("secret_password_store_finish");
+    decltype(&secret_password_lookupv) lookup =
+        library.Find<decltype(lookup)>("secret_password_lookupv");
+    decltype(&secret_password_lookup_finish) lookupFinish =
+        library.Find<decltype(lookupFinish)>("secret_password_lookup_finish");
+    decltype(&secret_password_clearv) clear =
+        library.Find<decltype(clear)>("secret_password_clearv");
+    decltype(&secret_password_clear_finish) clearFinish =
+        library.Find<decltype(clearFinish)>("secret_password_clear_finish");
+    decltype(&secret_password_free) free = library.Find<decltype(free)>("secret_password_free");
+
+    bool Complete() const
+    {
+        return busGet && busCall && ref && unref && cancellableNew && cancel && isCancelled &&
+               store && storeFinish && lookup && lookupFinish && clear && clearFinish && free;
+    }
+};
+
+SecretLibrary& Secret()
+{
+    static SecretLibrary library;
+    return library;
+}
+
+// The attributes that name one stored password.
+class Attributes {
+public:
+    Attributes(const std::string& address, const std::string& user)
+        : m_table(g_hash_table_new(g_str_hash, g_str_equal))
+    {
+        g_hash_table_insert(m_table, const_cast<char*>("address"),
+                            const_cast<char*>(address.c_str()));
+        g_hash_table_insert(m_table, const_cast<char*>("user"), const_cast<char*>(user.c_str()));
+    }
+    ~Attributes() { g_hash_table_unref(m_table); }
+    Attributes(const Attributes&) = delete;
+    Attributes& operator=(const Attributes&) = delete;
+    GHashTable* Table() const { return m_table; }
+
+private:
+    GHashTable* m_table;
+};
+
 bool AskBus(GDBusConnection* bus, const char* method, GVariant* arguments, const GVariantType* type,
             GVariant** reply)
 {
     GError* error = nullptr;
-    *reply = g_dbus_connection_call_sync(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
-                                         "org.freedesktop.DBus", method, arguments, type,
-                                         G_DBUS_CALL_FLAGS_NONE, kBusTimeoutMs, nullptr, &error);
+    *reply = Secret().busCall(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus",
+                              "org.freedesktop.DBus", method, arguments, type,
+                              G_DBUS_CALL_FLAGS_NONE, kBusTimeoutMs, nullptr, &error);
     if (error)
         g_error_free(error);
     return *reply != nullptr;
@@ -71,15 +133,16 @@ bool AskBus(GDBusConnection* bus, const char* method, GVariant* arguments, const
 class StoreCall {
 public:
     explicit StoreCall(std::stop_token stop)
-        : m_stop(std::move(stop)), m_context(g_main_context_new()), m_cancel(g_cancellable_new())
+        : m_stop(std::move(stop)), m_context(g_main_context_new()),
+          m_cancel(Secret().cancellableNew())
     {
         g_main_context_push_thread_default(m_context);
     }
     ~StoreCall()
     {
         if (m_result)
-            g_object_unref(m_result);
-        g_object_unref(m_cancel);
+            Secret().unref(m_result);
+        Secret().unref(m_cancel);
         g_main_context_pop_thread_default(m_context);
         g_main_context_unref(m_context);
     }
@@ -89,7 +152,7 @@ public:
     GCancellable* Cancellable() const { return m_cancel; }
     static void Done(GObject*, GAsyncResult* result, gpointer self)
     {
-        static_cast<StoreCall*>(self)->m_result = G_ASYNC_RESULT(g_object_ref(result));
+        static_cast<StoreCall*>(self)->m_result = static_cast<GAsyncResult*>(Secret().ref(result));
     }
 
     // Runs the context until the call answered; the result to pass to its _finish function.
@@ -101,9 +164,9 @@ public:
         g_source_attach(tick, m_context);
         const auto until = std::chrono::steady_clock::now() + kStoreWait;
         while (!m_result) {
-            if (!g_cancellable_is_cancelled(m_cancel) &&
+            if (!Secret().isCancelled(m_cancel) &&
                 (m_stop.stop_requested() || std::chrono::steady_clock::now() > until))
-                g_cancellable_cancel(m_cancel);
+                Secret().cancel(m_cancel);
             g_main_context_iteration(m_context, TRUE);
         }
         g_source_destroy(tick);
@@ -122,10 +185,10 @@ private:
 
 bool SecretService::Answers()
 {
-    if (!HasSessionBus())
+    if (!HasSessionBus() || !Secret().Complete())
         return false;
     GError* error = nullptr;
-    GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
+    GDBusConnection* bus = Secret().busGet(G_BUS_TYPE_SESSION, nullptr, &error);
     if (!bus) {
         if (error)
             g_error_free(error);
@@ -151,20 +214,24 @@ bool SecretService::Answers()
         g_variant_iter_free(names);
         g_variant_unref(reply);
     }
-    g_object_unref(bus);
+    Secret().unref(bus);
     return answers;
 }
 
 bool SecretService::Store(const std::string& address, const std::string& user,
                           const std::string& secret, std::string& error)
 {
+    if (!Secret().Complete()) {
+        error = "The secret store's library (libsecret) is not installed.";
+        return false;
+    }
     GError* failure = nullptr;
     const std::string label = "Daybrook synchronization (" + user + " at " + address + ")";
+    const Attributes attributes(address, user);
     StoreCall call({});
-    secret_password_store(Schema(), SECRET_COLLECTION_DEFAULT, label.c_str(), secret.c_str(),
-                          call.Cancellable(), &StoreCall::Done, &call, "address", address.c_str(),
-                          "user", user.c_str(), nullptr);
-    const gboolean stored = secret_password_store_finish(call.Wait(), &failure);
+    Secret().store(Schema(), attributes.Table(), SECRET_COLLECTION_DEFAULT, label.c_str(),
+                   secret.c_str(), call.Cancellable(), &StoreCall::Done, &call);
+    const gboolean stored = Secret().storeFinish(call.Wait(), &failure);
     if (failure) {
         error = failure->message;
         g_error_free(failure);
@@ -175,27 +242,31 @@ bool SecretService::Store(const std::string& address, const std::string& user,
 std::optional<std::string> SecretService::Lookup(const std::string& address,
                                                  const std::string& user, std::stop_token stop)
 {
+    if (!Secret().Complete())
+        return std::nullopt;
     GError* failure = nullptr;
+    const Attributes attributes(address, user);
     StoreCall call(std::move(stop));
-    secret_password_lookup(Schema(), call.Cancellable(), &StoreCall::Done, &call, "address",
-                           address.c_str(), "user", user.c_str(), nullptr);
-    gchar* secret = secret_password_lookup_finish(call.Wait(), &failure);
+    Secret().lookup(Schema(), attributes.Table(), call.Cancellable(), &StoreCall::Done, &call);
+    gchar* secret = Secret().lookupFinish(call.Wait(), &failure);
     if (failure)
         g_error_free(failure);
     if (!secret)
         return std::nullopt;
     std::string text = secret;
-    secret_password_free(secret);
+    Secret().free(secret);
     return text;
 }
 
 void SecretService::Clear(const std::string& address, const std::string& user)
 {
+    if (!Secret().Complete())
+        return;
     GError* failure = nullptr;
+    const Attributes attributes(address, user);
     StoreCall call({});
-    secret_password_clear(Schema(), call.Cancellable(), &StoreCall::Done, &call, "address",
-                          address.c_str(), "user", user.c_str(), nullptr);
-    (void)secret_password_clear_finish(call.Wait(), &failure);
+    Secret().clear(Schema(), attributes.Table(), call.Cancellable(), &StoreCall::Done, &call);
+    (void)Secret().clearFinish(call.Wait(), &failure);
     if (failure)
         g_error_free(failure);
 }

@@ -120,12 +120,21 @@ bool SqlStatement::IsNull(std::string_view column) const
 
 long long SqlStatement::GetInt(std::string_view column) const
 {
-    return sqlite3_column_int64(m_statement, ColumnIndex(column));
+    return GetIntAt(ColumnIndex(column));
 }
 
 std::string SqlStatement::GetText(std::string_view column) const
 {
-    const int index = ColumnIndex(column);
+    return GetTextAt(ColumnIndex(column));
+}
+
+long long SqlStatement::GetIntAt(int index) const
+{
+    return sqlite3_column_int64(m_statement, index);
+}
+
+std::string SqlStatement::GetTextAt(int index) const
+{
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(m_statement, index));
     if (!text)
         return {};

@@ -48,6 +48,10 @@ public:
     std::string GetText(std::string_view column) const;
     // Reads "YYYY-MM-DD" (a time part behind it is ignored).
     SqlDate GetDate(std::string_view column) const;
+    // The same by the column's position in the statement's result (from 0), for the loops
+    // that read every row of a large table with the columns they named.
+    long long GetIntAt(int index) const;
+    std::string GetTextAt(int index) const;
 
 private:
     int FindColumn(std::string_view name) const;

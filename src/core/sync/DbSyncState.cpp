@@ -1,6 +1,7 @@
 #include "sync/DbSyncState.h"
 
 #include "db/SyncStateTables.h"
+#include "platform/OnDemandLibrary.h"
 #include "platform/SqlConnection.h"
 
 #include <openssl/evp.h>
@@ -126,9 +127,14 @@ int DbSyncState::Clear()
 
 std::string DbSyncState::ContentHash(std::string_view text)
 {
+    // libcrypto opens with the first hash, not with the program (see OnDemandLibrary).
+    static OnDemandLibrary crypto("libcrypto.so.3");
+    static const auto digestOf = crypto.Find<decltype(&EVP_Digest)>("EVP_Digest");
+    static const auto sha256 = crypto.Find<decltype(&EVP_sha256)>("EVP_sha256");
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &length, EVP_sha256(), nullptr) != 1)
+    if (!digestOf || !sha256 ||
+        digestOf(text.data(), text.size(), digest, &length, sha256(), nullptr) != 1)
         return {};
     static constexpr char kHex[] = "0123456789abcdef";
     std::string hex;

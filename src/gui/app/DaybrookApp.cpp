@@ -168,6 +168,8 @@ bool DaybrookApp::CreateDatabase()
 // to show; empty when the database is open.
 QString DaybrookApp::OpenDatabase()
 {
+    // The search index's content check reads the whole index: after the first paint.
+    m_objects.Context().database.SetChecksIndexContentLater(m_defersStartWork);
     if (m_objects.OpenDatabase())
         return {};
     const std::string& migrationError = m_objects.Context().database.MigrationError();
@@ -255,8 +257,10 @@ void DaybrookApp::FirstPaintDone()
     if (m_frame && m_frame->windowHandle())
         m_frame->windowHandle()->removeEventFilter(this);
     // Every window takes the icon from here on; those open already are told.
-    if (m_defersStartWork)
+    if (m_defersStartWork) {
         QApplication::setWindowIcon(AppIcon());
+        static_cast<void>(m_objects.Context().database.CheckFindIndex());
+    }
     RunStartWork(true);
 }
 

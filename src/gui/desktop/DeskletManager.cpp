@@ -43,7 +43,14 @@ void DeskletManager::Create()
     m_window->RestorePosition();
     m_window->SetLocked(settings.Get(setting::kDeskletLock));
     m_window->RefreshContent();
+    // Opened beside a main window that shows (at start, after its first paint), the desklet
+    // leaves it active: the user is looking at the main window, not at the desklet.
+    const bool beside = m_mainWindow && m_mainWindow->isVisible();
+    m_window->setAttribute(Qt::WA_ShowWithoutActivating, beside);
     m_window->show();
+    m_window->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (beside)
+        m_mainWindow->activateWindow(); // for platforms that activate a window shown anyway
     if (m_window->Locked())
         m_window->lower();
 }

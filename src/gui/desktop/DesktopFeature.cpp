@@ -21,20 +21,18 @@ DesktopFeature::DesktopFeature(AppContext& context) : m_context(context) {}
 
 DesktopFeature::~DesktopFeature() = default;
 
+// The desklet itself opens when the start is complete (Started): making it lays out a dozen
+// controls and loads the first fonts, work that would otherwise stand before the main window.
 void DesktopFeature::Start()
 {
     m_desklet = std::make_unique<DeskletManager>(m_context);
-    m_desklet->Create();
 }
 
 void DesktopFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
-    if (m_desklet) {
+    if (m_desklet)
         m_desklet->SetMainWindow(&frame);
-        // The desklet opened before the stores were read: it shows what they hold now.
-        m_desklet->RefreshContent();
-    }
     CheckShowDesklet();
     m_hotKeys = new GlobalHotKeys(&frame);
     // After the key press is handled: a command may open a dialog or hide the window.
@@ -104,8 +102,15 @@ DeskletWindow* DesktopFeature::OpenDesklet() const
 void DesktopFeature::Started()
 {
     RefreshTray();
-    if (m_desklet)
-        m_desklet->RefreshContent();
+    // Opened with the stores read, so it shows their content at once (a desklet the user
+    // switched on meanwhile is open already and only refreshed).
+    if (m_desklet) {
+        if (m_desklet->Window())
+            m_desklet->RefreshContent();
+        else
+            m_desklet->Create();
+    }
+    CheckShowDesklet();
 }
 
 void DesktopFeature::Detach()

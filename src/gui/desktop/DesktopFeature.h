@@ -22,7 +22,7 @@ public:
     explicit DesktopFeature(AppContext& context);
     ~DesktopFeature() override;
 
-    // Opens the desklet, before the main window is made.
+    // The desklet opens in Started, after the main window's first paint.
     void Start() override;
     void Attach(MainWindow& frame) override;
     void Started() override;

@@ -1,10 +1,19 @@
 #include "gui/platform/SingleInstance.h"
 
+#include <QDir>
 #include <QEventLoop>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
 #include <QTimer>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace daybrook {
@@ -12,6 +21,34 @@ namespace daybrook {
 namespace {
 const QByteArray kShowRequest = "show\n";
 const QByteArray kPingRequest = "ping\n";
+// A request is one short line; anything longer is not from Daybrook.
+constexpr qsizetype kLongestRequest = 64;
+constexpr int kKnockWaitMs = 1000;
+
+// The address of a socket file; false when the path does not fit one.
+bool Address(const QByteArray& path, sockaddr_un& address)
+{
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return true;
+}
+
+void CloseKeepingErrno(int fd)
+{
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+}
+
+// Bounds a blocking send or connect, so a copy that hangs cannot keep a new start waiting.
+void LimitWaits(int fd, int ms)
+{
+    const timeval limit{ms / 1000, (ms % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+}
 } // namespace
 
 QString SingleInstance::DefaultName()
@@ -24,21 +61,33 @@ QString SingleInstance::DefaultName()
     return QStringLiteral("WC25x89lPar7-") + user;
 }
 
-SingleInstance::SingleInstance(const QString& name, QObject* parent) : QObject(parent), m_name(name)
+SingleInstance::SingleInstance(const QString& name, QObject* parent)
+    : QObject(parent),
+      m_path(QDir::isAbsolutePath(name) ? name : QDir(QDir::tempPath()).absoluteFilePath(name))
 {
 }
 
-SingleInstance::~SingleInstance() = default;
-
-bool SingleInstance::Knock(const QByteArray& request)
+SingleInstance::~SingleInstance()
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_name);
-    if (!socket.waitForConnected(1000))
+    StopListening();
+}
+
+bool SingleInstance::Knock(const QByteArray& request) const
+{
+    sockaddr_un address;
+    if (!Address(QFile::encodeName(m_path), address))
         return false;
-    socket.write(request);
-    socket.waitForBytesWritten(1000);
-    socket.disconnectFromServer();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    LimitWaits(fd, kKnockWaitMs);
+    // A file nobody listens on (left by a copy that crashed) refuses the connection.
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return false;
+    }
+    ::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL);
+    ::close(fd);
     return true;
 }
 
@@ -55,33 +104,105 @@ bool SingleInstance::AnotherCopyRuns(int waitMs)
 
 bool SingleInstance::Listen()
 {
-    if (m_server)
+    if (m_listener >= 0)
         return true;
-    m_server = new QLocalServer(this);
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // Nobody answered, so a socket file left behind by a copy that crashed is stale.
-    QLocalServer::removeServer(m_name);
-    if (!m_server->listen(m_name)) {
-        delete m_server;
-        m_server = nullptr;
+    const QByteArray path = QFile::encodeName(m_path);
+    sockaddr_un address;
+    if (!Address(path, address))
+        return false;
+
+    // The socket is made in a folder of its own that only this user may enter, given the user's
+    // permissions alone and then moved into place, so nobody else can connect in between.
+    QByteArray folder = QFile::encodeName(QFileInfo(m_path).absolutePath()) + "/.daybrook-XXXXXX";
+    if (!::mkdtemp(folder.data()))
+        return false;
+    const QByteArray building = folder + "/socket";
+    sockaddr_un buildingAddress;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    bool made = fd >= 0 && Address(building, buildingAddress) &&
+                ::bind(fd, reinterpret_cast<const sockaddr*>(&buildingAddress),
+                       sizeof buildingAddress) == 0 &&
+                ::chmod(building.constData(), S_IRUSR | S_IWUSR) == 0 && ::listen(fd, 16) == 0;
+    // Nobody answered, so a socket file left behind by a copy that crashed is stale: replaced.
+    made = made && ::rename(building.constData(), path.constData()) == 0;
+    struct stat made_file = {};
+    made = made && ::stat(path.constData(), &made_file) == 0;
+    ::unlink(building.constData());
+    ::rmdir(folder.constData());
+    if (!made) {
+        if (fd >= 0)
+            CloseKeepingErrno(fd);
         return false;
     }
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnection);
+    m_listener = fd;
+    m_device = made_file.st_dev;
+    m_inode = made_file.st_ino;
+    m_notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_notifier, &QSocketNotifier::activated, this, &SingleInstance::AcceptConnections);
     return true;
 }
 
-void SingleInstance::AcceptConnection()
+void SingleInstance::AcceptConnections()
 {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        const auto read = [this, socket] {
-            if (socket->readAll().startsWith(kShowRequest.trimmed()))
-                emit showRequested();
-        };
-        connect(socket, &QLocalSocket::readyRead, this, read);
-        if (socket->bytesAvailable() > 0)
-            read();
+    for (;;) {
+        const int fd = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0)
+            return; // no more waiting (EAGAIN), or one that gave up meanwhile
+        auto* notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+        auto line = std::make_shared<QByteArray>();
+        connect(notifier, &QSocketNotifier::activated, this,
+                [this, fd, notifier, line] { ReadRequest(fd, notifier, line); });
+        // The request usually came with the connection.
+        ReadRequest(fd, notifier, line);
     }
+}
+
+void SingleInstance::ReadRequest(int fd, QSocketNotifier* notifier,
+                                 const std::shared_ptr<QByteArray>& line)
+{
+    char buffer[kLongestRequest];
+    for (;;) {
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            return; // the rest comes later
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got > 0)
+            line->append(buffer, got);
+        const qsizetype end = line->indexOf('\n');
+        if (got > 0 && end < 0 && line->size() < kLongestRequest)
+            continue;
+        // A whole line, the end of the connection, an error or too much: this one is done.
+        const bool show = line->startsWith(kShowRequest.trimmed());
+        notifier->setEnabled(false);
+        notifier->deleteLater();
+        ::close(fd);
+        if (show)
+            emit showRequested();
+        return;
+    }
+}
+
+void SingleInstance::StopListening()
+{
+    // Connections still being read.
+    for (QSocketNotifier* notifier : findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly)) {
+        if (notifier == m_notifier || !notifier->isEnabled())
+            continue;
+        notifier->setEnabled(false);
+        ::close(static_cast<int>(notifier->socket()));
+    }
+    if (m_listener < 0)
+        return;
+    delete m_notifier;
+    m_notifier = nullptr;
+    ::close(m_listener);
+    m_listener = -1;
+    // A later copy may have replaced the file meanwhile: only this copy's own is removed.
+    struct stat file = {};
+    const QByteArray path = QFile::encodeName(m_path);
+    if (::lstat(path.constData(), &file) == 0 && file.st_dev == m_device && file.st_ino == m_inode)
+        ::unlink(path.constData());
 }
 
 } // namespace daybrook

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <memory>
+#include <sys/types.h>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace daybrook {
 
 // Keeps one running Daybrook per user: the first copy listens on a local socket; a later copy
-// asks it to come forward and ends.
+// asks it to come forward and ends. Plain Unix sockets watched by the event loop, so the start
+// does not load a network library for it.
 class SingleInstance : public QObject {
     Q_OBJECT
 
@@ -16,6 +20,7 @@ public:
     // "WC25x89lPar7-" followed by the user name.
     static QString DefaultName();
 
+    // name: a socket file name in the temporary folder, or an absolute path.
     explicit SingleInstance(const QString& name = DefaultName(), QObject* parent = nullptr);
     ~SingleInstance() override;
 
@@ -32,11 +37,17 @@ signals:
     void showRequested();
 
 private:
-    bool Knock(const QByteArray& request);
-    void AcceptConnection();
+    bool Knock(const QByteArray& request) const;
+    void AcceptConnections();
+    void ReadRequest(int fd, QSocketNotifier* notifier, const std::shared_ptr<QByteArray>& line);
+    void StopListening();
 
-    QString m_name;
-    QLocalServer* m_server = nullptr;
+    QString m_path;
+    int m_listener = -1;
+    QSocketNotifier* m_notifier = nullptr;
+    // The socket file this copy made, so that it removes only its own when it ends.
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
 };
 
 } // namespace daybrook

@@ -1,13 +1,15 @@
 #include "gui/platform/Sound.h"
 
+#include "base/AppLog.h"
+#include "gui/platform/SoundModule.h"
+#include "platform/Paths.h"
 #include "platform/WaveFile.h"
 
 #include <QApplication>
-#include <QAudioDevice>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <dlfcn.h>
 
 namespace daybrook {
 
@@ -17,7 +19,51 @@ std::function<void(const QString&)>& Handler()
     static std::function<void(const QString&)> handler;
     return handler;
 }
+
+// The player module's function, opened on the first sound. A failed attempt is tried again at
+// the next sound (the module may be installed meanwhile) and reported once.
+sound_module::PlayFunction Player()
+{
+    static sound_module::PlayFunction play = nullptr;
+    static bool reported = false;
+    if (play)
+        return play;
+    QStringList tried;
+    QString reason;
+    for (const QString& folder :
+         {QString::fromStdString(ProgramFolder()), QCoreApplication::applicationDirPath()}) {
+        const QString path = QDir(folder).filePath(QString::fromLatin1(sound_module::kFileName));
+        if (tried.contains(path))
+            continue;
+        tried << path;
+        if (!QFileInfo::exists(path)) {
+            reason = path + QStringLiteral(" is missing");
+            continue;
+        }
+        // Kept open for the rest of the session: its sound may still be playing.
+        void* module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+        if (!module) {
+            reason = QString::fromLocal8Bit(::dlerror());
+            continue;
+        }
+        play = reinterpret_cast<sound_module::PlayFunction>(
+            ::dlsym(module, sound_module::kPlayFunction));
+        if (play)
+            return play;
+        reason = path + QStringLiteral(" has no player");
+    }
+    if (!reported) {
+        reported = true;
+        Log("Sound", "Sounds beep instead: " + reason.toStdString());
+    }
+    return nullptr;
+}
 } // namespace
+
+bool SoundPlayerAvailable()
+{
+    return Player() != nullptr;
+}
 
 void PlaySoundFile(const QString& path)
 {
@@ -32,19 +78,10 @@ void PlaySoundFile(const QString& path)
         QApplication::beep();
         return;
     }
-    // One effect for the session: a new sound replaces the one playing.
-    static QSoundEffect* effect = nullptr;
-    if (!effect) {
-        effect = new QSoundEffect(qApp);
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [] {
-            // A file that looked right but did not load; without an audio device it stays quiet.
-            if (effect->status() == QSoundEffect::Error && !QMediaDevices::audioOutputs().isEmpty())
-                QApplication::beep();
-        });
-    }
-    effect->stop();
-    effect->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    effect->play();
+    if (const sound_module::PlayFunction play = Player())
+        play(file.absoluteFilePath().toUtf8().constData());
+    else
+        QApplication::beep();
 }
 
 void SetSoundHandler(std::function<void(const QString&)> handler)

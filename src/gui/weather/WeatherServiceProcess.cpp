@@ -2,20 +2,26 @@
 
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
+#include "platform/HttpClient.h"
 #include "platform/Paths.h"
 #include "weather/WeatherRequest.h"
 
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
-#include <QTcpSocket>
 #include <QThread>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace daybrook {
 
@@ -32,31 +38,40 @@ void Tell(const std::string& text)
     qInfo("daybrook: %s", text.c_str());
 }
 
+constexpr int kLoopbackWaitMs = 1000;
+
+// Whether anything accepts a connection on the service's loopback port within a second.
 bool LoopbackServiceAnswers()
 {
-    QTcpSocket socket;
-    socket.connectToHost(QStringLiteral("127.0.0.1"), kLocalWeatherPort);
-    return socket.waitForConnected(1000);
+    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    sockaddr_in address = {};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(kLocalWeatherPort));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bool connected =
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (!connected && errno == EINPROGRESS) {
+        pollfd waiting{fd, POLLOUT, 0};
+        int error = 0;
+        socklen_t size = sizeof error;
+        connected = ::poll(&waiting, 1, kLoopbackWaitMs) == 1 &&
+                    ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
+    }
+    ::close(fd);
+    return connected;
 }
 
 // The same question as scripts/run.sh asks: does a forecast come back within a few seconds?
 bool OpenMeteoAnswers()
 {
-    QNetworkAccessManager network;
-    QNetworkRequest request(
-        QUrl(QStringLiteral("https://api.open-meteo.com/v1/forecast?latitude=52.52&longitude=13.41"
-                            "&current=temperature_2m")));
-    request.setTransferTimeout(kOpenMeteoWaitMs);
-    QNetworkReply* reply = network.get(request);
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(kOpenMeteoWaitMs + 500, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    const bool answered = reply->isFinished() && reply->error() == QNetworkReply::NoError &&
-                          reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200;
-    reply->abort();
-    delete reply;
-    return answered;
+    HttpRequest request;
+    request.address = "https://api.open-meteo.com/v1/forecast?latitude=52.52&longitude=13.41"
+                      "&current=temperature_2m";
+    request.timeoutMs = kOpenMeteoWaitMs;
+    const HttpAnswer answer = Send(request);
+    return answer.Ok() && answer.status == 200;
 }
 
 QString ServicePath()

@@ -79,6 +79,22 @@ TEST_F(DbRemindersTest, SaveInsertsWithANewIdThenUpdatesTheSameRow)
     EXPECT_EQ(LoadAll().size(), 1u);
 }
 
+// The stored mark for an apostrophe, wherever it stands and however the marks touch.
+TEST(ApostropheMarksTest, EveryMarkAndNothingElseBecomesAnApostrophe)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", ""},           {"plain", "plain"}, {"~`~", "'"},     {"it~`~s", "it's"},
+        {"~`~~`~", "''"},   {"~~`~", "~'"},     {"~`~`~", "'`~"}, {"end~`", "end~`"},
+        {"~`~a~`~", "'a'"}, {"~", "~"},
+    };
+    for (const auto& [stored, text] : cases) {
+        EXPECT_EQ(DbBase::RestoreApostrophes(stored), text) << stored;
+        if (std::string_view(text).find("~`") == std::string_view::npos) {
+            EXPECT_EQ(DbBase::RestoreApostrophes(DbBase::EscapeApostrophes(text)), text) << text;
+        }
+    }
+}
+
 TEST_F(DbRemindersTest, SetEnabledAndSetFlagsChangeOneColumnOfOneRow)
 {
     ReminderRecord a = Record("a");

@@ -225,6 +225,25 @@ TEST_P(FinderRebuildTest, ABrokenIndexIsMadeAgainAtOpen)
     EXPECT_EQ(Found("plumb"), (Names{"R", "N2020-01-05", "N2018-01-01"}));
 }
 
+// The program's start checks the table and the triggers at open and the content after its
+// first paint: every breakage is mended by then.
+TEST_P(FinderRebuildTest, ABrokenIndexIsMadeAgainByTheCheckAfterTheStart)
+{
+    m_database.Close();
+    {
+        test::RawDb raw(m_path);
+        raw.Exec(GetParam());
+    }
+    m_database.SetChecksIndexContentLater(true);
+    ASSERT_TRUE(m_database.Open(m_path));
+    EXPECT_TRUE(FindIndex::IsSound(m_database.Connection(), FindIndex::Check::Structure));
+    EXPECT_TRUE(m_database.CheckFindIndex());
+    EXPECT_TRUE(FindIndex::IsSound(m_database.Connection()));
+    EXPECT_EQ(Found("plumb"), (Names{"R", "N2020-01-05"}));
+    WriteNote(2018, 1, 1, "plumbing");
+    EXPECT_EQ(Found("plumb"), (Names{"R", "N2020-01-05", "N2018-01-01"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Breakages, FinderRebuildTest,
     ::testing::Values(

@@ -89,6 +89,20 @@ TEST_F(HttpRetrieveTest, StopEndsAHungDownloadSoon)
     EXPECT_EQ(result.error, "The download was stopped");
 }
 
+TEST_F(HttpRetrieveTest, ARequestsOwnTimeLimitEndsAHungAnswerSooner)
+{
+    LoopbackServer server([](const std::string&) { return CannedAnswer{200, "", true}; });
+    SetHttpLimits({2000, 30000, 1024});
+    HttpRequest request;
+    request.address = server.Host() + "/hang";
+    request.timeoutMs = 300;
+    const auto started = Clock::now();
+    const HttpAnswer answer = Send(request);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(3));
+    EXPECT_FALSE(answer.Ok());
+    EXPECT_EQ(answer.body, "");
+}
+
 TEST_F(HttpRetrieveTest, OfflineMakesNoRequest)
 {
     LoopbackServer server([](const std::string&) { return CannedAnswer{200, "x"}; });

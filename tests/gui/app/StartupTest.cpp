@@ -20,15 +20,23 @@
 #include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
+#include <QLabel>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace daybrook {
 namespace {
@@ -111,9 +119,18 @@ TEST_F(StartupTest, MissingDatabaseIsMadeFromTheBlankCopyBeforeTheOtherObjects)
     EXPECT_TRUE(m_prompter.asked.empty());
 }
 
-// The installed program shows its main window first and runs the start work after the first
-// paint; the desklet's todo list and its auto-hide rule see the items from the start.
-TEST_F(StartupTest, TheDeskletsTodoListShowsTheStoredItems)
+DeskletWindow* OpenDesklet()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* found = qobject_cast<DeskletWindow*>(widget))
+            return found;
+    }
+    return nullptr;
+}
+
+// The installed program shows its main window first and opens the desklet with the start work
+// after the first paint; the desklet's todo list and its auto-hide rule see the stored items.
+TEST_F(StartupTest, TheDeskletOpensAfterTheMainWindowWithTheStoredItems)
 {
     {
         DaybrookApp earlier(UniqueInstanceName());
@@ -130,21 +147,55 @@ TEST_F(StartupTest, TheDeskletsTodoListShowsTheStoredItems)
     app.SetDefersStartWork(true);
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     EXPECT_FALSE(app.StartWorkDone());
-    DeskletWindow* desklet = nullptr;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        if (auto* found = qobject_cast<DeskletWindow*>(widget))
-            desklet = found;
-    }
+    EXPECT_EQ(OpenDesklet(), nullptr);
+    QAction* showDesklet = app.Frame()->Action(cmd::kShowDesklet);
+    ASSERT_NE(showDesklet, nullptr);
+
+    ASSERT_TRUE(QTest::qWaitFor([&app] { return app.StartWorkDone(); }, 5000));
+    DeskletWindow* desklet = OpenDesklet();
     ASSERT_NE(desklet, nullptr);
+    EXPECT_TRUE(desklet->isVisible());
+    EXPECT_TRUE(showDesklet->isChecked());
     auto* list = desklet->findChild<TodoListView*>(QStringLiteral("todoList"));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(list->Model().rowCount(), 2);
     EXPECT_TRUE(desklet->Sections().todo);
-
-    ASSERT_TRUE(QTest::qWaitFor([&app] { return app.StartWorkDone(); }, 5000));
-    EXPECT_EQ(list->Model().rowCount(), 2);
-    EXPECT_TRUE(desklet->Sections().todo);
     EXPECT_TRUE(desklet->Sections().calendar);
+}
+
+// The start work waits for the first paint; the alarms do not: a reminder that falls due in
+// the first second of the start goes off at its time.
+TEST_F(StartupTest, AReminderDueInTheFirstSecondGoesOffWhileTheStartWorkWaits)
+{
+    test::FixedClock clock(2025, 3, 15, 8, 59, 59);
+    StoreSettings([](SettingsStore& settings) { settings.Set(setting::kReminderPopup, true); });
+    {
+        DaybrookApp earlier(UniqueInstanceName());
+        ASSERT_EQ(earlier.Start({}), DaybrookApp::kStarted);
+        ReminderRecord reminder;
+        reminder.date = "03152025";
+        reminder.time = "0900";
+        reminder.text = "Take the bread out";
+        ASSERT_EQ(earlier.Objects().Context().reminders.Add(reminder), 1);
+        earlier.Shutdown();
+    }
+    QStringList boxes;
+    m_prompter.dialogScript = [&boxes](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String("reminderBox"))
+            boxes << dialog.findChild<QLabel*>(QStringLiteral("text"))->text();
+        dialog.accept();
+        return dialog.result();
+    };
+
+    DaybrookApp app(UniqueInstanceName());
+    app.SetDefersStartWork(true);
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    // The first tick finds nothing due yet and arms the timer for the next minute.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_TRUE(boxes.isEmpty());
+    clock.Advance(1); // 09:00:00
+    QTRY_COMPARE_WITH_TIMEOUT(boxes, QStringList{QStringLiteral("Take the bread out")}, 4000);
+    m_prompter.dialogScript = nullptr;
 }
 
 TEST_F(StartupTest, DatabaseFailuresShowTheirMessageAndEndTheProgram)
@@ -315,6 +366,52 @@ TEST_F(StartupTest, ACopyThatIsEndingMeanwhileLetsTheNextOneStart)
     SingleInstance next(name);
     EXPECT_FALSE(next.AnotherCopyRuns(500));
     EXPECT_TRUE(next.Listen());
+}
+
+// The socket file as a crash leaves it: bound, nobody listening, never removed.
+void LeaveStaleSocket(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
+
+TEST_F(StartupTest, TheSocketFileIsTheUsersAloneAndAStaleOneIsReplaced)
+{
+    test::TempFolder folder;
+    const QString name = QString::fromStdString(folder.File("instance"));
+    LeaveStaleSocket(folder.File("instance"));
+
+    SingleInstance first(name);
+    EXPECT_FALSE(first.AnotherCopyRuns(50)); // the stale file does not count as a running copy
+    ASSERT_TRUE(first.Listen());
+    struct stat file = {};
+    ASSERT_EQ(::stat(folder.File("instance").c_str(), &file), 0);
+    EXPECT_TRUE(S_ISSOCK(file.st_mode));
+    EXPECT_EQ(file.st_mode & 077, 0u); // nobody else may connect
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+
+    QSignalSpy shown(&first, &SingleInstance::showRequested);
+    EXPECT_TRUE(SingleInstance(name).AnotherCopyRuns(100));
+    EXPECT_EQ(shown.count(), 1); // the ping that follows shows nothing
+
+    // A copy that ends after a newer one took the name over leaves the newer one's file.
+    auto* older = new SingleInstance(name);
+    ASSERT_TRUE(older->Listen());
+    SingleInstance newer(name);
+    ASSERT_TRUE(newer.Listen());
+    delete older;
+    EXPECT_TRUE(SingleInstance(name).AnotherCopyRuns(50));
+}
+
+TEST_F(StartupTest, ANameTooLongForASocketNeitherFindsNorListens)
+{
+    SingleInstance instance(QStringLiteral("/tmp/") + QString(200, QLatin1Char('x')));
+    EXPECT_FALSE(instance.AnotherCopyRuns(10));
+    EXPECT_FALSE(instance.Listen());
 }
 
 TEST_F(StartupTest, CloseBoxHidesToTheTrayWhileExitEndsTheProgram)
