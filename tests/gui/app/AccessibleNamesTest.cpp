@@ -1,6 +1,7 @@
 #include "base/CommandIds.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
+#include "gui/app/EveryDialog.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/ReminderEditorDialog.h"
@@ -122,20 +123,8 @@ TEST_F(AccessibleNamesTest, EveryFocusableControlOfEveryWindowHasAName)
         QApplication::processEvents();
         m_table[name] = Unnamed(&frame);
     }
-    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
-             {QStringLiteral("Options"), cmd::kOptions},
-             {QStringLiteral("Quick reminder"), cmd::kQuickReminder},
-             {QStringLiteral("Location"), cmd::kSetLocation},
-             {QStringLiteral("Special events"), cmd::kEditEvents},
-             {QStringLiteral("New todo"), cmd::kAddTodo},
-             {QStringLiteral("Log"), cmd::kLog},
-             {QStringLiteral("About"), cmd::kAbout}})
-        Walk(frame, name, [&frame, command = command] { frame.RunCommand(command); });
-    Walk(frame, QStringLiteral("Reminder editor"),
-         [&] { ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, 0); });
-    Walk(frame, QStringLiteral("Edit notes"), [&] {
-        EditNotesDialog dialog(context.notes, CalDate(2025, 3, 15), &frame);
-        Prompts().RunDialog(dialog);
+    test::ForEveryDialog(frame, context, [&](const QString& name, std::function<void()> open) {
+        Walk(frame, name, std::move(open));
     });
 
     frame.RunCommand(cmd::kShowDesklet);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "base/CommandIds.h"
+#include "calendar/CalDate.h"
+#include "gui/calendar/EditNotesDialog.h"
+#include "gui/mainwindow/AppContext.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/Prompt.h"
+#include "gui/reminders/ReminderEditorDialog.h"
+
+#include <QString>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace daybrook::test {
+
+// Opens every dialog of the program in turn for the tests that look at each of them (names,
+// keyboard, translation): visit gets the dialog's name and a function that opens it and returns
+// when it is closed.
+inline void ForEveryDialog(MainWindow& frame, AppContext& context,
+                           const std::function<void(const QString&, std::function<void()>)>& visit)
+{
+    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("Options"), cmd::kOptions},
+             {QStringLiteral("Quick reminder"), cmd::kQuickReminder},
+             {QStringLiteral("Location"), cmd::kSetLocation},
+             {QStringLiteral("Special events"), cmd::kEditEvents},
+             {QStringLiteral("New todo"), cmd::kAddTodo},
+             {QStringLiteral("Log"), cmd::kLog},
+             {QStringLiteral("About"), cmd::kAbout}})
+        visit(name, [&frame, command = command] { frame.RunCommand(command); });
+    visit(QStringLiteral("Reminder editor"),
+          [&] { ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, 0); });
+    visit(QStringLiteral("Edit notes"), [&] {
+        EditNotesDialog dialog(context.notes, CalDate(2025, 3, 15), &frame);
+        Prompts().RunDialog(dialog);
+    });
+}
+
+} // namespace daybrook::test
