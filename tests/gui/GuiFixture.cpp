@@ -3,11 +3,15 @@
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "gui/app/FeatureList.h"
+#include "gui/app/Translations.h"
 #include "gui/desktop/TrayIcon.h"
 #include "gui/platform/ShellOpen.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QTranslator>
 #include <QUuid>
 #include <filesystem>
 
@@ -149,6 +153,21 @@ void GuiTest::InstallCurrentConditions()
 QString GuiTest::UniqueInstanceName()
 {
     return QStringLiteral("daybrook-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+InGerman::InGerman()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    m_installed = InstallTranslations(*QCoreApplication::instance(), QLocale());
+}
+
+InGerman::~InGerman()
+{
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace daybrook::test

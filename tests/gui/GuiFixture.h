@@ -116,4 +116,19 @@ private:
     std::unique_ptr<TestObjects> m_objects;
 };
 
+// German for the life of the object: the locale and the program's and Qt's translations, taken
+// away again afterwards so later tests see the built-in English.
+class InGerman {
+public:
+    InGerman();
+    ~InGerman();
+    InGerman(const InGerman&) = delete;
+    InGerman& operator=(const InGerman&) = delete;
+    // Whether the German translation was found and installed.
+    bool Installed() const { return m_installed; }
+
+private:
+    bool m_installed;
+};
+
 } // namespace daybrook::test

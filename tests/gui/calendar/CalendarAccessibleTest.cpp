@@ -1,14 +1,11 @@
 #include "gui/GuiFixture.h"
-#include "gui/app/Translations.h"
 #include "gui/calendar/ViewCalendar.h"
 #include "notes/NoteCache.h"
 #include "reminders/ReminderStore.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -133,15 +130,8 @@ TEST_F(CalendarAccessibleTest, TheMonthIsATableOfDaysThatSayEverythingTheyHold)
 // come from the translation and the locale, the note and the reminders' texts as typed.
 TEST_F(CalendarAccessibleTest, InGermanADayIsSaidInGerman)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ASSERT_TRUE(InstallTranslations(*qApp, QLocale()));
-    const auto restore = qScopeGuard([] {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        QLocale::setDefault(QLocale::c());
-    });
+    const test::InGerman german;
+    ASSERT_TRUE(german.Installed());
     ASSERT_EQ(Objects().notes.SetNote(CalDate(2026, 12, 13), "Geschenke kaufen"), 1);
     AddReminder("12132026", "1248", "Farn gießen");
     AddReminder("12132026", "0930", "Standup");

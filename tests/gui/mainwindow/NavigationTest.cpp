@@ -1,7 +1,6 @@
 #include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
-#include "gui/app/Translations.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/NavButton.h"
@@ -15,9 +14,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
-#include <QScopeGuard>
 #include <QTest>
-#include <QTranslator>
 #include <QTreeView>
 #include <gtest/gtest.h>
 
@@ -54,15 +51,8 @@ TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
 // fits beside its picture, in bold as when selected; the detail lines speak German too.
 TEST_F(NavigationTest, InGermanEveryButtonNameFitsTheNarrowestPanel)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ASSERT_TRUE(InstallTranslations(*qApp, QLocale()));
-    const auto restore = qScopeGuard([] {
-        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        QLocale::setDefault(QLocale::c());
-    });
+    const test::InGerman german;
+    ASSERT_TRUE(german.Installed());
     InstallCurrentConditions();
     test::TestFrame window;
     MainWindow& frame = *window;
