@@ -75,6 +75,8 @@ public:
     void SetReadFault(std::string table, int afterRows = 0);
     // Called by the loading reads before each row; throws SqlError when a fault is set.
     void CheckRead(std::string_view table, int rowsRead) const;
+    // Whether a test has set a read fault or its own way of connecting.
+    bool HasTestFaults() const { return !m_faultTable.empty() || m_connector; }
 
     // Groups several table operations into one transaction: each joins it instead of
     // committing on its own. Not committed by the end of its scope, all of it is rolled back.

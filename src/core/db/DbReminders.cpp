@@ -15,36 +15,101 @@ int DbReminders::CreateTable()
         "DbReminders::CreateTable()");
 }
 
+namespace {
+
+// Appends the rows of every reminder; faults, when given, may fail the read after any row.
+void ReadRows(SqlConnection& connection, const Database* faults, std::vector<ReminderRecord>& list)
+{
+    // Read by position: all reminders are read at every start.
+    SqlStatement rows = connection.Prepare(
+        "SELECT _id, _enabled, _recur, _date, _time, _priority, _text, _soundfile, _flags "
+        "FROM Reminders");
+    for (int read = 0;; ++read) {
+        if (faults)
+            faults->CheckRead("Reminders", read);
+        if (!rows.Step())
+            break;
+        ReminderRecord record;
+        record.id = static_cast<std::int32_t>(rows.GetIntAt(0));
+        record.enabled = rows.GetIntAt(1) != 0 ? 1 : 0;
+        record.recur = static_cast<std::uint8_t>(rows.GetIntAt(2) & 0xFF);
+        record.date = rows.GetTextAt(3);
+        record.time = rows.GetTextAt(4);
+        record.priority = static_cast<std::uint8_t>(rows.GetIntAt(5) & 0xFF);
+        record.text = DbBase::RestoreApostrophes(rows.GetTextAt(6));
+        record.soundFile = rows.GetTextAt(7);
+        record.flags = static_cast<std::int32_t>(rows.GetIntAt(8));
+        list.push_back(std::move(record));
+    }
+}
+
+constexpr int kReadAheadBusyMs = 2000;
+
+} // namespace
+
+DbReminders::~DbReminders()
+{
+    if (m_ahead.valid())
+        m_ahead.wait();
+}
+
 bool DbReminders::LoadAll(std::vector<ReminderRecord>& list)
 {
     if (!IsOpen())
         return false;
+    if (TakeReadAhead(list))
+        return true;
     try {
-        // Read by position: all reminders are read at every start.
-        SqlStatement rows = Connection().Prepare(
-            "SELECT _id, _enabled, _recur, _date, _time, _priority, _text, _soundfile, _flags "
-            "FROM Reminders");
-        for (int read = 0;; ++read) {
-            Db().CheckRead("Reminders", read);
-            if (!rows.Step())
-                break;
-            ReminderRecord record;
-            record.id = static_cast<std::int32_t>(rows.GetIntAt(0));
-            record.enabled = rows.GetIntAt(1) != 0 ? 1 : 0;
-            record.recur = static_cast<std::uint8_t>(rows.GetIntAt(2) & 0xFF);
-            record.date = rows.GetTextAt(3);
-            record.time = rows.GetTextAt(4);
-            record.priority = static_cast<std::uint8_t>(rows.GetIntAt(5) & 0xFF);
-            record.text = RestoreApostrophes(rows.GetTextAt(6));
-            record.soundFile = rows.GetTextAt(7);
-            record.flags = static_cast<std::int32_t>(rows.GetIntAt(8));
-            list.push_back(std::move(record));
-        }
+        ReadRows(Connection(), &Db(), list);
         return true;
     } catch (const std::exception& error) {
         LogFailure("DbReminders::LoadAll()", error);
         return false;
     }
+}
+
+DbReminders::FileState DbReminders::CurrentFileState()
+{
+    SqlConnection& connection = Connection();
+    return {connection.ChangeCount(), connection.DataVersion()};
+}
+
+void DbReminders::ReadAhead()
+{
+    if (!IsOpen() || Db().HasTestFaults() || m_ahead.valid())
+        return;
+    try {
+        m_aheadFrom = CurrentFileState();
+    } catch (const std::exception&) {
+        return;
+    }
+    m_ahead = std::async(
+        std::launch::async, [path = Db().Path()]() -> std::optional<std::vector<ReminderRecord>> {
+            try {
+                const auto connection = SqlConnection::OpenChecked(path, kReadAheadBusyMs);
+                std::vector<ReminderRecord> rows;
+                ReadRows(*connection, nullptr, rows);
+                return rows;
+            } catch (const std::exception&) {
+                return std::nullopt; // read again the usual way, which logs
+            }
+        });
+}
+
+bool DbReminders::TakeReadAhead(std::vector<ReminderRecord>& list)
+{
+    if (!m_ahead.valid())
+        return false;
+    std::optional<std::vector<ReminderRecord>> rows = m_ahead.get();
+    try {
+        if (!rows || CurrentFileState() != m_aheadFrom)
+            return false;
+    } catch (const std::exception&) {
+        return false;
+    }
+    list.insert(list.end(), std::make_move_iterator(rows->begin()),
+                std::make_move_iterator(rows->end()));
+    return true;
 }
 
 int DbReminders::Save(ReminderRecord& record)

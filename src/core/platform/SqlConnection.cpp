@@ -80,6 +80,22 @@ std::unique_ptr<SqlConnection> SqlConnection::OpenFile(const std::string& path, 
     return std::unique_ptr<SqlConnection>(new SqlConnection(db, path));
 }
 
+std::unique_ptr<SqlConnection> SqlConnection::OpenChecked(const std::string& path,
+                                                          int busyTimeoutMs)
+{
+    sqlite3* db = nullptr;
+    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    HandleGuard guard{db};
+    if (result != SQLITE_OK) {
+        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
+        throw SqlError(result, message + ": " + path);
+    }
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, busyTimeoutMs);
+    guard.db = nullptr;
+    return std::unique_ptr<SqlConnection>(new SqlConnection(db, path));
+}
+
 std::string SqlConnection::ConnectString(const std::string& path, int busyTimeoutMs)
 {
     return std::string(kBusyKey) + std::to_string(busyTimeoutMs) + std::string(kDatabaseKey) + path;
@@ -131,6 +147,16 @@ long long SqlConnection::LastInsertId() const
 bool SqlConnection::InTransaction() const
 {
     return sqlite3_get_autocommit(m_db) == 0;
+}
+
+long long SqlConnection::ChangeCount() const
+{
+    return sqlite3_total_changes64(m_db);
+}
+
+long long SqlConnection::DataVersion()
+{
+    return std::stoll(SingleText(m_db, "PRAGMA data_version"));
 }
 
 SqlTransaction::SqlTransaction(SqlConnection& connection)

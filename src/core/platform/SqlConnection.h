@@ -28,6 +28,9 @@ public:
     // end of the string, so it may hold any character).
     static std::unique_ptr<SqlConnection> Connect(const std::string& connectString);
     static std::string ConnectString(const std::string& path, int busyTimeoutMs);
+    // Opens a database that another connection of this process has opened and checked, for
+    // reading only: no checks, no change of its modes.
+    static std::unique_ptr<SqlConnection> OpenChecked(const std::string& path, int busyTimeoutMs);
 
     ~SqlConnection();
     SqlConnection(const SqlConnection&) = delete;
@@ -40,6 +43,10 @@ public:
     long long LastInsertId() const;
     // True while a transaction begun on this connection is open.
     bool InTransaction() const;
+    // Rows changed through this connection since it was opened.
+    long long ChangeCount() const;
+    // Changes when another connection commits a change to the file.
+    long long DataVersion();
     const std::string& Path() const { return m_path; }
 
 private:

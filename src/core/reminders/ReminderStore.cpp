@@ -69,6 +69,11 @@ bool ReminderStore::Load()
     return true;
 }
 
+void ReminderStore::ReadAhead()
+{
+    m_table->ReadAhead();
+}
+
 int ReminderStore::Add(ReminderRecord& record)
 {
     record.enabled = 1;

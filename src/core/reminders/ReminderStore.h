@@ -47,6 +47,8 @@ public:
     // could not be read: the store is then empty (the rows read are not taken for the whole
     // list, and nothing is deleted) and the caller tells the user.
     [[nodiscard]] bool Load();
+    // Starts reading the rows for the next Load on another thread (see DbReminders::ReadAhead).
+    void ReadAhead();
     // Whether the last Load succeeded.
     bool IsLoaded() const { return m_loaded; }
 

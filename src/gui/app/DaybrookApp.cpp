@@ -79,11 +79,17 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     // A database that is there but cannot be opened is told over the main window, which is
     // made without the stores' rows; the program ends after the message.
     const QString openError = OpenDatabase();
+    // The reminders' rows are read on another thread while the main window is made; the
+    // store takes them before the window is shown and before the first alarm tick.
+    if (openError.isEmpty())
+        m_objects.ReadRemindersAhead();
     StartFeatures();
     if (openError.isEmpty() && !LoadStores())
         return kFailed;
     LoadThemes();
     CreateMainWindow();
+    if (openError.isEmpty() && !LoadReminders())
+        return kFailed;
     PlaceMainWindow(commandLine);
     if (!openError.isEmpty()) {
         Fail(openError);
@@ -185,17 +191,23 @@ void DaybrookApp::StartFeatures()
         feature->Start();
 }
 
-// Special events, reminders and the todo list.
+// Special events and the todo list.
 bool DaybrookApp::LoadStores()
 {
     Step("Special events");
     m_objects.LoadSpecialEvents();
-    Step("Reminders");
-    if (!m_objects.LoadReminders())
-        return Fail(tr(kRemindersError));
     Step("Todo");
     if (!m_objects.LoadTodoList())
         return Fail(tr(kTodoError));
+    return true;
+}
+
+// The reminders, taking the rows read ahead; the views, made by now, follow the announcement.
+bool DaybrookApp::LoadReminders()
+{
+    Step("Reminders");
+    if (!m_objects.LoadReminders())
+        return Fail(tr(kRemindersError));
     return true;
 }
 

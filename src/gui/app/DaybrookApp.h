@@ -77,6 +77,7 @@ private:
     QString OpenDatabase();
     void StartFeatures();
     bool LoadStores();
+    bool LoadReminders();
     void LoadThemes();
     void CreateMainWindow();
     void PlaceMainWindow(const CommandLine& commandLine);

@@ -132,6 +132,11 @@ bool ProcessObjects::LoadReminders()
     return Context().reminders.Load();
 }
 
+void ProcessObjects::ReadRemindersAhead()
+{
+    Context().reminders.ReadAhead();
+}
+
 bool ProcessObjects::LoadTodoList()
 {
     return Context().todo.Reload();

@@ -35,6 +35,8 @@ public:
     void LoadSpecialEvents();
     // False when the reminders could not be read completely.
     [[nodiscard]] bool LoadReminders();
+    // Starts reading the reminders' rows on another thread for LoadReminders.
+    void ReadRemindersAhead();
     // False when the todo list could not be read completely.
     [[nodiscard]] bool LoadTodoList();
     // The theme named in the settings and the month's theme pack.

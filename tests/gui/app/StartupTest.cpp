@@ -102,7 +102,7 @@ TEST_F(StartupTest, MissingDatabaseIsMadeFromTheBlankCopyBeforeTheOtherObjects)
     EXPECT_TRUE(app.Frame()->isVisible());
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Daybrook"));
     // The database is made after the settings and before the desklet, the special events, the
-    // reminders, the todo list and the main window.
+    // todo list and the main window; the reminders, read ahead meanwhile, are taken last.
     const std::vector<std::string> steps = StepsLogged(app);
     const auto at = [&](const std::string& text) {
         const auto found = std::find(steps.begin(), steps.end(), text);
@@ -113,9 +113,9 @@ TEST_F(StartupTest, MissingDatabaseIsMadeFromTheBlankCopyBeforeTheOtherObjects)
     EXPECT_LT(at("DaybrookApp::Start(): Settings"), newDatabase);
     EXPECT_LT(newDatabase, at("DaybrookApp::Start(): Desklet"));
     EXPECT_LT(at("DaybrookApp::Start(): Desklet"), at("DaybrookApp::Start(): Special events"));
-    EXPECT_LT(at("DaybrookApp::Start(): Special events"), at("DaybrookApp::Start(): Reminders"));
-    EXPECT_LT(at("DaybrookApp::Start(): Reminders"), at("DaybrookApp::Start(): Todo"));
+    EXPECT_LT(at("DaybrookApp::Start(): Special events"), at("DaybrookApp::Start(): Todo"));
     EXPECT_LT(at("DaybrookApp::Start(): Todo"), at("DaybrookApp::Start(): Main window"));
+    EXPECT_LT(at("DaybrookApp::Start(): Main window"), at("DaybrookApp::Start(): Reminders"));
     EXPECT_TRUE(m_prompter.asked.empty());
 }
 
