@@ -56,15 +56,9 @@ std::unique_ptr<SqlConnection> SqlConnection::OpenFile(const std::string& path, 
     if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size == 0)
         throw SqlError(SQLITE_NOTADB, "file is empty: not a database: " + path);
 
-    sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    HandleGuard guard{db};
-    if (result != SQLITE_OK) {
-        const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);
-        throw SqlError(result, message + ": " + path);
-    }
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_busy_timeout(db, busyTimeoutMs);
+    std::unique_ptr<SqlConnection> connection =
+        OpenHandle(path, SQLITE_OPEN_READWRITE, busyTimeoutMs);
+    sqlite3* db = connection->m_db;
 
     // The first read finds a file that is not a database or a lock held by another process.
     SingleText(db, "SELECT count(*) FROM sqlite_schema");
@@ -75,16 +69,20 @@ std::unique_ptr<SqlConnection> SqlConnection::OpenFile(const std::string& path, 
     const std::string check = SingleText(db, "PRAGMA quick_check(1)");
     if (check != "ok")
         throw SqlError(SQLITE_CORRUPT, "database disk image is malformed: " + check);
-
-    guard.db = nullptr;
-    return std::unique_ptr<SqlConnection>(new SqlConnection(db, path));
+    return connection;
 }
 
 std::unique_ptr<SqlConnection> SqlConnection::OpenChecked(const std::string& path,
                                                           int busyTimeoutMs)
 {
+    return OpenHandle(path, SQLITE_OPEN_READONLY, busyTimeoutMs);
+}
+
+std::unique_ptr<SqlConnection> SqlConnection::OpenHandle(const std::string& path, int flags,
+                                                         int busyTimeoutMs)
+{
     sqlite3* db = nullptr;
-    const int result = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    const int result = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     HandleGuard guard{db};
     if (result != SQLITE_OK) {
         const std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(result);

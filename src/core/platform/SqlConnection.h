@@ -51,6 +51,10 @@ public:
 
 private:
     SqlConnection(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}
+    // The handle with extended result codes and the busy wait; throws SqlError when the
+    // engine cannot open it.
+    static std::unique_ptr<SqlConnection> OpenHandle(const std::string& path, int flags,
+                                                     int busyTimeoutMs);
 
     sqlite3* m_db;
     std::string m_path;

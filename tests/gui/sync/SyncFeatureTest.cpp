@@ -52,6 +52,17 @@ protected:
         return entries.size();
     }
 
+    // The account of the test's server, as `--sync-setup` leaves it before the program starts.
+    void StoreAccount()
+    {
+        StoreSettings([this](SettingsStore& settings) {
+            std::string output;
+            ASSERT_EQ(
+                RunSyncSetup(settings, {m_server.Address("/"), "alice", "any", false}, output), 0)
+                << output;
+        });
+    }
+
     QString StatusText(MainWindow& frame)
     {
         for (QLabel* label : frame.statusBar()->findChildren<QLabel*>()) {
@@ -67,11 +78,7 @@ protected:
 
 TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWindow)
 {
-    StoreSettings([this](SettingsStore& settings) {
-        std::string output;
-        ASSERT_EQ(RunSyncSetup(settings, {m_server.Address("/"), "alice", "any", false}, output), 0)
-            << output;
-    });
+    StoreAccount();
     m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
@@ -118,11 +125,7 @@ TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWin
 
 TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
 {
-    StoreSettings([this](SettingsStore& settings) {
-        std::string output;
-        ASSERT_EQ(RunSyncSetup(settings, {m_server.Address("/"), "alice", "any", false}, output), 0)
-            << output;
-    });
+    StoreAccount();
     m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
@@ -174,11 +177,7 @@ TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
 
 TEST_F(SyncFeatureTest, StopSynchronizingForgetsTheAccountAndKeepsTheItems)
 {
-    StoreSettings([this](SettingsStore& settings) {
-        std::string output;
-        ASSERT_EQ(RunSyncSetup(settings, {m_server.Address("/"), "alice", "any", false}, output), 0)
-            << output;
-    });
+    StoreAccount();
     AppContext& context = Objects();
     TodoItem item;
     item.desc = "Stays here";
