@@ -53,26 +53,6 @@ protected:
         return unnamed;
     }
 
-    // Walks every page of a sheet of tabs or a stack as well as what shows first.
-    static QStringList UnnamedOnEveryPage(QWidget* root)
-    {
-        QStringList unnamed = Unnamed(root);
-        for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                unnamed += Unnamed(root);
-            }
-        }
-        for (QStackedWidget* stack : root->findChildren<QStackedWidget*>()) {
-            for (int page = 0; page < stack->count(); ++page) {
-                stack->setCurrentIndex(page);
-                unnamed += Unnamed(root);
-            }
-        }
-        unnamed.removeDuplicates();
-        return unnamed;
-    }
-
     // Enter presses the default button: the dialog picks one when it shows.
     static bool HasDefaultButton(QDialog& dialog)
     {
@@ -92,7 +72,7 @@ protected:
         m_prompter.dialogScript = [this, name](QDialog& dialog) {
             m_table[name + QStringLiteral(" (") +
                     QString::fromLatin1(dialog.metaObject()->className()) + QLatin1Char(')')] =
-                UnnamedOnEveryPage(&dialog);
+                test::OnEveryPage(&dialog, Unnamed);
             if (!HasDefaultButton(dialog))
                 m_noDefault << name;
             return static_cast<int>(QDialog::Rejected);

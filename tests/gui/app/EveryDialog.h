@@ -8,12 +8,36 @@
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/ReminderEditorDialog.h"
 
+#include <QStackedWidget>
 #include <QString>
+#include <QStringList>
+#include <QTabWidget>
 #include <functional>
 #include <utility>
 #include <vector>
 
 namespace daybrook::test {
+
+// What look finds on every page of each sheet of tabs or stack under root, as well as on what
+// shows first; each finding once.
+inline QStringList OnEveryPage(QWidget* root, const std::function<QStringList(QWidget*)>& look)
+{
+    QStringList found = look(root);
+    for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
+        for (int page = 0; page < tabs->count(); ++page) {
+            tabs->setCurrentIndex(page);
+            found += look(root);
+        }
+    }
+    for (QStackedWidget* stack : root->findChildren<QStackedWidget*>()) {
+        for (int page = 0; page < stack->count(); ++page) {
+            stack->setCurrentIndex(page);
+            found += look(root);
+        }
+    }
+    found.removeDuplicates();
+    return found;
+}
 
 // Opens every dialog of the program in turn for the tests that look at each of them (names,
 // keyboard, translation): visit gets the dialog's name and a function that opens it and returns

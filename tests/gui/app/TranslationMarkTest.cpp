@@ -98,25 +98,6 @@ protected:
         return data.contains(name);
     }
 
-    static QStringList UnmarkedOnEveryPage(QWidget* root)
-    {
-        QStringList found = Unmarked(root);
-        for (QTabWidget* tabs : root->findChildren<QTabWidget*>()) {
-            for (int page = 0; page < tabs->count(); ++page) {
-                tabs->setCurrentIndex(page);
-                found += Unmarked(root);
-            }
-        }
-        for (QStackedWidget* stack : root->findChildren<QStackedWidget*>()) {
-            for (int page = 0; page < stack->count(); ++page) {
-                stack->setCurrentIndex(page);
-                found += Unmarked(root);
-            }
-        }
-        found.removeDuplicates();
-        return found;
-    }
-
     static QStringList UnmarkedMenu(QMenu* menu)
     {
         QStringList found;
@@ -136,7 +117,7 @@ protected:
         m_prompter.dialogScript = [this, name](QDialog& dialog) {
             dialog.show();
             QApplication::processEvents();
-            m_table[name] += UnmarkedOnEveryPage(&dialog);
+            m_table[name] += test::OnEveryPage(&dialog, Unmarked);
             dialog.hide();
             return static_cast<int>(QDialog::Rejected);
         };
