@@ -30,7 +30,8 @@ private:
     void StopSynchronizing();
     void ShowAccount();
 
-    const OptionsContext& m_context;
+    // A copy: the sheet is made from a context that lives only while the sheet is made.
+    const OptionsContext m_context;
     QLineEdit* m_address;
     QLineEdit* m_user;
     QLineEdit* m_password;
