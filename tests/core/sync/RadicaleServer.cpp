@@ -6,7 +6,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <netinet/in.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -110,9 +110,18 @@ bool RadicaleServer::Start()
         return true;
     const std::string config = m_folder.File("config");
     const char* arguments[] = {kProgram, "-C", config.c_str(), nullptr};
-    pid_t pid = -1;
-    if (::posix_spawn(&pid, kProgram, nullptr, nullptr, const_cast<char**>(arguments), environ) !=
-        0) {
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // A test program that aborts or is killed at its time limit takes its server along, so
+        // that no server is left holding the test's output open.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(127);
+        ::execve(kProgram, const_cast<char**>(arguments), environ);
+        ::_exit(127);
+    }
+    if (pid < 0) {
         m_why = "radicale could not be started";
         return false;
     }
