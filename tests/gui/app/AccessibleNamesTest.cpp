@@ -94,15 +94,7 @@ TEST_F(AccessibleNamesTest, EveryFocusableControlOfEveryWindowHasAName)
     MainWindow& frame = *app.Frame();
     AppContext& context = app.Objects().Context();
 
-    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
-             {QStringLiteral("main window, calendar"), cmd::kNavCalendar},
-             {QStringLiteral("main window, weather"), cmd::kNavWeather},
-             {QStringLiteral("main window, reminders"), cmd::kNavReminders},
-             {QStringLiteral("main window, todo list"), cmd::kNavTodo}}) {
-        frame.RunCommand(command);
-        QApplication::processEvents();
-        m_table[name] = Unnamed(&frame);
-    }
+    test::ForEveryView(frame, [&](const QString& name) { m_table[name] = Unnamed(&frame); });
     test::ForEveryDialog(frame, context, [&](const QString& name, std::function<void()> open) {
         Walk(frame, name, std::move(open));
     });

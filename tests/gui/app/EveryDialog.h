@@ -8,6 +8,7 @@
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/ReminderEditorDialog.h"
 
+#include <QApplication>
 #include <QStackedWidget>
 #include <QString>
 #include <QStringList>
@@ -37,6 +38,20 @@ inline QStringList OnEveryPage(QWidget* root, const std::function<QStringList(QW
     }
     found.removeDuplicates();
     return found;
+}
+
+// Shows each view of the main window in turn; visit gets the view's name once it is shown.
+inline void ForEveryView(MainWindow& frame, const std::function<void(const QString&)>& visit)
+{
+    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
+             {QStringLiteral("main window, calendar"), cmd::kNavCalendar},
+             {QStringLiteral("main window, weather"), cmd::kNavWeather},
+             {QStringLiteral("main window, reminders"), cmd::kNavReminders},
+             {QStringLiteral("main window, todo list"), cmd::kNavTodo}}) {
+        frame.RunCommand(command);
+        QApplication::processEvents();
+        visit(name);
+    }
 }
 
 // Opens every dialog of the program in turn for the tests that look at each of them (names,

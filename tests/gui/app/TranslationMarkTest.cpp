@@ -144,15 +144,7 @@ TEST_F(TranslationMarkTest, EveryTextOnEveryWindowGoesThroughTranslation)
         if (action->menu())
             m_table[QStringLiteral("menu bar")] += UnmarkedMenu(action->menu());
     }
-    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
-             {QStringLiteral("main window, calendar"), cmd::kNavCalendar},
-             {QStringLiteral("main window, weather"), cmd::kNavWeather},
-             {QStringLiteral("main window, reminders"), cmd::kNavReminders},
-             {QStringLiteral("main window, todo list"), cmd::kNavTodo}}) {
-        frame.RunCommand(command);
-        QApplication::processEvents();
-        m_table[name] = Unmarked(&frame);
-    }
+    test::ForEveryView(frame, [&](const QString& name) { m_table[name] = Unmarked(&frame); });
     test::ForEveryDialog(frame, context, [&](const QString& name, std::function<void()> open) {
         Walk(name, std::move(open));
     });
