@@ -13,7 +13,8 @@
 
 namespace daybrook {
 
-int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& output)
+int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& output,
+                   bool allowMassDelete)
 {
     const SyncAccount account = SyncAccount::Load(settings);
     if (!account.IsSetUp()) {
@@ -40,16 +41,14 @@ int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& 
     const CalDavClient client(session, account.collection);
     SyncEngine engine(database, client, {EventsFilePath(), ProgramFolder() + "/events.dat"},
                       DefaultReminderSound(settings));
+    engine.permissions = {.fillOtherCalendar = true, .massDelete = allowMassDelete};
     const SyncReport report = engine.Run();
     output = report.Summary() + "\n";
     for (const std::string& problem : report.problems)
         output += problem + "\n";
-    if (!report.failure.Ok()) {
-        output += DavUserText(report.failure) + "\n";
-        if (!report.failure.message.empty() &&
-            report.failure.message != DavUserText(report.failure))
-            output += report.failure.message + "\n";
-    }
+    const std::string failure = report.FailureText();
+    if (!failure.empty())
+        output += failure + "\n";
     return report.ok ? 0 : 1;
 }
 

@@ -9,6 +9,7 @@
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/StoreSignals.h"
+#include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "platform/SecretService.h"
@@ -37,6 +38,7 @@ struct RunInput {
     std::string database;
     SyncEngine::Paths paths;
     std::string defaultSound;
+    SyncEngine::Permissions permissions;
 };
 
 SyncReport RunOnce(const RunInput& input, std::stop_token stop)
@@ -62,6 +64,7 @@ SyncReport RunOnce(const RunInput& input, std::stop_token stop)
     const DavSession session(input.account.user, password, stop);
     const CalDavClient client(session, input.account.collection);
     SyncEngine engine(database, client, input.paths, input.defaultSound);
+    engine.permissions = input.permissions;
     return engine.Run();
 }
 
@@ -185,7 +188,9 @@ void SyncFeature::SyncNow()
                    DataFolder(),
                    m_context.database.Path(),
                    {EventsFilePath(), ProgramFolder() + "/events.dat"},
-                   DefaultReminderSound(m_context.settings)};
+                   DefaultReminderSound(m_context.settings),
+                   m_permissions};
+    m_permissions = {};
     m_unsent = false;
     m_again = false;
     if (m_status)
@@ -209,36 +214,67 @@ void SyncFeature::SyncNow()
     });
 }
 
+bool SyncFeature::AskToGoOn(const SyncReport& report)
+{
+    QString text;
+    if (report.question == SyncQuestion::OtherCalendar) {
+        text = tr("The calendar on the server is not the one synchronized before: it was made "
+                  "again, emptied, or is another server's.\n\nSend the items of this computer to "
+                  "it? Nothing here is deleted.");
+    } else {
+        if (report.deleteHere > 0)
+            text = tr("This synchronization would delete %1 of the %2 items on this computer.")
+                       .arg(report.deleteHere)
+                       .arg(report.itemsHere);
+        if (report.deleteThere > 0)
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
+                    tr("This synchronization would delete %1 of the %2 items on the server.")
+                        .arg(report.deleteThere)
+                        .arg(report.itemsThere);
+        text += QStringLiteral("\n\n") +
+                tr("Delete them? If not, nothing is deleted, and the next synchronization asks "
+                   "again.");
+    }
+    const bool yes = Prompts().Ask(m_frame, text, tr("Synchronization"), Prompter::Buttons::YesNo,
+                                   Prompter::Icon::Warning) == Prompter::Answer::Yes;
+    if (!yes)
+        return false;
+    if (report.question == SyncQuestion::OtherCalendar)
+        m_permissions.fillOtherCalendar = true;
+    else
+        m_permissions.massDelete = true;
+    return true;
+}
+
 void SyncFeature::OnFinished(const SyncReport& report)
 {
     m_worker.reset(); // the thread has ended its work: the join is immediate
+    if (report.question != SyncQuestion::None && m_frame && AskToGoOn(report)) {
+        SyncNow();
+        return;
+    }
     const QString when = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"));
     QString text;
     if (report.ok) {
         text = tr("Synchronized at %1: %2").arg(when, QString::fromStdString(report.Summary()));
     } else {
         m_unsent = true;
-        text = tr("Synchronization at %1 failed: %2")
-                   .arg(when,
-                        QString::fromStdString(report.failure.Ok() ? (report.problems.empty()
-                                                                          ? std::string()
-                                                                          : report.problems.front())
-                                                                   : DavUserText(report.failure)));
+        const QString why = report.question == SyncQuestion::MassDelete
+                                ? tr("it stopped before deleting; nothing was deleted.")
+                                : QString::fromStdString(report.Headline());
+        text = tr("Synchronization at %1 failed: %2").arg(when, why);
     }
     if (report.conflicts > 0)
         text += tr(" (both versions of a changed item were kept)");
     m_lastResult = text;
     (void)m_context.settings.SetString("Sync", "LastResult", text.toStdString());
     if (m_status) {
+        // The tooltip holds everything: the failure with its technical line, and each problem.
+        std::string lines = report.question == SyncQuestion::None ? report.FailureText() : "";
+        for (const std::string& problem : report.problems)
+            lines += (lines.empty() ? "" : "\n") + problem;
         m_status->setText(text);
-        m_status->setToolTip(text + QStringLiteral("\n") +
-                             QString::fromStdString([&report] {
-                                 std::string lines;
-                                 for (const std::string& problem : report.problems)
-                                     lines += problem + "\n";
-                                 return lines;
-                             }())
-                                 .trimmed());
+        m_status->setToolTip(text + QStringLiteral("\n") + QString::fromStdString(lines));
         m_status->setVisible(true);
     }
     if (report.received + report.deleted + report.conflicts > 0)

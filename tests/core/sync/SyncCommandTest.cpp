@@ -260,6 +260,63 @@ TEST_F(SyncCommandTest, ARunKilledAtAnyMomentLosesAndDoublesNothing)
         EXPECT_TRUE(Contents(Export(*machine)) == imported) << machine->Path();
 }
 
+// The calendar deleted on the server: the run says so and changes nothing; set up again, the
+// new calendar is filled from here. Then most of it deleted on the server: the run refuses
+// until told to go ahead.
+TEST_F(SyncCommandTest, ACalendarMadeAgainIsFilledAndAMassDeletionWaitsForTheFlag)
+{
+    constexpr int kTodos = 15;
+    std::string file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+    for (int i = 0; i < kTodos; ++i)
+        file += "BEGIN:VTODO\r\nUID:todo-" + std::to_string(i) + "\r\nSUMMARY:Task " +
+                std::to_string(i) + "\r\nEND:VTODO\r\n";
+    file += "END:VCALENDAR\r\n";
+    const std::string address = m_server.Address("/");
+    ASSERT_EQ(Run(m_a, "--sync-setup " + address + " --user alice", "pw\n").status, 0);
+    m_a.Write("in.ics", file);
+    ASSERT_EQ(Run(m_a, "--import-ics '" + m_a.File("in.ics") + "'").status, 0);
+    ASSERT_EQ(Run(m_a, "--sync").status, 0);
+
+    const DavSession session("alice", "pw");
+    const std::string collection = m_server.Address("/alice/daybrook/");
+    HttpAnswer deleted;
+    ASSERT_TRUE(session.Send("DELETE", collection, {}, {}, deleted).Ok());
+    Answer sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 1);
+    EXPECT_NE(sync.output.find("The calendar on the server is gone (404). Set it up again with "
+                               "--sync-setup; nothing here was changed.\nPROPFIND "),
+              std::string::npos)
+        << sync.output;
+
+    ASSERT_EQ(Run(m_a, "--sync-setup " + address + " --user alice", "pw\n").status, 0);
+    sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 0) << sync.output;
+    EXPECT_EQ(sync.output, "Sent: 15, received: 0, deleted: 0, conflicts: 0\n"
+                           "The calendar on the server is not the one synchronized before: the "
+                           "15 items here are sent to it as new, and nothing here is deleted.\n");
+    EXPECT_EQ(ServerHrefs().size(), std::size_t{kTodos});
+
+    // 14 of the 15 deleted on the server (93 %).
+    const CalDavClient client(session, collection);
+    int removed = 0;
+    for (const std::string& href : ServerHrefs()) {
+        if (removed < kTodos - 1 && client.Delete(href, {}).Ok())
+            ++removed;
+    }
+    ASSERT_EQ(removed, kTodos - 1);
+    sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 1);
+    EXPECT_EQ(sync.output, "Sent: 0, received: 0, deleted: 0, conflicts: 0\n"
+                           "This synchronization would delete 14 of the 15 items on this "
+                           "computer; it stopped before deleting anything. If that is what you "
+                           "want, run daybrook --sync --allow-mass-delete.\n");
+    EXPECT_EQ(Contents(Export(m_a)).count("BEGIN:VTODO"), std::size_t{kTodos});
+    sync = Run(m_a, "--sync --allow-mass-delete");
+    EXPECT_EQ(sync.status, 0) << sync.output;
+    EXPECT_EQ(sync.output, "Sent: 0, received: 0, deleted: 14, conflicts: 0\n");
+    EXPECT_EQ(Contents(Export(m_a)).count("BEGIN:VTODO"), 1U);
+}
+
 TEST_F(SyncCommandTest, WithoutAnAccountItSaysHowToSetOneUp)
 {
     const Answer sync = Run(m_a, "--sync");
