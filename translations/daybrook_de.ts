@@ -929,6 +929,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
             <numerusform>Der Kalender auf dem Server ist nicht der zuvor synchronisierte: die %n Einträge hier werden als neu an ihn gesendet, und hier wird nichts gelöscht.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Synchronizing: %1 of %2</source>
+        <translation>Synchronisiere: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>SyncSetup</name>
@@ -2257,6 +2261,10 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>it stopped before deleting; nothing was deleted.</source>
         <translation>sie wurde vor dem Löschen angehalten; nichts wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Synchronizing: %1 of %2</source>
+        <translation>Synchronisiere: %1 von %2</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,9 @@
 #include "sync/SyncEngine.h"
 #include "sync/SyncPassword.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace daybrook {
 
 int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& output,
@@ -42,7 +45,21 @@ int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& 
     SyncEngine engine(database, client, {EventsFilePath(), ProgramFolder() + "/events.dat"},
                       DefaultReminderSound(settings));
     engine.permissions = {.fillOtherCalendar = true, .massDelete = allowMassDelete};
+    // Progress on a terminal only: a pipe or a file receives the report alone.
+    const bool terminal = ::isatty(STDOUT_FILENO) == 1;
+    bool shown = false;
+    if (terminal) {
+        engine.progress = [&shown](int done, int total) {
+            std::fputs(("\r" + SyncEngine::ProgressText(done, total)).c_str(), stdout);
+            std::fflush(stdout);
+            shown = true;
+        };
+    }
     const SyncReport report = engine.Run();
+    if (shown) {
+        std::fputs("\r\033[K", stdout); // the progress line makes way for the report
+        std::fflush(stdout);
+    }
     output = report.Summary() + "\n";
     for (const std::string& problem : report.problems)
         output += problem + "\n";

@@ -15,9 +15,13 @@
 #include "sync/DbSyncState.h"
 #include "sync/RemoteChanges.h"
 
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -192,6 +196,37 @@ struct SyncEngine::Impl {
     std::set<std::string> pending; // UIDs of local changes not yet on the server
     bool otherCalendar = false;    // the state was given up for the calendar found
     bool wrote = false;            // a PUT or DELETE of this run changed the server
+    // Received items are stored a batch at a time, in one transaction each (one per item costs
+    // most of a big first run). The events file is no part of it: a batch is committed before
+    // an event is stored and begun again after, so the file and the state never part.
+    std::unique_ptr<Database::Transaction> batch;
+    int done = 0;  // items received, deleted or sent so far
+    int total = 0; // all there are to do, once the server's changes are known
+
+    void BeginBatch()
+    {
+        batch = std::make_unique<Database::Transaction>(db);
+        if (!batch->Ok())
+            LocalFailure("a received item could not be stored");
+    }
+
+    void CommitBatch()
+    {
+        if (!batch)
+            return;
+        const std::unique_ptr<Database::Transaction> ending = std::move(batch);
+        if (!ending->Commit())
+            LocalFailure("a received item could not be stored");
+    }
+
+    void Step(int items)
+    {
+        if (items == 0)
+            return;
+        done += items;
+        if (engine.progress)
+            engine.progress(std::min(done, total), total);
+    }
 
     // A failure of the connection, the account or the calendar itself: the run cannot go on.
     static bool StopsTheRun(const DavOutcome& outcome)
@@ -409,6 +444,9 @@ struct SyncEngine::Impl {
     {
         Injected("apply");
         const LocalItem* old = ItemOf(uid);
+        const bool pause = item.kind == "event" && batch;
+        if (pause)
+            CommitBatch();
         Database::Transaction transaction(db);
         bool stored = transaction.Ok();
         if (item.kind == "reminder") {
@@ -439,6 +477,8 @@ struct SyncEngine::Impl {
         Settle(uid, item, href, etag);
         if (sendLater)
             pending.insert(uid);
+        if (pause)
+            BeginBatch();
         if (sendLater) {
             rows[uid].hash.clear();
             handled.erase(uid);
@@ -890,6 +930,9 @@ struct SyncEngine::Impl {
     // A new local item with no server object yet (it is sent with the other new ones).
     void StoreNew(const std::string& uid, LocalItem item)
     {
+        const bool pause = item.kind == "event" && batch;
+        if (pause)
+            CommitBatch();
         Database::Transaction transaction(db);
         bool stored = transaction.Ok();
         if (item.kind == "reminder") {
@@ -914,6 +957,8 @@ struct SyncEngine::Impl {
         primaryUid[item.Id()] = uid;
         local[item.Id()] = item;
         pending.insert(uid);
+        if (pause)
+            BeginBatch();
     }
 
     static std::string FormatDay(const CalDate& day)
@@ -1088,19 +1133,26 @@ struct SyncEngine::Impl {
         report.deleteHere = report.deleteThere = report.itemsHere = report.itemsThere = 0;
     }
 
-    // What the server changed.
+    // What the server changed, read and stored a batch at a time.
     void TakeChanged(const RemoteChangeList& changes)
     {
-        std::vector<std::string> hrefs;
-        for (const DavEntry& entry : changes.changed)
-            hrefs.push_back(entry.href);
-        std::vector<DavObject> objects;
-        std::vector<std::string> missing;
-        if (!hrefs.empty() &&
-            Failed(client.Fetch(hrefs, objects, missing), "the changed objects could not be read"))
-            remoteApplied = false;
-        for (const DavObject& object : objects)
-            Take(object);
+        total = static_cast<int>(changes.changed.size() + changes.removed.size() + pending.size());
+        const std::size_t size = CalDavClient::kFetchBatch;
+        for (std::size_t first = 0; first < changes.changed.size(); first += size) {
+            std::vector<std::string> hrefs;
+            for (std::size_t i = first; i < std::min(changes.changed.size(), first + size); ++i)
+                hrefs.push_back(changes.changed[i].href);
+            std::vector<DavObject> objects;
+            std::vector<std::string> missing;
+            if (Failed(client.Fetch(hrefs, objects, missing),
+                       "the changed objects could not be read"))
+                remoteApplied = false;
+            BeginBatch();
+            for (const DavObject& object : objects)
+                Take(object);
+            CommitBatch();
+            Step(static_cast<int>(hrefs.size()));
+        }
     }
 
     // What the server deleted: gone here too, unless it was changed here meanwhile or the
@@ -1130,6 +1182,7 @@ struct SyncEngine::Impl {
             RemoveLocal(uid);
             ++report.deleted;
         }
+        Step(static_cast<int>(changes.removed.size()));
     }
 
     // What changed here: new items, changed items.
@@ -1152,6 +1205,7 @@ struct SyncEngine::Impl {
                 Send(uid, item, client.HrefFor(uid), {});
             else
                 SendChange(uid, item, row->second);
+            Step(1);
         }
     }
 
@@ -1185,9 +1239,25 @@ struct SyncEngine::Impl {
             pending.erase(row.uid);
             wrote = true;
             ++report.deleted;
+            Step(1);
         }
     }
 };
+
+std::string SyncEngine::ProgressText(int done, int total)
+{
+    // Grouped by threes with the locale's separator; the C locale has none, and "," is used.
+    const char* separator = std::localeconv()->thousands_sep;
+    const std::string sep = separator && *separator ? separator : ",";
+    const auto grouped = [&sep](int n) {
+        std::string digits = std::to_string(n);
+        for (int at = static_cast<int>(digits.size()) - 3; at > (n < 0 ? 1 : 0); at -= 3)
+            digits.insert(static_cast<std::size_t>(at), sep);
+        return digits;
+    };
+    return Filled(Translate("SyncReport", "Synchronizing: %1 of %2"),
+                  {grouped(done), grouped(total)});
+}
 
 SyncEngine::SyncEngine(Database& database, const CalDavClient& client, Paths paths,
                        std::string defaultSound)
@@ -1202,6 +1272,7 @@ SyncReport SyncEngine::Run()
     try {
         impl.Run();
     } catch (const DavOutcome& outcome) {
+        impl.batch.reset(); // what it held is received again by the next run
         impl.report.ok = false;
         impl.report.failure = outcome;
         Log(kLogPlace, "the synchronisation stopped: " + outcome.message);

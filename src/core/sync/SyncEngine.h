@@ -102,6 +102,12 @@ public:
 
     Permissions permissions;
 
+    // Called (on the run's thread) as the run goes on: the items received, deleted and sent so
+    // far, of all it has to do.
+    std::function<void(int done, int total)> progress;
+    // "Synchronizing: 1,200 of 8,650", the numbers grouped as the locale groups them.
+    static std::string ProgressText(int done, int total);
+
     // Tests: called before each transfer with its kind ("put", "delete", "apply", "remove",
     // "token", and "sent" between a PUT's answer and the state written for it); answering true
     // stops the run there as if the server had gone away.

@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QStatusBar>
 #include <chrono>
@@ -41,7 +42,8 @@ struct RunInput {
     SyncEngine::Permissions permissions;
 };
 
-SyncReport RunOnce(const RunInput& input, std::stop_token stop)
+SyncReport RunOnce(const RunInput& input, std::stop_token stop,
+                   std::function<void(int, int)> progress)
 {
     SyncReport report;
     std::string password;
@@ -65,6 +67,7 @@ SyncReport RunOnce(const RunInput& input, std::stop_token stop)
     const CalDavClient client(session, input.account.collection);
     SyncEngine engine(database, client, input.paths, input.defaultSound);
     engine.permissions = input.permissions;
+    engine.progress = std::move(progress);
     return engine.Run();
 }
 
@@ -200,7 +203,22 @@ void SyncFeature::SyncNow()
     m_worker = std::make_unique<Worker>();
     m_worker->done = done;
     m_worker->thread = std::jthread([self, done, input](std::stop_token stop) {
-        const SyncReport report = RunOnce(input, stop);
+        // The status bar shows the progress of a long run, a few times a second at most.
+        std::chrono::steady_clock::time_point shown;
+        const auto progress = [self, &shown](int count, int total) {
+            const auto now = std::chrono::steady_clock::now();
+            if (count < total && now - shown < std::chrono::milliseconds(200))
+                return;
+            shown = now;
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, count, total] {
+                    if (self)
+                        self->OnProgress(count, total);
+                },
+                Qt::QueuedConnection);
+        };
+        const SyncReport report = RunOnce(input, stop, progress);
         done->store(true);
         if (stop.stop_requested())
             return;
@@ -212,6 +230,13 @@ void SyncFeature::SyncNow()
             },
             Qt::QueuedConnection);
     });
+}
+
+void SyncFeature::OnProgress(int done, int total)
+{
+    if (m_status && m_worker)
+        m_status->setText(
+            tr("Synchronizing: %1 of %2").arg(QLocale().toString(done), QLocale().toString(total)));
 }
 
 bool SyncFeature::AskToGoOn(const SyncReport& report)

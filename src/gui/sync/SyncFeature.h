@@ -55,6 +55,8 @@ signals:
 
 private:
     void OnFinished(const SyncReport& report);
+    // "Synchronizing: 1,200 of 8,650" while a run goes on.
+    void OnProgress(int done, int total);
     // Asks whether a run that stopped to ask (SyncReport::question) may go on; true (and the
     // permission kept for the next run) when the user agrees.
     bool AskToGoOn(const SyncReport& report);

@@ -3,6 +3,7 @@
 #include "sync/DavSession.h"
 
 #include <set>
+#include <thread>
 
 namespace daybrook::test {
 
@@ -132,6 +133,8 @@ std::string FakeCalDavServer::Token() const
 
 StubAnswer FakeCalDavServer::Answer(const StubRequest& request)
 {
+    if (const int delay = GetFaults().delayMs; delay > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
     std::lock_guard lock(m_mutex);
     if (!m_faults.authorization.empty() &&
         request.Header("Authorization") != m_faults.authorization)

@@ -2,6 +2,7 @@
 
 #include "core/sync/DavStub.h"
 
+#include <chrono>
 #include <map>
 #include <mutex>
 #include <string>
@@ -30,6 +31,7 @@ public:
         bool rewriteOnStore = false; // the stored text gets a property of the server's own
         bool syncCollection = true;  // offers the sync-collection report
         int resetAtPut = -1; // the PUT of this number (from 0) is stored, its answer cut off
+        int delayMs = 0;     // every answer waits this long
         std::string authorization = {}; // when set, a request without this Authorization gets 401
     };
 

@@ -14,10 +14,12 @@
 #include <cstdio>
 #include <deque>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -315,6 +317,46 @@ TEST_F(SyncCommandTest, ACalendarMadeAgainIsFilledAndAMassDeletionWaitsForTheFla
     EXPECT_EQ(sync.status, 0) << sync.output;
     EXPECT_EQ(sync.output, "Sent: 0, received: 0, deleted: 14, conflicts: 0\n");
     EXPECT_EQ(Contents(Export(m_a)).count("BEGIN:VTODO"), 1U);
+}
+
+// On a terminal "--sync" shows how far it got, and the report takes the progress line's place;
+// through a pipe (the tests above) only the report is written.
+TEST_F(SyncCommandTest, OnATerminalTheRunShowsItsProgress)
+{
+    ASSERT_EQ(Run(m_a, "--sync-setup " + m_server.Address("/") + " --user alice", "pw\n").status,
+              0);
+    m_a.Write("in.ics", kFile);
+    ASSERT_EQ(Run(m_a, "--import-ics '" + m_a.File("in.ics") + "'").status, 0);
+
+    int terminal = -1;
+    int child = -1;
+    ASSERT_EQ(::openpty(&terminal, &child, nullptr, nullptr, nullptr), 0);
+    const std::string command =
+        "XDG_DATA_HOME='" + m_a.Path() + "' exec '" + DAYBROOK_EXECUTABLE + "' --sync";
+    const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, child, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, child, STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, terminal);
+    pid_t pid = -1;
+    const int spawned =
+        ::posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(child);
+    ASSERT_EQ(spawned, 0);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    ::close(terminal);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("\rSynchronizing: 1 of 3\rSynchronizing: 2 of 3\rSynchronizing: 3 of 3"
+                          "\r\033[KSent: 3, received: 0, deleted: 0, conflicts: 0"),
+              std::string::npos)
+        << output;
 }
 
 TEST_F(SyncCommandTest, WithoutAnAccountItSaysHowToSetOneUp)

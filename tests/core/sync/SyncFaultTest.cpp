@@ -380,11 +380,41 @@ TEST_F(SyncFaultTest, ConnectionAndAccountFailuresStopTheRunAndTheNextOneComplet
     EXPECT_EQ(report.Headline(), "The server could not be reached; changes will be sent later.");
     EXPECT_EQ(report.sent, 1);
 
+    // Answers slower than the time limit.
+    SetHttpLimits({500, 1000, 4 * 1024 * 1024});
+    m_server.SetFaults({.delayMs = 1500});
+    const auto slow = std::chrono::steady_clock::now();
+    report = Sync(m_a);
+    EXPECT_LT(std::chrono::steady_clock::now() - slow, std::chrono::seconds(3));
+    EXPECT_FALSE(report.ok);
+    EXPECT_EQ(report.Headline(), "The server could not be reached; changes will be sent later.");
+    SetHttpLimits({2000, 5000, 4 * 1024 * 1024});
+
     m_server.SetFaults({});
     EXPECT_EQ(SyncOk(m_a).conflicts, 0);
     EXPECT_EQ(m_server.Objects().size(), 8U);
     EXPECT_EQ(m_a.Reminders().size(), 8U);
     ExpectAllEqual();
+}
+
+// A long run tells how far it got: received items a batch at a time, then each item sent.
+TEST_F(SyncFaultTest, ALongRunReportsItsProgress)
+{
+    for (int i = 0; i < 250; ++i)
+        m_server.PutObject(
+            "r" + std::to_string(i) + ".ics",
+            ReminderObject("r" + std::to_string(i), "Reminder " + std::to_string(i)));
+    AddReminders(m_a, "Mine", 3);
+    std::vector<std::pair<int, int>> steps;
+    const DavSession session("alice", "any");
+    const CalDavClient client(session, m_server.Collection());
+    SyncEngine engine(m_a.Db(), client, {m_sandbox.Program().File("a-events.dat"), ""});
+    engine.progress = [&steps](int done, int total) { steps.emplace_back(done, total); };
+    const SyncReport report = engine.Run();
+    EXPECT_EQ(report.Summary(), "Sent: 3, received: 250, deleted: 0, conflicts: 0");
+    EXPECT_EQ(steps, (std::vector<std::pair<int, int>>{
+                         {100, 253}, {200, 253}, {250, 253}, {251, 253}, {252, 253}, {253, 253}}));
+    EXPECT_EQ(SyncEngine::ProgressText(1200, 8650), "Synchronizing: 1,200 of 8,650");
 }
 
 TEST_F(SyncFaultTest, ACalendarGoneFromTheServerIsSaidInTheUsersWords)
