@@ -983,6 +983,7 @@ struct SyncEngine::Impl {
         }
         ReadLocal();
         AssignUids();
+        ForgetUnconfirmed();
         CountPending();
 
         CollectionInfo info;
@@ -1035,6 +1036,22 @@ struct SyncEngine::Impl {
                 return token;
         }
         return after.token;
+    }
+
+    // A row without an ETag for an object this program named records a write the server never
+    // confirmed (earlier versions kept such rows, and never sent the item again): the item is
+    // sent anew, and should the server hold it after all, the two are found equal.
+    void ForgetUnconfirmed()
+    {
+        for (auto row = rows.begin(); row != rows.end();) {
+            if (row->second.kind != "foreign" && row->second.etag.empty() && ItemOf(row->first) &&
+                row->second.href == client.HrefFor(row->first)) {
+                hrefToUid.erase(row->second.href);
+                row = rows.erase(row);
+            } else {
+                ++row;
+            }
+        }
     }
 
     // The local changes not yet on the server: items without a state row or changed since,

@@ -78,6 +78,12 @@ void FakeCalDavServer::RemoveObject(const std::string& name)
     Changed(name);
 }
 
+void FakeCalDavServer::LoseObject(const std::string& name)
+{
+    std::lock_guard lock(m_mutex);
+    m_objects.erase(name);
+}
+
 void FakeCalDavServer::Remake()
 {
     std::lock_guard lock(m_mutex);

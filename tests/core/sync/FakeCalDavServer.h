@@ -46,6 +46,8 @@ public:
     // Changes made on the server's side (another client, an administrator).
     void PutObject(const std::string& name, const std::string& data);
     void RemoveObject(const std::string& name);
+    // An object gone without a trace in the token history, as if it had never been stored.
+    void LoseObject(const std::string& name);
     // The collection deleted and made again empty: its items and its sync-token history gone.
     void Remake();
     // The token history forgotten (the items stay): every kept token is refused.

@@ -169,6 +169,15 @@ TEST_F(SyncFaultTest, OnlyAWriteTheServerConfirmedIsRecorded)
     EXPECT_EQ(report.Summary(), "Sent: 1, received: 0, deleted: 0, conflicts: 0");
     EXPECT_EQ(m_a.ReminderTexts(), (std::vector<std::string>{"Dropped", "Read back"}));
     EXPECT_EQ(m_server.Objects().size(), 2U);
+
+    // A row without an ETag, as earlier versions kept for an unconfirmed write, for an object
+    // the server never held: the item is sent again.
+    SyncStateRow row = Rows(m_a)[0];
+    row.etag.clear();
+    ASSERT_TRUE(DbSyncState(m_a.Db()).Put(row));
+    m_server.LoseObject(row.href.substr(row.href.rfind('/') + 1));
+    EXPECT_EQ(SyncOk(m_a).Summary(), "Sent: 1, received: 0, deleted: 0, conflicts: 0");
+    EXPECT_EQ(m_server.Objects().size(), 2U);
     ExpectAllEqual();
 }
 
