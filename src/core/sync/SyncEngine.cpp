@@ -194,7 +194,6 @@ struct SyncEngine::Impl {
     bool remoteApplied = true;                     // every remote change was taken in
 
     std::set<std::string> pending; // UIDs of local changes not yet on the server
-    bool otherCalendar = false;    // the state was given up for the calendar found
     bool wrote = false;            // a PUT or DELETE of this run changed the server
     // Received items are stored a batch at a time, in one transaction each (one per item costs
     // most of a big first run). The events file is no part of it: a batch is committed before
@@ -1097,7 +1096,6 @@ struct SyncEngine::Impl {
         rows.clear();
         hrefToUid.clear();
         changes.removed.clear();
-        otherCalendar = true;
         CountPending();
         const std::string line = TranslateCount(
             "SyncReport",
