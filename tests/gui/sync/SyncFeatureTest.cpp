@@ -12,6 +12,7 @@
 #include "platform/HttpClient.h"
 #include "reminders/ReminderStore.h"
 #include "sync/CalDavClient.h"
+#include "sync/SyncEngine.h"
 #include "sync/SyncAccount.h"
 #include "sync/SyncSetup.h"
 #include "todo/TodoStore.h"
@@ -171,6 +172,24 @@ TEST_F(SyncFeatureTest, AMassDeletionIsAskedFirst)
     EXPECT_TRUE(StatusText(frame).endsWith("deleted: 12, conflicts: 0"))
         << StatusText(frame).toStdString();
     EXPECT_EQ(m_prompter.asked.size(), 2U);
+}
+
+// The engine's messages are translated like the window's own texts.
+TEST_F(SyncFeatureTest, TheRunsMessagesAreTranslated)
+{
+    test::InGerman german;
+    if (!german.Installed())
+        GTEST_SKIP() << "the German translation is not built";
+    SyncReport report;
+    report.ok = false;
+    report.failure = {DavStatus::NotFound, 404, "PROPFIND http://h/cal/: the server answered 404"};
+    EXPECT_EQ(report.Headline(), "Der Kalender auf dem Server existiert nicht mehr (404). Richten "
+                                 "Sie ihn mit --sync-setup neu ein; hier wurde nichts geändert.");
+    report.failure = {DavStatus::ServerError, 507, "PUT x: the server answered 507"};
+    report.waiting = 6;
+    EXPECT_EQ(report.Headline(), "Der Speicher des Servers ist voll (507); 6 Änderungen warten "
+                                 "darauf, gesendet zu werden.");
+    EXPECT_EQ(SyncEngine::ProgressText(3, 8), "Synchronisiere: 3 von 8");
 }
 
 TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
