@@ -12,8 +12,8 @@
 #include "platform/HttpClient.h"
 #include "reminders/ReminderStore.h"
 #include "sync/CalDavClient.h"
-#include "sync/SyncEngine.h"
 #include "sync/SyncAccount.h"
+#include "sync/SyncEngine.h"
 #include "sync/SyncSetup.h"
 #include "todo/TodoStore.h"
 
