@@ -156,13 +156,13 @@ QString GuiTest::UniqueInstanceName()
     return QStringLiteral("daybrook-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-InGerman::InGerman()
+InLanguage::InLanguage(const QLocale& locale)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QLocale::setDefault(locale);
     m_installed = InstallTranslations(*QCoreApplication::instance(), QLocale());
 }
 
-InGerman::~InGerman()
+InLanguage::~InLanguage()
 {
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
@@ -170,6 +170,8 @@ InGerman::~InGerman()
     }
     QLocale::setDefault(QLocale::c());
 }
+
+InGerman::InGerman() : InLanguage(QLocale(QLocale::German, QLocale::Germany)) {}
 
 bool Trigger(const QObject& root, const char* name)
 {
