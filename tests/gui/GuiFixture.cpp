@@ -156,13 +156,13 @@ QString GuiTest::UniqueInstanceName()
     return QStringLiteral("daybrook-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
 }
 
-InLanguage::InLanguage(const QLocale& locale)
+InGerman::InGerman()
 {
-    QLocale::setDefault(locale);
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     m_installed = InstallTranslations(*QCoreApplication::instance(), QLocale());
 }
 
-InLanguage::~InLanguage()
+InGerman::~InGerman()
 {
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
         QCoreApplication::removeTranslator(translator);
@@ -170,8 +170,6 @@ InLanguage::~InLanguage()
     }
     QLocale::setDefault(QLocale::c());
 }
-
-InGerman::InGerman() : InLanguage(QLocale(QLocale::German, QLocale::Germany)) {}
 
 bool Trigger(const QObject& root, const char* name)
 {

@@ -9,7 +9,6 @@
 #include "support/TestSupport.h"
 
 #include <QDialog>
-#include <QLocale>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -122,24 +121,19 @@ private:
 // the test and returns false.
 bool Trigger(const QObject& root, const char* name);
 
-// A language for the life of the object: the locale and the program's and Qt's translations,
-// taken away again afterwards so later tests see the built-in English.
-class InLanguage {
+// German for the life of the object: the locale and the program's and Qt's translations, taken
+// away again afterwards so later tests see the built-in English.
+class InGerman {
 public:
-    explicit InLanguage(const QLocale& locale);
-    ~InLanguage();
-    InLanguage(const InLanguage&) = delete;
-    InLanguage& operator=(const InLanguage&) = delete;
-    // Whether the program's translation was found and installed.
+    InGerman();
+    ~InGerman();
+    InGerman(const InGerman&) = delete;
+    InGerman& operator=(const InGerman&) = delete;
+    // Whether the German translation was found and installed.
     bool Installed() const { return m_installed; }
 
 private:
     bool m_installed;
-};
-
-class InGerman : public InLanguage {
-public:
-    InGerman();
 };
 
 } // namespace daybrook::test

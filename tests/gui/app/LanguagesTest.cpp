@@ -1,4 +1,5 @@
 #include "gui/GuiFixture.h"
+#include "gui/app/Translations.h"
 #include "gui/options/OptionsSheet.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTranslator>
 #include <QUrl>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -37,6 +39,31 @@ const Language kLanguages[] = {
      "5 minutes", "index.fr.html", "Questions et réponses"},
     {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), "&Archivo", "Cancelar", "1 minuto",
      "5 minutos", "index.es.html", "Preguntas y respuestas"},
+};
+
+// The language for the life of the object: the locale and the program's and Qt's translations,
+// taken away again afterwards so later tests see the built-in English.
+class InLanguage {
+public:
+    explicit InLanguage(const QLocale& locale)
+    {
+        QLocale::setDefault(locale);
+        m_installed = InstallTranslations(*qApp, QLocale());
+    }
+    ~InLanguage()
+    {
+        for (QTranslator* translator : qApp->findChildren<QTranslator*>()) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        QLocale::setDefault(QLocale::c());
+    }
+    InLanguage(const InLanguage&) = delete;
+    InLanguage& operator=(const InLanguage&) = delete;
+    bool Installed() const { return m_installed; }
+
+private:
+    bool m_installed;
 };
 
 // The key that opens an item with Alt: the letter after a single '&'; null when there is none.
@@ -113,7 +140,7 @@ protected:
 TEST_P(LanguagesTest, TheMenusAreTranslatedAndNoTwoItemsOfAMenuShareAnAccelerator)
 {
     const Language& language = GetParam();
-    const test::InLanguage in(language.locale);
+    const InLanguage in(language.locale);
     ASSERT_TRUE(in.Installed());
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               QString::fromUtf8(language.qtCancel));
@@ -150,7 +177,7 @@ TEST_P(LanguagesTest, TheMenusAreTranslatedAndNoTwoItemsOfAMenuShareAnAccelerato
 
 TEST_P(LanguagesTest, NoLabelOfTheMainWindowOrItsDialogsIsCut)
 {
-    const test::InLanguage in(GetParam().locale);
+    const InLanguage in(GetParam().locale);
     ASSERT_TRUE(in.Installed());
     InstallCurrentConditions();
     test::TestFrame window;
