@@ -944,7 +944,7 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     <name>daybrook::EventEditorDialog</name>
     <message>
         <source>Set</source>
-        <translation>Définir</translation>
+        <translation>Appliquer</translation>
     </message>
     <message>
         <source>Events</source>
