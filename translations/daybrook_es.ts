@@ -1514,7 +1514,7 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <name>daybrook::PageOptionsSevere</name>
     <message>
         <source>Severe Weather</source>
-        <translation>Alertas meteorológicas</translation>
+        <translation>Alertas del tiempo</translation>
     </message>
     <message>
         <source>Change Desklet&apos;s Color:</source>
@@ -1707,7 +1707,7 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     </message>
     <message>
         <source>Tray Icon::Tray Info</source>
-        <translation>Icono de la bandeja::Información del icono</translation>
+        <translation>Icono de la bandeja::Datos del icono</translation>
     </message>
     <message>
         <source>Line 1 color</source>
@@ -1738,7 +1738,7 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <name>daybrook::PageOptionsTrayTips</name>
     <message>
         <source>Tray Icon::Tray Tips</source>
-        <translation>Icono de la bandeja::Información sobre herramientas</translation>
+        <translation>Icono de la bandeja::Texto emergente</translation>
     </message>
     <message>
         <source>Tooltip format</source>
@@ -2412,7 +2412,7 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     </message>
     <message>
         <source>Daybrook Weather</source>
-        <translation>El tiempo de Daybrook</translation>
+        <translation>Tiempo Daybrook</translation>
     </message>
     <message>
         <source>Calendar</source>

@@ -1,5 +1,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/Translations.h"
+#include "gui/calendar/ViewCalendar.h"
+#include "gui/options/OptionsPage.h"
 #include "gui/options/OptionsSheet.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -10,11 +12,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QStyle>
 #include <QTranslator>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QUrl>
 #include <QWidget>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -105,9 +113,17 @@ std::vector<std::string> CutTexts(const QWidget& root)
     const auto check = [&cut](const QWidget* widget, const QString& text) {
         if (!widget->isVisible() || text.isEmpty())
             return;
-        if (widget->sizeHint().width() > widget->width())
+        int needed = widget->sizeHint().width();
+        // A push button's hint has the style's least width; what counts is the text's.
+        if (const auto* push = qobject_cast<const QPushButton*>(widget)) {
+            const QStyle* style = push->style();
+            needed = push->fontMetrics().size(Qt::TextShowMnemonic, text).width() +
+                     style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push) +
+                     2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
+        }
+        if (needed > widget->width())
             cut.push_back(text.toStdString() + " (" + std::to_string(widget->width()) + " of " +
-                          std::to_string(widget->sizeHint().width()) + " px)");
+                          std::to_string(needed) + " px)");
     };
     for (const QLabel* label : root.findChildren<QLabel*>()) {
         if (!label->wordWrap())
@@ -115,6 +131,23 @@ std::vector<std::string> CutTexts(const QWidget& root)
     }
     for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
         check(button, button->text());
+    // The items of a tree (the option pages' one) need their indented text's width.
+    for (const QTreeWidget* tree : root.findChildren<QTreeWidget*>()) {
+        if (!tree->isVisible())
+            continue;
+        const int margin =
+            tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+        for (QTreeWidgetItemIterator it(const_cast<QTreeWidget*>(tree)); *it; ++it) {
+            const QRect cell = tree->visualItemRect(*it);
+            const QString text = (*it)->text(0);
+            const int needed = tree->visualRect(tree->indexFromItem(*it)).left() +
+                               tree->fontMetrics().horizontalAdvance(text) + 2 * margin;
+            if (cell.isValid() && needed > tree->viewport()->width())
+                cut.push_back(text.toStdString() + " (" +
+                              std::to_string(tree->viewport()->width()) + " of " +
+                              std::to_string(needed) + " px)");
+        }
+    }
     return cut;
 }
 
@@ -162,8 +195,23 @@ TEST_P(LanguagesTest, TheMenusAreTranslatedAndNoTwoItemsOfAMenuShareAnAccelerato
         EXPECT_EQ(Clashes(menu->actions()), std::vector<std::string>{})
             << menu->title().toStdString() << " " << menu->objectName().toStdString();
     }
+    // The day's menu of the month view, made when it opens.
+    auto* calendar = frame.findChild<ViewCalendar*>();
+    ASSERT_NE(calendar, nullptr);
+    const std::unique_ptr<QMenu> dayMenu =
+        calendar->PrepareContextMenu(QPoint(calendar->width() / 2, calendar->height() / 2));
+    ASSERT_NE(dayMenu, nullptr);
+    EXPECT_GE(dayMenu->actions().size(), 5);
+    EXPECT_EQ(Clashes(dayMenu->actions()), std::vector<std::string>{}) << "day menu";
 
-    // The help guide in the language where there is one, with its headings translated.
+    // The help guide in the language where there is one, with its headings translated. The
+    // program folder gets the shipped guides.
+    const std::string shipped = std::string(DAYBROOK_PROGRAM_DIR) + "/help/";
+    std::filesystem::create_directories(ProgramFolder() + "/help");
+    for (const std::string name : {"index.html", "index.fr.html", "index.es.html"}) {
+        std::filesystem::copy_file(shipped + name, ProgramFolder() + "/help/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+    }
     test::Trigger(frame, "help");
     test::Trigger(frame, "webFaq");
     const QString guide =
