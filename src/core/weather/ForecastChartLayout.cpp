@@ -8,7 +8,7 @@ namespace daybrook {
 namespace {
 
 constexpr double kBarShare = 0.4;      // the bars use the lower part of the plot
-constexpr double kBarWidthShare = 0.6; // of a slot
+constexpr double kBarWidthShare = 0.6; // of a cell
 constexpr double kGap = 4;
 
 } // namespace
@@ -61,10 +61,10 @@ ChartScale ForecastChartLayout::NiceScale(double min, double max, int steps)
     return scale;
 }
 
-int ForecastChartLayout::LabelEvery(double slotWidth, double labelWidth)
+int ForecastChartLayout::LabelEvery(double cellWidth, double labelWidth)
 {
     for (const int every : {1, 2, 3, 4, 6}) {
-        if (slotWidth * every >= labelWidth + kGap)
+        if (cellWidth * every >= labelWidth + kGap)
             return every;
     }
     return 12;
@@ -75,9 +75,11 @@ HourlyChartLayout ForecastChartLayout::LayOutHours(const std::vector<ChartHour>&
                                                    const Room& room)
 {
     HourlyChartLayout layout;
-    layout.plot = {area.left + room.axisWidth, area.top + kGap,
+    // Half a label above the plot, so that the top axis label is not cut.
+    const double top = room.labelHeight / 2 + kGap;
+    layout.plot = {area.left + room.axisWidth, area.top + top,
                    std::max(0.0, area.width - room.axisWidth - kGap),
-                   std::max(0.0, area.height - room.labelHeight - 2 * kGap)};
+                   std::max(0.0, area.height - room.labelHeight - top - kGap)};
     if (hours.empty())
         return layout;
     const ChartRect& plot = layout.plot;
@@ -92,27 +94,27 @@ HourlyChartLayout ForecastChartLayout::LayOutHours(const std::vector<ChartHour>&
         any = true;
     }
     layout.scale = any ? NiceScale(min, max) : ChartScale{};
-    layout.slotWidth = plot.width / static_cast<double>(hours.size());
-    const int every = LabelEvery(layout.slotWidth, room.labelWidth);
+    layout.cellWidth = plot.width / static_cast<double>(hours.size());
+    const int every = LabelEvery(layout.cellWidth, room.labelWidth);
     const double barArea = plot.height * kBarShare;
     for (std::size_t i = 0; i < hours.size(); ++i) {
         const ChartHour& hour = hours[i];
-        HourlyChartLayout::Slot slot;
-        const double left = plot.left + static_cast<double>(i) * layout.slotWidth;
-        slot.centerX = left + layout.slotWidth / 2;
+        HourlyChartLayout::Cell cell;
+        const double left = plot.left + static_cast<double>(i) * layout.cellWidth;
+        cell.centerX = left + layout.cellWidth / 2;
         if (hour.temperature)
-            slot.temperatureY = layout.scale.Y(*hour.temperature, plot);
+            cell.temperatureY = layout.scale.Y(*hour.temperature, plot);
         if (hour.precipitation && *hour.precipitation > 0) {
             const double height = barArea * *hour.precipitation / 100.0;
-            const double width = layout.slotWidth * kBarWidthShare;
-            slot.bar = ChartRect{slot.centerX - width / 2, plot.Bottom() - height, width, height};
+            const double width = layout.cellWidth * kBarWidthShare;
+            cell.bar = ChartRect{cell.centerX - width / 2, plot.Bottom() - height, width, height};
         }
         // Labels fall on round clock hours when they are spaced out ("12 AM", "6 AM", ...).
-        slot.labelled = every == 1 || hour.time.hour % every == 0;
-        layout.slots.push_back(slot);
+        cell.labelled = every == 1 || hour.time.hour % every == 0;
+        layout.cells.push_back(cell);
 
         if (hour.night) {
-            const double right = left + layout.slotWidth;
+            const double right = left + layout.cellWidth;
             if (i > 0 && hours[i - 1].night && !layout.nights.empty())
                 layout.nights.back().second = right;
             else
@@ -123,7 +125,7 @@ HourlyChartLayout ForecastChartLayout::LayOutHours(const std::vector<ChartHour>&
     const std::int64_t minutes = now.MinuteNumber() - hours.front().time.MinuteNumber();
     const double at = static_cast<double>(minutes) / 60.0;
     if (at >= 0 && at < static_cast<double>(hours.size()))
-        layout.nowX = plot.left + at * layout.slotWidth;
+        layout.nowX = plot.left + at * layout.cellWidth;
     return layout;
 }
 
@@ -131,10 +133,13 @@ DailyChartLayout ForecastChartLayout::LayOutDays(const std::vector<ChartDay>& da
                                                  const ChartRect& area, const Room& room)
 {
     DailyChartLayout layout;
-    const double iconRow = room.iconSize + kGap;
-    layout.plot = {area.left + room.axisWidth, area.top + iconRow + kGap,
+    // Icons, then a line for the highs above the band; below it a line for the lows and one
+    // for the day names.
+    const double above = room.iconSize + room.labelHeight + 2 * kGap;
+    const double below = 2 * room.labelHeight + 2 * kGap;
+    layout.plot = {area.left + room.axisWidth, area.top + above,
                    std::max(0.0, area.width - room.axisWidth - kGap),
-                   std::max(0.0, area.height - iconRow - room.labelHeight - 3 * kGap)};
+                   std::max(0.0, area.height - above - below)};
     if (days.empty())
         return layout;
     const ChartRect& plot = layout.plot;

@@ -36,14 +36,14 @@ struct ChartScale {
 struct HourlyChartLayout {
     ChartRect plot;   // the area the line and the bars share
     ChartScale scale; // of the temperatures
-    double slotWidth = 0;
-    struct Slot {
+    double cellWidth = 0;
+    struct Cell {
         double centerX = 0;
         std::optional<double> temperatureY; // the line's point
         std::optional<ChartRect> bar;       // precipitation chance
         bool labelled = false;              // the hour's label is drawn under it
     };
-    std::vector<Slot> slots;
+    std::vector<Cell> cells;
     std::vector<std::pair<double, double>> nights; // x from, x to of each night shaded
     std::optional<double> nowX;                    // the current hour's mark
 };
@@ -84,7 +84,7 @@ public:
                                        const Room& room);
 
     // Every how many hours a label fits: 1, 2, 3, 4, 6 or 12.
-    static int LabelEvery(double slotWidth, double labelWidth);
+    static int LabelEvery(double cellWidth, double labelWidth);
 };
 
 } // namespace daybrook

@@ -13,7 +13,8 @@ namespace daybrook {
 
 namespace {
 
-constexpr int kHeight = 200;
+constexpr int kHoursHeight = 200;
+constexpr int kDaysHeight = 230; // the pictures take a row of their own
 constexpr double kIconSize = 32;
 
 QRectF ToRect(const ChartRect& rect)
@@ -88,12 +89,12 @@ bool ForecastChart::HasData() const
 
 QSize ForecastChart::sizeHint() const
 {
-    return {640, kHeight};
+    return {640, m_kind == Kind::Hours ? kHoursHeight : kDaysHeight};
 }
 
 QSize ForecastChart::minimumSizeHint() const
 {
-    return {200, kHeight};
+    return {200, m_kind == Kind::Hours ? kHoursHeight : kDaysHeight};
 }
 
 void ForecastChart::Describe()
@@ -166,20 +167,20 @@ void ForecastChart::PaintHours(QPainter& painter)
     bar.setAlphaF(0.6F);
     painter.setPen(Qt::NoPen);
     painter.setBrush(bar);
-    for (const HourlyChartLayout::Slot& slot : layout.slots) {
-        if (slot.bar)
-            painter.drawRect(ToRect(*slot.bar));
+    for (const HourlyChartLayout::Cell& cell : layout.cells) {
+        if (cell.bar)
+            painter.drawRect(ToRect(*cell.bar));
     }
 
     // The line breaks where an hour has no temperature.
     QPainterPath line;
     bool drawing = false;
-    for (const HourlyChartLayout::Slot& slot : layout.slots) {
-        if (!slot.temperatureY) {
+    for (const HourlyChartLayout::Cell& cell : layout.cells) {
+        if (!cell.temperatureY) {
             drawing = false;
             continue;
         }
-        const QPointF point(slot.centerX, *slot.temperatureY);
+        const QPointF point(cell.centerX, *cell.temperatureY);
         if (drawing)
             line.lineTo(point);
         else
@@ -191,15 +192,18 @@ void ForecastChart::PaintHours(QPainter& painter)
     painter.drawPath(line);
 
     if (layout.nowX) {
+        // A solid mark, not blended into its neighbours.
+        painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(m_colours.now, 2));
         painter.drawLine(QPointF(*layout.nowX, plot.top), QPointF(*layout.nowX, plot.Bottom()));
+        painter.setRenderHint(QPainter::Antialiasing, true);
     }
 
     painter.setPen(m_colours.text);
-    for (std::size_t i = 0; i < layout.slots.size(); ++i) {
-        if (!layout.slots[i].labelled)
+    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+        if (!layout.cells[i].labelled)
             continue;
-        const QRectF box(layout.slots[i].centerX - room.labelWidth, plot.Bottom() + 2,
+        const QRectF box(layout.cells[i].centerX - room.labelWidth, plot.Bottom() + 2,
                          2 * room.labelWidth, room.labelHeight);
         painter.drawText(box, Qt::AlignHCenter | Qt::AlignTop,
                          QString::fromStdString(m_hours[i].label));
@@ -251,8 +255,9 @@ void ForecastChart::PaintDays(QPainter& painter)
         // The weekday only: "Friday Oct 5" would not fit ten columns.
         const QString label = QString::fromStdString(day.label).section(QLatin1Char(' '), 0, 0);
         painter.setPen(m_colours.text);
-        painter.drawText(QRectF(column.centerX - layout.columnWidth / 2, plot.Bottom() + 4,
-                                layout.columnWidth, room.labelHeight),
+        painter.drawText(QRectF(column.centerX - layout.columnWidth / 2,
+                                plot.Bottom() + room.labelHeight + 4, layout.columnWidth,
+                                room.labelHeight),
                          Qt::AlignHCenter | Qt::AlignTop,
                          metrics.elidedText(label.left(3), Qt::ElideRight, layout.columnWidth));
     }

@@ -19,8 +19,8 @@ TEST(ForecastChartLayoutTest, ScalesHoldTheValuesInRoundSteps)
         double min, max;
         double low, high, step;
     } cases[] = {
-        {12, 19, 12, 20, 2}, {-3.5, 4.2, -4, 6, 2},   {5, 5, 4, 6, 1},       {0, 100, 0, 100, 50},
-        {59, 73, 55, 75, 5}, {0.2, 0.9, 0, 1, 1}, {-12, -2, -15, 0, 5}, {19, 12, 12, 20, 2},
+        {12, 19, 12, 20, 2}, {-3.5, 4.2, -4, 6, 2}, {5, 5, 4, 6, 1},      {0, 100, 0, 100, 50},
+        {59, 73, 55, 75, 5}, {0.2, 0.9, 0, 1, 1},   {-12, -2, -15, 0, 5}, {19, 12, 12, 20, 2},
     };
     for (const auto& c : cases) {
         const ChartScale scale = ForecastChartLayout::NiceScale(c.min, c.max);
@@ -72,16 +72,16 @@ TEST(ForecastChartLayoutTest, HoursFillThePlotWithLineBarsNightsAndNow)
     EXPECT_GE(plot.left, room.axisWidth);
     EXPECT_LE(plot.Right(), area.Right());
     EXPECT_LE(plot.Bottom() + room.labelHeight, area.Bottom());
-    ASSERT_EQ(layout.slots.size(), 48u);
-    EXPECT_DOUBLE_EQ(layout.slotWidth * 48, plot.width);
-    EXPECT_DOUBLE_EQ(layout.slots.front().centerX, plot.left + layout.slotWidth / 2);
+    ASSERT_EQ(layout.cells.size(), 48u);
+    EXPECT_DOUBLE_EQ(layout.cellWidth * 48, plot.width);
+    EXPECT_DOUBLE_EQ(layout.cells.front().centerX, plot.left + layout.cellWidth / 2);
 
     // The line stays inside the plot; the warmest hour is the highest point.
     double top = plot.Bottom();
     std::size_t warmest = 0;
-    for (std::size_t i = 0; i < layout.slots.size(); ++i) {
-        ASSERT_TRUE(layout.slots[i].temperatureY);
-        const double y = *layout.slots[i].temperatureY;
+    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+        ASSERT_TRUE(layout.cells[i].temperatureY);
+        const double y = *layout.cells[i].temperatureY;
         EXPECT_GE(y, plot.top);
         EXPECT_LE(y, plot.Bottom());
         if (y < top) {
@@ -92,34 +92,34 @@ TEST(ForecastChartLayoutTest, HoursFillThePlotWithLineBarsNightsAndNow)
     EXPECT_EQ(warmest, 15u);
 
     // Bars stand on the plot's floor in proportion to the chance; none for 0%.
-    EXPECT_FALSE(layout.slots[0].bar);
-    ASSERT_TRUE(layout.slots[2].bar && layout.slots[3].bar);
-    EXPECT_DOUBLE_EQ(layout.slots[3].bar->Bottom(), plot.Bottom());
-    EXPECT_NEAR(layout.slots[3].bar->height, 1.5 * layout.slots[2].bar->height, 1e-9);
-    EXPECT_LT(layout.slots[3].bar->width, layout.slotWidth);
+    EXPECT_FALSE(layout.cells[0].bar);
+    ASSERT_TRUE(layout.cells[2].bar && layout.cells[3].bar);
+    EXPECT_DOUBLE_EQ(layout.cells[3].bar->Bottom(), plot.Bottom());
+    EXPECT_NEAR(layout.cells[3].bar->height, 1.5 * layout.cells[2].bar->height, 1e-9);
+    EXPECT_LT(layout.cells[3].bar->width, layout.cellWidth);
 
     // Three nights: until 6 AM, 6 PM to 6 AM, from 6 PM on.
     ASSERT_EQ(layout.nights.size(), 3u);
     EXPECT_DOUBLE_EQ(layout.nights[0].first, plot.left);
-    EXPECT_DOUBLE_EQ(layout.nights[0].second, plot.left + 6 * layout.slotWidth);
-    EXPECT_DOUBLE_EQ(layout.nights[1].first, plot.left + 18 * layout.slotWidth);
-    EXPECT_DOUBLE_EQ(layout.nights[1].second, plot.left + 30 * layout.slotWidth);
+    EXPECT_DOUBLE_EQ(layout.nights[0].second, plot.left + 6 * layout.cellWidth);
+    EXPECT_DOUBLE_EQ(layout.nights[1].first, plot.left + 18 * layout.cellWidth);
+    EXPECT_DOUBLE_EQ(layout.nights[1].second, plot.left + 30 * layout.cellWidth);
     EXPECT_DOUBLE_EQ(layout.nights[2].second, plot.Right());
 
     // 10:30 is halfway through the eleventh hour.
     ASSERT_TRUE(layout.nowX);
-    EXPECT_DOUBLE_EQ(*layout.nowX, plot.left + 10.5 * layout.slotWidth);
+    EXPECT_DOUBLE_EQ(*layout.nowX, plot.left + 10.5 * layout.cellWidth);
     // Slots of 20 units take a label every two hours, on 12 AM, 2 AM, ...
-    EXPECT_TRUE(layout.slots[0].labelled);
-    EXPECT_FALSE(layout.slots[1].labelled);
-    EXPECT_TRUE(layout.slots[2].labelled);
-    EXPECT_FALSE(layout.slots[3].labelled);
+    EXPECT_TRUE(layout.cells[0].labelled);
+    EXPECT_FALSE(layout.cells[1].labelled);
+    EXPECT_TRUE(layout.cells[2].labelled);
+    EXPECT_FALSE(layout.cells[3].labelled);
 
     // Before the first hour or after the last there is no mark; without hours nothing at all.
     EXPECT_FALSE(ForecastChartLayout::LayOutHours(hours, area, {2026, 12, 13, 23, 59}, room).nowX);
     EXPECT_FALSE(ForecastChartLayout::LayOutHours(hours, area, {2026, 12, 16, 0, 0}, room).nowX);
     EXPECT_TRUE(
-        ForecastChartLayout::LayOutHours({}, area, {2026, 12, 14, 0, 0}, room).slots.empty());
+        ForecastChartLayout::LayOutHours({}, area, {2026, 12, 14, 0, 0}, room).cells.empty());
     // A window too small for a plot still gives no negative sizes.
     const HourlyChartLayout tiny =
         ForecastChartLayout::LayOutHours(hours, {0, 0, 10, 10}, {2026, 12, 14, 0, 0}, room);

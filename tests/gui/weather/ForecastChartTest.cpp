@@ -11,6 +11,7 @@
 #include "themes/Theme.h"
 #include "weather/WeatherPages.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPixmap>
 #include <filesystem>
@@ -93,8 +94,8 @@ TEST_F(ForecastChartTest, EachForecastPageHasItsChartFilledFromTheFeeds)
     view.ShowPage(WeatherPages::kForecast);
     EXPECT_FALSE(hours->isVisible());
     EXPECT_TRUE(days->isVisible());
-    EXPECT_TRUE(
-        days->accessibleDescription().contains(QStringLiteral("high 71" DEG " F, low 56" DEG " F")))
+    EXPECT_TRUE(days->accessibleDescription().contains(
+        QString::fromUtf8("high 71" DEG " F, low 56" DEG " F")))
         << days->accessibleDescription().toStdString();
 
     view.ShowPage(WeatherPages::kCurrent);
@@ -144,8 +145,10 @@ TEST_F(ForecastChartTest, TheChartTakesThePageColoursOfTheTheme)
                                  QLatin1String(name) + QStringLiteral("-scale") +
                                  QString::number(view.devicePixelRatioF());
             view.ShowPage(WeatherPages::kHourly);
+            QCoreApplication::processEvents(); // the layout follows the chart shown
             view.grab().save(stem + QStringLiteral("-hourly.png"));
             view.ShowPage(WeatherPages::kForecast);
+            QCoreApplication::processEvents();
             view.grab().save(stem + QStringLiteral("-forecast.png"));
             view.ShowPage(WeatherPages::kHourly);
         }
