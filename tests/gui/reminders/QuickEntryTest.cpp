@@ -10,8 +10,11 @@
 #include "gui/reminders/ReminderEditorDialog.h"
 #include "reminders/ReminderStore.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -135,6 +138,28 @@ TEST_F(QuickEntryTest, WhatTheRemindersCannotHoldOpensTheEditorFilledIn)
     // The editor was left: the line is still there to say another way.
     EXPECT_TRUE(typed.dialog.isVisible());
     EXPECT_TRUE(context.reminders.Entries().empty());
+}
+
+TEST_F(QuickEntryTest, TheRemindersMenuAndTheDeskletOfferItWithAShortcutOfItsOwn)
+{
+    test::TestFrame frame;
+    QAction* action = frame->Action("newFromText");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));
+    EXPECT_NE(action->shortcut(), frame->Action("quickReminder")->shortcut());
+    bool inMenu = false;
+    for (QMenu* menu : frame->menuBar()->findChildren<QMenu*>())
+        inMenu = inMenu || (menu->title() == QStringLiteral("&Reminders") &&
+                            menu->actions().contains(action));
+    EXPECT_TRUE(inMenu);
+
+    bool opened = false;
+    m_prompter.dialogScript = [&](QDialog& dialog) {
+        opened = qobject_cast<QuickEntryDialog*>(&dialog) != nullptr;
+        return int(QDialog::Rejected);
+    };
+    EXPECT_TRUE(test::Trigger(*frame, "newFromText"));
+    EXPECT_TRUE(opened);
 }
 
 } // namespace
