@@ -31,8 +31,8 @@ std::optional<std::uint32_t> ForecastChartData::StyleColour(std::string_view css
     std::size_t at = 0;
     while ((at = css.find(selector, at)) != std::string_view::npos) {
         const std::size_t end = at + selector.size();
-        const bool startsWord = at == 0 || std::string_view(" \t\r\n,}").find(css[at - 1]) !=
-                                               std::string_view::npos;
+        const bool startsWord =
+            at == 0 || std::string_view(" \t\r\n,}").find(css[at - 1]) != std::string_view::npos;
         const std::size_t open = css.find('{', end);
         at = end;
         if (!startsWord || open == std::string_view::npos)
@@ -41,9 +41,8 @@ std::optional<std::uint32_t> ForecastChartData::StyleColour(std::string_view css
         if (!between.empty() && between.front() != ',')
             continue;
         const std::size_t close = css.find('}', open);
-        const std::string_view rule = css.substr(open + 1, close == std::string_view::npos
-                                                               ? std::string_view::npos
-                                                               : close - open - 1);
+        const std::string_view rule = css.substr(
+            open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1);
         // Declarations "name: value;" in order; the last one wins, as in a browser.
         std::optional<std::uint32_t> found;
         std::size_t from = 0;
