@@ -2605,6 +2605,83 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     </message>
 </context>
 <context>
+    <name>ForecastChart</name>
+    <message>
+        <source>, %1% precipitation</source>
+        <translation>, %1 % de precipitación</translation>
+    </message>
+    <message>
+        <source>, night</source>
+        <translation>, noche</translation>
+    </message>
+    <message>
+        <source> high %1</source>
+        <translation> máx. %1</translation>
+    </message>
+    <message>
+        <source> low %1</source>
+        <translation> mín. %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ForecastChart</name>
+    <message>
+        <source>Hourly forecast chart</source>
+        <translation>Gráfico de la previsión por horas</translation>
+    </message>
+    <message>
+        <source>Ten-day forecast chart</source>
+        <translation>Gráfico de la previsión a 10 días</translation>
+    </message>
+    <message>
+        <source>No forecast yet</source>
+        <translation>Todavía no hay previsión</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::QuickEntryDialog</name>
+    <message>
+        <source>Open in &amp;Editor...</source>
+        <translation>Abrir en el &amp;editor...</translation>
+    </message>
+    <message>
+        <source>New Reminder from Text</source>
+        <translation>Nuevo recordatorio a partir de texto</translation>
+    </message>
+    <message>
+        <source>&amp;Type the reminder:</source>
+        <translation>Es&amp;criba el recordatorio:</translation>
+    </message>
+    <message>
+        <source>What Daybrook read</source>
+        <translation>Lo que Daybrook ha entendido</translation>
+    </message>
+    <message>
+        <source>Words not placed</source>
+        <translation>Palabras sin asignar</translation>
+    </message>
+    <message>
+        <source>Edit every field of the reminder before storing it</source>
+        <translation>Editar cada campo del recordatorio antes de guardarlo</translation>
+    </message>
+    <message>
+        <source>Type a day, a time or a repeat with the text.</source>
+        <translation>Escriba un día, una hora o una repetición junto con el texto.</translation>
+    </message>
+    <message>
+        <source>Not placed (kept in the text): %1</source>
+        <translation>Sin asignar (se queda en el texto): %1</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>No se pudo guardar el recordatorio.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
     <name>FindFeature</name>
     <message>
         <source>&amp;Find...</source>
@@ -2624,6 +2701,14 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     <message>
         <source>Add a one-time reminder</source>
         <translation>Añadir un recordatorio único</translation>
+    </message>
+    <message>
+        <source>New from &amp;Text...</source>
+        <translation>Nuevo a partir de &amp;texto...</translation>
+    </message>
+    <message>
+        <source>Add a reminder typed in plain words</source>
+        <translation>Añadir un recordatorio escrito con palabras normales</translation>
     </message>
 </context>
 <context>

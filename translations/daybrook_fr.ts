@@ -2605,6 +2605,83 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
     </message>
 </context>
 <context>
+    <name>ForecastChart</name>
+    <message>
+        <source>, %1% precipitation</source>
+        <translation>, %1 % de précipitations</translation>
+    </message>
+    <message>
+        <source>, night</source>
+        <translation>, nuit</translation>
+    </message>
+    <message>
+        <source> high %1</source>
+        <translation> max. %1</translation>
+    </message>
+    <message>
+        <source> low %1</source>
+        <translation> min. %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ForecastChart</name>
+    <message>
+        <source>Hourly forecast chart</source>
+        <translation>Graphique des prévisions horaires</translation>
+    </message>
+    <message>
+        <source>Ten-day forecast chart</source>
+        <translation>Graphique des prévisions sur 10 jours</translation>
+    </message>
+    <message>
+        <source>No forecast yet</source>
+        <translation>Pas encore de prévisions</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::QuickEntryDialog</name>
+    <message>
+        <source>Open in &amp;Editor...</source>
+        <translation>Ouvrir dans l&apos;é&amp;diteur...</translation>
+    </message>
+    <message>
+        <source>New Reminder from Text</source>
+        <translation>Nouveau rappel à partir d&apos;un texte</translation>
+    </message>
+    <message>
+        <source>&amp;Type the reminder:</source>
+        <translation>&amp;Saisir le rappel :</translation>
+    </message>
+    <message>
+        <source>What Daybrook read</source>
+        <translation>Ce que Daybrook a compris</translation>
+    </message>
+    <message>
+        <source>Words not placed</source>
+        <translation>Mots non placés</translation>
+    </message>
+    <message>
+        <source>Edit every field of the reminder before storing it</source>
+        <translation>Modifier chaque champ du rappel avant de l&apos;enregistrer</translation>
+    </message>
+    <message>
+        <source>Type a day, a time or a repeat with the text.</source>
+        <translation>Saisissez un jour, une heure ou une répétition avec le texte.</translation>
+    </message>
+    <message>
+        <source>Not placed (kept in the text): %1</source>
+        <translation>Non placé (conservé dans le texte) : %1</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>Le rappel n&apos;a pas pu être enregistré.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
     <name>FindFeature</name>
     <message>
         <source>&amp;Find...</source>
@@ -2624,6 +2701,14 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
     <message>
         <source>Add a one-time reminder</source>
         <translation>Ajouter un rappel unique</translation>
+    </message>
+    <message>
+        <source>New from &amp;Text...</source>
+        <translation>Nouveau à partir d&apos;un &amp;texte...</translation>
+    </message>
+    <message>
+        <source>Add a reminder typed in plain words</source>
+        <translation>Ajouter un rappel écrit en langage courant</translation>
     </message>
 </context>
 <context>
