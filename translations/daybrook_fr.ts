@@ -1166,7 +1166,7 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>O&amp;utils</translation>
+        <translation>&amp;Outils</translation>
     </message>
     <message>
         <source>&amp;Help</source>

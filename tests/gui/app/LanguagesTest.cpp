@@ -247,7 +247,7 @@ TEST_P(LanguagesTest, NoLabelOfTheMainWindowOrItsDialogsIsCut)
         }
     });
     for (const char* command : {"quickReminder", "setLocation", "editEvents", "subscribeCalendar",
-                                "manageSubscriptions", "about"}) {
+                                "manageSubscriptions", "newFromText", "about"}) {
         InDialog(frame, command, [command](QDialog& dialog) {
             EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{}) << command;
         });
