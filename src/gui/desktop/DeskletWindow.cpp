@@ -4,6 +4,7 @@
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/mainwindow/AppContext.h"
+#include "gui/mainwindow/StoreSignals.h"
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
@@ -22,6 +23,7 @@
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 
+#include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -200,6 +202,18 @@ void DeskletWindow::CreateControls()
     m_datePicker->setAccessibleName(tr("Date"));
     m_datePicker->setDisplayFormat(LocalDateFormat(QStringLiteral("MMM d, yyyy")));
     m_datePicker->setCalendarPopup(true);
+    const auto followFirstWeekday = [this] {
+        const int weekday = ChosenFirstWeekday(m_context.settings);
+        m_datePicker->calendarWidget()->setFirstDayOfWeek(
+            static_cast<Qt::DayOfWeek>(weekday == 0 ? 7 : weekday));
+    };
+    followFirstWeekday();
+    connect(&m_context.storeSignals, &StoreSignals::settingChanged, m_datePicker,
+            [followFirstWeekday](const QString& section, const QString& key) {
+                if (section == QLatin1String(setting::kFirstWeekday.section) &&
+                    key == QLatin1String(setting::kFirstWeekday.key))
+                    followFirstWeekday();
+            });
     m_datePicker->setDate(ToQDate(m_shownDay));
     m_controls[DeskletLayout::kDatePicker] = m_datePicker;
     connect(m_previous, &QPushButton::clicked, this, [this] {
