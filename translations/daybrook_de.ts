@@ -2467,4 +2467,97 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation>Die stündliche Vorhersage ansehen</translation>
     </message>
 </context>
+<context>
+    <name>ClockChanges</name>
+    <message>
+        <source>Clocks go forward</source>
+        <translation>Uhren werden vorgestellt</translation>
+    </message>
+    <message>
+        <source>Clocks go back</source>
+        <translation>Uhren werden zurückgestellt</translation>
+    </message>
+</context>
+<context>
+    <name>HolidaySet</name>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>As the language has it (%1)</source>
+        <translation>Wie in der Sprache üblich (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays of:</source>
+        <translation>&amp;Feiertage von:</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Region:</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks start on:</source>
+        <translation>&amp;Wochen beginnen am:</translation>
+    </message>
+    <message>
+        <source>Your own special events are shown whichever holidays you choose.</source>
+        <translation>Ihre eigenen besonderen Tage werden immer angezeigt, welche Feiertage Sie auch wählen.</translation>
+    </message>
+    <message>
+        <source>Whole country</source>
+        <translation>Ganzes Land</translation>
+    </message>
+</context>
 </TS>

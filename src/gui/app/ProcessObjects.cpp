@@ -20,6 +20,7 @@
 #include "todo/TodoStore.h"
 #include "weather/WeatherFeeds.h"
 
+#include <QLocale>
 #include <QtGlobal>
 
 namespace daybrook {
@@ -129,7 +130,8 @@ void ProcessObjects::LoadSpecialEvents()
     AppContext& context = Context();
     context.specialEvents.Reload();
     // The first start chooses the holidays from the locale and keeps the choice.
-    ApplyHolidays(context.specialEvents, context.settings, DateLocaleName(), LocalZoneName());
+    ApplyHolidays(context.specialEvents, context.settings, QLocale().name().toStdString(),
+                  LocalZoneName());
 }
 
 bool ProcessObjects::LoadReminders()

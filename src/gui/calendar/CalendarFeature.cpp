@@ -12,6 +12,8 @@
 #include "gui/platform/Prompt.h"
 #include "platform/LocalZone.h"
 
+#include <QLocale>
+
 namespace daybrook {
 
 CalendarFeature::CalendarFeature(AppContext& context) : m_context(context) {}
@@ -30,7 +32,7 @@ void CalendarFeature::Attach(MainWindow& frame)
                          if (section == QLatin1String(setting::kHolidays.section) &&
                              key == QLatin1String(setting::kHolidays.key))
                              ApplyHolidays(m_context.specialEvents, m_context.settings,
-                                           DateLocaleName(), LocalZoneName());
+                                           QLocale().name().toStdString(), LocalZoneName());
                      });
 }
 

@@ -18,6 +18,7 @@
 #include "platform/Text.h"
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
+#include "themes/ThemeContrast.h"
 #include "weather/CurrentConditions.h"
 #include "weather/DailyForecast.h"
 #include "weather/WeatherFeeds.h"
@@ -318,7 +319,9 @@ void DeskletWindow::ApplyControlColours()
         control->setPalette(own);
     }
     QPalette event = m_specialEvent->palette();
-    event.setColor(QPalette::WindowText, ToQColor(m_context.theme.Fields().eventsColor));
+    // The desklet's colour is the user's: the theme's event colour is made to read on it.
+    event.setColor(QPalette::WindowText,
+                   ToQColor(ReadableTextColour(m_context.theme.Fields().eventsColor, m_colour)));
     m_specialEvent->setPalette(event);
 }
 
