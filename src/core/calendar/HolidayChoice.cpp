@@ -3,7 +3,7 @@
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 
-#include <clocale>
+#include <cstdlib>
 
 namespace daybrook {
 
@@ -26,8 +26,13 @@ void ApplyHolidays(SpecialEventList& events, SettingsStore& settings, std::strin
 
 std::string DateLocaleName()
 {
-    const char* name = std::setlocale(LC_TIME, nullptr);
-    return name ? name : "";
+    // The user's wish as the environment states it, in POSIX order, whether or not the C
+    // library has that locale installed.
+    for (const char* variable : {"LC_ALL", "LC_TIME", "LANG"}) {
+        if (const char* value = std::getenv(variable); value && *value)
+            return value;
+    }
+    return "C";
 }
 
 } // namespace daybrook

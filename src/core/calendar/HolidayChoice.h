@@ -16,7 +16,7 @@ std::string ChosenHolidayCode(SettingsStore& settings, std::string_view localeNa
 void ApplyHolidays(SpecialEventList& events, SettingsStore& settings, std::string_view localeName,
                    const std::string& zoneName);
 
-// The name of the locale the C library formats dates in ("de_DE.UTF-8").
+// The name of the locale the user's dates are in ("de_DE.UTF-8"): LC_ALL, LC_TIME or LANG.
 std::string DateLocaleName();
 
 } // namespace daybrook

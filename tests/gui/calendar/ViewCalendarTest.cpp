@@ -323,7 +323,7 @@ TEST_F(ViewCalendarTest, DecemberTwoThousandSevenFillsTheGridToItsLastCell)
 // chosen later lays the grid out again around the same selected day.
 TEST_F(ViewCalendarTest, AGermanUserSeesGermanHolidaysAndWeeksFromMonday)
 {
-    const InGerman german;
+    const test::InGerman german;
     EXPECT_EQ(Objects().settings.Get(setting::kHolidays), "DE");
     auto view = MakeView();
     view->ShowMonth(CalDate(2027, 3, 1));

@@ -209,9 +209,9 @@ TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
         m_prompter.dialogScript = [ok](QDialog& dialog) {
             auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
             EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
-            sheet.SetActivePage(1); // Weather
+            sheet.SetActivePage(2); // Weather
             sheet.findChild<QComboBox*>("updateTime")->setCurrentText("90");
-            sheet.SetActivePage(6); // Tray Icon
+            sheet.SetActivePage(7); // Tray Icon
             sheet.findChild<QCheckBox*>("minToTray")->setChecked(true);
             if (ok)
                 sheet.accept();
