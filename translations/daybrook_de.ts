@@ -812,6 +812,15 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Show Todo</source>
         <translation>Aufgaben anzeigen</translation>
     </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the next reminder and the time until it</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::EditNotesDialog</name>
@@ -2619,6 +2628,47 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>&amp;Lock Desklet</source>
         <translation>Desklet &amp;festsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderStore</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1h+</source>
+        <translation>%1 Std.+</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherUpdater</name>
+    <message>
+        <source>%1h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Todo item</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Sondertermin</translation>
     </message>
 </context>
 </TS>

@@ -669,9 +669,10 @@ void DeskletWindow::RefreshReminderLine()
         m_reminder->clear();
         return;
     }
-    const std::string remaining = store.TimeRemainingText(false);
-    const std::string first = m_sections.calendar ? store.Pending().front().text : "Reminder";
-    m_reminder->setText(Text(Format("%s: %s", first.c_str(), remaining.c_str())));
+    const QString remaining = Text(store.TimeRemainingText(false));
+    const QString first = m_sections.calendar ? Text(store.Pending().front().text) : tr("Reminder");
+    m_reminder->setText(
+        tr("%1: %2", "the next reminder and the time until it").arg(first, remaining));
     FitToWidth(m_reminder);
 }
 
