@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LocalZone.h"
+
 #include <libical/ical.h>
 #include <memory>
 #include <string>
@@ -12,10 +14,7 @@ struct IcalComponentFree {
 };
 using IcalComponentPtr = std::unique_ptr<icalcomponent, IcalComponentFree>;
 
-// The local time zone as the C library sees it: its Olson name ("Europe/Berlin") from TZ,
-// /etc/timezone or the /etc/localtime link; "" when none can be found.
-std::string LocalZoneName();
-// libical's zone for that name: the UTC zone for "UTC", nullptr when libical does not know
+// libical's zone for LocalZoneName(): the UTC zone for "UTC", nullptr when libical does not know
 // the name (times are then written as floating local times).
 icaltimezone* LocalIcalZone();
 

@@ -1,6 +1,7 @@
 #include "reminders/ReminderStore.h"
 
 #include "base/AppLog.h"
+#include "base/TextTranslator.h"
 #include "db/DbReminders.h"
 #include "db/DbSnoozes.h"
 #include "platform/LocaleText.h"
@@ -474,8 +475,9 @@ std::string ReminderStore::TimeRemainingText(bool compact) const
         const int hours = static_cast<int>(s / 3600);
         const int minutes = static_cast<int>(s / 60 % 60);
         if (!compact || hours < 10)
-            return Format("%dh %dm", hours, minutes);
-        return Format("%dh+", hours);
+            return Filled(Translate("ReminderStore", "%1h %2m"),
+                          {std::to_string(hours), std::to_string(minutes)});
+        return Filled(Translate("ReminderStore", "%1h+"), {std::to_string(hours)});
     }
     return {};
 }

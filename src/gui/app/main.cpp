@@ -104,6 +104,11 @@ int RunWithoutWindow(int argc, char* argv[])
         result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output,
                                           commandLine.allowMassDelete);
     } else {
+        // The agenda speaks the user's language: its dates and the texts core composes (the
+        // clock changes).
+        QCoreApplication translated(argc, argv);
+        daybrook::InstallTranslations(translated, QLocale());
+        daybrook::InstallCoreTexts();
         result =
             daybrook::RunAgendaCommand(settings, commandLine.agendaDays, commandLine.json, output);
     }
