@@ -5,6 +5,7 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -12,6 +13,7 @@
 #include <sched.h>
 #include <stdexcept>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace daybrook::test {
@@ -37,6 +39,24 @@ void TempFolder::Write(const std::string& name, const std::string& bytes) const
     std::filesystem::create_directories(path.parent_path());
     if (!WriteFileAtomic(path.string(), bytes))
         throw std::runtime_error("cannot write " + path.string());
+}
+
+int RunCommand(const std::string& command, std::string& output)
+{
+    output.clear();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool ProgramInstalled(const std::string& path)
+{
+    return ::access(path.c_str(), X_OK) == 0;
 }
 
 std::string TempFolder::Read(const std::string& name) const

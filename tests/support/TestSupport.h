@@ -68,6 +68,12 @@ private:
     std::string m_why;
 };
 
+// Runs a shell command and gives its standard output (standard error stays where it goes);
+// the command's exit status, -1 when it could not be run.
+int RunCommand(const std::string& command, std::string& output);
+// Whether an installed program (a peer the tests run) is there to be run.
+bool ProgramInstalled(const std::string& path);
+
 // Fixes the clock for the life of the object.
 class FixedClock {
 public:

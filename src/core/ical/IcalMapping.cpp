@@ -498,7 +498,8 @@ public:
 ReminderRecord BaseRecord(const EventFacts& facts)
 {
     ReminderRecord record;
-    record.flags = ReminderEntry::kShowOnCalendar;
+    // An event without an alarm is shown at its time and never goes off.
+    record.flags = ReminderEntry::kShowOnCalendar | (facts.hasAlarm ? 0 : ReminderEntry::kNoAlarm);
     record.enabled = facts.cancelled ? 0 : 1;
     return record;
 }
@@ -1052,12 +1053,16 @@ icalcomponent* IcalMapping::ReminderToComponent(const ReminderRecord& record,
     icalcomponent_add_property(
         event,
         StartProperty(ZonedTime(FirstDay(entry, today), entry.hour, entry.minute, zone), zone));
+    // A reminder is a moment: an event of no length, said so for readers that want an end.
+    icalcomponent_add_property(event, icalproperty_new_duration(icaldurationtype_from_int(0)));
     icalcomponent_add_property(event, icalproperty_new_summary(FirstLine(record.text).c_str()));
     icalcomponent_add_property(event, icalproperty_new_description(LineFeeds(record.text).c_str()));
     if (const std::string rule = RuleFor(entry); !rule.empty())
         AddRule(event, rule);
     if (!record.enabled)
         icalcomponent_add_property(event, icalproperty_new_status(ICAL_STATUS_CANCELLED));
+    if (record.flags & ReminderEntry::kNoAlarm)
+        return event;
     // The alarm goes off at the start, as the reminder does.
     icalcomponent* alarm = icalcomponent_new_valarm();
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));

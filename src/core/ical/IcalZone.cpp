@@ -1,8 +1,12 @@
 #include "ical/IcalZone.h"
 
+#include "ical/ZoneRules.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <mutex>
 
 namespace daybrook {
 
@@ -35,14 +39,29 @@ std::string LocalZoneName()
 
 icaltimezone* LocalIcalZone()
 {
-    const std::string name = LocalZoneName();
+    return WrittenIcalZone(LocalZoneName());
+}
+
+icaltimezone* WrittenIcalZone(const std::string& name)
+{
     if (name == "UTC" || name == "Etc/UTC" || name == "UTC0" || name == "GMT")
         return icaltimezone_get_utc_timezone();
-    if (name.empty())
-        return nullptr;
-    // Plain Olson names as TZIDs ("Europe/Berlin"), as most programs write and expect them.
-    icaltimezone_set_tzid_prefix("");
-    return icaltimezone_get_builtin_timezone(name.c_str());
+    static std::mutex lock;
+    static std::map<std::string, icaltimezone*> made; // lives as long as the program
+    const std::lock_guard guard(lock);
+    if (const auto found = made.find(name); found != made.end())
+        return found->second;
+    ZoneRules rules;
+    icaltimezone* zone = nullptr;
+    if (ZoneRules::Read(name, rules)) {
+        zone = icaltimezone_new();
+        if (!icaltimezone_set_component(zone, rules.Component())) {
+            icaltimezone_free(zone, 1);
+            zone = nullptr;
+        }
+    }
+    made.emplace(name, zone);
+    return zone;
 }
 
 } // namespace daybrook
