@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sched.h>
@@ -52,6 +53,20 @@ int RunCommand(const std::string& command, std::string& output)
         output.append(buffer, read);
     const int status = ::pclose(pipe);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ScopedTimeZone::ScopedTimeZone(const std::string& name)
+{
+    const char* old = std::getenv("TZ");
+    m_saved = old ? old : "";
+    setenv("TZ", name.c_str(), 1);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    setenv("TZ", m_saved.c_str(), 1);
+    tzset();
 }
 
 bool ProgramInstalled(const std::string& path)

@@ -1053,8 +1053,8 @@ icalcomponent* IcalMapping::ReminderToComponent(const ReminderRecord& record,
     icalcomponent_add_property(
         event,
         StartProperty(ZonedTime(FirstDay(entry, today), entry.hour, entry.minute, zone), zone));
-    // A reminder is a moment: an event of no length, said so for readers that want an end.
-    icalcomponent_add_property(event, icalproperty_new_duration(icaldurationtype_from_int(0)));
+    // A reminder is a moment; readers want an end, and some (calcurse) refuse one of no length.
+    icalcomponent_add_property(event, icalproperty_new_duration(icaldurationtype_from_int(60)));
     icalcomponent_add_property(event, icalproperty_new_summary(FirstLine(record.text).c_str()));
     icalcomponent_add_property(event, icalproperty_new_description(LineFeeds(record.text).c_str()));
     if (const std::string rule = RuleFor(entry); !rule.empty())

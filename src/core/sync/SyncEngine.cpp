@@ -39,9 +39,25 @@ struct LocalItem {
     CalDate day;
     std::string note;
     SpecialEvent event;
+    std::vector<SpecialEvent> moreDays; // received: a multi-day event's days after its first
 
     std::string Id() const { return kind + "\n" + key; }
 };
+
+// The days after the first of a multi-day event are special events of their own, each tied to
+// the event's UID with this and its day added, so the event's edits and deletion reach them.
+constexpr const char* kDayOf = "#day-";
+
+std::string DayUid(const std::string& uid, const SpecialEvent& day)
+{
+    return uid + kDayOf + std::to_string(day.year * 10000 + day.month * 100 + day.day);
+}
+
+// Whether the UID ties a later day of a received event: sent and deleted with the event only.
+bool IsLaterDay(const std::string& uid)
+{
+    return uid.find(kDayOf) != std::string::npos;
+}
 
 std::string NoteKey(const CalDate& day)
 {
@@ -312,6 +328,7 @@ struct SyncEngine::Impl {
             stored = stored &&
                      StoreEvent(old && old->kind == "event" ? &old->event : nullptr, &item.event);
         }
+        stored = stored && StoreLaterDays(uid, item.moreDays);
         HashOf(item);
         stored = stored && uids.Set(uid, item.kind, item.key) &&
                  state.Put({uid, item.kind, href, etag, sendLater ? std::string() : item.hash});
@@ -340,6 +357,42 @@ struct SyncEngine::Impl {
         rows[uid] = {uid, item.kind, href, etag, item.hash};
         hrefToUid[href] = uid;
         handled.insert(uid);
+    }
+
+    // Ties the later days of a received event to it in place of those it had (none, for every
+    // item but a multi-day event), each stored as a special event.
+    bool StoreLaterDays(const std::string& uid, const std::vector<SpecialEvent>& days)
+    {
+        bool stored = RemoveLaterDays(uid);
+        for (const SpecialEvent& day : days) {
+            LocalItem item = Make("event", day.LineText());
+            item.event = day;
+            HashOf(item);
+            const std::string dayUid = DayUid(uid, day);
+            stored = stored && StoreEvent(nullptr, &day) && uids.Set(dayUid, "event", item.key);
+            uidToItem[dayUid] = item.Id();
+            primaryUid[item.Id()] = dayUid;
+            local[item.Id()] = std::move(item);
+            handled.insert(dayUid);
+        }
+        return stored;
+    }
+
+    bool RemoveLaterDays(const std::string& uid)
+    {
+        const std::string prefix = uid + kDayOf;
+        bool removed = true;
+        for (auto at = uidToItem.lower_bound(prefix);
+             at != uidToItem.end() && at->first.starts_with(prefix);) {
+            if (const auto found = local.find(at->second); found != local.end()) {
+                removed = removed && StoreEvent(&found->second.event, nullptr);
+                primaryUid.erase(found->first);
+                local.erase(found);
+            }
+            removed = removed && uids.Remove(at->first);
+            at = uidToItem.erase(at);
+        }
+        return removed;
     }
 
     // Replaces (or adds, or with replacement nullptr removes) one line of the events file.
@@ -382,7 +435,7 @@ struct SyncEngine::Impl {
             else
                 removed = removed && StoreEvent(&item->event, nullptr);
         }
-        removed = removed && state.Remove(uid) && uids.Remove(uid);
+        removed = removed && RemoveLaterDays(uid) && state.Remove(uid) && uids.Remove(uid);
         if (!removed || !transaction.Commit())
             LocalFailure("an item deleted on the server could not be deleted here");
         if (item && IsPrimary(uid)) {
@@ -448,6 +501,8 @@ struct SyncEngine::Impl {
             item.kind = "event";
             item.event = items.events.front().item;
             item.key = item.event.LineText();
+            for (std::size_t i = 1; i < items.events.size(); ++i)
+                item.moreDays.push_back(items.events[i].item);
         } else {
             return false;
         }
@@ -760,7 +815,7 @@ struct SyncEngine::Impl {
         std::vector<std::pair<std::string, LocalItem>> toSend;
         for (const auto& [id, item] : local) {
             const std::string uid = primaryUid[id];
-            if (handled.count(uid) != 0)
+            if (handled.count(uid) != 0 || IsLaterDay(uid))
                 continue;
             const auto row = rows.find(uid);
             if (row == rows.end())
@@ -794,7 +849,8 @@ struct SyncEngine::Impl {
             }
             if (Failed(outcome, "an item deleted here was not deleted on the server"))
                 continue;
-            if (!state.Remove(row.uid) || !uids.Remove(row.uid))
+            // A multi-day event whose first day was deleted here is gone with all its days.
+            if (!state.Remove(row.uid) || !uids.Remove(row.uid) || !RemoveLaterDays(row.uid))
                 LocalFailure("the synchronisation state could not be written");
             Forget(row.uid);
             ++report.deleted;

@@ -2,6 +2,11 @@
 // rules it follows now, read back at the right moment by libical and by python-icalendar.
 #include "ical/IcalZone.h"
 
+#include "calendar/SpecialEventList.h"
+#include "core/db/DbTestSupport.h"
+#include "db/DbNotes.h"
+#include "db/DbReminders.h"
+#include "db/DbTodo.h"
 #include "ical/IcalExport.h"
 #include "ical/IcalMapping.h"
 #include "ical/ZoneRules.h"
@@ -66,26 +71,6 @@ std::string LibicalReading(const std::string& text)
     return lines;
 }
 
-// The local zone for the life of the object.
-class LocalZone {
-public:
-    explicit LocalZone(const char* name)
-    {
-        const char* old = std::getenv("TZ");
-        m_saved = old ? old : "";
-        setenv("TZ", name, 1);
-        tzset();
-    }
-    ~LocalZone()
-    {
-        setenv("TZ", m_saved.c_str(), 1);
-        tzset();
-    }
-
-private:
-    std::string m_saved;
-};
-
 ReminderRecord Reminder(const std::string& date, const std::string& time, const std::string& text)
 {
     ReminderRecord record;
@@ -120,7 +105,7 @@ TEST(IcalZoneTest, RemindersWrittenInEachZoneAreReadAtTheirMomentByLibicalAndPyt
         SCOPED_TRACE(c.zone);
         std::string text;
         {
-            LocalZone zone(c.zone);
+            test::ScopedTimeZone zone(c.zone);
             IcalExport::Data data;
             data.reminders = {Reminder("12242026", "1830", "Winter"),
                               Reminder("07012027", "0900", "Summer")};
@@ -239,6 +224,78 @@ TEST(IcalZoneTest, AnAlarmIsWrittenAndReadOnlyWhereOneIsAsked)
               ReminderEntry::kShowOnCalendar | ReminderEntry::kNoAlarm);
     EXPECT_EQ(items.reminders[1].item.time, "1900");
     EXPECT_EQ(items.reminders[1].item.enabled, 1);
+}
+
+// Other programs read an exported file whole: Debian's calcurse imports it into a folder of its
+// own and skips nothing, khal lists every event at its local time.
+TEST(IcalZoneTest, AnExportedFileIsReadWholeByCalcurseAndKhal)
+{
+    const bool calcurse = test::ProgramInstalled("/usr/bin/calcurse");
+    const bool khal = test::ProgramInstalled("/usr/bin/khal");
+    if (!calcurse && !khal)
+        GTEST_SKIP() << "calcurse and khal are not installed (scripts/packages.sh)";
+    test::ScopedTimeZone zone("Europe/Berlin");
+    test::FixedClock clock(2026, 12, 1, 8, 0);
+    test::SandboxFolders sandbox;
+    Database database;
+    ASSERT_TRUE(database.Open(test::NewTestDatabase(sandbox)));
+    const auto addReminder = [&](int recur, const char* date, const char* time, const char* text) {
+        ReminderRecord record = Reminder(date, time, text);
+        record.id = -1;
+        record.recur = static_cast<std::uint8_t>(recur);
+        ASSERT_EQ(DbReminders(database).Save(record), 1);
+    };
+    addReminder(0, "12242026", "1830", "Fetch the goose");
+    addReminder(0, "07012027", "0900", "Summer check-up");
+    addReminder(1, "00000000", "0700", "Morning run");
+    addReminder(2, "42", "2100", "Bins out");
+    addReminder(3, "00310000", "0900", "Pay rent");
+    ASSERT_EQ(DbNotes(database).WriteDay(CalDate(2026, 12, 4), "A note"), 1);
+    TodoItem todo;
+    todo.desc = "Write cards";
+    todo.completion = "30%";
+    ASSERT_EQ(DbTodo(database).Save(todo), 1);
+    SpecialEventList events;
+    events.Store(-1, *SpecialEvent::FromLine("12250000 0 | Christmas Day"));
+    events.Store(-1, *SpecialEvent::FromLine("44110000 1 | Thanksgiving"));
+    ASSERT_TRUE(events.Save(EventsFilePath()));
+    const std::string file = sandbox.Program().File("export.ics");
+    ASSERT_TRUE(IcalExport::ExportFile(database, file).ok);
+    const std::string home = sandbox.Program().File("home");
+    const std::string env = "HOME='" + home + "' XDG_CONFIG_HOME='" + home +
+                            "/config' XDG_DATA_HOME='" + home + "/data' XDG_CACHE_HOME='" + home +
+                            "/cache' TZ=Europe/Berlin ";
+    std::string output;
+
+    if (calcurse) {
+        EXPECT_EQ(test::RunCommand(env + "calcurse -D '" + home + "/cc' -i '" + file +
+                                       "' </dev/null 2>&1",
+                                   output),
+                  0)
+            << output;
+        // calcurse keeps journals to itself: appointments, all-day events and todos count.
+        EXPECT_NE(output.find("5 apps / 2 events / 1 todo / 0 skipped"), std::string::npos)
+            << output;
+    }
+    if (khal) {
+        test::TempFolder config;
+        config.Write("khal.conf", "[calendars]\n[[none]]\npath = " + home +
+                                      "/none\n[locale]\ntimeformat = %H:%M\n"
+                                      "dateformat = %Y-%m-%d\nlongdateformat = %Y-%m-%d\n"
+                                      "datetimeformat = %Y-%m-%d %H:%M\n"
+                                      "longdatetimeformat = %Y-%m-%d %H:%M\n"
+                                      "local_timezone = Europe/Berlin\n"
+                                      "default_timezone = Europe/Berlin\n");
+        EXPECT_EQ(test::RunCommand(env + "khal -c '" + config.File("khal.conf") +
+                                       "' printics -f '{start} {title}' '" + file +
+                                       "' </dev/null 2>&1",
+                                   output),
+                  0)
+            << output;
+        for (const char* line : {"7 events found", "2026-12-24 18:30 Fetch the goose",
+                                 "2027-07-01 09:00 Summer check-up", "2026-12-25 Christmas Day"})
+            EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+    }
 }
 
 } // namespace
