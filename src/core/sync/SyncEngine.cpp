@@ -8,7 +8,9 @@
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
 #include "ical/DbIcalUids.h"
+#include "ical/DbReceivedIcs.h"
 #include "ical/IcalMapping.h"
+#include "ical/IcalMerge.h"
 #include "ical/IcalZone.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -40,6 +42,7 @@ struct LocalItem {
     std::string note;
     SpecialEvent event;
     std::vector<SpecialEvent> moreDays; // received: a multi-day event's days after its first
+    std::string received;               // received: the server's text it was read from
 
     std::string Id() const { return kind + "\n" + key; }
 };
@@ -148,6 +151,7 @@ struct SyncEngine::Impl {
     SyncReport report;
     DbSyncState state{db};
     DbIcalUids uids{db};
+    DbReceivedIcs received{db};
 
     std::map<std::string, SyncStateRow> rows;      // uid -> row
     std::map<std::string, std::string> hrefToUid;  // the rows' hrefs
@@ -328,7 +332,8 @@ struct SyncEngine::Impl {
             stored = stored &&
                      StoreEvent(old && old->kind == "event" ? &old->event : nullptr, &item.event);
         }
-        stored = stored && StoreLaterDays(uid, item.moreDays);
+        stored = stored && StoreLaterDays(uid, item.moreDays) &&
+                 (item.received.empty() || received.Put(uid, item.received));
         HashOf(item);
         stored = stored && uids.Set(uid, item.kind, item.key) &&
                  state.Put({uid, item.kind, href, etag, sendLater ? std::string() : item.hash});
@@ -435,7 +440,8 @@ struct SyncEngine::Impl {
             else
                 removed = removed && StoreEvent(&item->event, nullptr);
         }
-        removed = removed && RemoveLaterDays(uid) && state.Remove(uid) && uids.Remove(uid);
+        removed = removed && RemoveLaterDays(uid) && received.Remove(uid) && state.Remove(uid) &&
+                  uids.Remove(uid);
         if (!removed || !transaction.Commit())
             LocalFailure("an item deleted on the server could not be deleted here");
         if (item && IsPrimary(uid)) {
@@ -506,6 +512,7 @@ struct SyncEngine::Impl {
         } else {
             return false;
         }
+        item.received = object.data;
         HashOf(item);
         return true;
     }
@@ -547,13 +554,33 @@ struct SyncEngine::Impl {
         return result;
     }
 
+    // An item received from elsewhere goes back as the text last exchanged for it with only
+    // what changed here replaced (kept tells so); a note, which may join the texts of several
+    // objects, goes as Daybrook writes it.
+    std::string KeepingTheRest(const std::string& uid, const LocalItem& item,
+                               const std::string& made, bool& kept)
+    {
+        std::string text;
+        kept = false;
+        if (made.empty() || item.kind == "note" || !received.Get(uid, text))
+            return made;
+        std::string readUid;
+        std::string why;
+        LocalItem before;
+        if (!Parse({{}, {}, text}, readUid, before) || before.kind != item.kind)
+            return made;
+        kept = true;
+        return IcalMerge::Apply(text, Ics(uid, before, why), made);
+    }
+
     // Sends the item of uid (replacing the version ifMatch when set). A server that changed
     // the object meanwhile is read again and the two versions are reconciled.
     void Send(const std::string& uid, const LocalItem& item, const std::string& href,
               const std::string& ifMatch)
     {
         std::string why;
-        const std::string ics = Ics(uid, item, why);
+        bool kept = false;
+        const std::string ics = KeepingTheRest(uid, item, Ics(uid, item, why), kept);
         if (ics.empty()) {
             report.problems.push_back("\"" + Describe(item) + "\" was not sent: " + why);
             handled.insert(uid);
@@ -578,7 +605,8 @@ struct SyncEngine::Impl {
             if (FetchOne(href, written))
                 etag = written.etag;
         }
-        if (!state.Put({uid, item.kind, href, etag, item.hash}))
+        if (!state.Put({uid, item.kind, href, etag, item.hash}) ||
+            (kept && !received.Put(uid, ics)))
             LocalFailure("the synchronisation state could not be written");
         ++report.sent;
         Settle(uid, item, href, etag);
@@ -756,7 +784,7 @@ struct SyncEngine::Impl {
 
     void Run()
     {
-        if (!state.EnsureTables() || !uids.EnsureTable())
+        if (!state.EnsureTables() || !uids.EnsureTable() || !received.EnsureTable())
             LocalFailure("the database could not be prepared for the synchronisation");
         std::vector<SyncStateRow> stateRows;
         if (!state.ReadAll(stateRows) || !uids.ReadByUid(uidToItem))

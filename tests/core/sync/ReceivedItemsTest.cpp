@@ -16,7 +16,9 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
+#include <set>
 
 namespace daybrook {
 namespace {
@@ -169,6 +171,95 @@ TEST_F(ReceivedItemsTest, EveryKindMadeElsewhereIsEditedAndDeletedHereAsThere)
     OtherDeviceDeletes();
     EXPECT_EQ(Sync(), "Sent: 0, received: 0, deleted: 5, conflicts: 0");
     EXPECT_EQ(Here(), std::vector<std::string>{});
+}
+
+// The server's lines of an object, unfolded, without those every write renews; categories
+// one a line (libical writes "CATEGORIES:a,b" as two lines, which says the same).
+std::multiset<std::string> Lines(std::string text)
+{
+    for (std::size_t at; (at = text.find("\r\n ")) != std::string::npos;)
+        text.erase(at, 3);
+    std::multiset<std::string> lines;
+    std::size_t at = 0;
+    for (std::size_t end; (end = text.find("\r\n", at)) != std::string::npos; at = end + 2) {
+        const std::string line = text.substr(at, end - at);
+        if (line.starts_with("CATEGORIES:")) {
+            std::string values = line.substr(11) + ",";
+            for (std::size_t from = 0, comma; (comma = values.find(',', from)) != std::string::npos;
+                 from = comma + 1)
+                lines.insert("CATEGORIES:" + values.substr(from, comma - from));
+        } else if (!line.starts_with("DTSTAMP") && !line.starts_with("LAST-MODIFIED")) {
+            lines.insert(line);
+        }
+    }
+    return lines;
+}
+
+// An event another program made, with much Daybrook has no field for, edited here (its text):
+// on the server only its title changed. (Its zone's rules are written with their parts in the
+// order libical writes them; libical would reorder them.)
+TEST_F(ReceivedItemsTest, AnEditHereChangesOnlyWhatItTouched)
+{
+    const std::string original =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other device//EN\r\n"
+        "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\n"
+        "DTSTART:19701025T030000\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+        "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=10\r\nEND:STANDARD\r\nBEGIN:DAYLIGHT\r\n"
+        "DTSTART:19700329T020000\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
+        "RRULE:FREQ=YEARLY;BYDAY=-1SU;BYMONTH=3\r\nEND:DAYLIGHT\r\nEND:VTIMEZONE\r\n"
+        "BEGIN:VEVENT\r\nUID:weekly-sync\r\nDTSTAMP:20261120T080000Z\r\n"
+        "DTSTART;TZID=Europe/Berlin:20261102T090000\r\n"
+        "DTEND;TZID=Europe/Berlin:20261102T093000\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\n"
+        "EXDATE;TZID=Europe/Berlin:20261221T090000\r\nSUMMARY:Team sync\r\n"
+        "DESCRIPTION:Agenda:\\nfirst the numbers\\nthen the plans\r\nLOCATION:Room 4\r\n"
+        "ORGANIZER;CN=Ann:mailto:ann@example.org\r\n"
+        "ATTENDEE;CN=Bo;PARTSTAT=ACCEPTED:mailto:bo@example.org\r\n"
+        "ATTENDEE;CN=Cy;PARTSTAT=TENTATIVE:mailto:cy@example.org\r\n"
+        "CATEGORIES:Work,Weekly\r\nURL:https://example.org/sync\r\nPRIORITY:5\r\n"
+        "STATUS:CONFIRMED\r\nSEQUENCE:2\r\nX-OTHER-APP-COLOUR:teal\r\n"
+        "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Team sync\r\nTRIGGER:-PT10M\r\n"
+        "END:VALARM\r\nBEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:-PT1M\r\nEND:VALARM\r\n"
+        "END:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:weekly-sync\r\nDTSTAMP:20261120T080000Z\r\n"
+        "RECURRENCE-ID;TZID=Europe/Berlin:20261214T090000\r\n"
+        "DTSTART;TZID=Europe/Berlin:20261215T140000\r\n"
+        "DTEND;TZID=Europe/Berlin:20261215T143000\r\nSUMMARY:Team sync (moved)\r\n"
+        "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const CalDavClient client(m_session, m_collection);
+    std::string etag;
+    ASSERT_TRUE(client.Put("/alice/daybrook/weekly-sync.ics", original, {}, etag).Ok());
+    EXPECT_EQ(Sync(), "Sent: 0, received: 1, deleted: 0, conflicts: 0");
+
+    std::vector<ReminderRecord> reminders;
+    ASSERT_TRUE(DbReminders(m_db).LoadAll(reminders));
+    ASSERT_EQ(reminders.size(), 1U);
+    ASSERT_TRUE(reminders[0].text.starts_with("Team sync, 8:00 AM\n")) << reminders[0].text;
+    reminders[0].text.replace(0, 9, "Team sync with the new team");
+    ASSERT_TRUE(DbReminders(m_db).Save(reminders[0]));
+    EXPECT_EQ(Sync(), "Sent: 1, received: 0, deleted: 0, conflicts: 0");
+
+    std::vector<DavObject> objects;
+    std::vector<std::string> missing;
+    ASSERT_TRUE(client.Fetch({"/alice/daybrook/weekly-sync.ics"}, objects, missing).Ok());
+    ASSERT_EQ(objects.size(), 1U);
+    std::multiset<std::string> expected = Lines(original);
+    expected.erase(expected.find("SUMMARY:Team sync"));
+    expected.insert("SUMMARY:Team sync with the new team\\, 8:00 AM");
+    const std::multiset<std::string> sent = Lines(objects[0].data);
+    std::vector<std::string> lost, added;
+    std::set_difference(expected.begin(), expected.end(), sent.begin(), sent.end(),
+                        std::back_inserter(lost));
+    std::set_difference(sent.begin(), sent.end(), expected.begin(), expected.end(),
+                        std::back_inserter(added));
+    EXPECT_EQ(lost, std::vector<std::string>{}) << objects[0].data;
+    EXPECT_EQ(added, std::vector<std::string>{}) << objects[0].data;
+    // What was sent back reads back as it was edited, nothing doubled.
+    EXPECT_EQ(Sync(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+    reminders.clear();
+    ASSERT_TRUE(DbReminders(m_db).LoadAll(reminders));
+    ASSERT_EQ(reminders.size(), 1U);
+    EXPECT_TRUE(reminders[0].text.starts_with("Team sync with the new team, 8:00 AM\n"))
+        << reminders[0].text;
 }
 
 } // namespace
