@@ -135,6 +135,12 @@ std::string IcalMerge::Apply(const std::string& kept, const std::string& before,
         names.insert(name);
     for (const auto& [name, lines] : now)
         names.insert(name);
+    // An event moved here keeps its length: its end, if it has one, becomes that length.
+    const bool ends = icalcomponent_get_first_property(keptItem, ICAL_DTEND_PROPERTY) != nullptr;
+    const icaldurationtype length = ends ? icaltime_subtract(icalcomponent_get_dtend(keptItem),
+                                                             icalcomponent_get_dtstart(keptItem))
+                                         : icaldurationtype_null_duration();
+    bool moved = false;
     bool timing = false;
     for (const std::string& name : names) {
         if (name == "UID" || kRenewed.count(name))
@@ -148,6 +154,12 @@ std::string IcalMerge::Apply(const std::string& kept, const std::string& before,
         RemoveNamed(keptItem, name);
         CopyNamed(afterItem, keptItem, name);
         timing = timing || kTiming.count(name);
+        moved = moved || name == "DTSTART";
+    }
+    if (moved && ends && !icalcomponent_get_first_property(afterItem, ICAL_DTEND_PROPERTY)) {
+        RemoveNamed(keptItem, "DTEND");
+        RemoveNamed(keptItem, "DURATION");
+        icalcomponent_add_property(keptItem, icalproperty_new_duration(length));
     }
     if (Alarms(beforeItem) != Alarms(afterItem)) {
         std::vector<icalcomponent*> gone;
