@@ -878,7 +878,8 @@ struct SyncEngine::Impl {
             if (Failed(outcome, "an item deleted here was not deleted on the server"))
                 continue;
             // A multi-day event whose first day was deleted here is gone with all its days.
-            if (!state.Remove(row.uid) || !uids.Remove(row.uid) || !RemoveLaterDays(row.uid))
+            if (!state.Remove(row.uid) || !uids.Remove(row.uid) || !RemoveLaterDays(row.uid) ||
+                !received.Remove(row.uid))
                 LocalFailure("the synchronisation state could not be written");
             Forget(row.uid);
             ++report.deleted;
