@@ -919,6 +919,27 @@ CalDate FirstDay(const ReminderEntry& entry, const CalDate& today)
     return today;
 }
 
+// The reminder's start: its wall-clock time in zone, or, in a zone without a name, a one-time
+// reminder's moment in UTC (zone is then set to UTC) and a repeat's floating time.
+icaltimetype StartOf(const ReminderEntry& entry, const CalDate& today, icaltimezone*& zone)
+{
+    const CalDate day = FirstDay(entry, today);
+    if (zone || entry.kind != RecurKind::Once)
+        return ZonedTime(day, entry.hour, entry.minute, zone);
+    std::tm tm{};
+    tm.tm_year = day.Year() - 1900;
+    tm.tm_mon = day.Month() - 1;
+    tm.tm_mday = day.Day();
+    tm.tm_hour = entry.hour;
+    tm.tm_min = entry.minute;
+    tm.tm_isdst = -1;
+    const std::time_t when = std::mktime(&tm);
+    if (when == static_cast<std::time_t>(-1))
+        return ZonedTime(day, entry.hour, entry.minute, nullptr);
+    zone = icaltimezone_get_utc_timezone();
+    return icaltime_from_timet_with_zone(when, 0, zone);
+}
+
 std::string RuleFor(const ReminderEntry& entry)
 {
     switch (entry.kind) {
@@ -1050,9 +1071,8 @@ icalcomponent* IcalMapping::ReminderToComponent(const ReminderRecord& record,
     }
     icalcomponent* event = icalcomponent_new_vevent();
     icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-    icalcomponent_add_property(
-        event,
-        StartProperty(ZonedTime(FirstDay(entry, today), entry.hour, entry.minute, zone), zone));
+    const icaltimetype start = StartOf(entry, today, zone);
+    icalcomponent_add_property(event, StartProperty(start, zone));
     // A reminder is a moment; readers want an end, and some (calcurse) refuse one of no length.
     icalcomponent_add_property(event, icalproperty_new_duration(icaldurationtype_from_int(60)));
     icalcomponent_add_property(event, icalproperty_new_summary(FirstLine(record.text).c_str()));

@@ -3,6 +3,7 @@
 #include "ical/ZoneRules.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -39,7 +40,16 @@ std::string LocalZoneName()
 
 icaltimezone* LocalIcalZone()
 {
-    return WrittenIcalZone(LocalZoneName());
+    const std::string name = LocalZoneName();
+    if (!name.empty())
+        return WrittenIcalZone(name);
+    // No name (no TZ, no /etc/localtime): the C library keeps UTC time.
+    for (const std::time_t when : {std::time_t{1767225600}, std::time_t{1782864000}}) {
+        std::tm tm{};
+        if (!localtime_r(&when, &tm) || tm.tm_gmtoff != 0)
+            return nullptr;
+    }
+    return icaltimezone_get_utc_timezone();
 }
 
 icaltimezone* WrittenIcalZone(const std::string& name)

@@ -17,7 +17,8 @@ using IcalComponentPtr = std::unique_ptr<icalcomponent, IcalComponentFree>;
 std::string LocalZoneName();
 // The zone Daybrook writes times in: the UTC zone for "UTC", else the zone of that name with
 // the rules it follows now (ZoneRules), kept for the program's run; nullptr when the zone's
-// rules cannot be read (times are then written as floating local times).
+// rules cannot be read (times are then written as floating local times, or as UTC where the
+// time is one moment).
 icaltimezone* LocalIcalZone();
 // The same for a zone named by its database name ("America/New_York").
 icaltimezone* WrittenIcalZone(const std::string& name);

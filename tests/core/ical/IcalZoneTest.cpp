@@ -150,6 +150,23 @@ TEST(IcalZoneTest, RemindersWrittenInEachZoneAreReadAtTheirMomentByLibicalAndPyt
                         "read the files";
 }
 
+// A zone the C library knows by its rule only (TZ as a POSIX rule): a one-time reminder is
+// written as its moment in UTC, a repeat keeps its wall-clock time (floating).
+TEST(IcalZoneTest, InAZoneWithoutANameOneTimeRemindersAreWrittenInUtc)
+{
+    test::ScopedTimeZone zone("CET-1CEST,M3.5.0,M10.5.0/3");
+    test::FixedClock clock(2026, 12, 1, 8, 0);
+    IcalExport::Data data;
+    data.reminders = {Reminder("07012027", "0900", "Summer"), Reminder("42", "2100", "Bins")};
+    data.reminders[1].id = 2;
+    data.reminders[1].recur = 2;
+    IcalReport report;
+    const std::string text = IcalExport::Build(data, report);
+    EXPECT_NE(text.find("DTSTART:20270701T070000Z\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("DTSTART:20261202T210000\r\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("TZID"), std::string::npos) << text;
+}
+
 // The rules a zone file gives, as a VTIMEZONE: from the year the rule is in force, with the
 // changes the rule names, including those at hours before or past the day (Greenland, Israel).
 TEST(IcalZoneTest, TheRulesInForceAreReadFromTheZoneFile)
