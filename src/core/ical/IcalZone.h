@@ -14,8 +14,12 @@ struct IcalComponentFree {
 };
 using IcalComponentPtr = std::unique_ptr<icalcomponent, IcalComponentFree>;
 
-// libical's zone for LocalZoneName(): the UTC zone for "UTC", nullptr when libical does not know
-// the name (times are then written as floating local times).
+// The zone Daybrook writes times in: the UTC zone for "UTC", else the zone of that name with
+// the rules it follows now (ZoneRules), kept for the program's run; nullptr when the zone's
+// rules cannot be read (times are then written as floating local times, or as UTC where the
+// time is one moment).
 icaltimezone* LocalIcalZone();
+// The same for a zone named by its database name ("America/New_York").
+icaltimezone* WrittenIcalZone(const std::string& name);
 
 } // namespace daybrook

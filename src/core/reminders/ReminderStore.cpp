@@ -346,7 +346,7 @@ void ReminderStore::LoadSnoozes(const CalDateTime& now)
     }
     if (look) {
         for (const auto& [id, entry] : m_entries) {
-            if (!entry.enabled || !entry.CanOccur())
+            if (!entry.GoesOff())
                 continue;
             ReminderEntry alarm = entry;
             alarm.ComputeNext(from);
@@ -371,7 +371,7 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
     std::vector<std::int64_t> keys;
     keys.reserve(m_entries.size());
     for (const auto& [id, stored] : m_entries) {
-        if (enabledOnly && (!stored.enabled || !stored.CanOccur()))
+        if (enabledOnly && !stored.GoesOff())
             continue;
         ReminderEntry entry = stored;
         entry.ComputeNext(now);
