@@ -15,13 +15,14 @@ DAYBROOK_TEST_PACKAGES=(
     tzdata
     at-spi2-core python3-pyatspi
     radicale openssl gnome-keyring
+    licensecheck weston qt6-wayland
 )
 # Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
 DAYBROOK_FUZZ_PACKAGES=(
     clang-14 libclang-rt-14-dev
 )
 DAYBROOK_RUN_PACKAGES=(
-    xvfb xauth curl tzdata
+    xvfb xauth curl tzdata qt6-wayland
 )
 
 # daybrook_install PACKAGE...: apt-get install of the packages not installed yet.

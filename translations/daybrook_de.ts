@@ -905,6 +905,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>&lt;b&gt;Daybrook&lt;/b&gt; version %1</source>
         <translation>&lt;b&gt;Daybrook&lt;/b&gt; Version %1</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Daybrook developers.&lt;br&gt;Free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;, with no warranty.</source>
+        <translation>Copyright (C) 2026 Die Daybrook-Entwickler.&lt;br&gt;Freie Software unter der &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, Version 3 oder später&lt;/a&gt;, ohne jede Gewährleistung.</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::DaybrookApp</name>

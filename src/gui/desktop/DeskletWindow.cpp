@@ -7,6 +7,7 @@
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
+#include "gui/platform/WindowSystem.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
@@ -35,6 +36,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 namespace daybrook {
 
@@ -396,7 +398,8 @@ void DeskletWindow::SetLocked(bool locked)
         move(where);
         show();
     }
-    if (locked) {
+    // Where the compositor stacks and activates windows, the bottom hint is all there is.
+    if (locked && WindowSystem::ProgramPlacesWindows()) {
         lower();
         if (m_mainWindow && m_mainWindow->isVisible())
             m_mainWindow->activateWindow();
@@ -437,6 +440,13 @@ void DeskletWindow::moveEvent(QMoveEvent* event)
 void DeskletWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !m_locked) {
+        // The compositor moves the window where a program may not (it keeps the stored place).
+        if (!WindowSystem::ProgramPlacesWindows()) {
+            if (windowHandle())
+                windowHandle()->startSystemMove();
+            event->accept();
+            return;
+        }
         m_dragging = true;
         m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
         event->accept();

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace daybrook {
+
+// What the windowing system lets a program do with its own windows.
+class WindowSystem {
+public:
+    // False on Wayland, where the compositor alone places windows: a program's move() and
+    // stacking requests are ignored there, and the user moves a window through the compositor.
+    static bool ProgramPlacesWindows();
+};
+
+} // namespace daybrook
