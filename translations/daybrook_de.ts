@@ -1405,6 +1405,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 <context>
     <name>daybrook::PageOptionsHotKeys</name>
     <message>
+        <source>This desktop does not allow global hot keys. They work in an X11 session, and on Wayland when Daybrook is started through XWayland (QT_QPA_PLATFORM=xcb); the keys set here are kept for then.</source>
+        <translation>Dieser Desktop erlaubt keine globalen Tastenkürzel. Sie funktionieren in einer X11-Sitzung und unter Wayland, wenn Daybrook über XWayland gestartet wird (QT_QPA_PLATFORM=xcb); die hier gesetzten Tasten bleiben dafür gespeichert.</translation>
+    </message>
+    <message>
         <source>Hot Keys</source>
         <translation>Tastenkürzel</translation>
     </message>

@@ -159,6 +159,11 @@ void DesktopFeature::SetRunAtLogin(bool on)
             "The login start entry could not be written or removed.");
 }
 
+bool DesktopFeature::GlobalHotKeysAvailable() const
+{
+    return GlobalHotKeys::Available();
+}
+
 bool DesktopFeature::LayeredWindowsAvailable() const
 {
     return DeskletWindow::LayeredAvailable();

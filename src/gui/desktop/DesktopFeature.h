@@ -38,6 +38,7 @@ public:
     // cancelled); UnregisterHotKeys frees them while the options page takes key presses.
     void RegisterHotKeys() override;
     void UnregisterHotKeys() override;
+    bool GlobalHotKeysAvailable() const override;
 
     bool RunsAtLogin() const override;
     void SetRunAtLogin(bool on) override;

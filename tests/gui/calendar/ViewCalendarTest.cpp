@@ -457,8 +457,10 @@ TEST_F(ViewCalendarTest, ReminderPopupFollowsTheFontSettingAndCutsLongLists)
     EXPECT_EQ(box.left(), corner.x() + 16);
     EXPECT_LE(box.bottom(), view->height() - 5);
 
-    // Moving the mouse hides it; off the corner, or with the size 0, none shows.
-    QTest::mouseMove(view.get(), corner + QPoint(1, 1));
+    // Moving the mouse hides it; off the corner, or with the size 0, none shows. The move goes
+    // to the window, as a window system reports it (Wayland lets no program move the pointer).
+    QTest::mouseMove(view->window()->windowHandle(),
+                     view->mapTo(view->window(), corner + QPoint(1, 1)));
     EXPECT_FALSE(view->Control().PopupVisible());
     view->ShowPopupAt(CellCenter(index));
     EXPECT_FALSE(view->Control().PopupVisible());

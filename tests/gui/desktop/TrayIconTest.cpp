@@ -175,6 +175,7 @@ TEST_F(TrayIconTest, DoubleClickAndMenuItemsRunTheMainWindowsCommands)
 
 TEST_F(TrayIconTest, HotKeyRunsItsCommand)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     MainWindow* frame = Start();
     ASSERT_TRUE(frame->isVisible());
     frame->activateWindow();

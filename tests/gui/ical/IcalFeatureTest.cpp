@@ -65,6 +65,7 @@ protected:
 
 TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftOut)
 {
+    DAYBROOK_SKIP_WITHOUT_SEAT();
     MainWindow& frame = StartFrame();
     ASSERT_TRUE(frame.Action(cmd::kImportIcs));
     EXPECT_EQ(frame.Action(cmd::kImportIcs)->text(), QStringLiteral("&Import iCalendar..."));

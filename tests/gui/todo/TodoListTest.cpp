@@ -413,6 +413,7 @@ TEST_F(TodoListTest, TheMenuAndTheButtonsGreyWhatCannotRun)
 
 TEST_F(TodoListTest, TheNotesPaneShowsAndKeepsTheSelectedItemsNotes)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     AddItems({"A:0%", "B:0%"});
     ViewTodo view(m_model, m_context.theme);
     Show(view);
