@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Debian 12 packages Daybrook needs, and a function that installs the missing ones.
 # Sourced by run.sh and test.sh.
 

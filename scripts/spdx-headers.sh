@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Puts the licence line and the copyright line at the top of Daybrook's own sources, scripts and
 # build files, in each file's comment syntax (after a "#!" line or an XML declaration). A file
 # that has its licence line already is left as it is, so a second run changes nothing.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Builds the Debian package and tries it as a user would: checks what it holds, installs it
 # with apt-get, starts /usr/bin/daybrook offscreen with a fresh home folder and waits for the
 # weather (the weather service it starts itself, the cache files, the data folder), starts it

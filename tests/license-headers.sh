@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Every source, script and build file of ours starts with its licence and copyright lines, and
 # Debian's licensecheck reads them as the GPL, version 3, by the Daybrook developers. (licensecheck
 # does not tell "-or-later" from "-only"; the script's --check looks for the exact identifier.)

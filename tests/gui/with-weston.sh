@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Runs a command as a client of a headless Weston of its own (no X server anywhere): a private
 # runtime folder holds the compositor's socket, DISPLAY is unset, and Qt is asked for Wayland.
 # The compositor ends with the command; the command's exit status is the script's.
