@@ -31,6 +31,9 @@ while [ ! -S "$runtime/daybrook-test" ]; do
     sleep 0.05
 done
 export WAYLAND_DISPLAY=daybrook-test QT_QPA_PLATFORM=wayland
+# A headless Weston has no seat, and Qt 6.4's Wayland text input then dereferences the missing
+# input device when a text cursor is drawn; the compose input context stands in for it.
+export QT_IM_MODULE=compose
 status=0
 "$@" || status=$?
 exit "$status"

@@ -62,6 +62,11 @@ const std::vector<CommandLineOption>& CommandLineOptions()
          "Synchronize once with the account set up, print the report, and end. Exit status 0 "
          "when it succeeded, 1 otherwise.",
          &CommandLine::sync},
+        {{"allow-mass-delete"},
+         "",
+         "With --sync: let the run delete more than half of the items on one side (it refuses "
+         "otherwise).",
+         &CommandLine::allowMassDelete},
         // Qt's own options, which QApplication takes out before Daybrook reads the rest.
         {{"platform"}, "NAME", "", {}},
         {{"platformpluginpath"}, "PATH", "", {}},
