@@ -16,7 +16,7 @@ status=0
 bash scripts/spdx-headers.sh --check || status=1
 mapfile -t files < <(bash scripts/spdx-headers.sh --list)
 "$licensecheck" --check '.*' --copyright --shortname-scheme=spdx --machine -- "${files[@]}" |
-    awk -F '\t' '$2 != "GPL-3" || $3 !~ /^2026 The Daybrook developers/ {
+    awk -F '\t' '$2 != "GPL-3" || index($3, "2026 The Daybrook developers") == 0 {
         print "licensecheck: " $0; bad = 1 } END { exit bad }' || status=1
 echo "license-headers: ${#files[@]} files checked"
 

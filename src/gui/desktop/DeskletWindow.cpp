@@ -425,7 +425,9 @@ void DeskletWindow::RestorePosition()
 void DeskletWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (!m_restoring && !m_closing)
+    // Under Wayland a window never learns where the compositor put it: the place stored from
+    // an X11 session stays.
+    if (!m_restoring && !m_closing && WindowSystem::ProgramPlacesWindows())
         m_context.settings.Set(setting::kDeskletPosition, DeskletLayout::PositionText({x(), y()}));
 }
 

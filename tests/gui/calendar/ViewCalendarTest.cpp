@@ -586,6 +586,8 @@ TEST_F(ViewCalendarTest, NotesChangedBehindTheCacheShowOnceTheCacheReadsThemAgai
 // without reading the cached notes again; what else the cells show repaints the whole view.
 TEST_F(ViewCalendarTest, EachStoresNewsRepaintsWhatItChanged)
 {
+    if (!WindowSystem::ProgramPlacesWindows())
+        GTEST_SKIP() << "a Wayland compositor may have the whole window painted again";
     auto view = MakeView();
     AppContext& context = Objects();
     PaintWatcher watcher(*view);
