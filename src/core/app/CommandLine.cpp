@@ -62,6 +62,12 @@ const std::vector<CommandLineOption>& CommandLineOptions()
          "Synchronize once with the account set up, print the report, and end. Exit status 0 "
          "when it succeeded, 1 otherwise.",
          &CommandLine::sync},
+        {{"add"},
+         "TEXT",
+         "Store the reminder TEXT describes in plain words (\"Dentist fri 3pm\"), read in the "
+         "language of the locale, print it, and end. Exit status 0 when it is stored, 1 when the "
+         "text is refused, 2 when the database cannot be written.",
+         &CommandLine::add},
         {{"allow-mass-delete"},
          "",
          "With --sync: let the run delete more than half of the items on one side (it refuses "

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Daybrook developers
 
+#include "app/AddCommand.h"
 #include "app/AgendaCommand.h"
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
@@ -53,8 +54,8 @@ std::string ReadPassword()
 
 // The commands that run without a window (and without a display) and answer on the terminal:
 // "--export-ics FILE" / "--import-ics FILE", "--find TEXT", "--agenda [--days N] [--json]" and
-// "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named)
-// and "--sync [--allow-mass-delete]".
+// "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named),
+// "--sync [--allow-mass-delete]" and "--add TEXT" (read in the language of the locale).
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
 int RunWithoutWindow(const daybrook::CommandLine& commandLine)
@@ -63,7 +64,8 @@ int RunWithoutWindow(const daybrook::CommandLine& commandLine)
     const bool transfer = import || commandLine.Given("export-ics");
     const bool find = commandLine.Given("find");
     const bool syncSetup = commandLine.Given("sync-setup");
-    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync)
+    const bool add = commandLine.Given("add");
+    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync && !add)
         return -1;
     std::setlocale(LC_ALL, "");
     const daybrook::AppLog log;
@@ -94,6 +96,10 @@ int RunWithoutWindow(const daybrook::CommandLine& commandLine)
             request.password = ReadPassword();
         request.useSecretService = daybrook::SecretService::Answers();
         result = daybrook::RunSyncSetup(settings, request, output);
+    } else if (add) {
+        const daybrook::QuickEntryLanguage language =
+            daybrook::QuickEntryParser::LanguageFor(QLocale::system().name().toStdString());
+        result = daybrook::RunAddCommand(settings, commandLine.add, language, output);
     } else if (commandLine.sync) {
         result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output,
                                           commandLine.allowMassDelete);

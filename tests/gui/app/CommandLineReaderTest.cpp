@@ -74,6 +74,7 @@ TEST(CommandLineReaderTest, ValuesAreTheNextWordWhateverItLooksLike)
     EXPECT_TRUE(agenda.agenda);
     EXPECT_EQ(agenda.agendaDays, "7");
     EXPECT_TRUE(agenda.json);
+    EXPECT_EQ(CommandLineReader(Words({"-add", "-min"})).Line().add, "-min");
     // An empty search is still a search.
     EXPECT_TRUE(CommandLineReader(Words({"--find", ""})).Line().Given("find"));
     EXPECT_FALSE(CommandLineReader(Words({"-min"})).Line().Given("find"));
@@ -86,6 +87,7 @@ TEST(CommandLineReaderTest, MistypedOptionsAndMissingValuesAreRefusedWithTheirRe
         {{"-x", "late.ini"}, "Unknown option 'x'."},
         {{"-min", "--find"}, "Missing value after '--find'."},
         {{"--agenda", "--days"}, "Missing value after '--days'."},
+        {{"--add"}, "Missing value after '--add'."},
         {{"-min=1"}, "Unexpected value after '--min'."},
     };
     for (const auto& [arguments, reason] : cases) {
