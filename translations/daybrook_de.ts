@@ -810,6 +810,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>&lt;b&gt;Daybrook&lt;/b&gt; version %1</source>
         <translation>&lt;b&gt;Daybrook&lt;/b&gt; Version %1</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Daybrook developers.&lt;br&gt;Free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;, with no warranty.</source>
+        <translation>Copyright (C) 2026 Die Daybrook-Entwickler.&lt;br&gt;Freie Software unter der &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, Version 3 oder später&lt;/a&gt;, ohne jede Gewährleistung.</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::DaybrookApp</name>
@@ -1462,6 +1466,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 </context>
 <context>
     <name>daybrook::PageOptionsHotKeys</name>
+    <message>
+        <source>This desktop does not allow global hot keys. They work in an X11 session, and on Wayland when Daybrook is started through XWayland (QT_QPA_PLATFORM=xcb); the keys set here are kept for then.</source>
+        <translation>Dieser Desktop erlaubt keine globalen Tastenkürzel. Sie funktionieren in einer X11-Sitzung und unter Wayland, wenn Daybrook über XWayland gestartet wird (QT_QPA_PLATFORM=xcb); die hier gesetzten Tasten bleiben dafür gespeichert.</translation>
+    </message>
     <message>
         <source>Hot Keys</source>
         <translation>Tastenkürzel</translation>

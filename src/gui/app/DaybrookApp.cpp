@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/app/DaybrookApp.h"
 
-#include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "db/Database.h"
+#include "gui/app/CommandLineReader.h"
 #include "gui/app/FeatureList.h"
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -45,14 +48,6 @@ void Step(const char* text)
 {
     Log(kPlace, text);
 }
-
-CommandLine ReadCommandLine(const QStringList& arguments)
-{
-    std::vector<std::string> words;
-    for (const QString& argument : arguments)
-        words.push_back(argument.toStdString());
-    return ParseCommandLine(words);
-}
 } // namespace
 
 DaybrookApp::DaybrookApp(const QString& instanceName, QObject* parent)
@@ -70,7 +65,8 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     if (!ClaimSingleCopy())
         return kAnotherCopyRuns;
     PrepareApplication();
-    const CommandLine commandLine = ReadCommandLine(arguments);
+    // main() has refused a command line that does not read; what did read is used.
+    const CommandLine commandLine = CommandLineReader(arguments).Line();
     CreateSettings(commandLine);
     CreateObjects();
     StartWeatherService();

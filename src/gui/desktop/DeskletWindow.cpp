@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/desktop/DeskletWindow.h"
 
 #include "base/SettingsStore.h"
@@ -7,6 +10,7 @@
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
+#include "gui/platform/WindowSystem.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
@@ -37,6 +41,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 namespace daybrook {
 
@@ -404,7 +409,8 @@ void DeskletWindow::SetLocked(bool locked)
         move(where);
         show();
     }
-    if (locked) {
+    // Where the compositor stacks and activates windows, the bottom hint is all there is.
+    if (locked && WindowSystem::ProgramPlacesWindows()) {
         lower();
         if (m_mainWindow && m_mainWindow->isVisible())
             m_mainWindow->activateWindow();
@@ -436,7 +442,9 @@ void DeskletWindow::RestorePosition()
 void DeskletWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (!m_restoring && !m_closing)
+    // Under Wayland a window never learns where the compositor put it: the place stored from
+    // an X11 session stays.
+    if (!m_restoring && !m_closing && WindowSystem::ProgramPlacesWindows())
         m_context.settings.Set(setting::kDeskletPosition, DeskletLayout::PositionText({x(), y()}));
 }
 
@@ -445,6 +453,13 @@ void DeskletWindow::moveEvent(QMoveEvent* event)
 void DeskletWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !m_locked) {
+        // The compositor moves the window where a program may not (it keeps the stored place).
+        if (!WindowSystem::ProgramPlacesWindows()) {
+            if (windowHandle())
+                windowHandle()->startSystemMove();
+            event->accept();
+            return;
+        }
         m_dragging = true;
         m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
         event->accept();

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/calendar/ViewCalendar.h"
 
 #include "base/DataFolderFiles.h"
@@ -478,8 +481,10 @@ TEST_F(ViewCalendarTest, ReminderPopupFollowsTheFontSettingAndCutsLongLists)
     EXPECT_EQ(box.left(), corner.x() + 16);
     EXPECT_LE(box.bottom(), view->height() - 5);
 
-    // Moving the mouse hides it; off the corner, or with the size 0, none shows.
-    QTest::mouseMove(view.get(), corner + QPoint(1, 1));
+    // Moving the mouse hides it; off the corner, or with the size 0, none shows. The move goes
+    // to the window, as a window system reports it (Wayland lets no program move the pointer).
+    QTest::mouseMove(view->window()->windowHandle(),
+                     view->mapTo(view->window(), corner + QPoint(1, 1)));
     EXPECT_FALSE(view->Control().PopupVisible());
     view->ShowPopupAt(CellCenter(index));
     EXPECT_FALSE(view->Control().PopupVisible());
@@ -603,6 +608,8 @@ TEST_F(ViewCalendarTest, NotesChangedBehindTheCacheShowOnceTheCacheReadsThemAgai
 // without reading the cached notes again; what else the cells show repaints the whole view.
 TEST_F(ViewCalendarTest, EachStoresNewsRepaintsWhatItChanged)
 {
+    if (!WindowSystem::ProgramPlacesWindows())
+        GTEST_SKIP() << "a Wayland compositor may have the whole window painted again";
     auto view = MakeView();
     AppContext& context = Objects();
     PaintWatcher watcher(*view);

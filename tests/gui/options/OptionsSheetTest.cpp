@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/options/OptionsSheet.h"
 
 #include "base/SettingsStore.h"
@@ -45,6 +48,7 @@ public:
     const SettingsStore* settings = nullptr; // what RegisterHotKeys reads, as the real one does
     bool runsAtLogin = false;
     bool layered = true;
+    bool hotKeys = true;
     std::vector<std::string> calls;
 
     bool RunsAtLogin() const override { return runsAtLogin; }
@@ -59,6 +63,7 @@ public:
         calls.push_back("register " + settings->GetString("System_HotKeys", "Open") + "|" +
                         settings->GetString("System_HotKeys", "Reminder"));
     }
+    bool GlobalHotKeysAvailable() const override { return hotKeys; }
     bool LayeredWindowsAvailable() const override { return layered; }
     void PreviewDesklet(std::uint32_t colour, int translucency) override
     {
@@ -506,6 +511,20 @@ TEST_F(OptionsSheetTest, HotKeysAreEnteredWithAModifierAndDuplicatesDropped)
     m_link.calls.clear();
     sheet->reject();
     EXPECT_EQ(m_link.calls, std::vector<std::string>{"register a 81|cs 81"});
+}
+
+TEST_F(OptionsSheetTest, WhereTheDesktopAllowsNoHotKeysThePageSaysSoAndStillStoresThem)
+{
+    const auto sheet = Sheet();
+    EXPECT_FALSE(
+        Find<QLabel>(Show(*sheet, "Hot Keys"), "hotKeysUnavailable")->isVisibleTo(sheet.get()));
+    m_link.hotKeys = false;
+    const auto without = Sheet();
+    auto& page = static_cast<PageOptionsHotKeys&>(Show(*without, "Hot Keys"));
+    EXPECT_TRUE(Find<QLabel>(page, "hotKeysUnavailable")->isVisibleTo(without.get()));
+    QTest::keyClick(page.Edit(0), Qt::Key_O, Qt::ControlModifier);
+    without->accept();
+    EXPECT_EQ(Setting("System_HotKeys", "Open"), "c 79");
 }
 
 TEST_F(OptionsSheetTest, WithoutTranslucentWindowsTheDeskletHotKeyIsDisabled)

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "core/db/DbTestSupport.h"
 #include "gui/GuiFixture.h"
 #include "gui/theme/ThemeColour.h"
@@ -421,6 +424,7 @@ TEST_F(TodoListTest, TheMenuAndTheButtonsGreyWhatCannotRun)
 
 TEST_F(TodoListTest, TheNotesPaneShowsAndKeepsTheSelectedItemsNotes)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     AddItems({"A:0%", "B:0%"});
     ViewTodo view(m_model, m_context.theme);
     Show(view);
