@@ -5,7 +5,9 @@
 # shown and a span with it unmapped (hidden).
 #   scripts/count-wakeups.sh [SECONDS]      (each span; default 300)
 # DAYBROOK_BUILD_DIR: the build folder (default build); needs daybrook and daybrook-perfdata.
-# DAYBROOK_WAKEUPS_DATA: a data folder to copy instead of generating the ten-year one.
+# DAYBROOK_WAKEUPS_DATA: a data folder to copy instead of generating the ten-year one; "empty"
+# starts with an empty data folder, where nothing falls due (the ten-year folder's 5,000
+# reminders go off every few minutes, and an open reminder box blinks its text cursor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath "${DAYBROOK_BUILD_DIR:-build}")
@@ -18,14 +20,19 @@ work=$(mktemp -d /tmp/daybrook-wakeups.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 cp -a "$build/bin" "$work/full"
 rm -rf "$work/full/Settings"
-if [[ -n ${DAYBROOK_WAKEUPS_DATA:-} ]]; then
+if [[ ${DAYBROOK_WAKEUPS_DATA:-} == empty ]]; then
+    mkdir -p "$work/full/Settings"
+elif [[ -n ${DAYBROOK_WAKEUPS_DATA:-} ]]; then
     cp -a "$DAYBROOK_WAKEUPS_DATA" "$work/full/Settings"
 else
     "$build/bench/daybrook-perfdata" "$work/full/Settings" >/dev/null
 fi
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+# A private temporary folder too: the single-copy socket lives there, and a Daybrook that
+# another user of the machine runs would otherwise take the start for a second copy.
+export TMPDIR=$work/tmp
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 

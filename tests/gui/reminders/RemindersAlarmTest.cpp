@@ -252,8 +252,10 @@ TEST_F(RemindersAlarmTest, AJumpOfTheClockShowsAtOnceAndSetsOffTheAlarmsItReache
         frame->View(ViewId::Reminders)->findChild<QTimer*>(QStringLiteral("alarmTimer"));
     EXPECT_EQ(alarm->interval(), 31000);
     for (const QTimer* timer : frame->findChildren<QTimer*>()) {
-        if (timer->isActive())
-            EXPECT_GE(timer->interval(), 30000) << timer->objectName().toStdString();
+        if (timer->isActive()) {
+            EXPECT_GE(timer->interval(), 30000) << timer->parent()->metaObject()->className() << " "
+                                                << timer->objectName().toStdString();
+        }
     }
 
     // The clock is set on by 31 seconds: no timer has to come round first.
