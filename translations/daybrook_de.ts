@@ -2605,6 +2605,83 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
 </context>
 <context>
+    <name>ForecastChart</name>
+    <message>
+        <source>, %1% precipitation</source>
+        <translation>, %1 % Niederschlag</translation>
+    </message>
+    <message>
+        <source>, night</source>
+        <translation>, Nacht</translation>
+    </message>
+    <message>
+        <source> high %1</source>
+        <translation> Höchstwert %1</translation>
+    </message>
+    <message>
+        <source> low %1</source>
+        <translation> Tiefstwert %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ForecastChart</name>
+    <message>
+        <source>Hourly forecast chart</source>
+        <translation>Diagramm der stündlichen Vorhersage</translation>
+    </message>
+    <message>
+        <source>Ten-day forecast chart</source>
+        <translation>Diagramm der 10-Tage-Vorhersage</translation>
+    </message>
+    <message>
+        <source>No forecast yet</source>
+        <translation>Noch keine Vorhersage</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::QuickEntryDialog</name>
+    <message>
+        <source>Open in &amp;Editor...</source>
+        <translation>Im &amp;Editor öffnen...</translation>
+    </message>
+    <message>
+        <source>New Reminder from Text</source>
+        <translation>Neue Erinnerung aus Text</translation>
+    </message>
+    <message>
+        <source>&amp;Type the reminder:</source>
+        <translation>Erinnerung &amp;eingeben:</translation>
+    </message>
+    <message>
+        <source>What Daybrook read</source>
+        <translation>Was Daybrook gelesen hat</translation>
+    </message>
+    <message>
+        <source>Words not placed</source>
+        <translation>Nicht zugeordnete Wörter</translation>
+    </message>
+    <message>
+        <source>Edit every field of the reminder before storing it</source>
+        <translation>Alle Felder der Erinnerung vor dem Speichern bearbeiten</translation>
+    </message>
+    <message>
+        <source>Type a day, a time or a repeat with the text.</source>
+        <translation>Geben Sie einen Tag, eine Uhrzeit oder eine Wiederholung mit dem Text ein.</translation>
+    </message>
+    <message>
+        <source>Not placed (kept in the text): %1</source>
+        <translation>Nicht zugeordnet (im Text behalten): %1</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>Die Erinnerung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>FindFeature</name>
     <message>
         <source>&amp;Find...</source>
@@ -2624,6 +2701,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Add a one-time reminder</source>
         <translation>Eine einmalige Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>New from &amp;Text...</source>
+        <translation>Neu aus &amp;Text...</translation>
+    </message>
+    <message>
+        <source>Add a reminder typed in plain words</source>
+        <translation>Eine in eigenen Worten geschriebene Erinnerung hinzufügen</translation>
     </message>
 </context>
 <context>

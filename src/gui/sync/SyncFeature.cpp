@@ -119,6 +119,7 @@ void SyncFeature::Attach(MainWindow& frame)
 void SyncFeature::Started()
 {
     m_started = true;
+    // What another program writes from now on is told apart from what the stores loaded.
     CheckDatabase();
     WatchDatabaseFiles();
     ArmPeriod();
