@@ -294,6 +294,26 @@ void ReminderStore::MarkRunning(bool force)
         m_lastMarked = now;
 }
 
+CalDateTime ReminderStore::NextBusyMinute() const
+{
+    const CalDateTime now = CalDateTime::Now();
+    if (!m_loaded)
+        return now.PlusMinutes(1);
+    // TakeDue rebuilds once the list is more than kRebuildSeconds old.
+    CalDateTime next = m_lastBuilt.PlusMinutes(kRebuildSeconds / 60 + 1);
+    const auto earlier = [&next](const CalDateTime& time) {
+        if (time.IsEarlierThan(next))
+            next = time;
+    };
+    if (!m_pending.empty())
+        earlier(m_pending.front().next);
+    for (const auto& [id, until] : m_snoozes)
+        earlier(until);
+    if (m_lastMarked.year != 0)
+        earlier(m_lastMarked.PlusMinutes(kRunClockMinutes));
+    return next;
+}
+
 std::vector<ReminderEntry> ReminderStore::TakeMissedWhileClosed()
 {
     return std::exchange(m_missedWhileClosed, {});

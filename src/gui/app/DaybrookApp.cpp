@@ -14,12 +14,14 @@
 #include "gui/theme/AppIcon.h"
 #include "gui/weather/WeatherServiceProcess.h"
 #include "platform/Paths.h"
+#include "platform/SqlConnection.h"
 #include "weather/LocaleUnits.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <malloc.h>
 
 namespace daybrook {
 
@@ -270,6 +272,24 @@ void DaybrookApp::FirstPaintDone()
         static_cast<void>(m_objects.Context().database.CheckFindIndex());
     }
     RunStartWork(true);
+    if (m_defersStartWork)
+        ReleaseStartMemory();
+}
+
+void DaybrookApp::ReleaseStartMemory()
+{
+    // The start read every reminder, the todo list and the search index once; the database's
+    // cache of those pages and the heap's pages freed since (the rows read ahead on another
+    // thread among them) go back to the system instead of staying resident all day.
+    Database& database = m_objects.Context().database;
+    if (database.IsOpen()) {
+        try {
+            database.Connection().Execute("PRAGMA shrink_memory");
+        } catch (const std::exception&) {
+            // Memory given back or not: nothing else depends on it.
+        }
+    }
+    malloc_trim(0);
 }
 
 void DaybrookApp::RunStartWork(bool paintPart)

@@ -9,6 +9,7 @@
 #include "db/Database.h"
 #include "db/Project.h"
 #include "gui/mainwindow/StoreSignals.h"
+#include "gui/platform/WallClock.h"
 #include "gui/todo/TodoModel.h"
 #include "gui/weather/WeatherIconCache.h"
 #include "notes/NoteCache.h"
@@ -41,9 +42,11 @@ struct ProcessObjects::Objects {
     std::unique_ptr<WeatherIconCache> weatherIcons;
     std::unique_ptr<TodoModel> todoModel;
     std::unique_ptr<StoreSignals> storeSignals;
+    std::unique_ptr<WallClock> wallClock;
 
     ~Objects()
     {
+        wallClock.reset();
         // Nothing is announced to the signals' receivers while the stores go.
         storeSignals.reset();
         todoModel.reset();
@@ -101,9 +104,11 @@ AppContext& ProcessObjects::CreateObjects()
     o.storeSignals->Watch(*o.specialEvents);
     o.storeSignals->Watch(*o.settings);
     o.storeSignals->Watch(*o.weather);
+    o.wallClock = std::make_unique<WallClock>();
     m_context.reset(new AppContext{*m_log, *o.settings, *o.weather, *o.database, *o.specialEvents,
                                    *o.reminders, *o.todo, *o.notes, *o.theme, *o.themePack,
-                                   *o.themeViews, *o.storeSignals, *o.todoModel, *o.weatherIcons});
+                                   *o.themeViews, *o.storeSignals, *o.todoModel, *o.weatherIcons,
+                                   *o.wallClock});
     return *m_context;
 }
 

@@ -9,6 +9,7 @@
 #include "find/FindCommand.h"
 #include "gui/app/CommandLineReader.h"
 #include "gui/app/DaybrookApp.h"
+#include "gui/app/FontWarmUp.h"
 #include "gui/app/TerminationSignals.h"
 #include "gui/app/Translations.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -136,7 +137,10 @@ int main(int argc, char* argv[])
     }
     if (const int answered = RunWithoutWindow(reader.Line()); answered >= 0)
         return answered;
+    // The fonts are made ready on the second core while this thread starts the program.
+    daybrook::FontWarmUp fonts;
     QApplication app(argc, argv);
+    fonts.ApplicationMade();
     // Qt sets the locale from the environment; make the C library's formatting follow it too.
     std::setlocale(LC_ALL, "");
     QApplication::setDesktopFileName(QStringLiteral("daybrook"));
@@ -146,7 +150,10 @@ int main(int argc, char* argv[])
     daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName());
     daybrookApp.SetStartsWeatherService(true);
     daybrookApp.SetDefersStartWork(true);
-    switch (daybrookApp.Start(QApplication::arguments().mid(1))) {
+    const daybrook::DaybrookApp::StartResult started =
+        daybrookApp.Start(QApplication::arguments().mid(1));
+    fonts.Wait();
+    switch (started) {
     case daybrook::DaybrookApp::kAnotherCopyRuns:
         return 0;
     case daybrook::DaybrookApp::kFailed:

@@ -11,6 +11,7 @@
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/WindowSystem.h"
+#include "gui/platform/WallClock.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
@@ -103,10 +104,9 @@ DeskletWindow::DeskletWindow(AppContext& context, QWidget* mainWindow)
     m_laidOut = false;
     Layout(stored);
 
-    m_minuteTimer = new QTimer(this);
-    m_minuteTimer->setSingleShot(true);
-    connect(m_minuteTimer, &QTimer::timeout, this, &DeskletWindow::OnMinuteTick);
-    m_minuteTimer->start(0); // the first tick arms the minute timer
+    // The day and the time to the next reminder change when a minute begins or the time jumps.
+    connect(&m_context.wallClock, &WallClock::minuteChanged, this, &DeskletWindow::OnMinuteTick);
+    QMetaObject::invokeMethod(this, &DeskletWindow::OnMinuteTick, Qt::QueuedConnection);
 
     // The todo list shows the shared model; the auto-hide rule follows its number of rows.
     // Queued: a change made from the list itself (a drag, a delete) is over first.
@@ -693,8 +693,6 @@ void DeskletWindow::RefreshReminderLine()
 
 void DeskletWindow::OnMinuteTick()
 {
-    const SystemTime now = Clock::Now();
-    m_minuteTimer->start(DeskletLayout::MillisecondsToNextTick(now.second));
     DayChanged();
     RefreshReminderLine();
 }

@@ -14,6 +14,7 @@
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/ShellOpen.h"
+#include "gui/platform/WallClock.h"
 #include "gui/theme/AppIcon.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
@@ -131,9 +132,8 @@ void MainWindow::CreateStatusBar()
     if (!m_context.settings.Get(setting::kStatusBar))
         bar->hide();
 
-    auto* paneTimer = new QTimer(this);
-    connect(paneTimer, &QTimer::timeout, this, &MainWindow::UpdatePanes);
-    paneTimer->start(1000);
+    // The panes change with the weather (OnWeatherChanged) and the data's age with the minute.
+    connect(&m_context.wallClock, &WallClock::minuteChanged, this, &MainWindow::UpdatePanes);
 }
 
 void MainWindow::CreateTray()
