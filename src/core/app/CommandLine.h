@@ -24,6 +24,10 @@ struct CommandLine {
     std::string syncUser;
     // "--sync": one synchronisation with the account set up, its report printed.
     bool sync = false;
+    // "--backup": a copy of the database now, its path printed. "--restore FILE": the copy
+    // put in the database's place.
+    bool backup = false;
+    std::string restore;
 };
 
 // Parses the arguments after the program name.

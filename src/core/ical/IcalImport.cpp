@@ -1,7 +1,9 @@
 #include "ical/IcalImport.h"
 
+#include "base/AppLog.h"
 #include "calendar/DateUtils.h"
 #include "calendar/SpecialEventList.h"
+#include "db/DbBackup.h"
 #include "db/DbBase.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
@@ -105,6 +107,10 @@ IcalReport IcalImport::ImportText(Database& database, const SettingsStore& setti
         report.Fail("the database is not open.");
         return report;
     }
+    // A copy of the state before the import, for the user to go back to; the import does not
+    // wait on it.
+    if (const BackupResult saved = DbBackup::Make(database.Path(), "import"); !saved.Ok())
+        Log("IcalImport::ImportText()", "no backup before the import: " + saved.error);
     DbIcalUids uids(database);
     if (!uids.EnsureTable()) {
         report.Fail("the database could not be prepared for the import.");

@@ -1,4 +1,5 @@
 #include "app/AgendaCommand.h"
+#include "app/BackupCommand.h"
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
@@ -52,7 +53,7 @@ std::string ReadPassword()
 // The commands that run without a window (and without a display) and answer on the terminal:
 // "--export-ics FILE" / "--import-ics FILE", "--find TEXT", "--agenda [--days N] [--json]" and
 // "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named)
-// and "--sync".
+// and "--sync"; "--backup" and "--restore FILE".
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
 int RunWithoutWindow(int argc, char* argv[])
@@ -63,7 +64,9 @@ int RunWithoutWindow(int argc, char* argv[])
     const bool transfer = import || !commandLine.exportIcs.empty();
     const bool find = commandLine.lastFlag == "find" || !commandLine.find.empty();
     const bool syncSetup = !commandLine.syncSetup.empty();
-    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync)
+    const bool backups =
+        commandLine.backup || commandLine.lastFlag == "restore" || !commandLine.restore.empty();
+    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync && !backups)
         return -1;
     std::setlocale(LC_ALL, "");
     const daybrook::AppLog log;
@@ -94,6 +97,10 @@ int RunWithoutWindow(int argc, char* argv[])
             request.password = ReadPassword();
         request.useSecretService = daybrook::SecretService::Answers();
         result = daybrook::RunSyncSetup(settings, request, output);
+    } else if (backups) {
+        result = commandLine.backup
+                     ? daybrook::RunBackupCommand(settings, output)
+                     : daybrook::RunRestoreCommand(settings, commandLine.restore, output);
     } else if (commandLine.sync) {
         result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output);
     } else {
