@@ -5,13 +5,16 @@
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
 #include "db/DbNotes.h"
+#include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
+#include "db/DbSnoozes.h"
 #include "db/DbTodo.h"
 #include "ical/DbIcalUids.h"
 #include "ical/IcalMapping.h"
 #include "ical/IcalZone.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/Text.h"
 #include "sync/DbSyncState.h"
 #include "sync/RemoteChanges.h"
 
@@ -35,6 +38,7 @@ struct LocalItem {
     std::string key;  // the reminder's or todo item's id, the note's day, the event's line
     std::string hash; // of the fields that travel, see HashOf
     ReminderRecord reminder;
+    OccurrenceExceptions exceptions; // the reminder's skipped and moved occurrences
     TodoItem todo;
     CalDate day;
     std::string note;
@@ -65,6 +69,10 @@ void HashOf(LocalItem& item)
         const ReminderRecord& r = item.reminder;
         text += std::to_string(r.recur) + "\n" + r.date + "\n" + r.time + "\n" +
                 std::to_string(r.priority) + "\n" + std::to_string(r.enabled) + "\n" + r.text;
+        // Only a reminder with exceptions hashes them: the others keep the hash they had.
+        for (const auto& [day, moved] : item.exceptions)
+            text +=
+                Format("\n%08d %s", day, moved ? DbSnoozes::TimeKey(*moved).c_str() : "skipped");
     } else if (item.kind == "note") {
         text += NoteKey(item.day) + "\n" + item.note;
     } else if (item.kind == "todo") {
@@ -183,9 +191,15 @@ struct SyncEngine::Impl {
         std::vector<ReminderRecord> reminders;
         if (!DbReminders(db).LoadAll(reminders))
             LocalFailure("the reminders could not be read");
+        std::map<int, OccurrenceExceptions> exceptions;
+        DbReminderExceptions exceptionTable(db);
+        if (!exceptionTable.EnsureTable() || !exceptionTable.LoadAll(exceptions))
+            LocalFailure("the reminders' skipped and moved occurrences could not be read");
         for (const ReminderRecord& record : reminders) {
             LocalItem item = Make("reminder", std::to_string(record.id));
             item.reminder = record;
+            if (const auto found = exceptions.find(record.id); found != exceptions.end())
+                item.exceptions = found->second;
             Add(std::move(item));
         }
         NoteMap notes;
@@ -466,8 +480,10 @@ struct SyncEngine::Impl {
         icalcomponent_add_property(calendar.get(),
                                    icalproperty_new_prodid("-//Daybrook//Daybrook//EN"));
         icalcomponent* component = nullptr;
+        std::vector<icalcomponent*> overrides;
         if (item.kind == "reminder") {
             component = IcalMapping::ReminderToComponent(item.reminder, uid, today, zone, why);
+            overrides = IcalMapping::AddOccurrenceExceptions(component, item.exceptions, zone);
             if (component && zone && zone != icaltimezone_get_utc_timezone()) {
                 if (icalcomponent* vtimezone = icaltimezone_get_component(zone))
                     icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(vtimezone));
@@ -486,6 +502,11 @@ struct SyncEngine::Impl {
         icalcomponent_add_property(component, icalproperty_new_dtstamp(now));
         icalcomponent_add_property(component, icalproperty_new_lastmodified(now));
         icalcomponent_add_component(calendar.get(), component);
+        for (icalcomponent* moved : overrides) {
+            icalcomponent_add_property(moved, icalproperty_new_dtstamp(now));
+            icalcomponent_add_property(moved, icalproperty_new_lastmodified(now));
+            icalcomponent_add_component(calendar.get(), moved);
+        }
         char* text = icalcomponent_as_ical_string_r(calendar.get());
         std::string result = text ? text : "";
         free(text);
