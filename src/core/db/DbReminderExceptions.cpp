@@ -96,4 +96,31 @@ int DbReminderExceptions::Delete(int reminderId, std::int32_t day)
     }
 }
 
+int DbReminderExceptions::ReplaceAll(int reminderId, const OccurrenceExceptions& exceptions)
+{
+    if (!IsOpen())
+        return 0;
+    try {
+        SqlTransaction transaction(Connection());
+        Connection()
+            .Prepare("DELETE FROM ReminderExceptions WHERE _reminder = ?")
+            .Bind(1, reminderId)
+            .Execute();
+        for (const auto& [day, moved] : exceptions) {
+            Connection()
+                .Prepare("INSERT INTO ReminderExceptions (_reminder, _date, _moved) "
+                         "VALUES (?, ?, ?)")
+                .Bind(1, reminderId)
+                .Bind(2, Format("%08d", day))
+                .Bind(3, moved ? DbSnoozes::TimeKey(*moved) : std::string())
+                .Execute();
+        }
+        transaction.Commit();
+        return 1;
+    } catch (const std::exception& error) {
+        LogFailure("DbReminderExceptions::ReplaceAll()", error);
+        return 0;
+    }
+}
+
 } // namespace daybrook

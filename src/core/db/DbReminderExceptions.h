@@ -31,6 +31,8 @@ public:
                            const std::optional<CalDateTime>& moved);
     // 1 also when there was none, 0 when the write failed.
     [[nodiscard]] int Delete(int reminderId, std::int32_t day);
+    // Makes exceptions the reminder's only ones, in one transaction. 1 / 0 (nothing changed).
+    [[nodiscard]] int ReplaceAll(int reminderId, const OccurrenceExceptions& exceptions);
 
     static std::int32_t DayKey(const CalDate& day)
     {

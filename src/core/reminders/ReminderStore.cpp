@@ -162,20 +162,8 @@ int ReminderStore::ClearOccurrence(int id, const CalDate& day)
 int ReminderStore::SetExceptions(int id, const OccurrenceExceptions& exceptions)
 {
     const auto found = m_entries.find(id);
-    if (found == m_entries.end() || !m_exceptionTable->EnsureTable())
-        return 0;
-    Database::Transaction transaction(m_database);
-    if (!transaction.Ok())
-        return 0;
-    for (const auto& [key, moved] : found->second.exceptions) {
-        if (!exceptions.contains(key) && !m_exceptionTable->Delete(id, key))
-            return 0;
-    }
-    for (const auto& [key, moved] : exceptions) {
-        if (!m_exceptionTable->Save(id, key, moved))
-            return 0;
-    }
-    if (!transaction.Commit())
+    if (found == m_entries.end() || !m_exceptionTable->EnsureTable() ||
+        !m_exceptionTable->ReplaceAll(id, exceptions))
         return 0;
     found->second.exceptions =
         found->second.kind == RecurKind::Once ? OccurrenceExceptions{} : exceptions;

@@ -311,6 +311,9 @@ struct SyncEngine::Impl {
             if (item.reminder.soundFile.empty())
                 item.reminder.soundFile = engine.m_defaultSound;
             stored = stored && DbReminders(db).Save(item.reminder);
+            DbReminderExceptions exceptions(db);
+            stored = stored && exceptions.EnsureTable() &&
+                     exceptions.ReplaceAll(item.reminder.id, item.exceptions);
             item.key = std::to_string(item.reminder.id);
         } else if (item.kind == "todo") {
             item.todo.id = old && old->kind == "todo" ? old->todo.id : -1;
@@ -446,6 +449,9 @@ struct SyncEngine::Impl {
         if (!items.reminders.empty()) {
             item.kind = "reminder";
             item.reminder = items.reminders.front().item;
+            if (const auto found = items.exceptions.find(items.reminders.front().key);
+                found != items.exceptions.end())
+                item.exceptions = found->second;
         } else if (!items.notes.empty()) {
             item.kind = "note";
             item.day = items.notes.front().item.first;
