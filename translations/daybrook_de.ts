@@ -909,6 +909,18 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 <context>
     <name>daybrook::DaybrookApp</name>
     <message>
+        <source>There was an error opening the database.
+
+The backup of %1 can be read. Restore it? The database as it is now is kept among the backups.</source>
+        <translation>Beim Öffnen der Datenbank ist ein Fehler aufgetreten.
+
+Die Sicherung vom %1 kann gelesen werden. Soll sie wiederhergestellt werden? Die Datenbank in ihrem jetzigen Zustand wird bei den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -1361,6 +1373,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 </context>
 <context>
     <name>daybrook::PageOptionsGeneral</name>
+    <message>
+        <source>Backups: %1 in %2</source>
+        <translation>Sicherungen: %1 in %2</translation>
+    </message>
     <message>
         <source>General</source>
         <translation>Allgemein</translation>
@@ -2465,6 +2481,13 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>View hourly forecast</source>
         <translation>Die stündliche Vorhersage ansehen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::BackupScheduler</name>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>Von der Datenbank konnte keine Sicherung angelegt werden: %1</translation>
     </message>
 </context>
 </TS>

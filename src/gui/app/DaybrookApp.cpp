@@ -2,7 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "db/Database.h"
+#include "db/DbBackup.h"
+#include "gui/app/BackupScheduler.h"
 #include "gui/app/FeatureList.h"
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -14,6 +17,9 @@
 #include "weather/LocaleUnits.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QLocale>
+#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -78,7 +84,10 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
         return kFailed;
     // A database that is there but cannot be opened is told over the main window, which is
     // made without the stores' rows; the program ends after the message.
-    const QString openError = OpenDatabase();
+    QString openError = OpenDatabase();
+    if (!openError.isEmpty() && m_objects.Context().database.MigrationError().empty() &&
+        OfferNewestBackup())
+        openError = OpenDatabase();
     // The reminders' rows are read on another thread while the main window is made; the
     // store takes them before the window is shown and before the first alarm tick.
     if (openError.isEmpty())
@@ -273,6 +282,11 @@ void DaybrookApp::FirstPaintDone()
         QApplication::setWindowIcon(AppIcon());
         static_cast<void>(m_objects.Context().database.CheckFindIndex());
     }
+    if (m_frame && !m_backups) {
+        m_backups = new BackupScheduler(m_objects.Context().database.Path(), m_frame->statusBar(),
+                                        this);
+        m_backups->CheckDaily();
+    }
     RunStartWork(true);
 }
 
@@ -290,6 +304,32 @@ void DaybrookApp::RunStartWork(bool paintPart)
     }
 }
 
+bool DaybrookApp::OfferNewestBackup()
+{
+    const std::string path = DatabaseFullPath(m_objects.Context().settings);
+    for (const BackupCopy& copy : DbBackup::List(DbBackup::FolderFor(path))) {
+        if (!copy.readable)
+            continue;
+        const QDateTime made(QDate(copy.made.year, copy.made.month, copy.made.day),
+                             QTime(copy.made.hour, copy.made.minute));
+        const QString question =
+            tr("There was an error opening the database.\n\nThe backup of %1 can be read. "
+               "Restore it? The database as it is now is kept among the backups.")
+                .arg(QLocale().toString(made, QLocale::LongFormat));
+        if (Prompts().Ask(nullptr, question, tr("Restore from Backup"), Prompter::Buttons::YesNo,
+                          Prompter::Icon::Question) != Prompter::Answer::Yes)
+            return false;
+        const BackupResult restored = DbBackup::Restore(copy.path, path);
+        if (!restored.Ok()) {
+            Log(kPlace, restored.error);
+            return false;
+        }
+        Log(kPlace, "restored " + copy.path + "; the database as it was is in " + restored.path);
+        return true;
+    }
+    return false;
+}
+
 bool DaybrookApp::Fail(const QString& message)
 {
     Log(kPlace, message.toStdString());
@@ -300,6 +340,8 @@ bool DaybrookApp::Fail(const QString& message)
 
 void DaybrookApp::Shutdown()
 {
+    delete m_backups;
+    m_backups = nullptr;
     if (m_frame) {
         delete m_frame;
         m_frame = nullptr;

@@ -10,6 +10,7 @@
 
 namespace daybrook {
 
+class BackupScheduler;
 class MainWindow;
 class Feature;
 class SingleInstance;
@@ -85,6 +86,9 @@ private:
 
     // Logs and shows message, then shuts down. Always false, for the steps to return.
     bool Fail(const QString& message);
+    // A database that does not open: offers the newest backup that does; true when it was put
+    // in place.
+    bool OfferNewestBackup();
     // Runs the features' start work whose conditions are met: the part that waits only for the
     // first paint when paintPart (once, from FirstPaintDone), and the part that also waits for
     // the weather service's decision once that came.
@@ -96,6 +100,7 @@ private:
     ProcessObjects m_objects;
     std::vector<std::unique_ptr<Feature>> m_features;
     MainWindow* m_frame = nullptr;
+    BackupScheduler* m_backups = nullptr;
     bool m_startsWeatherService = false;
     WeatherServiceProcess* m_weatherService = nullptr;
     bool m_defersStartWork = false;
