@@ -2490,4 +2490,43 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation>Von der Datenbank konnte keine Sicherung angelegt werden: %1</translation>
     </message>
 </context>
+<context>
+    <name>daybrook::RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The database as it is now is kept among the backups before one is restored.</source>
+        <translation>Die Datenbank in ihrem jetzigen Zustand wird vor dem Wiederherstellen bei den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 — cannot be read</source>
+        <translation>%1 — kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 — %2 notes, %3 reminders, %4 todo items</source>
+        <translation>%1 — %2 Notizen, %3 Erinnerungen, %4 Aufgaben</translation>
+    </message>
+    <message>
+        <source>Restore the backup of %1? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Die Sicherung vom %1 wiederherstellen? Alles seither Geänderte wird ersetzt; die Datenbank in ihrem jetzigen Zustand wird bei den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>Die Sicherung konnte nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
 </TS>

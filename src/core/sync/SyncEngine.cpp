@@ -4,6 +4,7 @@
 #include "base/TextTranslator.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
+#include "db/DbBackup.h"
 #include "db/DbNotes.h"
 #include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
@@ -733,6 +734,12 @@ struct SyncEngine::Impl {
         std::vector<SyncStateRow> stateRows;
         if (!state.ReadAll(stateRows) || !uids.ReadByUid(uidToItem))
             LocalFailure("the synchronisation state could not be read");
+        // A first synchronisation with the collection may change much at once: the state
+        // before it is kept among the backups.
+        if (stateRows.empty() && state.Token(client.Collection()).empty()) {
+            if (const BackupResult saved = DbBackup::Make(db.Path(), "sync"); !saved.Ok())
+                Log(kLogPlace, "no backup before the first synchronisation: " + saved.error);
+        }
         for (SyncStateRow& row : stateRows) {
             hrefToUid[row.href] = row.uid;
             rows[row.uid] = std::move(row);

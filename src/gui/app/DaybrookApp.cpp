@@ -13,12 +13,11 @@
 #include "gui/platform/SingleInstance.h"
 #include "gui/theme/AppIcon.h"
 #include "gui/weather/WeatherServiceProcess.h"
+#include "platform/LocaleText.h"
 #include "platform/Paths.h"
 #include "weather/LocaleUnits.h"
 
 #include <QApplication>
-#include <QDateTime>
-#include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
@@ -283,8 +282,8 @@ void DaybrookApp::FirstPaintDone()
         static_cast<void>(m_objects.Context().database.CheckFindIndex());
     }
     if (m_frame && !m_backups) {
-        m_backups = new BackupScheduler(m_objects.Context().database.Path(), m_frame->statusBar(),
-                                        this);
+        m_backups =
+            new BackupScheduler(m_objects.Context().database.Path(), m_frame->statusBar(), this);
         m_backups->CheckDaily();
     }
     RunStartWork(true);
@@ -310,12 +309,12 @@ bool DaybrookApp::OfferNewestBackup()
     for (const BackupCopy& copy : DbBackup::List(DbBackup::FolderFor(path))) {
         if (!copy.readable)
             continue;
-        const QDateTime made(QDate(copy.made.year, copy.made.month, copy.made.day),
-                             QTime(copy.made.hour, copy.made.minute));
+        const std::string made = LongDateFormText(copy.made.year, copy.made.month, copy.made.day) +
+                                 " " + TimeText(copy.made.hour, copy.made.minute);
         const QString question =
             tr("There was an error opening the database.\n\nThe backup of %1 can be read. "
                "Restore it? The database as it is now is kept among the backups.")
-                .arg(QLocale().toString(made, QLocale::LongFormat));
+                .arg(QString::fromStdString(made));
         if (Prompts().Ask(nullptr, question, tr("Restore from Backup"), Prompter::Buttons::YesNo,
                           Prompter::Icon::Question) != Prompter::Answer::Yes)
             return false;

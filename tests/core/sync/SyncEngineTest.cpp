@@ -5,6 +5,7 @@
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
 #include "core/sync/RadicaleServer.h"
+#include "db/DbBackup.h"
 #include "db/DbNotes.h"
 #include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
@@ -526,6 +527,12 @@ TEST_F(SyncEngineTest, SkippedAndMovedOccurrencesTravelAsExdateAndOverrides)
     // What B stored hashes as what A sent: nothing moves on the next runs.
     EXPECT_EQ(SyncOk(m_b).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
     EXPECT_EQ(SyncOk(m_a).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+
+    // Each machine's first run (and only that) left a copy of the database before it.
+    int copies = 0;
+    for (const BackupCopy& copy : DbBackup::List(m_sandbox.DataFolderPath() + "Backups/"))
+        copies += copy.reason == "sync" ? 1 : 0;
+    EXPECT_EQ(copies, 2);
 }
 
 } // namespace
