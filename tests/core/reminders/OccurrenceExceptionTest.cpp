@@ -1,4 +1,6 @@
 #include "ReminderTestSupport.h"
+#include "app/Agenda.h"
+#include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
 #include "reminders/ReminderStore.h"
 
@@ -61,6 +63,17 @@ TEST_F(OccurrenceExceptionTest, CalendarShowsTheMovedDayAndNotTheSkippedOnes)
     EXPECT_EQ(Lines(store, CalDate(2026, 12, 22)), (std::vector<std::string>{"7:30 AM - choir"}));
     EXPECT_TRUE(Lines(store, CalDate(2026, 12, 23)).empty());
     EXPECT_EQ(Lines(store, CalDate(2026, 12, 30)), (std::vector<std::string>{"6:00 PM - choir"}));
+
+    // The agenda walks the same occurrences.
+    const Agenda agenda = Agenda::Build(CalDate(2026, 12, 14), 17, store.Entries(), {}, {},
+                                        SpecialEventList(), {});
+    std::vector<CalDateTime> alarms;
+    for (const Agenda::Day& day : agenda.days) {
+        for (const Agenda::Alarm& alarm : day.alarms)
+            alarms.push_back(alarm.at);
+    }
+    EXPECT_EQ(alarms, (std::vector<CalDateTime>{CalDateTime(2026, 12, 22, 7, 30),
+                                                CalDateTime(2026, 12, 30, 18, 0)}));
 }
 
 TEST_F(OccurrenceExceptionTest, OnlyAnOccurrenceOfARepeatingReminderCanBeExcepted)
