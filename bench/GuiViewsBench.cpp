@@ -5,7 +5,6 @@
 // and a simulated week. DAYBROOK_PERF_SCALE=N multiplies the data (years, reminders, items).
 // Run: build/bench/bench_GuiViews
 #include "PerfDataFolder.h"
-#include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "db/Database.h"
@@ -187,7 +186,7 @@ void BM_OpenOptionsSheet(benchmark::State& state)
 {
     MainWindow& frame = Started().Frame();
     for (auto _ : state)
-        frame.RunCommand(cmd::kOptions);
+        frame.Action("options")->trigger();
 }
 BENCHMARK(BM_OpenOptionsSheet)->Unit(benchmark::kMillisecond);
 

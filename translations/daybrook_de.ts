@@ -319,6 +319,22 @@ The Log (Ctrl+F11) tells why.</source>
 
 Das Protokoll (Strg+F11) nennt den Grund.</translation>
     </message>
+    <message>
+        <source>&amp;Import iCalendar...</source>
+        <translation>iCalendar &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export iCalendar...</source>
+        <translation>iCalendar &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>Bring in events, journals and todos from an iCalendar file</source>
+        <translation>Termine, Journaleinträge und Aufgaben aus einer iCalendar-Datei übernehmen</translation>
+    </message>
+    <message>
+        <source>Save reminders, notes, todo items and events as an iCalendar file</source>
+        <translation>Erinnerungen, Notizen, Aufgaben und Sondertermine als iCalendar-Datei speichern</translation>
+    </message>
 </context>
 <context>
     <name>IcalImport</name>
@@ -439,233 +455,6 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     </message>
 </context>
 <context>
-    <name>MainMenu</name>
-    <message>
-        <source>&amp;File</source>
-        <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>Load Theme...	Ctrl+T</source>
-        <translation>Design &amp;laden...	Ctrl+T</translation>
-    </message>
-    <message>
-        <source>&amp;Import iCalendar...</source>
-        <translation>iCalendar &amp;importieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Export iCalendar...</source>
-        <translation>iCalendar &amp;exportieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Subscribe to Calendar...</source>
-        <translation>Kalender &amp;abonnieren...</translation>
-    </message>
-    <message>
-        <source>&amp;Refresh Subscriptions</source>
-        <translation>Abonnements a&amp;ktualisieren</translation>
-    </message>
-    <message>
-        <source>&amp;Manage Subscriptions...</source>
-        <translation>Abonnements &amp;verwalten...</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>&amp;Beenden</translation>
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation>&amp;Ansicht</translation>
-    </message>
-    <message>
-        <source>&amp;Status Bar</source>
-        <translation>&amp;Statusleiste</translation>
-    </message>
-    <message>
-        <source>&amp;Weather</source>
-        <translation>&amp;Wetter</translation>
-    </message>
-    <message>
-        <source>Set &amp;Location...</source>
-        <translation>&amp;Standort festlegen...</translation>
-    </message>
-    <message>
-        <source>&amp;Update Weather	Ctrl+W</source>
-        <translation>Wetter &amp;aktualisieren	Ctrl+W</translation>
-    </message>
-    <message>
-        <source>&amp;Notes</source>
-        <translation>&amp;Notizen</translation>
-    </message>
-    <message>
-        <source>&amp;Find...	Ctrl+F</source>
-        <translation>&amp;Suchen...	Ctrl+F</translation>
-    </message>
-    <message>
-        <source>Delete &amp;Old Notes...</source>
-        <translation>&amp;Alte Notizen löschen...</translation>
-    </message>
-    <message>
-        <source>Delete &amp;All Notes...</source>
-        <translation>Alle &amp;Notizen löschen...</translation>
-    </message>
-    <message>
-        <source>&amp;Reminders</source>
-        <translation>&amp;Erinnerungen</translation>
-    </message>
-    <message>
-        <source>Add &amp;Quick Reminder...	Ctrl+R</source>
-        <translation>&amp;Schnellerinnerung hinzufügen...	Ctrl+R</translation>
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation>E&amp;xtras</translation>
-    </message>
-    <message>
-        <source>&amp;Options...	F9</source>
-        <translation>&amp;Optionen...	F9</translation>
-    </message>
-    <message>
-        <source>&amp;Edit Events...</source>
-        <translation>&amp;Sondertermine bearbeiten...</translation>
-    </message>
-    <message>
-        <source>Show &amp;Desklet</source>
-        <translation>&amp;Desklet anzeigen</translation>
-    </message>
-    <message>
-        <source>&amp;Help</source>
-        <translation>&amp;Hilfe</translation>
-    </message>
-    <message>
-        <source>&amp;Help...</source>
-        <translation>&amp;Hilfe...</translation>
-    </message>
-    <message>
-        <source>Daybrook Home</source>
-        <translation>Daybrook-Startseite</translation>
-    </message>
-    <message>
-        <source>Support Forum</source>
-        <translation>Hilfeforum</translation>
-    </message>
-    <message>
-        <source>FAQ</source>
-        <translation>Häufige Fragen</translation>
-    </message>
-    <message>
-        <source>Contact</source>
-        <translation>Kontakt</translation>
-    </message>
-    <message>
-        <source>Check for updates</source>
-        <translation>Nach Aktualisierungen suchen</translation>
-    </message>
-    <message>
-        <source>Get more themes</source>
-        <translation>Weitere Designs holen</translation>
-    </message>
-    <message>
-        <source>&amp;About Daybrook...</source>
-        <translation>Ü&amp;ber Daybrook...</translation>
-    </message>
-    <message>
-        <source>Set the location for weather information</source>
-        <translation>Den Standort für die Wetterdaten festlegen</translation>
-    </message>
-    <message>
-        <source>Change the current Calendar Theme</source>
-        <translation>Das Design des Kalenders wechseln</translation>
-    </message>
-    <message>
-        <source>Bring in events, journals and todos from an iCalendar file</source>
-        <translation>Termine, Journaleinträge und Aufgaben aus einer iCalendar-Datei übernehmen</translation>
-    </message>
-    <message>
-        <source>Save reminders, notes, todo items and events as an iCalendar file</source>
-        <translation>Erinnerungen, Notizen, Aufgaben und Sondertermine als iCalendar-Datei speichern</translation>
-    </message>
-    <message>
-        <source>Show a published calendar (holidays, fixtures, term dates) beside your own events</source>
-        <translation>Einen veröffentlichten Kalender (Feiertage, Spielpläne, Ferientermine) neben den eigenen Terminen zeigen</translation>
-    </message>
-    <message>
-        <source>Fetch every subscribed calendar again now</source>
-        <translation>Alle abonnierten Kalender jetzt neu abrufen</translation>
-    </message>
-    <message>
-        <source>See, refresh or remove the subscribed calendars</source>
-        <translation>Abonnierte Kalender ansehen, aktualisieren oder entfernen</translation>
-    </message>
-    <message>
-        <source>Delete all notes older than today</source>
-        <translation>Alle Notizen vor dem heutigen Tag löschen</translation>
-    </message>
-    <message>
-        <source>Delete all notes</source>
-        <translation>Alle Notizen löschen</translation>
-    </message>
-    <message>
-        <source>Find notes, reminders, todo items and events</source>
-        <translation>Notizen, Erinnerungen, Aufgaben und Sondertermine suchen</translation>
-    </message>
-    <message>
-        <source>Set the options</source>
-        <translation>Die Optionen einstellen</translation>
-    </message>
-    <message>
-        <source>Add a one-time reminder</source>
-        <translation>Eine einmalige Erinnerung hinzufügen</translation>
-    </message>
-    <message>
-        <source>Update Weather conditions</source>
-        <translation>Die Wetterdaten aktualisieren</translation>
-    </message>
-    <message>
-        <source>Open the Help File</source>
-        <translation>Die Hilfe öffnen</translation>
-    </message>
-    <message>
-        <source>Show/Hide the desklet</source>
-        <translation>Das Desklet zeigen oder verbergen</translation>
-    </message>
-    <message>
-        <source>Visit Daybrook online</source>
-        <translation>Daybrook im Internet besuchen</translation>
-    </message>
-    <message>
-        <source>Online Support Forum</source>
-        <translation>Hilfeforum im Internet</translation>
-    </message>
-    <message>
-        <source>Online FAQ</source>
-        <translation>Häufige Fragen im Internet</translation>
-    </message>
-    <message>
-        <source>Online contact page</source>
-        <translation>Kontaktseite im Internet</translation>
-    </message>
-    <message>
-        <source>Download additional themes</source>
-        <translation>Weitere Designs herunterladen</translation>
-    </message>
-    <message>
-        <source>Check for new updates</source>
-        <translation>Nach neuen Versionen suchen</translation>
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation>Bereit</translation>
-    </message>
-    <message>
-        <source>S&amp;ync Now</source>
-        <translation>Jetzt s&amp;ynchronisieren</translation>
-    </message>
-    <message>
-        <source>Send and receive changes with the synchronization server now</source>
-        <translation>Änderungen jetzt mit dem Synchronisationsserver austauschen</translation>
-    </message>
-</context>
-<context>
     <name>NavLineText</name>
     <message>
         <source>%1 Humidity</source>
@@ -720,6 +509,14 @@ The Log (Ctrl+F11) tells why.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden.
 
 Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>&amp;Options...</source>
+        <translation>&amp;Optionen...</translation>
+    </message>
+    <message>
+        <source>Set the options</source>
+        <translation>Die Optionen einstellen</translation>
     </message>
 </context>
 <context>
@@ -890,6 +687,22 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Open</source>
         <translation>Öffnen</translation>
     </message>
+    <message>
+        <source>Set &amp;Location...</source>
+        <translation>&amp;Standort festlegen...</translation>
+    </message>
+    <message>
+        <source>&amp;Update Weather</source>
+        <translation>Wetter &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>Set the location for weather information</source>
+        <translation>Den Standort für die Wetterdaten festlegen</translation>
+    </message>
+    <message>
+        <source>Update Weather conditions</source>
+        <translation>Die Wetterdaten aktualisieren</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::AboutDialog</name>
@@ -994,6 +807,22 @@ The Log (Ctrl+F11) tells why.</source>
         <translation>Die Notiz konnte nicht gespeichert werden.
 
 Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>Auto-hide Calendar/Todo</source>
+        <translation>Kalender/Aufgaben automatisch ausblenden</translation>
+    </message>
+    <message>
+        <source>Show Weather</source>
+        <translation>Wetter anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Calendar</source>
+        <translation>Kalender anzeigen</translation>
+    </message>
+    <message>
+        <source>Show Todo</source>
+        <translation>Aufgaben anzeigen</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1063,138 @@ The Log (Ctrl+F11) tells why.</source>
         <translation>Die Notizen konnten nicht gelöscht werden.
 
 Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Weather</source>
+        <translation>&amp;Wetter</translation>
+    </message>
+    <message>
+        <source>&amp;Notes</source>
+        <translation>&amp;Notizen</translation>
+    </message>
+    <message>
+        <source>&amp;Reminders</source>
+        <translation>&amp;Erinnerungen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>E&amp;xtras</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Load Theme...</source>
+        <translation>Design &amp;laden...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>&amp;Statusleiste</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Old Notes...</source>
+        <translation>&amp;Alte Notizen löschen...</translation>
+    </message>
+    <message>
+        <source>Delete &amp;All Notes...</source>
+        <translation>Alle &amp;Notizen löschen...</translation>
+    </message>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Hilfe...</translation>
+    </message>
+    <message>
+        <source>Daybrook Home</source>
+        <translation>Daybrook-Startseite</translation>
+    </message>
+    <message>
+        <source>Support Forum</source>
+        <translation>Hilfeforum</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Häufige Fragen</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Get more themes</source>
+        <translation>Weitere Designs holen</translation>
+    </message>
+    <message>
+        <source>&amp;About Daybrook...</source>
+        <translation>Ü&amp;ber Daybrook...</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Change the current Calendar Theme</source>
+        <translation>Das Design des Kalenders wechseln</translation>
+    </message>
+    <message>
+        <source>Delete all notes older than today</source>
+        <translation>Alle Notizen vor dem heutigen Tag löschen</translation>
+    </message>
+    <message>
+        <source>Delete all notes</source>
+        <translation>Alle Notizen löschen</translation>
+    </message>
+    <message>
+        <source>Open the Help File</source>
+        <translation>Die Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Visit Daybrook online</source>
+        <translation>Daybrook im Internet besuchen</translation>
+    </message>
+    <message>
+        <source>Online Support Forum</source>
+        <translation>Hilfeforum im Internet</translation>
+    </message>
+    <message>
+        <source>Online FAQ</source>
+        <translation>Häufige Fragen im Internet</translation>
+    </message>
+    <message>
+        <source>Online contact page</source>
+        <translation>Kontaktseite im Internet</translation>
+    </message>
+    <message>
+        <source>Download additional themes</source>
+        <translation>Weitere Designs herunterladen</translation>
+    </message>
+    <message>
+        <source>Check for new updates</source>
+        <translation>Nach neuen Versionen suchen</translation>
+    </message>
+    <message>
+        <source>E&amp;xit Daybrook</source>
+        <translation>Daybrook &amp;beenden</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
     </message>
 </context>
 <context>
@@ -2135,6 +2096,30 @@ The Log (Ctrl+F11) tells why.</source>
 
 Das Protokoll (Strg+F11) nennt den Grund.</translation>
     </message>
+    <message>
+        <source>&amp;Subscribe to Calendar...</source>
+        <translation>Kalender &amp;abonnieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh Subscriptions</source>
+        <translation>Abonnements a&amp;ktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Manage Subscriptions...</source>
+        <translation>Abonnements &amp;verwalten...</translation>
+    </message>
+    <message>
+        <source>Show a published calendar (holidays, fixtures, term dates) beside your own events</source>
+        <translation>Einen veröffentlichten Kalender (Feiertage, Spielpläne, Ferientermine) neben den eigenen Terminen zeigen</translation>
+    </message>
+    <message>
+        <source>Fetch every subscribed calendar again now</source>
+        <translation>Alle abonnierten Kalender jetzt neu abrufen</translation>
+    </message>
+    <message>
+        <source>See, refresh or remove the subscribed calendars</source>
+        <translation>Abonnierte Kalender ansehen, aktualisieren oder entfernen</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::SyncFeature</name>
@@ -2157,6 +2142,14 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source> (both versions of a changed item were kept)</source>
         <translation> (beide Fassungen eines geänderten Eintrags wurden behalten)</translation>
+    </message>
+    <message>
+        <source>S&amp;ync Now</source>
+        <translation>Jetzt s&amp;ynchronisieren</translation>
+    </message>
+    <message>
+        <source>Send and receive changes with the synchronization server now</source>
+        <translation>Änderungen jetzt mit dem Synchronisationsserver austauschen</translation>
     </message>
 </context>
 <context>
@@ -2207,6 +2200,26 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Todo</source>
         <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>&amp;Add Todo...</source>
+        <translation>Aufgabe &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Todo...</source>
+        <translation>Aufgabe &amp;bearbeiten...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Todo...</source>
+        <translation>Aufgabe &amp;löschen...</translation>
+    </message>
+    <message>
+        <source>&amp;Move Completed</source>
+        <translation>Erledigte &amp;verschieben</translation>
+    </message>
+    <message>
+        <source>Delete &amp;Completed...</source>
+        <translation>Erledigte l&amp;öschen...</translation>
     </message>
 </context>
 <context>
@@ -2527,6 +2540,54 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>FindFeature</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find notes, reminders, todo items and events</source>
+        <translation>Notizen, Erinnerungen, Aufgaben und Sondertermine suchen</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersFeature</name>
+    <message>
+        <source>Add &amp;Quick Reminder...</source>
+        <translation>&amp;Schnellerinnerung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add a one-time reminder</source>
+        <translation>Eine einmalige Erinnerung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFeature</name>
+    <message>
+        <source>&amp;Edit Events...</source>
+        <translation>&amp;Sondertermine bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFeature</name>
+    <message>
+        <source>Show &amp;Desklet</source>
+        <translation>&amp;Desklet anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide the desklet</source>
+        <translation>Das Desklet zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Desklet</source>
+        <translation>Desklet &amp;ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Desklet</source>
+        <translation>Desklet &amp;festsetzen</translation>
     </message>
 </context>
 </TS>

@@ -12,7 +12,6 @@
 //       SIGKILL after a random delay and checks after each kill; prints the figures and exits
 //       with 0 only when nothing was lost.
 
-#include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/IniFile.h"
 #include "base/SettingsStore.h"
@@ -275,7 +274,7 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
             weatherUpdate.store(update);
             const std::string marker = "<!-- update " + std::to_string(update) + " -->";
             journal.Line(Format("begin weather %d", update));
-            frame.RunCommand(cmd::kUpdateWeather);
+            frame.Action("updateWeather")->trigger();
             QElapsedTimer waited;
             waited.start();
             std::string cached;
@@ -314,7 +313,7 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
                 return static_cast<int>(QDialog::Rejected);
             };
             journal.Line("begin compact " + tag);
-            frame.RunCommand(cmd::kOptions);
+            frame.Action("options")->trigger();
             prompter.dialogScript = nullptr;
             if (clicked && prompter.asked.size() == asked)
                 journal.Line("ack compact " + tag);

@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QLocale>
 #include <QTranslator>
@@ -168,6 +169,20 @@ InGerman::~InGerman()
         delete translator;
     }
     QLocale::setDefault(QLocale::c());
+}
+
+bool Trigger(const QObject& root, const char* name)
+{
+    QAction* action = root.findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << "no action " << name;
+    if (!action)
+        return false;
+    EXPECT_TRUE(action->isEnabled()) << name << " is disabled";
+    if (!action->isEnabled())
+        return false;
+    action->trigger();
+    QCoreApplication::processEvents();
+    return true;
 }
 
 } // namespace daybrook::test

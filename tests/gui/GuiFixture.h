@@ -116,6 +116,11 @@ private:
     std::unique_ptr<TestObjects> m_objects;
 };
 
+// Triggers the action called name (its objectName) among root's children, as its menu item,
+// key, tray item or hot key does, and runs what it queued; a missing or disabled action fails
+// the test and returns false.
+bool Trigger(const QObject& root, const char* name);
+
 // German for the life of the object: the locale and the program's and Qt's translations, taken
 // away again afterwards so later tests see the built-in English.
 class InGerman {

@@ -25,9 +25,4 @@ struct TranslatableText {
     std::string English() const;
 };
 
-// The translation contexts of core's texts, one per place that shows them.
-namespace i18n {
-inline constexpr const char* kMainMenu = "MainMenu";
-} // namespace i18n
-
 } // namespace daybrook

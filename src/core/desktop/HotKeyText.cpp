@@ -1,6 +1,5 @@
 #include "desktop/HotKeyText.h"
 
-#include "base/CommandIds.h"
 #include "base/Settings.h"
 #include "base/TextTranslator.h"
 #include "base/Translatable.h"
@@ -95,10 +94,10 @@ constexpr KeyNameEntry kKeyNames[] = {
 const std::array<HotKeyAction, HotKeyText::kActionCount>& HotKeyText::Actions()
 {
     static const std::array<HotKeyAction, kActionCount> actions = {{
-        {setting::kHotKeys[0].key, cmd::kShowHideWindow},
-        {setting::kHotKeys[1].key, cmd::kQuickReminder},
-        {setting::kHotKeys[2].key, cmd::kLockDesklet},
-        {setting::kHotKeys[3].key, cmd::kUpdateWeather},
+        {setting::kHotKeys[0].key, "showHideWindow"},
+        {setting::kHotKeys[1].key, "quickReminder"},
+        {setting::kHotKeys[2].key, "lockDesklet"},
+        {setting::kHotKeys[3].key, "updateWeather"},
     }};
     return actions;
 }

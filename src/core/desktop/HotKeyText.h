@@ -18,7 +18,7 @@ struct HotKey {
 // One of the four actions that can have a system-wide hot key.
 struct HotKeyAction {
     const char* settingsKey; // in [System_HotKeys]: setting::kHotKeys, in the same order
-    int command;             // the command the main window runs for it
+    const char* actionName;  // the name of the program's action that the key triggers
 };
 
 // The stored texts of the global hot keys: modifier letters c, a, s, w, one blank, the key code

@@ -1,12 +1,14 @@
 #include "gui/calendar/CalendarFeature.h"
 
-#include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
+
+#include <QAction>
 
 namespace daybrook {
 
@@ -27,15 +29,14 @@ void CalendarFeature::Detach()
     m_frame = nullptr;
 }
 
-std::vector<int> CalendarFeature::Commands() const
+void CalendarFeature::CreateActions(QWidget& owner)
 {
-    return {cmd::kEditEvents};
+    QAction* editEvents = NamedAction(&owner, "editEvents", tr("&Edit Events..."));
+    QObject::connect(editEvents, &QAction::triggered, &owner, [this] { EditEvents(); });
 }
 
-void CalendarFeature::RunCommand(int command)
+void CalendarFeature::EditEvents()
 {
-    if (command != cmd::kEditEvents)
-        return;
     EventEditorDialog dialog(m_frame);
     if (Prompts().RunDialog(dialog) != QDialog::Accepted)
         return;

@@ -2,6 +2,8 @@
 
 #include "gui/mainwindow/Feature.h"
 
+#include <QCoreApplication>
+
 namespace daybrook {
 
 struct AppContext;
@@ -10,6 +12,8 @@ class MainWindow;
 // The calendar: the month view in the right pane and the Event Editor behind
 // "&Edit Events...". The view listens to the stores it shows by itself.
 class CalendarFeature : public Feature {
+    Q_DECLARE_TR_FUNCTIONS(CalendarFeature)
+
 public:
     explicit CalendarFeature(AppContext& context);
 
@@ -19,10 +23,11 @@ public:
     void Attach(MainWindow& frame) override;
     void Detach() override;
 
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
+    void CreateActions(QWidget& owner) override;
 
 private:
+    // "Edit Events...": the special events editor.
+    void EditEvents();
     AppContext& m_context;
     MainWindow* m_frame = nullptr;
 };

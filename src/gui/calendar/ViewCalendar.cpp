@@ -1,11 +1,10 @@
 #include "gui/calendar/ViewCalendar.h"
 
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/DateUtils.h"
 #include "gui/calendar/CalendarAccessible.h"
-#include "gui/calendar/CalendarCommands.h"
 #include "gui/calendar/EditNotesDialog.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/StoreSignals.h"
 #include "gui/platform/LocaleFormats.h"
@@ -14,6 +13,7 @@
 #include "platform/LocaleText.h"
 #include "themes/ThemePack.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -64,6 +64,7 @@ ViewCalendar::ViewCalendar(AppContext& context, QWidget* parent)
         if (kind == WeatherChange::Kind::Forecasts)
             RefreshWeather();
     });
+    CreateActions();
     UpdateAccessibleText();
 }
 
@@ -235,53 +236,43 @@ QString ViewCalendar::DayOfWeekName(int column) const
 
 // --- commands ------------------------------------------------------------------------------------
 
-void ViewCalendar::RunCommand(int command)
+void ViewCalendar::CreateActions()
 {
-    switch (command) {
-    case cmd::kGoToday:
-        GoToToday();
-        break;
-    case cmd::kPrevMonth:
-        StepMonth(-1);
-        break;
-    case cmd::kNextMonth:
-        StepMonth(1);
-        break;
-    case cmd::kPrevYear:
-        StepYear(-1);
-        break;
-    case cmd::kNextYear:
-        StepYear(1);
-        break;
-    case cmd::kShowDate:
+    // Queued: each runs once its context menu has closed.
+    const auto make = [this](const char* name, const QString& text, auto slot) {
+        QAction* action = NamedAction(this, name, text);
+        connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
+        return action;
+    };
+    make("goToday", tr("Go to &Today"), &ViewCalendar::GoToToday);
+    make("prevMonth", tr("Go to &Previous Month"), [this] { StepMonth(-1); });
+    make("nextMonth", tr("Go to &Next Month"), [this] { StepMonth(1); });
+    make("prevYear", tr("Go to Pre&vious Year"), [this] { StepYear(-1); });
+    make("nextYear", tr("Go to Ne&xt Year"), [this] { StepYear(1); });
+    // Its text is the menu day's date.
+    make("showDate", QString(), [this] {
         if (m_control.MenuCell() >= 0) {
             m_control.Select(m_control.MenuCell());
             UpdateAccessibleText();
             update();
         }
-        break;
-    case cmd::kEditNote:
+    });
+    make("editNote", tr("&Edit Note..."), [this] {
         if (m_control.MenuCell() >= 0)
             EditNote(m_control.Grid().DateAt(m_control.MenuCell()));
-        break;
-    case cmd::kClearNote:
-        ClearNote();
-        break;
-    case cmd::kToggleForecasts:
+    });
+    make("clearNote", tr("&Clear Note"), &ViewCalendar::ClearNote);
+    make("toggleForecasts", tr("Show Weather &Forecasts"), [this] {
         ToggleFlag(true);
-        break;
-    case cmd::kToggleReminders:
+    })->setCheckable(true);
+    make("toggleReminders", tr("Show &Reminders"), [this] {
         ToggleFlag(false);
-        break;
-    case cmd::kFilePrint:
-        Print(false);
-        break;
-    case cmd::kFilePrintPreview:
-        Print(true);
-        break;
-    default:
-        break;
-    }
+    })->setCheckable(true);
+}
+
+QAction* ViewCalendar::Action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
 }
 
 bool ViewCalendar::EditNote(const CalDate& day)
@@ -320,22 +311,20 @@ std::unique_ptr<QMenu> ViewCalendar::PrepareContextMenu(const QPoint& pos)
     m_control.HidePopup();
     update();
     const MonthLayout layout({0, 0, width(), height()});
-    auto add = [](QMenu& menu, const QString& text, int command) {
-        QAction* action = menu.addAction(text);
-        action->setData(command);
-        return action;
+    const auto fill = [this](QMenu& menu, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (name)
+                menu.addAction(Action(name));
+            else
+                menu.addSeparator();
+        }
     };
 
     if (layout.Header().Contains(pos.x(), pos.y())) {
         auto menu = std::make_unique<QMenu>(QStringLiteral("CalHeader"), this);
         menu->setObjectName(QStringLiteral("CalHeader"));
-        add(*menu, tr("Go to &Today"), cmd::kGoToday);
-        menu->addSeparator();
-        add(*menu, tr("Go to &Previous Month"), cmd::kPrevMonth);
-        add(*menu, tr("Go to &Next Month"), cmd::kNextMonth);
-        menu->addSeparator();
-        add(*menu, tr("Go to Pre&vious Year"), cmd::kPrevYear);
-        add(*menu, tr("Go to Ne&xt Year"), cmd::kNextYear);
+        fill(*menu,
+             {"goToday", nullptr, "prevMonth", "nextMonth", nullptr, "prevYear", "nextYear"});
         return menu;
     }
     if (!layout.Grid().Contains(pos.x(), pos.y()))
@@ -348,20 +337,16 @@ std::unique_ptr<QMenu> ViewCalendar::PrepareContextMenu(const QPoint& pos)
     m_control.SetMenuCell(cell);
     const CalDate day = m_control.Grid().DateAt(cell);
 
+    // The actions take the menu day's date and state as the menu opens.
+    Action("showDate")->setText(LongDate(day));
+    Action("clearNote")->setEnabled(m_notes.HasNote(day));
+    Action("toggleForecasts")->setChecked(m_control.ShowForecasts());
+    Action("toggleReminders")->setChecked(m_control.ShowReminders());
     auto menu = std::make_unique<QMenu>(QStringLiteral("CalBody"), this);
     menu->setObjectName(QStringLiteral("CalBody"));
-    QAction* date = add(*menu, LongDate(day), cmd::kShowDate);
-    menu->setDefaultAction(date);
-    menu->addSeparator();
-    add(*menu, tr("&Edit Note..."), cmd::kEditNote);
-    add(*menu, tr("&Clear Note"), cmd::kClearNote)->setEnabled(m_notes.HasNote(day));
-    menu->addSeparator();
-    QAction* forecasts = add(*menu, tr("Show Weather &Forecasts"), cmd::kToggleForecasts);
-    forecasts->setCheckable(true);
-    forecasts->setChecked(m_control.ShowForecasts());
-    QAction* reminders = add(*menu, tr("Show &Reminders"), cmd::kToggleReminders);
-    reminders->setCheckable(true);
-    reminders->setChecked(m_control.ShowReminders());
+    fill(*menu, {"showDate", nullptr, "editNote", "clearNote", nullptr, "toggleForecasts",
+                 "toggleReminders"});
+    menu->setDefaultAction(Action("showDate"));
     return menu;
 }
 
@@ -461,10 +446,8 @@ void ViewCalendar::mousePressEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton) {
         Click(pos);
     } else if (event->button() == Qt::RightButton) {
-        if (std::unique_ptr<QMenu> menu = PrepareContextMenu(pos)) {
-            if (QAction* chosen = menu->exec(event->globalPosition().toPoint()))
-                RunCommand(chosen->data().toInt());
-        }
+        if (std::unique_ptr<QMenu> menu = PrepareContextMenu(pos))
+            menu->exec(event->globalPosition().toPoint());
     }
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <memory>
 
+class QAction;
 class QMenu;
 class QPrinter;
 
@@ -38,8 +39,10 @@ public:
     CalendarControl& Control() { return m_control; }
     const CalendarControl& Control() const { return m_control; }
 
-    // The view's commands (context menus, the main window's print and go-to commands).
-    void RunCommand(int command);
+    // The actions of the context menus by name ("goToday", "prevMonth", "nextMonth",
+    // "prevYear", "nextYear", "showDate", "editNote", "clearNote", "toggleForecasts",
+    // "toggleReminders"); each runs once its menu has closed.
+    QAction* Action(const char* name) const;
     // Steps the shown month (with the theme pack's switch) or year.
     void StepMonth(int months);
     void StepYear(int years);
@@ -52,7 +55,7 @@ public:
     bool EditNote(const CalDate& day);
 
     // The context menu for a right click at pos, prepared as it would pop up (nullptr when
-    // nothing pops up there); choosing an item runs RunCommand with its number.
+    // nothing pops up there), its actions set for the day under pos.
     std::unique_ptr<QMenu> PrepareContextMenu(const QPoint& pos);
     // Shows the reminders pop-up for a point, as the hover timer does.
     void ShowPopupAt(const QPoint& pos);
@@ -80,6 +83,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    void CreateActions();
     void Click(const QPoint& pos);
     void ClearNote();
     void ToggleFlag(bool forecasts);

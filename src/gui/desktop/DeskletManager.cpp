@@ -3,7 +3,6 @@
 #include "base/SettingsStore.h"
 #include "gui/desktop/DeskletWindow.h"
 #include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "weather/CurrentConditions.h"
 #include "weather/WeatherFeeds.h"
 
@@ -31,14 +30,7 @@ void DeskletManager::Create()
     if (m_window || !settings.Get(setting::kDeskletEnabled))
         return;
     m_window = new DeskletWindow(m_context, m_mainWindow);
-    // Queued: "Hide Desklet" and "Exit" delete the desklet that is still showing its menu.
-    QObject::connect(
-        m_window, &DeskletWindow::commandRequested, m_window,
-        [this](int command) {
-            if (m_mainWindow)
-                m_mainWindow->RunCommand(command);
-        },
-        Qt::QueuedConnection);
+    m_window->SetSharedActions(m_menuActions);
     m_window->ApplyColour(StoredColour(), settings.Get(setting::kDeskletTranslucency));
     m_window->RestorePosition();
     m_window->SetLocked(settings.Get(setting::kDeskletLock));
@@ -72,11 +64,14 @@ void DeskletManager::SetEnabled(bool enabled)
         Destroy();
 }
 
-void DeskletManager::SetMainWindow(MainWindow* mainWindow)
+void DeskletManager::SetMainWindow(QWidget* mainWindow, const QList<QAction*>& menuActions)
 {
     m_mainWindow = mainWindow;
-    if (m_window)
+    m_menuActions = menuActions;
+    if (m_window) {
         m_window->SetMainWindow(mainWindow);
+        m_window->SetSharedActions(menuActions);
+    }
 }
 
 void DeskletManager::ToggleLock()

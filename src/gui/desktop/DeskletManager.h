@@ -8,7 +8,6 @@
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
 
 // Owns the desklet for the whole session and answers the calls of the rest of Daybrook; each
 // call does nothing while the desklet does not exist ([Desklet] "Enabled" 0).
@@ -27,8 +26,9 @@ public:
     void SetEnabled(bool enabled);
     DeskletWindow* Window() const { return m_window; }
 
-    // The main window, which runs the desklet's menu commands and comes up on a double click.
-    void SetMainWindow(MainWindow* mainWindow);
+    // The main window, which comes up on a double click, and the program's actions that the
+    // desklet's menu shows after its own items (nullptr: a separator).
+    void SetMainWindow(QWidget* mainWindow, const QList<QAction*>& menuActions = {});
 
     void ToggleLock();
     void ApplyColour(std::uint32_t colour, int translucency);
@@ -43,7 +43,8 @@ public:
 private:
     AppContext& m_context;
     QPointer<DeskletWindow> m_window;
-    QPointer<MainWindow> m_mainWindow;
+    QPointer<QWidget> m_mainWindow;
+    QList<QAction*> m_menuActions;
 };
 
 } // namespace daybrook

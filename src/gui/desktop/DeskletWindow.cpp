@@ -1,6 +1,5 @@
 #include "gui/desktop/DeskletWindow.h"
 
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/mainwindow/AppContext.h"
@@ -71,14 +70,6 @@ CalDate FromQDate(const QDate& date)
 {
     return {date.year(), date.month(), date.day()};
 }
-
-// Menu commands of the desklet's own, apart from the main window's.
-enum MenuCommand {
-    kAutoHide = 1,
-    kShowWeather,
-    kShowCalendar,
-    kShowTodo,
-};
 
 } // namespace
 
@@ -481,29 +472,41 @@ void DeskletWindow::BringUpMainWindow()
     m_mainWindow->activateWindow();
 }
 
+void DeskletWindow::SetSharedActions(const QList<QAction*>& actions)
+{
+    m_sharedActions.clear();
+    for (QAction* action : actions)
+        m_sharedActions << action;
+}
+
 void DeskletWindow::FillMenu(QMenu& menu)
 {
     menu.setObjectName(QStringLiteral("deskletMenu"));
     menu.setTitle(tr("Desklet"));
-    const auto add = [this, &menu](const char* text, int command, bool checkable, bool checked) {
-        QAction* action = menu.addAction(QString::fromLatin1(text));
-        action->setData(command);
-        action->setCheckable(checkable);
+    // The desklet's own items, made for each menu; they act on the desklet that shows them.
+    const auto add = [this, &menu](const QString& text, bool checked, auto slot) {
+        QAction* action = menu.addAction(text);
+        action->setCheckable(true);
         action->setChecked(checked);
-        connect(action, &QAction::triggered, this, [this, command] { RunMenuCommand(command); });
-        return action;
+        connect(action, &QAction::triggered, this, slot);
     };
-    add("Auto-hide Calendar/Todo", kAutoHide, true, m_autoHide);
+    add(tr("Auto-hide Calendar/Todo"), m_autoHide, &DeskletWindow::ToggleAutoHide);
     menu.addSeparator();
-    add("Show Weather", kShowWeather, true, m_sections.weather);
-    add("Show Calendar", kShowCalendar, true, m_sections.calendar);
-    add("Show Todo", kShowTodo, true, m_sections.todo);
+    add(tr("Show Weather"), m_sections.weather, [this] {
+        Layout({m_sections.calendar, !m_sections.weather, m_sections.todo});
+    });
+    add(tr("Show Calendar"), m_sections.calendar, [this] {
+        Layout({!m_sections.calendar, m_sections.weather, m_sections.todo});
+    });
+    add(tr("Show Todo"), m_sections.todo,
+        [this] { Layout(DeskletLayout::ToggledTodo(m_sections)); });
     menu.addSeparator();
-    add("&Update Weather", cmd::kUpdateWeather, false, false);
-    add("Hide &Desklet", cmd::kShowDesklet, false, false);
-    add("&Lock Desklet", cmd::kLockDesklet, true, m_locked)->setEnabled(LayeredAvailable());
-    menu.addSeparator();
-    add("E&xit Daybrook", cmd::kExit, false, false);
+    for (const QPointer<QAction>& action : m_sharedActions) {
+        if (!action)
+            menu.addSeparator();
+        else
+            menu.addAction(action);
+    }
 }
 
 void DeskletWindow::contextMenuEvent(QContextMenuEvent* event)
@@ -513,32 +516,14 @@ void DeskletWindow::contextMenuEvent(QContextMenuEvent* event)
     menu.exec(event->globalPos());
 }
 
-void DeskletWindow::RunMenuCommand(int command)
+void DeskletWindow::ToggleAutoHide()
 {
-    switch (command) {
-    case kAutoHide:
-        m_autoHide = !m_autoHide;
-        m_context.settings.Set(setting::kDeskletAutoHide, m_autoHide);
-        if (m_autoHide)
-            ApplyAutoHide();
-        else
-            Layout({true, m_sections.weather, true});
-        break;
-    case kShowWeather:
-        Layout({m_sections.calendar, !m_sections.weather, m_sections.todo});
-        break;
-    case kShowCalendar:
-        Layout({!m_sections.calendar, m_sections.weather, m_sections.todo});
-        break;
-    case kShowTodo:
-        Layout(DeskletLayout::ToggledTodo(m_sections));
-        break;
-    default:
-        // "Hide Desklet" is the main window's Show Desklet command, which flips it off and
-        // closes us.
-        emit commandRequested(command);
-        break;
-    }
+    m_autoHide = !m_autoHide;
+    m_context.settings.Set(setting::kDeskletAutoHide, m_autoHide);
+    if (m_autoHide)
+        ApplyAutoHide();
+    else
+        Layout({true, m_sections.weather, true});
 }
 
 void DeskletWindow::changeEvent(QEvent* event)

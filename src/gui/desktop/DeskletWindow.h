@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 
+class QAction;
 class QDateEdit;
 class QLabel;
 class QMenu;
@@ -29,8 +30,7 @@ class DeskletWindow : public QWidget {
     Q_OBJECT
 
 public:
-    // mainWindow is brought up by a double click; the main window's commands of the menu go
-    // out as commandRequested.
+    // mainWindow is brought up by a double click.
     DeskletWindow(AppContext& context, QWidget* mainWindow);
     ~DeskletWindow() override;
 
@@ -38,6 +38,9 @@ public:
     static bool LayeredAvailable();
 
     void SetMainWindow(QWidget* mainWindow) { m_mainWindow = mainWindow; }
+    // The program's actions that end the menu after the desklet's own items (Update Weather,
+    // Hide Desklet, Lock Desklet, Exit); nullptr draws a separator.
+    void SetSharedActions(const QList<QAction*>& actions);
 
     // Colour (red in the low byte) and translucency in percent (clamped to 10..100).
     void ApplyColour(std::uint32_t colour, int translucency);
@@ -82,10 +85,6 @@ public:
     // The "Desklet" menu, as a right click shows it.
     void FillMenu(QMenu& menu);
 
-signals:
-    // A menu item of the main window's (Update Weather, Hide Desklet, Lock Desklet, Exit).
-    void commandRequested(int command);
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -108,12 +107,13 @@ private:
     void ShowStoredNote();
     void OnMinuteTick();
     void BringUpMainWindow();
-    void RunMenuCommand(int command);
+    void ToggleAutoHide();
     double ScaleX() const;
     double ScaleY() const;
 
     AppContext& m_context;
     QPointer<QWidget> m_mainWindow;
+    QList<QPointer<QAction>> m_sharedActions;
     std::map<int, QWidget*> m_controls;
     QLabel* m_longDate = nullptr;
     QLabel* m_temperature = nullptr;

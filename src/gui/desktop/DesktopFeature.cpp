@@ -1,10 +1,10 @@
 #include "gui/desktop/DesktopFeature.h"
 
 #include "base/AppLog.h"
-#include "base/CommandIds.h"
 #include "gui/desktop/DeskletManager.h"
 #include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/TrayWeatherIcon.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/StoreSignals.h"
@@ -28,17 +28,37 @@ void DesktopFeature::Start()
     m_desklet = std::make_unique<DeskletManager>(m_context);
 }
 
+void DesktopFeature::CreateActions(QWidget& owner)
+{
+    m_showDesklet =
+        NamedAction(&owner, "showDesklet", tr("Show &Desklet"), tr("Show/Hide the desklet"));
+    m_showDesklet->setCheckable(true);
+    QObject::connect(m_showDesklet, &QAction::triggered, &owner, [this] { ToggleDesklet(); });
+    // Queued: the desklet's own menu, which shows these two, is still open.
+    m_hideDesklet = NamedAction(&owner, "hideDesklet", tr("Hide &Desklet"));
+    QObject::connect(
+        m_hideDesklet, &QAction::triggered, &owner, [this] { HideDesklet(); },
+        Qt::QueuedConnection);
+    m_lockDesklet = NamedAction(&owner, "lockDesklet", tr("&Lock Desklet"));
+    m_lockDesklet->setCheckable(true);
+    // Without translucency the locked desklet could not be seen through.
+    m_lockDesklet->setEnabled(DeskletWindow::LayeredAvailable());
+    QObject::connect(
+        m_lockDesklet, &QAction::triggered, &owner, [this] { ToggleLock(); }, Qt::QueuedConnection);
+}
+
 void DesktopFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
     if (m_desklet)
-        m_desklet->SetMainWindow(&frame);
+        m_desklet->SetMainWindow(&frame, {frame.Action("updateWeather"), m_hideDesklet,
+                                          m_lockDesklet, nullptr, frame.Action("exitDaybrook")});
     CheckShowDesklet();
     m_hotKeys = new GlobalHotKeys(&frame);
-    // After the key press is handled: a command may open a dialog or hide the window.
+    // After the key press is handled: an action may open a dialog or hide the window.
     QObject::connect(
-        m_hotKeys, &GlobalHotKeys::hotKeyPressed, &frame,
-        [&frame](int command) { frame.RunCommand(command); }, Qt::QueuedConnection);
+        m_hotKeys, &GlobalHotKeys::hotKeyPressed, &frame, [this](int index) { OnHotKey(index); },
+        Qt::QueuedConnection);
     RegisterHotKeys();
     // The tray shows the program's icon until the start is complete: the weather icon's text
     // is fitted by trying font sizes, which is more work than the rest of the tray.
@@ -122,29 +142,46 @@ void DesktopFeature::Detach()
     if (m_desklet)
         m_desklet->SetMainWindow(nullptr);
     m_frame = nullptr;
+    m_showDesklet = m_hideDesklet = m_lockDesklet = nullptr; // deleted with the main window
 }
 
-std::vector<int> DesktopFeature::Commands() const
+void DesktopFeature::OnHotKey(int index)
 {
-    return {cmd::kShowDesklet, cmd::kLockDesklet};
-}
-
-void DesktopFeature::RunCommand(int command)
-{
-    if (!m_desklet)
+    const auto& actions = HotKeyText::Actions();
+    if (!m_frame || index < 0 || index >= static_cast<int>(actions.size()))
         return;
-    if (command == cmd::kShowDesklet) {
+    if (QAction* action = m_frame->Action(actions[static_cast<std::size_t>(index)].actionName))
+        action->trigger();
+}
+
+void DesktopFeature::ToggleDesklet()
+{
+    if (m_desklet)
         m_desklet->SetEnabled(!m_desklet->Window());
-        CheckShowDesklet();
-    } else if (command == cmd::kLockDesklet) {
+    CheckShowDesklet();
+}
+
+void DesktopFeature::HideDesklet()
+{
+    if (m_desklet)
+        m_desklet->SetEnabled(false);
+    CheckShowDesklet();
+}
+
+void DesktopFeature::ToggleLock()
+{
+    if (m_desklet)
         m_desklet->ToggleLock();
-    }
+    CheckShowDesklet();
 }
 
 void DesktopFeature::CheckShowDesklet()
 {
-    if (m_frame && m_frame->Action(cmd::kShowDesklet))
-        m_frame->Action(cmd::kShowDesklet)->setChecked(m_desklet && m_desklet->Window());
+    DeskletWindow* desklet = OpenDesklet();
+    if (m_showDesklet)
+        m_showDesklet->setChecked(desklet != nullptr);
+    if (m_lockDesklet)
+        m_lockDesklet->setChecked(desklet && desklet->Locked());
 }
 
 bool DesktopFeature::RunsAtLogin() const

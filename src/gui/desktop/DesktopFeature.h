@@ -4,7 +4,10 @@
 #include "gui/options/DesktopLink.h"
 #include "weather/WeatherFeeds.h"
 
+#include <QCoreApplication>
 #include <memory>
+
+class QAction;
 
 namespace daybrook {
 
@@ -18,18 +21,18 @@ class GlobalHotKeys;
 // text and tooltip, the global hot keys and the login start entry. It is the options pages'
 // link to all of them.
 class DesktopFeature : public Feature, public DesktopLink {
+    Q_DECLARE_TR_FUNCTIONS(DesktopFeature)
+
 public:
     explicit DesktopFeature(AppContext& context);
     ~DesktopFeature() override;
 
     // The desklet opens in Started, after the main window's first paint.
     void Start() override;
+    void CreateActions(QWidget& owner) override;
     void Attach(MainWindow& frame) override;
     void Started() override;
     void Detach() override;
-
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
 
     // The tooltip and the weather picture of the tray icon, anew from the settings and the
     // current conditions (at start, after each download and after the tray options).
@@ -49,7 +52,14 @@ public:
     DeskletManager* Desklet() const { return m_desklet.get(); }
 
 private:
+    // "Show Desklet" turns the desklet on or off; "Hide Desklet" (its own menu) turns it off.
+    void ToggleDesklet();
+    void HideDesklet();
+    void ToggleLock();
+    // The desklet actions' checked state from the desklet.
     void CheckShowDesklet();
+    // A global hot key: the action its [System_HotKeys] entry names.
+    void OnHotKey(int index);
     // Connects the tray and the desklet to the stores they show, for as long as frame lives.
     void ConnectStores(MainWindow& frame);
     void OnWeatherChanged(WeatherChange::Kind kind);
@@ -60,6 +70,9 @@ private:
     MainWindow* m_frame = nullptr;
     GlobalHotKeys* m_hotKeys = nullptr; // owned by the main window
     std::unique_ptr<DeskletManager> m_desklet;
+    QAction* m_showDesklet = nullptr; // the actions are the main window's children
+    QAction* m_hideDesklet = nullptr;
+    QAction* m_lockDesklet = nullptr;
 };
 
 } // namespace daybrook

@@ -1,22 +1,21 @@
 #include "gui/desktop/TrayIcon.h"
 
-#include "base/CommandIds.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/ElidedText.h"
 
 #include <QMenu>
+#include <QWidget>
 
 namespace daybrook {
 
-TrayIcon::TrayIcon(MainWindow& window, const QString& tooltip, const QIcon& icon)
+TrayIcon::TrayIcon(QWidget& window, const QString& tooltip, const QIcon& icon)
     : QObject(&window), m_window(window), m_icon(new QSystemTrayIcon(icon, this)),
       m_menu(new QMenu(&window))
 {
+    m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_icon->setToolTip(tooltip);
-    BuildMenu();
     m_icon->setContextMenu(m_menu);
     connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::OnActivated);
-    connect(m_icon, &QSystemTrayIcon::messageClicked, &window, &MainWindow::ShowAndRaise);
+    connect(m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::messageClicked);
 }
 
 TrayIcon::~TrayIcon()
@@ -25,39 +24,17 @@ TrayIcon::~TrayIcon()
     delete m_menu;
 }
 
-void TrayIcon::BuildMenu()
+void TrayIcon::SetMenu(const QList<QAction*>& items, QAction* open)
 {
-    struct Item {
-        const char* text;
-        int command;
-    };
-    const Item items[] = {
-        {"Open", cmd::kTrayOpen},
-        {nullptr, 0},
-        {"&Update Weather", cmd::kUpdateWeather},
-        {"Show &Desklet", cmd::kShowDesklet},
-        {"&Lock Desklet", cmd::kLockDesklet},
-        {nullptr, 0},
-        {"E&xit Daybrook", cmd::kExit},
-    };
-    for (const Item& item : items) {
-        if (!item.text) {
+    m_menu->clear();
+    for (QAction* action : items) {
+        if (!action)
             m_menu->addSeparator();
-            continue;
-        }
-        QAction* action = m_menu->addAction(QString::fromLatin1(item.text));
-        action->setData(item.command);
-        connect(action, &QAction::triggered, this,
-                [this, command = item.command] { RunLater(command); });
+        else
+            m_menu->addAction(action);
     }
-}
-
-void TrayIcon::RunLater(int command)
-{
-    // "Exit" and "Show Desklet" may delete what is still handling the click.
-    QMetaObject::invokeMethod(
-        &m_window, [window = &m_window, command] { window->RunCommand(command); },
-        Qt::QueuedConnection);
+    m_open = open;
+    m_menu->setDefaultAction(open);
 }
 
 namespace {
@@ -124,20 +101,12 @@ bool TrayIcon::ShowBalloon(const QString& title, const QString& text)
     return true;
 }
 
-void TrayIcon::SetDefaultMenuItem(int command)
-{
-    for (QAction* action : m_menu->actions()) {
-        QFont font = action->font();
-        font.setBold(action->data().toInt() == command && command != 0);
-        action->setFont(font);
-    }
-}
-
 void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason)
 {
     switch (reason) {
     case QSystemTrayIcon::DoubleClick:
-        RunLater(cmd::kTrayOpen); // hides a shown window, shows a hidden one
+        if (m_open)
+            m_open->trigger(); // hides a shown window, shows a hidden one
         break;
     case QSystemTrayIcon::Trigger:
         if (m_window.isVisible()) {

@@ -5,20 +5,20 @@
 #include <QSystemTrayIcon>
 #include <optional>
 
+class QAction;
 class QMenu;
+class QWidget;
 
 namespace daybrook {
 
-class MainWindow;
-
-// The icon in the desktop's system tray. Its menu items and its double click run the main
-// window's commands, once the tray's own event is over; a click on a balloon brings the
-// window up.
+// The icon in the desktop's system tray. Its menu shows the program's own actions (the same
+// ones as the menu bar and the desklet); a double click triggers the default one, a single
+// click raises the window when it shows.
 class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    TrayIcon(MainWindow& window, const QString& tooltip, const QIcon& icon);
+    TrayIcon(QWidget& window, const QString& tooltip, const QIcon& icon);
     ~TrayIcon() override;
 
     // True when a system tray is there to hold the icon.
@@ -33,7 +33,9 @@ public:
     QString Tooltip() const;
     // 128 characters where the tray can show balloons (a modern tray), else 64.
     static int TooltipLimit();
-    void SetDefaultMenuItem(int command);
+    // The menu's items in order (nullptr: a separator; a missing action is left out); open is
+    // the default item, in bold, which a double click triggers.
+    void SetMenu(const QList<QAction*>& items, QAction* open);
     // A balloon message beside the icon; false when the tray cannot show one.
     bool ShowBalloon(const QString& title, const QString& text);
 
@@ -50,15 +52,14 @@ signals:
     void balloonRequested(const QString& title, const QString& text);
     // A balloon was handed to the tray.
     void balloonShown(const QString& title, const QString& text);
+    // The user clicked a balloon.
+    void messageClicked();
 
 private:
-    void BuildMenu();
-    // Runs command as the main window's menu would, after the current event.
-    void RunLater(int command);
-
-    MainWindow& m_window;
+    QWidget& m_window;
     QSystemTrayIcon* m_icon;
     QMenu* m_menu;
+    QAction* m_open = nullptr;
     bool m_hidden = true;
 };
 

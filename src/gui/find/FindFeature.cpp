@@ -1,10 +1,10 @@
 #include "gui/find/FindFeature.h"
 
-#include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
 #include "find/Finder.h"
 #include "gui/calendar/ViewCalendar.h"
 #include "gui/find/FindDialog.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/StoreSignals.h"
@@ -14,6 +14,7 @@
 #include "gui/todo/TodoModel.h"
 #include "gui/todo/ViewTodo.h"
 
+#include <QAction>
 #include <QTreeView>
 
 namespace daybrook {
@@ -66,14 +67,18 @@ void FindFeature::Detach()
     m_frame = nullptr;
 }
 
-std::vector<int> FindFeature::Commands() const
+void FindFeature::CreateActions(QWidget& owner)
 {
-    return {cmd::kFind};
+    QAction* find = NamedAction(&owner, "find", tr("&Find..."),
+                                tr("Find notes, reminders, todo items and events"),
+                                {QKeySequence(QStringLiteral("Ctrl+F"))});
+    QObject::connect(find, &QAction::triggered, &owner, [this] { OpenFind(); });
+    owner.addAction(find);
 }
 
-void FindFeature::RunCommand(int command)
+void FindFeature::OpenFind()
 {
-    if (command != cmd::kFind || !m_frame)
+    if (!m_frame)
         return;
     if (!m_dialog) {
         m_dialog = new FindDialog(*m_finder, m_frame);

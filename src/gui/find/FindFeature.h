@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/Feature.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace daybrook {
@@ -15,6 +16,8 @@ class MainWindow;
 // "Find..." (Ctrl+F) of the Notes menu: the find dialog over the notes, reminders, todo items
 // and special events, and going to the item chosen in it.
 class FindFeature : public Feature {
+    Q_DECLARE_TR_FUNCTIONS(FindFeature)
+
 public:
     explicit FindFeature(AppContext& context);
     ~FindFeature() override;
@@ -22,13 +25,14 @@ public:
     void Attach(MainWindow& frame) override;
     void Detach() override;
 
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
+    void CreateActions(QWidget& owner) override;
 
     // Made at the first Find; nullptr before.
     FindDialog* Dialog() const { return m_dialog; }
 
 private:
+    // "Find...": the find dialog, made once and kept.
+    void OpenFind();
     void GoTo(const FindMatch& match);
     void ReadSpecialEvents();
 

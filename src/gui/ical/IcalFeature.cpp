@@ -1,7 +1,7 @@
 #include "gui/ical/IcalFeature.h"
 
-#include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/ical/IcalReportDialog.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -12,6 +12,7 @@
 #include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -33,17 +34,15 @@ void ShowReport(QWidget* parent, const QString& title, const IcalReport& report,
 
 IcalFeature::IcalFeature(AppContext& context) : m_context(context) {}
 
-std::vector<int> IcalFeature::Commands() const
+void IcalFeature::CreateActions(QWidget& owner)
 {
-    return {cmd::kImportIcs, cmd::kExportIcs};
-}
-
-void IcalFeature::RunCommand(int command)
-{
-    if (command == cmd::kImportIcs)
-        Import();
-    else if (command == cmd::kExportIcs)
-        Export();
+    QAction* import = NamedAction(&owner, "importIcs", tr("&Import iCalendar..."),
+                                  tr("Bring in events, journals and todos from an iCalendar file"));
+    QObject::connect(import, &QAction::triggered, &owner, [this] { Import(); });
+    QAction* exportIcs =
+        NamedAction(&owner, "exportIcs", tr("&Export iCalendar..."),
+                    tr("Save reminders, notes, todo items and events as an iCalendar file"));
+    QObject::connect(exportIcs, &QAction::triggered, &owner, [this] { Export(); });
 }
 
 void IcalFeature::Import()

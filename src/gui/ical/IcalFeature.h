@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/Feature.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace daybrook {
@@ -13,14 +14,15 @@ class MainWindow;
 // transfer, then the report dialog. After an import the stores read their data again and
 // announce it, so every view shows the new items.
 class IcalFeature : public Feature {
+    Q_DECLARE_TR_FUNCTIONS(IcalFeature)
+
 public:
     explicit IcalFeature(AppContext& context);
 
     void Attach(MainWindow& frame) override { m_frame = &frame; }
     void Detach() override { m_frame = nullptr; }
 
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
+    void CreateActions(QWidget& owner) override;
 
 private:
     void Import();

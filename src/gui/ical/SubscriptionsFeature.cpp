@@ -1,8 +1,8 @@
 #include "gui/ical/SubscriptionsFeature.h"
 
 #include "base/AppLog.h"
-#include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/ical/ManageSubscriptionsDialog.h"
 #include "gui/ical/SubscribeDialog.h"
 #include "gui/mainwindow/AppContext.h"
@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 
+#include <QAction>
 #include <QCoreApplication>
 
 namespace daybrook {
@@ -67,28 +68,31 @@ void SubscriptionsFeature::Detach()
     m_frame = nullptr;
 }
 
-std::vector<int> SubscriptionsFeature::Commands() const
+void SubscriptionsFeature::CreateActions(QWidget& owner)
 {
-    return {cmd::kSubscribeCalendar, cmd::kRefreshSubscriptions, cmd::kManageSubscriptions};
+    QAction* subscribe = NamedAction(
+        &owner, "subscribeCalendar", tr("&Subscribe to Calendar..."),
+        tr("Show a published calendar (holidays, fixtures, term dates) beside your own events"));
+    connect(subscribe, &QAction::triggered, this, &SubscriptionsFeature::Subscribe);
+    QAction* refresh = NamedAction(&owner, "refreshSubscriptions", tr("&Refresh Subscriptions"),
+                                   tr("Fetch every subscribed calendar again now"));
+    connect(refresh, &QAction::triggered, this, &SubscriptionsFeature::RefreshAll);
+    QAction* manage = NamedAction(&owner, "manageSubscriptions", tr("&Manage Subscriptions..."),
+                                  tr("See, refresh or remove the subscribed calendars"));
+    connect(manage, &QAction::triggered, this, &SubscriptionsFeature::Manage);
 }
 
-void SubscriptionsFeature::RunCommand(int command)
+void SubscriptionsFeature::RefreshAll()
 {
-    if (command == cmd::kSubscribeCalendar) {
-        Subscribe();
-    } else if (command == cmd::kRefreshSubscriptions) {
-        std::vector<std::string> ids;
-        for (const CalendarSubscription& s : m_subscriptions.List())
-            ids.push_back(s.id);
-        if (ids.empty())
-            Tell(m_frame,
-                 tr("You subscribe to no calendar yet: File, Subscribe to "
-                    "Calendar... adds one."),
-                 Prompter::Icon::Information);
-        Refresh(ids, true);
-    } else if (command == cmd::kManageSubscriptions) {
-        Manage();
-    }
+    std::vector<std::string> ids;
+    for (const CalendarSubscription& s : m_subscriptions.List())
+        ids.push_back(s.id);
+    if (ids.empty())
+        Tell(m_frame,
+             tr("You subscribe to no calendar yet: File, Subscribe to "
+                "Calendar... adds one."),
+             Prompter::Icon::Information);
+    Refresh(ids, true);
 }
 
 void SubscriptionsFeature::Subscribe()

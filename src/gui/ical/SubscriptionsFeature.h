@@ -34,8 +34,7 @@ public:
     void Started() override;
     void Detach() override;
 
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
+    void CreateActions(QWidget& owner) override;
 
     const CalendarSubscriptions& Subscriptions() const { return m_subscriptions; }
     // Fetches that have not come back yet.
@@ -47,6 +46,8 @@ signals:
 
 private:
     void Subscribe();
+    // "Refresh Subscriptions": every subscription, or a word that there is none.
+    void RefreshAll();
     void Manage();
     void Unsubscribe(const std::string& id);
     // Fetches the subscriptions off this thread; report: tell the user about failures once all

@@ -4,7 +4,6 @@
 
 #include <QtGlobal>
 #include <optional>
-#include <vector>
 
 class QWidget;
 
@@ -15,9 +14,9 @@ class MainWindow;
 
 // One feature of Daybrook (calendar, weather, reminders, todo, desktop, options). The main
 // window knows the features only through this face: each adds its view to the right pane and
-// runs the commands it claims. A feature is made with the AppContext and connects itself to the
-// stores' signals it needs. It lives in its own folder of src/gui and is listed once in
-// gui/app/FeatureList.cpp.
+// makes the actions of its commands, which the menus, the tray and the hot keys show by name. A
+// feature is made with the AppContext and connects itself to the stores' signals it needs. It lives
+// in its own folder of src/gui and is listed once in gui/app/FeatureList.cpp.
 class Feature {
 public:
     virtual ~Feature() = default;
@@ -46,9 +45,11 @@ public:
     // The main window is about to be deleted: stop whatever still talks to it.
     virtual void Detach() {}
 
-    // The commands this feature runs; the main window greys menu items nobody claims.
-    virtual std::vector<int> Commands() const { return {}; }
-    virtual void RunCommand(int command) { Q_UNUSED(command); }
+    // Makes the feature's commands as named actions (NamedAction.h), children of owner, each
+    // connected to the feature's own slots; called once with the main window before it builds
+    // its menus, which take the actions by name. An action is enabled and checked by its
+    // feature alone.
+    virtual void CreateActions(QWidget& owner) { Q_UNUSED(owner); }
 };
 
 } // namespace daybrook

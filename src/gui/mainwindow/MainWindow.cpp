@@ -1,12 +1,11 @@
 #include "gui/mainwindow/MainWindow.h"
 
-#include "app/MainMenu.h"
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
 #include "gui/desktop/TrayIcon.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/LogDialog.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/Feature.h"
@@ -50,26 +49,16 @@
 
 namespace daybrook {
 
-namespace {
-QString ShortcutOf(const char* menuText)
-{
-    const QString text = QString::fromLatin1(menuText);
-    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
-    return tab < 0 ? QString() : text.mid(tab + 1);
-}
-} // namespace
-
 MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_features(std::move(features))
 {
-    for (Feature* feature : m_features) {
-        for (int command : feature->Commands())
-            m_commandOwners.emplace(command, feature);
-    }
     setObjectName(QStringLiteral("mainFrame"));
     // The window takes the application's icon, which the start sets (decoding its eight sizes
     // is among the work that waits for the first paint).
     CreateStatusBar();
+    CreateActions();
+    for (Feature* feature : m_features)
+        feature->CreateActions(*this);
     CreateTray();
     // The global hot keys are registered by the desktop integration when it is present.
     setWindowTitle(QStringLiteral("Daybrook"));
@@ -135,79 +124,147 @@ void MainWindow::CreateStatusBar()
 void MainWindow::CreateTray()
 {
     m_tray = new TrayIcon(*this, QString(), TrayPicture());
-    m_tray->SetDefaultMenuItem(cmd::kTrayOpen);
+    const QList<QAction*> items = {
+        Action("trayOpen"),    nullptr, Action("updateWeather"), Action("showDesklet"),
+        Action("lockDesklet"), nullptr, Action("exitDaybrook")};
+    m_tray->SetMenu(items, Action("trayOpen"));
+    connect(m_tray, &TrayIcon::messageClicked, this, &MainWindow::ShowAndRaise);
     if (m_context.settings.Get(setting::kTrayEnabled))
         m_tray->Show();
     else
         m_tray->Hide();
 }
 
-QAction* MainWindow::MakeAction(int command, const QString& text)
+void MainWindow::CreateActions()
 {
-    auto* action = new QAction(text, this);
-    action->setData(command);
-    const std::string english = CommandPrompt(command);
-    const QString prompt =
-        english.empty() ? QString() : QCoreApplication::translate(i18n::kMainMenu, english.c_str());
-    if (!prompt.isEmpty())
-        action->setStatusTip(prompt);
-    connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-    m_actions[command] = action;
-    return action;
+    const auto make = [this](const char* name, const QString& text, const QString& prompt,
+                             const QList<QKeySequence>& keys, auto slot) {
+        QAction* action = NamedAction(this, name, text, prompt, keys);
+        connect(action, &QAction::triggered, this, slot);
+        // Also the ones without a menu item answer their keys.
+        addAction(action);
+        return action;
+    };
+    // Queued: the tray's and the desklet's menus, and the hot keys, are still handling the
+    // event that asked, and the window they belong to may be hidden or closed.
+    const auto later = [this](const char* name, const QString& text, auto slot) {
+        QAction* action = NamedAction(this, name, text);
+        connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
+        return action;
+    };
+
+    make("loadTheme", tr("Load Theme..."), tr("Change the current Calendar Theme"),
+         {QKeySequence(QStringLiteral("Ctrl+T"))}, &MainWindow::OpenTheme);
+    later("exit", tr("E&xit"), &MainWindow::Exit);
+    later("exitDaybrook", tr("E&xit Daybrook"), &MainWindow::Exit);
+    later("trayOpen", tr("Open"), &MainWindow::ToggleShown);
+    later("showHideWindow", QString(), &MainWindow::ShowOrHide);
+    QAction* statusBarAction =
+        make("toggleStatusBar", tr("&Status Bar"), {}, {}, &MainWindow::ToggleStatusBar);
+    statusBarAction->setCheckable(true);
+    statusBarAction->setChecked(m_context.settings.Get(setting::kStatusBar));
+
+    make("deleteOldNotes", tr("Delete &Old Notes..."), tr("Delete all notes older than today"), {},
+         [this] { DeleteNotes(false); });
+    make("deleteAllNotes", tr("Delete &All Notes..."), tr("Delete all notes"), {},
+         [this] { DeleteNotes(true); });
+
+    make("help", tr("&Help..."), tr("Open the Help File"), {}, [] {
+        ShellOpen(QString::fromStdString(ProgramFolder()) + QStringLiteral("/help/index.html"));
+    });
+    struct WebPage {
+        const char* name;
+        QString text;
+        QString prompt;
+        const char* path;    // on the user's web site
+        const char* section; // of the shipped help guide
+    };
+    const WebPage pages[] = {
+        {"webHome", tr("Daybrook Home"), tr("Visit Daybrook online"), "/", "about"},
+        {"webForum", tr("Support Forum"), tr("Online Support Forum"), "/forum/", "get-help"},
+        {"webFaq", tr("FAQ"), tr("Online FAQ"), "/faq/", "faq"},
+        {"webContact", tr("Contact"), tr("Online contact page"), "/contact/", "report"},
+        {"webUpdates", tr("Check for updates"), tr("Check for new updates"), "/download/",
+         "updates"},
+        {"webThemes", tr("Get more themes"), tr("Download additional themes"), "/themes/",
+         "themes-make"},
+    };
+    for (const WebPage& page : pages) {
+        const bool themes = std::string_view(page.name) == "webThemes";
+        make(page.name, page.text, page.prompt, {},
+             [this, page, themes] { OpenWebPage(page.path, page.section, themes); });
+    }
+    make("about", tr("&About Daybrook..."), {}, {}, [this] {
+        AboutDialog dialog(this);
+        Prompts().RunDialog(dialog);
+    });
+    make("log", QString(), {}, {QKeySequence(QStringLiteral("Ctrl+F11"))}, [this] {
+        LogDialog dialog(m_context.log, this);
+        Prompts().RunDialog(dialog);
+    });
+
+    // The edit keys belong to the focused text field; the actions only pass them on.
+    const auto key = [](const char* text) { return QKeySequence(QString::fromLatin1(text)); };
+    const struct {
+        const char* name;
+        const char* method;
+        QList<QKeySequence> keys;
+    } edits[] = {
+        {"editCopy", "copy", {key("Ctrl+C"), key("Ctrl+Ins")}},
+        {"editCut", "cut", {key("Ctrl+X"), key("Shift+Del")}},
+        {"editPaste", "paste", {key("Ctrl+V"), key("Shift+Ins")}},
+        {"editUndo", "undo", {key("Ctrl+Z"), key("Alt+Backspace")}},
+    };
+    for (const auto& edit : edits) {
+        make(edit.name, QString(), {}, edit.keys, [this, method = edit.method] {
+            ForwardEditCommand(method);
+        })->setShortcutContext(Qt::WidgetShortcut);
+    }
+    make("filePrint", QString(), {}, {key("Ctrl+P")}, &MainWindow::PrintShownView);
+    make("nextPane", QString(), {}, {key("F6")}, &MainWindow::SwitchPane);
+    make("prevPane", QString(), {}, {key("Shift+F6")}, &MainWindow::SwitchPane);
+
+    const struct {
+        const char* name;
+        ViewId view;
+    } views[] = {{"viewCalendar", ViewId::Calendar},
+                 {"viewWeather", ViewId::Weather},
+                 {"viewReminders", ViewId::Reminders},
+                 {"viewTodo", ViewId::Todo}};
+    for (const auto& view : views)
+        make(view.name, QString(), {}, {}, [this, id = view.view] { ShowView(id); });
 }
 
 void MainWindow::CreateMenus()
 {
-    QMenu* menu = nullptr;
-    for (const MenuEntry& entry : MainMenuEntries()) {
-        // The shortcut stays the English key text: only the label before the tab is translated.
-        const QString text = QCoreApplication::translate(i18n::kMainMenu, entry.text);
-        if (entry.command == MenuEntry::kMenuTitle) {
-            menu = menuBar()->addMenu(text);
-            continue;
+    // Item names of the actions; nullptr draws a separator. An item whose feature is not
+    // there is left out.
+    struct Menu {
+        const char* title;
+        std::vector<const char*> items;
+    };
+    const Menu menus[] = {
+        {QT_TR_NOOP("&File"),
+         {"loadTheme", nullptr, "importIcs", "exportIcs", nullptr, "subscribeCalendar",
+          "refreshSubscriptions", "manageSubscriptions", nullptr, "syncNow", nullptr, "exit"}},
+        {QT_TR_NOOP("&View"), {"toggleStatusBar"}},
+        {QT_TR_NOOP("&Weather"), {"setLocation", "updateWeather"}},
+        {QT_TR_NOOP("&Notes"), {"find", nullptr, "deleteOldNotes", "deleteAllNotes"}},
+        {QT_TR_NOOP("&Reminders"), {"quickReminder"}},
+        {QT_TR_NOOP("&Tools"), {"options", "editEvents", nullptr, "showDesklet"}},
+        {QT_TR_NOOP("&Help"),
+         {"help", nullptr, "webHome", "webForum", "webFaq", "webContact", "webUpdates", "webThemes",
+          nullptr, "about"}},
+    };
+    for (const Menu& entry : menus) {
+        QMenu* menu = menuBar()->addMenu(tr(entry.title));
+        for (const char* name : entry.items) {
+            if (!name)
+                menu->addSeparator();
+            else if (QAction* action = Action(name))
+                menu->addAction(action);
         }
-        if (entry.command == MenuEntry::kSeparator) {
-            menu->addSeparator();
-            continue;
-        }
-        QAction* action = MakeAction(entry.command, text.section(QLatin1Char('\t'), 0, 0));
-        const QString shortcut = ShortcutOf(entry.text);
-        if (!shortcut.isEmpty())
-            action->setShortcut(QKeySequence(shortcut));
-        menu->addAction(action);
     }
-    // Accelerators without a menu item, and second keys of the ones that have one.
-    for (const AcceleratorEntry& entry : MainAccelerators()) {
-        QAction* action = Action(entry.command);
-        if (!action) {
-            action = MakeAction(entry.command, QString());
-            addAction(action);
-        }
-        const QKeySequence key(QString::fromLatin1(entry.keys));
-        if (!action->shortcuts().contains(key))
-            action->setShortcuts(action->shortcuts() << key);
-    }
-    // The edit keys belong to the focused text field; the actions only pass them on.
-    for (int command : {cmd::kEditCopy, cmd::kEditCut, cmd::kEditPaste, cmd::kEditUndo})
-        Action(command)->setShortcutContext(Qt::WidgetShortcut);
-
-    QAction* statusBarAction = Action(cmd::kToggleStatusBar);
-    statusBarAction->setCheckable(true);
-    statusBarAction->setChecked(statusBar()->isVisibleTo(this) ||
-                                m_context.settings.Get(setting::kStatusBar));
-    Action(cmd::kShowDesklet)->setCheckable(true);
-
-    // Commands that belong to a feature stay greyed until one claims them.
-    for (int command : {cmd::kSetLocation, cmd::kQuickReminder, cmd::kOptions, cmd::kEditEvents,
-                        cmd::kShowDesklet}) {
-        Action(command)->setEnabled(CommandOwner(command) != nullptr);
-    }
-}
-
-Feature* MainWindow::CommandOwner(int command) const
-{
-    const auto found = m_commandOwners.find(command);
-    return found == m_commandOwners.end() ? nullptr : found->second;
 }
 
 void MainWindow::CreateClientArea()
@@ -239,7 +296,11 @@ void MainWindow::CreateClientArea()
     // After the click, as the button's command always ran.
     connect(
         m_navigation, &ViewNavigation::updateWeatherRequested, this,
-        [this] { RunCommand(cmd::kNavUpdateWeather); }, Qt::QueuedConnection);
+        [this] {
+            if (QAction* update = Action("updateWeather"))
+                update->trigger();
+        },
+        Qt::QueuedConnection);
     connect(&m_context.storeSignals, &StoreSignals::weatherChanged, this,
             [this](WeatherChange::Kind kind) {
                 // An alert's news comes with the conditions that carry it.
@@ -254,10 +315,9 @@ CalendarViewBase* MainWindow::Calendar() const
     return static_cast<CalendarViewBase*>(View(ViewId::Calendar));
 }
 
-QAction* MainWindow::Action(int command) const
+QAction* MainWindow::Action(const char* name) const
 {
-    const auto found = m_actions.find(command);
-    return found == m_actions.end() ? nullptr : found->second;
+    return FindAction(*this, QString::fromLatin1(name));
 }
 
 // --- placement -------------------------------------------------------------------------------
@@ -363,8 +423,7 @@ bool MainWindow::event(QEvent* event)
 
 void MainWindow::SetStatusMessage(const QString& text)
 {
-    statusBar()->showMessage(
-        text.isEmpty() ? QCoreApplication::translate(i18n::kMainMenu, IdlePrompt()) : text);
+    statusBar()->showMessage(text.isEmpty() ? tr("Ready") : text);
 }
 
 void MainWindow::UpdatePanes()
@@ -418,113 +477,56 @@ void MainWindow::OnWeatherChanged()
 
 // --- commands --------------------------------------------------------------------------------
 
-void MainWindow::RunCommand(int command)
+void MainWindow::ToggleShown()
 {
-    switch (command) {
-    case cmd::kLoadTheme:
-        OpenTheme();
-        break;
-    case cmd::kExit:
-        Exit();
-        break;
-    case cmd::kToggleStatusBar:
-        statusBar()->setVisible(!statusBar()->isVisibleTo(this));
-        Action(cmd::kToggleStatusBar)->setChecked(statusBar()->isVisibleTo(this));
-        break;
-    case cmd::kDeleteOldNotes:
-        DeleteNotes(false);
-        break;
-    case cmd::kDeleteAllNotes:
-        DeleteNotes(true);
-        break;
-    case cmd::kHelp:
-        ShellOpen(QString::fromStdString(ProgramFolder()) + QStringLiteral("/help/index.html"));
-        break;
-    case cmd::kWebHome:
-    case cmd::kWebForum:
-    case cmd::kWebFaq:
-    case cmd::kWebContact:
-    case cmd::kWebThemes:
-    case cmd::kWebUpdates:
-        OpenWebPage(command);
-        break;
-    case cmd::kLog: {
-        LogDialog dialog(m_context.log, this);
-        Prompts().RunDialog(dialog);
-        break;
-    }
-    case cmd::kAbout: {
-        AboutDialog dialog(this);
-        Prompts().RunDialog(dialog);
-        break;
-    }
-    case cmd::kTrayOpen:
-        if (isVisible())
-            hide();
-        else
-            ShowAndRaise();
-        break;
-    case cmd::kShowHideWindow:
-        if (isVisible() && !isActiveWindow())
-            ShowAndRaise();
-        else if (isVisible())
-            hide();
-        else
-            ShowAndRaise();
-        break;
-    case cmd::kNavCalendar:
-        ShowView(ViewId::Calendar);
-        break;
-    case cmd::kNavWeather:
-        ShowView(ViewId::Weather);
-        break;
-    case cmd::kNavReminders:
-        ShowView(ViewId::Reminders);
-        break;
-    case cmd::kNavTodo:
-        ShowView(ViewId::Todo);
-        break;
-    case cmd::kEditCopy:
-    case cmd::kEditCut:
-    case cmd::kEditPaste:
-    case cmd::kEditUndo:
-        ForwardEditCommand(command);
-        break;
-    case cmd::kNextPane:
-    case cmd::kPrevPane:
-        // Two panes: either key moves the focus to the other one.
-        if (m_navigation->isAncestorOf(focusWidget()) || focusWidget() == m_navigation)
-            View(m_shownView)->setFocus(Qt::TabFocusReason);
-        else
-            m_navigation->setFocus(Qt::TabFocusReason);
-        break;
-    case cmd::kFilePrint:
-        PrintShownView();
-        break;
-    default:
-        if (Feature* owner = CommandOwner(command))
-            owner->RunCommand(command);
-        break;
-    }
+    if (isVisible())
+        hide();
+    else
+        ShowAndRaise();
 }
 
-void MainWindow::OpenWebPage(int command)
+void MainWindow::ShowOrHide()
 {
-    const std::string site(TrimWhiteSpace(m_context.settings.Get(setting::kWebSite)));
+    if (isVisible() && isActiveWindow())
+        hide();
+    else
+        ShowAndRaise();
+}
+
+void MainWindow::ToggleStatusBar()
+{
+    statusBar()->setVisible(!statusBar()->isVisibleTo(this));
+    Action("toggleStatusBar")->setChecked(statusBar()->isVisibleTo(this));
+}
+
+void MainWindow::SwitchPane()
+{
+    // Two panes: either key moves the focus to the other one.
+    if (m_navigation->isAncestorOf(focusWidget()) || focusWidget() == m_navigation)
+        View(m_shownView)->setFocus(Qt::TabFocusReason);
+    else
+        m_navigation->setFocus(Qt::TabFocusReason);
+}
+
+void MainWindow::OpenWebPage(const char* path, const char* section, bool themes)
+{
+    std::string site(TrimWhiteSpace(m_context.settings.Get(setting::kWebSite)));
     if (!site.empty()) {
-        ShellOpen(QString::fromStdString(WebPageAddress(command, site)));
+        while (!site.empty() && site.back() == '/')
+            site.pop_back();
+        ShellOpen(QString::fromStdString(site + path));
         return;
     }
     // Without a site of the user's the shipped guide answers: it has a section for each page.
     QUrl guide = QUrl::fromLocalFile(QString::fromStdString(ProgramFolder()) +
                                      QStringLiteral("/help/index.html"));
-    guide.setFragment(QString::fromStdString(HelpSectionOf(command)));
+    guide.setFragment(QString::fromLatin1(section));
     ShellOpen(guide.toString());
-    if (command == cmd::kWebThemes) {
+    if (themes) {
         // Where the guide says to put the themes one makes or gets.
-        const QString themes = QString::fromStdString(UserThemesFolder());
-        QDir().mkpath(themes);
-        ShellOpen(themes);
+        const QString folder = QString::fromStdString(UserThemesFolder());
+        QDir().mkpath(folder);
+        ShellOpen(folder);
     }
 }
 
@@ -562,15 +564,11 @@ bool MainWindow::IsEditableText(const QObject* object)
     return false;
 }
 
-void MainWindow::ForwardEditCommand(int command)
+void MainWindow::ForwardEditCommand(const char* method)
 {
     QWidget* target = QApplication::focusWidget();
     if (!target)
         return;
-    const char* method = command == cmd::kEditCopy    ? "copy"
-                         : command == cmd::kEditCut   ? "cut"
-                         : command == cmd::kEditPaste ? "paste"
-                                                      : "undo";
     QMetaObject::invokeMethod(target, method);
 }
 

@@ -5,7 +5,6 @@
 
 #include <QMainWindow>
 #include <array>
-#include <map>
 #include <vector>
 
 class QAction;
@@ -40,9 +39,8 @@ public:
     // Stores [General] "Window" and "StatusBar".
     void SavePlacement();
 
-    // Runs a command exactly as its menu item, accelerator, tray item or hot key does.
-    void RunCommand(int command);
-    QAction* Action(int command) const;
+    // The action named name (its objectName) of the window or of a feature, or nullptr.
+    QAction* Action(const char* name) const;
     AppContext& Context() const { return m_context; }
 
     void ShowView(ViewId view);
@@ -78,28 +76,34 @@ protected:
 private:
     // A line or text field the user can type into.
     static bool IsEditableText(const QObject* object);
+    // The window's own commands: files, notes, help, the edit keys, panes and views.
+    void CreateActions();
     void CreateMenus();
     void CreateStatusBar();
     void CreateTray();
     void CreateClientArea();
-    QAction* MakeAction(int command, const QString& text);
 
     bool TrayHolds() const;
     void OpenTheme();
     void DeleteNotes(bool allNotes);
     void OnWeatherChanged();
-    void ForwardEditCommand(int command);
+    // Runs method ("copy", "cut", "paste", "undo") on the focused field.
+    void ForwardEditCommand(const char* method);
+    // The tray's "Open": hides a shown window, shows a hidden one.
+    void ToggleShown();
+    // The hot key: brings up a window that is hidden or behind others, else hides it.
+    void ShowOrHide();
+    void ToggleStatusBar();
+    // F6 and Shift+F6: of the two panes, the one without the focus takes it.
+    void SwitchPane();
     // Ctrl+P prints the month when the calendar is the view shown.
     void PrintShownView();
-    // A Help menu web page: on the user's web site, else in the shipped help guide.
-    void OpenWebPage(int command);
-    // The feature that claimed command, or nullptr.
-    Feature* CommandOwner(int command) const;
+    // A Help menu web page: on the user's web site (at path), else in the shipped help guide
+    // (at section); the themes page also opens the folder themes go into.
+    void OpenWebPage(const char* path, const char* section, bool themes);
 
     AppContext& m_context;
     std::vector<Feature*> m_features;
-    std::map<int, Feature*> m_commandOwners;
-    std::map<int, QAction*> m_actions;
     std::array<QLabel*, 3> m_panes{};
     TrayIcon* m_tray = nullptr;
     QSplitter* m_splitter = nullptr;

@@ -1,9 +1,9 @@
 #include "gui/options/OptionsFeature.h"
 
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/desktop/BalloonsAvailable.h"
 #include "gui/desktop/TrayIcon.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/options/OptionsReminder.h"
@@ -40,9 +40,12 @@ void OptionsFeature::Detach()
     m_frame = nullptr;
 }
 
-std::vector<int> OptionsFeature::Commands() const
+void OptionsFeature::CreateActions(QWidget& owner)
 {
-    return {cmd::kOptions};
+    QAction* options = NamedAction(&owner, "options", tr("&Options..."), tr("Set the options"),
+                                   {QKeySequence(QStringLiteral("F9"))});
+    QObject::connect(options, &QAction::triggered, &owner, [this] { OpenOptions(); });
+    owner.addAction(options);
 }
 
 OptionsContext OptionsFeature::ContextFor(MainWindow& frame) const
@@ -57,10 +60,16 @@ OptionsContext OptionsFeature::ContextFor(MainWindow& frame) const
         // The location dialog opens once the button's click is over, on top of the sheet.
         .chooseLocation =
             [window] {
-                QTimer::singleShot(0, window,
-                                   [window] { window->Action(cmd::kSetLocation)->trigger(); });
+                QTimer::singleShot(0, window, [window] {
+                    if (QAction* setLocation = window->Action("setLocation"))
+                        setLocation->trigger();
+                });
             },
-        .syncNow = [window] { window->RunCommand(cmd::kSyncNow); },
+        .syncNow =
+            [window] {
+                if (QAction* syncNow = window->Action("syncNow"))
+                    syncNow->trigger();
+            },
     };
 }
 
@@ -83,9 +92,9 @@ std::unique_ptr<OptionsSheet> OptionsFeature::MakeSheet(const OptionsContext& co
     return sheet;
 }
 
-void OptionsFeature::RunCommand(int command)
+void OptionsFeature::OpenOptions()
 {
-    if (command != cmd::kOptions || !m_frame)
+    if (!m_frame)
         return;
     const std::unique_ptr<OptionsSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame);
     if (Prompts().RunDialog(*sheet) == QDialog::Accepted && !m_context.settings.Flush()) {

@@ -3,6 +3,7 @@
 #include "gui/mainwindow/Feature.h"
 #include "gui/options/OptionsContext.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 class QWidget;
@@ -15,6 +16,8 @@ class OptionsSheet;
 
 // The "Options" sheet (F9): every setting not edited in place, on nine pages.
 class OptionsFeature : public Feature {
+    Q_DECLARE_TR_FUNCTIONS(OptionsFeature)
+
 public:
     // desktop: the desktop feature's side of the pages (may be null: the desktop controls are
     // disabled); it lives as long as this feature.
@@ -23,8 +26,7 @@ public:
     void Attach(MainWindow& frame) override;
     void Detach() override;
 
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
+    void CreateActions(QWidget& owner) override;
 
     // The sheet with its nine pages in tree order, each page having read its settings. Whether
     // balloons can be shown (the default of the "Balloon" settings) is asked here, of the
@@ -34,6 +36,8 @@ public:
     OptionsContext ContextFor(MainWindow& frame) const;
 
 private:
+    // "Options...": the options sheet, its settings flushed when accepted.
+    void OpenOptions();
     AppContext& m_context;
     DesktopLink* m_desktop;
     MainWindow* m_frame = nullptr;

@@ -220,7 +220,7 @@ int GlobalHotKeys::RegisterStored(const SettingsStore& settings)
     for (std::size_t index = 0; index < actions.size(); ++index) {
         const std::optional<HotKey> combo =
             HotKeyText::ParseForRegistration(settings.Get(setting::kHotKeys[index]));
-        if (combo && Register(actions[index].command, *combo))
+        if (combo && Register(static_cast<int>(index), *combo))
             ++registered;
     }
     return registered;

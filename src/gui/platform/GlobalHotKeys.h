@@ -31,7 +31,8 @@ public:
     void Unregister(int id);
     void UnregisterAll();
     // Unregisters everything, then registers the hot keys stored in settings
-    // ("System_HotKeys") in their order; returns how many were registered.
+    // ("System_HotKeys") in their order, each under its index in HotKeyText::Actions();
+    // returns how many were registered.
     int RegisterStored(const SettingsStore& settings);
     bool IsRegistered(int id) const;
 

@@ -1,12 +1,13 @@
 #include "gui/reminders/RemindersFeature.h"
 
-#include "base/CommandIds.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/ViewReminders.h"
 
+#include <QAction>
 #include <QMetaObject>
 
 namespace daybrook {
@@ -42,14 +43,18 @@ void RemindersFeature::Detach()
     m_frame = nullptr;
 }
 
-std::vector<int> RemindersFeature::Commands() const
+void RemindersFeature::CreateActions(QWidget& owner)
 {
-    return {cmd::kQuickReminder};
+    QAction* quick =
+        NamedAction(&owner, "quickReminder", tr("Add &Quick Reminder..."),
+                    tr("Add a one-time reminder"), {QKeySequence(QStringLiteral("Ctrl+R"))});
+    QObject::connect(quick, &QAction::triggered, &owner, [this] { QuickReminder(); });
+    owner.addAction(quick);
 }
 
-void RemindersFeature::RunCommand(int command)
+void RemindersFeature::QuickReminder()
 {
-    if (command == cmd::kQuickReminder && m_frame)
+    if (m_frame)
         QuickSetDialog::Run(m_frame, m_context.reminders, m_context.settings);
 }
 

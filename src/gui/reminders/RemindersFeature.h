@@ -2,6 +2,7 @@
 
 #include "gui/mainwindow/Feature.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace daybrook {
@@ -13,6 +14,8 @@ class ViewReminders;
 // The reminders: their list view in the right pane, which also carries the alarm clock, and
 // the Quick Reminder command. The list follows the reminders store by itself.
 class RemindersFeature : public Feature {
+    Q_DECLARE_TR_FUNCTIONS(RemindersFeature)
+
 public:
     explicit RemindersFeature(AppContext& context);
 
@@ -21,10 +24,11 @@ public:
     void Attach(MainWindow& frame) override;
     void Detach() override;
 
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
+    void CreateActions(QWidget& owner) override;
 
 private:
+    // "Add Quick Reminder...": the one-time reminder dialog.
+    void QuickReminder();
     AppContext& m_context;
     QPointer<ViewReminders> m_view;
     MainWindow* m_frame = nullptr;

@@ -1,11 +1,11 @@
 #include "gui/sync/SyncFeature.h"
 
 #include "base/AppLog.h"
-#include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/StoreSignals.h"
@@ -20,6 +20,7 @@
 #include "sync/SyncPassword.h"
 #include "todo/TodoStore.h"
 
+#include <QAction>
 #include <QDateTime>
 #include <QLabel>
 #include <QPointer>
@@ -150,15 +151,16 @@ void SyncFeature::Detach()
     m_frame = nullptr;
 }
 
-std::vector<int> SyncFeature::Commands() const
+void SyncFeature::CreateActions(QWidget& owner)
 {
-    return {cmd::kSyncNow};
+    QAction* syncNow =
+        NamedAction(&owner, "syncNow", tr("S&ync Now"),
+                    tr("Send and receive changes with the synchronization server now"));
+    connect(syncNow, &QAction::triggered, this, &SyncFeature::SyncNowAsked);
 }
 
-void SyncFeature::RunCommand(int command)
+void SyncFeature::SyncNowAsked()
 {
-    if (command != cmd::kSyncNow)
-        return;
     if (!IsSetUp()) {
         if (m_frame)
             m_frame->SetStatusMessage(

@@ -39,11 +39,12 @@ public:
     void Attach(MainWindow& frame) override;
     void Started() override;
     void Detach() override;
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
+    void CreateActions(QWidget& owner) override;
 
     // Starts a run now unless one is running (then another follows it).
     void SyncNow();
+    // "Sync Now": a synchronisation, or a word in the status bar that none is set up.
+    void SyncNowAsked();
     bool Running() const { return m_worker != nullptr; }
     // "Last synchronized at 14:05: Sent: 1, received: 0, deleted: 0, conflicts: 0"
     QString LastResult() const { return m_lastResult; }

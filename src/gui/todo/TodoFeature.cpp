@@ -1,6 +1,5 @@
 #include "gui/todo/TodoFeature.h"
 
-#include "base/CommandIds.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/ViewTodo.h"
@@ -20,19 +19,6 @@ void TodoFeature::Detach()
     if (m_view)
         m_view->KeepNotes();
     m_view = nullptr;
-}
-
-std::vector<int> TodoFeature::Commands() const
-{
-    return {cmd::kAddTodo, cmd::kEditTodo, cmd::kDeleteTodo, cmd::kDeleteCompletedTodos,
-            cmd::kMoveCompletedTodos};
-}
-
-void TodoFeature::RunCommand(int command)
-{
-    // The list does the work, as for its buttons.
-    if (m_view)
-        m_view->List()->RunCommand(command);
 }
 
 } // namespace daybrook

@@ -18,9 +18,6 @@ public:
     // Keeps notes still being typed when the window closes without the pane losing the focus.
     void Detach() override;
 
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
-
 private:
     AppContext& m_context;
     ViewTodo* m_view = nullptr;

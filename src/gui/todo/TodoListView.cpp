@@ -1,12 +1,13 @@
 #include "gui/todo/TodoListView.h"
 
-#include "base/CommandIds.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/platform/Prompt.h"
 #include "gui/todo/TodoDialog.h"
 #include "gui/todo/TodoModel.h"
 #include "todo/TodoListRules.h"
 #include "todo/TodoStore.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QHeaderView>
@@ -20,18 +21,6 @@
 namespace daybrook {
 
 namespace {
-
-struct MenuCommand {
-    int command;
-    const char* text;
-};
-constexpr MenuCommand kMenuCommands[] = {
-    {cmd::kAddTodo, "&Add Todo..."},
-    {cmd::kEditTodo, "&Edit Todo..."},
-    {cmd::kDeleteTodo, "&Delete Todo..."},
-    {cmd::kMoveCompletedTodos, "&Move Completed"},
-    {cmd::kDeleteCompletedTodos, "Delete &Completed..."},
-};
 
 // Check boxes are drawn by the delegate, but a click on one goes to the list, which stores the
 // new completion and tells the user when the store refused it.
@@ -103,6 +92,37 @@ TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent
             &TodoListView::OnAboutToReset);
     connect(&m_model, &TodoModel::reloaded, this, &TodoListView::OnReloaded);
     connect(header(), &QHeaderView::sectionClicked, this, &TodoListView::OnHeaderClicked);
+    CreateActions();
+}
+
+void TodoListView::CreateActions()
+{
+    const auto make = [this](const char* name, const QString& text, void (TodoListView::*slot)()) {
+        QAction* action = NamedAction(this, name, text);
+        // After the menu has closed: the command may open a dialog.
+        connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
+    };
+    make("addTodo", tr("&Add Todo..."), &TodoListView::AddTodo);
+    make("editTodo", tr("&Edit Todo..."), &TodoListView::EditTodo);
+    make("deleteTodo", tr("&Delete Todo..."), &TodoListView::DeleteTodo);
+    make("moveCompletedTodos", tr("&Move Completed"), &TodoListView::MoveCompleted);
+    make("deleteCompletedTodos", tr("Delete &Completed..."), &TodoListView::DeleteCompleted);
+    UpdateActions();
+}
+
+QAction* TodoListView::Action(const char* name) const
+{
+    return findChild<QAction*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
+}
+
+void TodoListView::UpdateActions()
+{
+    const bool selected = SelectedRow() >= 0;
+    const bool completed = m_model.HasCompleted();
+    Action("editTodo")->setEnabled(selected);
+    Action("deleteTodo")->setEnabled(selected);
+    Action("moveCompletedTodos")->setEnabled(completed);
+    Action("deleteCompletedTodos")->setEnabled(completed);
 }
 
 TodoListView::~TodoListView()
@@ -173,41 +193,8 @@ void TodoListView::selectionChanged(const QItemSelection& selected,
                                     const QItemSelection& deselected)
 {
     QTreeView::selectionChanged(selected, deselected);
+    UpdateActions();
     emit selectedItemChanged();
-}
-
-bool TodoListView::CanRunCommand(int command) const
-{
-    switch (command) {
-    case cmd::kAddTodo:
-        return true;
-    case cmd::kEditTodo:
-    case cmd::kDeleteTodo:
-        return SelectedRow() >= 0;
-    case cmd::kMoveCompletedTodos:
-    case cmd::kDeleteCompletedTodos:
-        return m_model.HasCompleted();
-    default:
-        return false;
-    }
-}
-
-void TodoListView::RunCommand(int command)
-{
-    switch (command) {
-    case cmd::kAddTodo:
-        return AddTodo();
-    case cmd::kEditTodo:
-        return EditTodo();
-    case cmd::kDeleteTodo:
-        return DeleteTodo();
-    case cmd::kMoveCompletedTodos:
-        return MoveCompleted();
-    case cmd::kDeleteCompletedTodos:
-        return DeleteCompleted();
-    default:
-        return;
-    }
 }
 
 void TodoListView::TellNotStored()
@@ -344,16 +331,10 @@ void TodoListView::OnHeaderClicked(int column)
 QMenu* TodoListView::CreateContextMenu(QWidget* parent)
 {
     auto* menu = new QMenu(tr("Todo"), parent);
-    for (const MenuCommand& item : kMenuCommands) {
-        QAction* action = menu->addAction(QString::fromLatin1(item.text));
-        action->setData(item.command);
-        action->setEnabled(CanRunCommand(item.command));
-        const int command = item.command;
-        // After the menu has closed: the command may open a dialog.
-        connect(
-            action, &QAction::triggered, this, [this, command] { RunCommand(command); },
-            Qt::QueuedConnection);
-    }
+    UpdateActions();
+    for (const char* name :
+         {"addTodo", "editTodo", "deleteTodo", "moveCompletedTodos", "deleteCompletedTodos"})
+        menu->addAction(Action(name));
     return menu;
 }
 
@@ -375,12 +356,12 @@ void TodoListView::keyPressEvent(QKeyEvent* event)
         }
         break;
     case Qt::Key_Delete:
-        return RunCommand(cmd::kDeleteTodo);
+        return DeleteTodo();
     case Qt::Key_Insert:
-        return RunCommand(cmd::kAddTodo);
+        return AddTodo();
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return RunCommand(cmd::kEditTodo);
+        return EditTodo();
     case Qt::Key_Space:
         if (currentIndex().isValid())
             ToggleRow(currentIndex().row());
@@ -418,7 +399,7 @@ void TodoListView::mouseDoubleClickEvent(QMouseEvent* event)
     if (!index.isValid() || OnCheckBox(position))
         return QTreeView::mouseDoubleClickEvent(event);
     SelectRow(index.row());
-    RunCommand(cmd::kEditTodo);
+    EditTodo();
 }
 
 void TodoListView::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+class QAction;
 class QLabel;
 class QMenu;
 
@@ -30,10 +31,18 @@ public:
 
     TodoModel& Model() const { return m_model; }
 
-    // cmd::kAddTodo, kEditTodo, kDeleteTodo, kMoveCompletedTodos, kDeleteCompletedTodos.
-    void RunCommand(int command);
-    // Whether the command makes sense now (the context menu greys the others).
-    bool CanRunCommand(int command) const;
+    // The list's commands, as its context menu shows them: "addTodo", "editTodo",
+    // "deleteTodo", "moveCompletedTodos", "deleteCompletedTodos"; nullptr for another name.
+    QAction* Action(const char* name) const;
+    // Enables the commands that make sense for the selection and the items now.
+    void UpdateActions();
+
+    // The commands themselves, as the buttons, keys and the menu's actions run them.
+    void AddTodo();
+    void EditTodo();
+    void DeleteTodo();
+    void DeleteCompleted();
+    void MoveCompleted();
 
     // The selected row (the current row when several are selected, else the first), or -1.
     int SelectedRow() const;
@@ -75,11 +84,7 @@ private:
     void OnAboutToReset();
     void OnReloaded(int hint);
 
-    void AddTodo();
-    void EditTodo();
-    void DeleteTodo();
-    void DeleteCompleted();
-    void MoveCompleted();
+    void CreateActions();
     void ToggleRow(int row);
     void StepSelected(bool up);
     void OnHeaderClicked(int column);

@@ -1,6 +1,5 @@
 #include "gui/todo/ViewTodo.h"
 
-#include "base/CommandIds.h"
 #include "gui/platform/Prompt.h"
 #include "gui/theme/NavigationTheme.h"
 #include "gui/todo/LimitedTextEdit.h"
@@ -8,6 +7,7 @@
 #include "gui/todo/TodoModel.h"
 #include "todo/TodoStore.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -48,15 +48,16 @@ ViewTodo::ViewTodo(TodoModel& model, Theme& theme, QWidget* parent)
 
     m_deleteCompleted =
         AddButton(tr("Delete Completed..."), tr("Delete all Todo items that are 100% completed"),
-                  "deleteCompleted", cmd::kDeleteCompletedTodos);
+                  "deleteCompleted", "deleteCompletedTodos", &TodoListView::DeleteCompleted);
     m_moveCompleted =
         AddButton(tr("Move Completed"),
                   tr("Move Todo items to the bottom of the list if they are 100% completed"),
-                  "moveCompleted", cmd::kMoveCompletedTodos);
-    m_add = AddButton(tr("Add..."), tr("Add a new Todo"), "add", cmd::kAddTodo);
-    m_edit = AddButton(tr("Edit..."), tr("Edit the selected Todo"), "edit", cmd::kEditTodo);
-    m_delete =
-        AddButton(tr("Delete..."), tr("Delete the selected Todo(s)"), "delete", cmd::kDeleteTodo);
+                  "moveCompleted", "moveCompletedTodos", &TodoListView::MoveCompleted);
+    m_add = AddButton(tr("Add..."), tr("Add a new Todo"), "add", "addTodo", &TodoListView::AddTodo);
+    m_edit = AddButton(tr("Edit..."), tr("Edit the selected Todo"), "edit", "editTodo",
+                       &TodoListView::EditTodo);
+    m_delete = AddButton(tr("Delete..."), tr("Delete the selected Todo(s)"), "delete", "deleteTodo",
+                         &TodoListView::DeleteTodo);
     for (QPushButton* button : {m_deleteCompleted, m_moveCompleted})
         button->setFixedWidth(kWideButton);
     for (QPushButton* button : {m_add, m_edit, m_delete})
@@ -114,12 +115,16 @@ ViewTodo::ViewTodo(TodoModel& model, Theme& theme, QWidget* parent)
 }
 
 QPushButton* ViewTodo::AddButton(const QString& text, const QString& tip, const char* name,
-                                 int command)
+                                 const char* action, void (TodoListView::*run)())
 {
     auto* button = new QPushButton(text, this);
     button->setObjectName(QString::fromLatin1(name));
     button->setToolTip(tip);
-    connect(button, &QPushButton::clicked, this, [this, command] { m_list->RunCommand(command); });
+    // The button runs the list's command at once and is enabled when the list's action is.
+    connect(button, &QPushButton::clicked, m_list, run);
+    QAction* command = m_list->Action(action);
+    connect(command, &QAction::enabledChanged, button, &QWidget::setEnabled);
+    button->setEnabled(command->isEnabled());
     return button;
 }
 
@@ -154,12 +159,8 @@ void ViewTodo::OnItemChanged(const QModelIndex& topLeft, const QModelIndex& bott
 
 void ViewTodo::UpdateButtons()
 {
-    const bool selected = m_list->SelectedId() >= 0;
-    const bool checked = m_list->Model().HasCompleted();
-    m_edit->setEnabled(selected);
-    m_delete->setEnabled(selected);
-    m_moveCompleted->setEnabled(checked);
-    m_deleteCompleted->setEnabled(checked);
+    // The buttons follow the list's actions.
+    m_list->UpdateActions();
 }
 
 void ViewTodo::ShowNotes()

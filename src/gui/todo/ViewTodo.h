@@ -39,7 +39,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPushButton* AddButton(const QString& text, const QString& tip, const char* name, int command);
+    QPushButton* AddButton(const QString& text, const QString& tip, const char* name,
+                           const char* action, void (TodoListView::*run)());
     void UpdateButtons();
     // Shows the selected item's notes, after keeping what was typed for the item shown before.
     void ShowNotes();

@@ -1,9 +1,9 @@
 #include "gui/weather/WeatherFeature.h"
 
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/desktop/BalloonsAvailable.h"
 #include "gui/desktop/TrayIcon.h"
+#include "gui/frame/NamedAction.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/StoreSignals.h"
@@ -16,6 +16,7 @@
 #include "weather/WeatherText.h"
 #include "weather/WeatherUpdater.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -88,17 +89,20 @@ void WeatherFeature::Detach()
     m_frame = nullptr;
 }
 
-std::vector<int> WeatherFeature::Commands() const
+void WeatherFeature::CreateActions(QWidget& owner)
 {
-    return {cmd::kSetLocation, cmd::kUpdateWeather, cmd::kNavUpdateWeather};
+    QAction* setLocation = NamedAction(&owner, "setLocation", tr("Set &Location..."),
+                                       tr("Set the location for weather information"));
+    QObject::connect(setLocation, &QAction::triggered, &owner, [this] { SetLocation(); });
+    QAction* update =
+        NamedAction(&owner, "updateWeather", tr("&Update Weather"), tr("Update Weather conditions"),
+                    {QKeySequence(QStringLiteral("Ctrl+W"))});
+    QObject::connect(update, &QAction::triggered, &owner, [this] { UpdateAsked(); });
+    owner.addAction(update);
 }
 
-void WeatherFeature::RunCommand(int command)
+void WeatherFeature::UpdateAsked()
 {
-    if (command == cmd::kSetLocation) {
-        SetLocation();
-        return;
-    }
     // The user asked: the weather view comes forward with the new data (also that of an update
     // already under way). Updates of the timer and at start leave the view shown alone.
     if (!m_updater)

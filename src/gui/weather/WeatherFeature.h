@@ -3,6 +3,7 @@
 #include "gui/mainwindow/Feature.h"
 #include "weather/WeatherFeeds.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <memory>
 
@@ -19,6 +20,8 @@ class WeatherUpdater;
 // The weather: the location search, updates on the worker thread and on the update timer, the
 // severe-weather announcements, and the weather view in the right pane.
 class WeatherFeature : public Feature {
+    Q_DECLARE_TR_FUNCTIONS(WeatherFeature)
+
 public:
     explicit WeatherFeature(AppContext& context);
     ~WeatherFeature() override;
@@ -30,10 +33,11 @@ public:
     bool StartsAfterWeatherService() const override { return true; }
     void Detach() override;
 
-    std::vector<int> Commands() const override;
-    void RunCommand(int command) override;
+    void CreateActions(QWidget& owner) override;
 
 private:
+    // "Update Weather" (menu, tray, desklet, hot key, the navigation's button).
+    void UpdateAsked();
     // Starts an update unless one runs; quiet ones never ask for a location.
     void BeginUpdate(bool quiet);
     // Reads [Weather] "UpdateTime" and (re)starts or stops the update timer.

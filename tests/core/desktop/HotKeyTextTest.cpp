@@ -1,6 +1,5 @@
 #include "desktop/HotKeyText.h"
 
-#include "base/CommandIds.h"
 #include "desktop/OnlineStatusText.h"
 #include "platform/OnlineState.h"
 
@@ -63,19 +62,6 @@ TEST(HotKeyTextTest, ALaterActionWithTheCombinationOfAnEarlierOneLosesIt)
         HotKeyText::DropDuplicates(texts);
         EXPECT_EQ(texts, c.out) << c.in[0] << "|" << c.in[1] << "|" << c.in[2] << "|" << c.in[3];
     }
-}
-
-TEST(HotKeyTextTest, ActionsAreInRegistrationOrderWithTheirCommands)
-{
-    const auto& actions = HotKeyText::Actions();
-    EXPECT_STREQ(actions[0].settingsKey, "Open");
-    EXPECT_EQ(actions[0].command, cmd::kShowHideWindow);
-    EXPECT_STREQ(actions[1].settingsKey, "Reminder");
-    EXPECT_EQ(actions[1].command, cmd::kQuickReminder);
-    EXPECT_STREQ(actions[2].settingsKey, "LockDesklet");
-    EXPECT_EQ(actions[2].command, cmd::kLockDesklet);
-    EXPECT_STREQ(actions[3].settingsKey, "UpdateWeather");
-    EXPECT_EQ(actions[3].command, cmd::kUpdateWeather);
 }
 
 TEST(HotKeyTextTest, DisplayTextsNameModifiersAndKeys)

@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/EveryDialog.h"
@@ -99,7 +98,7 @@ TEST_F(AccessibleNamesTest, EveryFocusableControlOfEveryWindowHasAName)
         Walk(frame, name, std::move(open));
     });
 
-    frame.RunCommand(cmd::kShowDesklet);
+    test::Trigger(frame, "showDesklet");
     QApplication::processEvents();
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window->isVisible() && window != &frame && !qobject_cast<QDialog*>(window))

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "base/CommandIds.h"
 #include "calendar/CalDate.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/mainwindow/AppContext.h"
@@ -43,12 +42,12 @@ inline QStringList OnEveryPage(QWidget* root, const std::function<QStringList(QW
 // Shows each view of the main window in turn; visit gets the view's name once it is shown.
 inline void ForEveryView(MainWindow& frame, const std::function<void(const QString&)>& visit)
 {
-    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
-             {QStringLiteral("main window, calendar"), cmd::kNavCalendar},
-             {QStringLiteral("main window, weather"), cmd::kNavWeather},
-             {QStringLiteral("main window, reminders"), cmd::kNavReminders},
-             {QStringLiteral("main window, todo list"), cmd::kNavTodo}}) {
-        frame.RunCommand(command);
+    for (const auto& [name, action] : std::vector<std::pair<QString, const char*>>{
+             {QStringLiteral("main window, calendar"), "viewCalendar"},
+             {QStringLiteral("main window, weather"), "viewWeather"},
+             {QStringLiteral("main window, reminders"), "viewReminders"},
+             {QStringLiteral("main window, todo list"), "viewTodo"}}) {
+        Trigger(frame, action);
         QApplication::processEvents();
         visit(name);
     }
@@ -60,15 +59,15 @@ inline void ForEveryView(MainWindow& frame, const std::function<void(const QStri
 inline void ForEveryDialog(MainWindow& frame, AppContext& context,
                            const std::function<void(const QString&, std::function<void()>)>& visit)
 {
-    for (const auto& [name, command] : std::vector<std::pair<QString, int>>{
-             {QStringLiteral("Options"), cmd::kOptions},
-             {QStringLiteral("Quick reminder"), cmd::kQuickReminder},
-             {QStringLiteral("Location"), cmd::kSetLocation},
-             {QStringLiteral("Special events"), cmd::kEditEvents},
-             {QStringLiteral("New todo"), cmd::kAddTodo},
-             {QStringLiteral("Log"), cmd::kLog},
-             {QStringLiteral("About"), cmd::kAbout}})
-        visit(name, [&frame, command = command] { frame.RunCommand(command); });
+    for (const auto& [name, action] : std::vector<std::pair<QString, const char*>>{
+             {QStringLiteral("Options"), "options"},
+             {QStringLiteral("Quick reminder"), "quickReminder"},
+             {QStringLiteral("Location"), "setLocation"},
+             {QStringLiteral("Special events"), "editEvents"},
+             {QStringLiteral("New todo"), "addTodo"},
+             {QStringLiteral("Log"), "log"},
+             {QStringLiteral("About"), "about"}})
+        visit(name, [&frame, action = action] { Trigger(frame, action); });
     visit(QStringLiteral("Reminder editor"),
           [&] { ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, 0); });
     visit(QStringLiteral("Edit notes"), [&] {

@@ -2,7 +2,6 @@
 // opened at start-up, a full disk and a read-only data folder while the program runs. Nothing
 // stored is lost, and what the user typed stays where it was typed.
 
-#include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
@@ -93,7 +92,7 @@ protected:
                 dialog.reject();
             return dialog.result();
         };
-        frame.RunCommand(cmd::kOptions);
+        test::Trigger(frame, "options");
         m_prompter.dialogScript = nullptr;
     }
 

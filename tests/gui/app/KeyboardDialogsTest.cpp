@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/EveryDialog.h"

@@ -1,5 +1,4 @@
 #include "base/AppLog.h"
-#include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
@@ -148,7 +147,7 @@ TEST_F(StartupTest, TheDeskletOpensAfterTheMainWindowWithTheStoredItems)
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     EXPECT_FALSE(app.StartWorkDone());
     EXPECT_EQ(OpenDesklet(), nullptr);
-    QAction* showDesklet = app.Frame()->Action(cmd::kShowDesklet);
+    QAction* showDesklet = app.Frame()->Action("showDesklet");
     ASSERT_NE(showDesklet, nullptr);
 
     ASSERT_TRUE(QTest::qWaitFor([&app] { return app.StartWorkDone(); }, 5000));
@@ -338,7 +337,7 @@ TEST_F(StartupTest, ClosingAMinimisedWindowStoresTheStateItComesBackIn)
         MainWindow* frame = app.Frame();
         frame->setWindowState(c.before);
         frame->setWindowState(frame->windowState() | Qt::WindowMinimized);
-        frame->RunCommand(cmd::kExit);
+        test::Trigger(*frame, "exit");
         EXPECT_EQ(app.Objects().Context().settings.Get(setting::kWindow), c.stored);
         app.Shutdown();
     }
@@ -425,9 +424,9 @@ TEST_F(StartupTest, CloseBoxHidesToTheTrayWhileExitEndsTheProgram)
     EXPECT_FALSE(frame->isVisible());
     EXPECT_EQ(finished.count(), 0);
 
-    frame->RunCommand(cmd::kTrayOpen);
+    test::Trigger(*frame, "trayOpen");
     EXPECT_TRUE(frame->isVisible());
-    frame->RunCommand(cmd::kExit);
+    test::Trigger(*frame, "exit");
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(app.Objects().Context().settings.Get(setting::kWindow).empty());
 }

@@ -1,9 +1,9 @@
-#include "base/CommandIds.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/EveryDialog.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/calendar/ViewCalendar.h"
+#include "gui/desktop/DeskletWindow.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/ReminderEditorDialog.h"
 #include "reminders/ReminderStore.h"
@@ -144,6 +144,17 @@ TEST_F(TranslationMarkTest, EveryTextOnEveryWindowGoesThroughTranslation)
         if (action->menu())
             m_table[QStringLiteral("menu bar")] += UnmarkedMenu(action->menu());
     }
+    auto* tray = frame.findChild<QMenu*>(QStringLiteral("trayMenu"));
+    ASSERT_NE(tray, nullptr);
+    m_table[QStringLiteral("tray menu")] = UnmarkedMenu(tray);
+    DeskletWindow* desklet = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        desklet = desklet ? desklet : qobject_cast<DeskletWindow*>(widget);
+    ASSERT_NE(desklet, nullptr);
+    QMenu deskletMenu;
+    desklet->FillMenu(deskletMenu);
+    EXPECT_EQ(deskletMenu.actions().size(), 11);
+    m_table[QStringLiteral("desklet menu")] = UnmarkedMenu(&deskletMenu);
     test::ForEveryView(frame, [&](const QString& name) { m_table[name] = Unmarked(&frame); });
     test::ForEveryDialog(frame, context, [&](const QString& name, std::function<void()> open) {
         Walk(name, std::move(open));
@@ -180,7 +191,7 @@ TEST_F(TranslationMarkTest, MonthViewSpeechAndReminderPopupGoThroughTranslation)
     record.text = "Standup";
     record.flags = 1;
     ASSERT_EQ(app.Objects().Context().reminders.Add(record), 1);
-    frame.RunCommand(cmd::kNavCalendar);
+    test::Trigger(frame, "viewCalendar");
     auto* view = frame.findChild<ViewCalendar*>();
     ASSERT_NE(view, nullptr);
     QApplication::processEvents();

@@ -22,12 +22,14 @@ TEST(TranslationsTest, GermanIsLoadedAndEnglishAndCKeepTheBuiltInTexts)
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
                                   QLocale(QLocale::English, QLocale::UnitedKingdom)}) {
         EXPECT_FALSE(InstallTranslations(*qApp, locale)) << locale.name().toStdString();
-        EXPECT_EQ(QCoreApplication::translate("MainMenu", "&File"), QStringLiteral("&File"));
+        EXPECT_EQ(QCoreApplication::translate("daybrook::MainWindow", "&File"),
+                  QStringLiteral("&File"));
         RemoveInstalled();
     }
 
     ASSERT_TRUE(InstallTranslations(*qApp, QLocale(QLocale::German, QLocale::Germany)));
-    EXPECT_EQ(QCoreApplication::translate("MainMenu", "&File"), QStringLiteral("&Datei"));
+    EXPECT_EQ(QCoreApplication::translate("daybrook::MainWindow", "&File"),
+              QStringLiteral("&Datei"));
     EXPECT_EQ(QCoreApplication::translate("daybrook::FindDialog", "%n found", nullptr, 1),
               QStringLiteral("1 gefunden"));
     EXPECT_EQ(QCoreApplication::translate("daybrook::SnoozeChoice", "%n minutes", nullptr, 1),

@@ -1,8 +1,6 @@
-#include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/calendar/CalendarCommands.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
@@ -42,7 +40,7 @@ protected:
 
 TEST_F(CalendarFeatureTest, EditEventsStoresANewEventThatTheCalendarShows)
 {
-    QAction* editEvents = Frame().Action(cmd::kEditEvents);
+    QAction* editEvents = Frame().Action("editEvents");
     ASSERT_TRUE(editEvents->isEnabled());
     m_prompter.dialogScript = [](QDialog& dialog) {
         if (!qobject_cast<EventEditorDialog*>(&dialog))
@@ -77,7 +75,7 @@ TEST_F(CalendarFeatureTest, ANoteWrittenInTheMonthViewIsStoredAndTheMonthSteps)
     EXPECT_EQ(Context().notes.Note(CalDate(2025, 3, 31)), "Pay rent");
 
     // The frame's month commands reach the view through the navigation's calendar.
-    view.RunCommand(cmd::kNextYear);
+    test::Trigger(view, "nextYear");
     EXPECT_EQ(Frame().Calendar()->ShownMonth(), CalDate(2026, 3, 1));
 }
 
@@ -93,7 +91,7 @@ TEST_F(CalendarFeatureTest, PrintFromTheMainWindowWritesOnePage)
         print->printer()->setOutputFileName(QString::fromStdString(pdf));
         return static_cast<int>(QDialog::Accepted);
     };
-    Frame().RunCommand(cmd::kFilePrint);
+    test::Trigger(Frame(), "filePrint");
     QCoreApplication::processEvents();
     std::ifstream in(pdf, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});

@@ -6,7 +6,6 @@
 #include "db/Database.h"
 #include "db/DbNotes.h"
 #include "gui/GuiFixture.h"
-#include "gui/calendar/CalendarCommands.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/StoreSignals.h"
@@ -262,10 +261,10 @@ protected:
         ASSERT_EQ(Objects().reminders.Add(record), 1) << text;
     }
 
-    static QAction* MenuAction(QMenu& menu, int command)
+    static QAction* MenuAction(QMenu& menu, const char* name)
     {
         for (QAction* action : menu.actions()) {
-            if (action->data().toInt() == command)
+            if (action->objectName() == QLatin1String(name))
                 return action;
         }
         return nullptr;
@@ -335,13 +334,13 @@ TEST_F(ViewCalendarTest, ThePanelKeepsTheSelectionAndItsMenuUsesIt)
     EXPECT_EQ(menu->objectName(), QStringLiteral("CalBody"));
     EXPECT_EQ(view->Control().MenuCell(), 17);
     EXPECT_EQ(menu->defaultAction()->text(), QStringLiteral("Wednesday, December 12, 2007"));
-    EXPECT_TRUE(MenuAction(*menu, cmd::kClearNote)->isEnabled());
+    EXPECT_TRUE(MenuAction(*menu, "clearNote")->isEnabled());
 
     // Clear Note deletes the menu day's note without asking.
-    view->RunCommand(cmd::kClearNote);
+    test::Trigger(*view, "clearNote");
     EXPECT_TRUE(m_prompter.asked.empty());
     EXPECT_EQ(StoredNote(CalDate(2007, 12, 12)), "");
-    EXPECT_FALSE(MenuAction(*view->PrepareContextMenu(panel), cmd::kClearNote)->isEnabled());
+    EXPECT_FALSE(MenuAction(*view->PrepareContextMenu(panel), "clearNote")->isEnabled());
 
     // With no selection a click on the panel opens no menu; the header has its own.
     auto fresh = MakeView();
@@ -480,14 +479,14 @@ TEST_F(ViewCalendarTest, HidingRemindersKeepsTheirMarks)
               (std::vector<std::string>{"buy milk", TimeText(9, 0) + " - dentist"}));
     EXPECT_EQ(view->grab().toImage().pixelColor(markPixel), tick);
 
-    view->RunCommand(cmd::kToggleReminders);
+    test::Trigger(*view, "toggleReminders");
     EXPECT_EQ(view->Control().CellLines(index, view->size()),
               (std::vector<std::string>{"buy milk"}));
     EXPECT_EQ(view->grab().toImage().pixelColor(markPixel), tick);
     EXPECT_EQ(Objects().settings.GetInt("Calendar", "Reminders", 1), 0);
     std::unique_ptr<QMenu> menu = view->PrepareContextMenu(CellCenter(index));
-    EXPECT_FALSE(MenuAction(*menu, cmd::kToggleReminders)->isChecked());
-    EXPECT_TRUE(MenuAction(*menu, cmd::kToggleForecasts)->isChecked());
+    EXPECT_FALSE(MenuAction(*menu, "toggleReminders")->isChecked());
+    EXPECT_TRUE(MenuAction(*menu, "toggleForecasts")->isChecked());
 
     // A new view reads the stored flag.
     EXPECT_FALSE(ViewCalendar(Objects()).Control().ShowReminders());
@@ -543,7 +542,7 @@ TEST_F(ViewCalendarTest, ClearingTheTextRemovesTheNoteAndGreysClearNote)
     EXPECT_EQ(StoredNote(CalDate(2007, 12, 24)), "");
     EXPECT_TRUE(view->Control().CellLines(index, view->size()).empty());
     std::unique_ptr<QMenu> menu = view->PrepareContextMenu(CellCenter(index));
-    EXPECT_FALSE(MenuAction(*menu, cmd::kClearNote)->isEnabled());
+    EXPECT_FALSE(MenuAction(*menu, "clearNote")->isEnabled());
 }
 
 TEST_F(ViewCalendarTest, ANoteTheDatabaseRefusesStaysInTheDialog)
@@ -683,7 +682,7 @@ TEST_F(ForecastCalendarTest, ForecastDaysDrawTheirIconAndMakeRoomForIt)
     EXPECT_FALSE(
         view->Control().CellHasForecast(grid.IndexOf(CalDate(2007, 10, 5)), QSize(300, 300)));
 
-    view->RunCommand(cmd::kToggleForecasts);
+    test::Trigger(*view, "toggleForecasts");
     EXPECT_FALSE(view->Control().CellHasForecast(grid.IndexOf(CalDate(2007, 10, 5)), view->size()));
     EXPECT_EQ(Objects().settings.GetInt("Calendar", "Forecast", 1), 0);
 }

@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
@@ -310,7 +309,7 @@ TEST_F(DeskletTest, NoteBeingTypedIsStoredWhenTheDeskletCloses)
     note->setFocus();
     QCoreApplication::processEvents();
     QTest::keyClicks(note, "Pick up the parcel");
-    m_app->Frame()->RunCommand(cmd::kShowDesklet); // "Hide Desklet"
+    test::Trigger(*m_app->Frame(), "showDesklet"); // "Hide Desklet"
     EXPECT_EQ(Desklet(), nullptr);
     EXPECT_EQ(Context().notes.Note(CalDate(2007, 10, 5)), "Pick up the parcel");
 }
@@ -418,7 +417,7 @@ TEST_F(DeskletTest, LockedDeskletLetsInputThroughAndHidesTheDateControls)
     DeskletWindow* desklet = Start();
     ASSERT_NE(desklet, nullptr);
     ASSERT_TRUE(DeskletWindow::LayeredAvailable());
-    m_app->Frame()->RunCommand(cmd::kLockDesklet);
+    test::Trigger(*m_app->Frame(), "lockDesklet");
     EXPECT_TRUE(desklet->Locked());
     EXPECT_EQ(Setting("Desklet", "Lock"), "1");
     EXPECT_TRUE(desklet->windowFlags() & Qt::WindowTransparentForInput);
@@ -434,7 +433,7 @@ TEST_F(DeskletTest, LockedDeskletLetsInputThroughAndHidesTheDateControls)
     QTest::mouseRelease(desklet, Qt::LeftButton, {}, QPoint(100, 200));
     EXPECT_EQ(desklet->pos(), before);
 
-    m_app->Frame()->RunCommand(cmd::kLockDesklet);
+    test::Trigger(*m_app->Frame(), "lockDesklet");
     EXPECT_FALSE(desklet->windowFlags() & Qt::WindowTransparentForInput);
     EXPECT_TRUE(Child<QWidget>(desklet, "datePicker")->isVisibleTo(desklet));
 }
@@ -522,7 +521,7 @@ TEST_F(DeskletTest, ShowDeskletCommandAndMenuOpenAndCloseIt)
     DeskletWindow* desklet = Start();
     ASSERT_NE(desklet, nullptr);
     MainWindow* frame = m_app->Frame();
-    EXPECT_TRUE(frame->Action(cmd::kShowDesklet)->isChecked());
+    EXPECT_TRUE(frame->Action("showDesklet")->isChecked());
 
     QMenu menu;
     desklet->FillMenu(menu);
@@ -537,9 +536,9 @@ TEST_F(DeskletTest, ShowDeskletCommandAndMenuOpenAndCloseIt)
     QCoreApplication::processEvents();
     EXPECT_EQ(Desklet(), nullptr);
     EXPECT_EQ(Setting("Desklet", "Enabled"), "0");
-    EXPECT_FALSE(frame->Action(cmd::kShowDesklet)->isChecked());
+    EXPECT_FALSE(frame->Action("showDesklet")->isChecked());
 
-    frame->Action(cmd::kShowDesklet)->trigger();
+    frame->Action("showDesklet")->trigger();
     EXPECT_NE(Desklet(), nullptr);
     EXPECT_EQ(Setting("Desklet", "Enabled"), "1");
 }

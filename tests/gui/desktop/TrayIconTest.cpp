@@ -1,6 +1,5 @@
 #include "gui/desktop/TrayIcon.h"
 
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
@@ -181,16 +180,17 @@ TEST_F(TrayIconTest, HotKeyRunsItsCommand)
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
     auto* hotKeys = frame->findChild<GlobalHotKeys*>();
     ASSERT_NE(hotKeys, nullptr);
-    // Open (1029) in front hides the window, the next press shows it again.
-    emit hotKeys->hotKeyPressed(cmd::kShowHideWindow);
+    // A key is reported by its place in [System_HotKeys]: 0 is "Open", 2 "LockDesklet".
+    // Open in front hides the window, the next press shows it again.
+    emit hotKeys->hotKeyPressed(0);
     QCoreApplication::processEvents();
     EXPECT_FALSE(frame->isVisible());
-    emit hotKeys->hotKeyPressed(cmd::kShowHideWindow);
+    emit hotKeys->hotKeyPressed(0);
     QCoreApplication::processEvents();
     EXPECT_TRUE(frame->isVisible());
 
     // Lock Desklet through its hot key.
-    emit hotKeys->hotKeyPressed(cmd::kLockDesklet);
+    emit hotKeys->hotKeyPressed(2);
     QCoreApplication::processEvents();
     EXPECT_EQ(frame->Context().settings.GetString("Desklet", "Lock", ""), "1");
 }

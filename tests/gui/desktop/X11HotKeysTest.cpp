@@ -1,7 +1,6 @@
 // These tests need a real X server: ctest runs them under Xvfb with the xcb platform (the test
 // "gui_x11"), where xdotool presses the keys as a user would. Offscreen they are skipped.
 
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/platform/GlobalHotKeys.h"
@@ -18,6 +17,12 @@
 
 namespace daybrook::test {
 namespace {
+
+// The ids the stored hot keys are registered under: their places in [System_HotKeys].
+constexpr int kOpen = 0;
+constexpr int kReminder = 1;
+constexpr int kLockDesklet = 2;
+constexpr int kUpdateWeather = 3;
 
 class X11HotKeysTest : public GuiTest {
 protected:
@@ -40,20 +45,20 @@ TEST_F(X11HotKeysTest, GrabbedCombinationReportsItsAction)
     GlobalHotKeys keys;
     ASSERT_TRUE(GlobalHotKeys::Available());
     QSignalSpy pressed(&keys, &GlobalHotKeys::hotKeyPressed);
-    ASSERT_TRUE(keys.Register(cmd::kShowHideWindow, *HotKeyText::ParseForRegistration("a 81")));
-    ASSERT_TRUE(keys.Register(cmd::kUpdateWeather, *HotKeyText::ParseForRegistration("cs 116")));
+    ASSERT_TRUE(keys.Register(kOpen, *HotKeyText::ParseForRegistration("a 81")));
+    ASSERT_TRUE(keys.Register(kUpdateWeather, *HotKeyText::ParseForRegistration("cs 116")));
 
     ASSERT_TRUE(Press("alt+q"));
     ASSERT_TRUE(pressed.wait(3000));
-    EXPECT_EQ(pressed.takeFirst().at(0).toInt(), cmd::kShowHideWindow);
+    EXPECT_EQ(pressed.takeFirst().at(0).toInt(), kOpen);
 
     ASSERT_TRUE(Press("ctrl+shift+F5"));
     ASSERT_TRUE(pressed.wait(3000));
-    EXPECT_EQ(pressed.takeFirst().at(0).toInt(), cmd::kUpdateWeather);
+    EXPECT_EQ(pressed.takeFirst().at(0).toInt(), kUpdateWeather);
 
     // Another combination of the same key is not the hot key; an unregistered one is gone.
     ASSERT_TRUE(Press("ctrl+q"));
-    keys.Unregister(cmd::kShowHideWindow);
+    keys.Unregister(kOpen);
     ASSERT_TRUE(Press("alt+q"));
     EXPECT_FALSE(pressed.wait(700));
 }
@@ -69,15 +74,15 @@ TEST_F(X11HotKeysTest, StoredKeysRegisterInOrderAndTheFirstKeepsACombination)
     GlobalHotKeys keys;
     QSignalSpy pressed(&keys, &GlobalHotKeys::hotKeyPressed);
     EXPECT_EQ(keys.RegisterStored(settings), 2);
-    EXPECT_TRUE(keys.IsRegistered(cmd::kShowHideWindow));
-    EXPECT_FALSE(keys.IsRegistered(cmd::kQuickReminder));
-    EXPECT_TRUE(keys.IsRegistered(cmd::kLockDesklet));
-    EXPECT_FALSE(keys.IsRegistered(cmd::kUpdateWeather));
+    EXPECT_TRUE(keys.IsRegistered(kOpen));
+    EXPECT_FALSE(keys.IsRegistered(kReminder));
+    EXPECT_TRUE(keys.IsRegistered(kLockDesklet));
+    EXPECT_FALSE(keys.IsRegistered(kUpdateWeather));
 
     ASSERT_TRUE(Press("ctrl+shift+o"));
     ASSERT_TRUE(pressed.wait(3000));
     ASSERT_EQ(pressed.size(), 1);
-    EXPECT_EQ(pressed.takeFirst().at(0).toInt(), cmd::kShowHideWindow);
+    EXPECT_EQ(pressed.takeFirst().at(0).toInt(), kOpen);
 }
 
 #ifdef DAYBROOK_HAVE_XCB
@@ -100,16 +105,16 @@ TEST_F(X11HotKeysTest, CombinationHeldByAnotherProgramIsNotRegistered)
         nullptr);
 
     GlobalHotKeys keys;
-    EXPECT_FALSE(keys.Register(cmd::kLockDesklet, *HotKeyText::ParseForRegistration("ca 75")));
-    EXPECT_FALSE(keys.IsRegistered(cmd::kLockDesklet));
-    EXPECT_TRUE(keys.Register(cmd::kLockDesklet, *HotKeyText::ParseForRegistration("cas 75")));
+    EXPECT_FALSE(keys.Register(kLockDesklet, *HotKeyText::ParseForRegistration("ca 75")));
+    EXPECT_FALSE(keys.IsRegistered(kLockDesklet));
+    EXPECT_TRUE(keys.Register(kLockDesklet, *HotKeyText::ParseForRegistration("cas 75")));
 
     xcb_disconnect(other);
     // Once the server has seen the other program go, the combination is free.
     bool registered = false;
     for (int attempt = 0; attempt < 40 && !registered; ++attempt) {
         QTest::qWait(50);
-        registered = keys.Register(cmd::kUpdateWeather, *HotKeyText::ParseForRegistration("ca 75"));
+        registered = keys.Register(kUpdateWeather, *HotKeyText::ParseForRegistration("ca 75"));
     }
     EXPECT_TRUE(registered);
 }
@@ -125,7 +130,7 @@ TEST_F(HotKeysOffscreenTest, NothingRegistersWithoutX11)
     settings.SetString("System_HotKeys", "Open", "a 81");
     GlobalHotKeys keys;
     EXPECT_FALSE(GlobalHotKeys::Available());
-    EXPECT_FALSE(keys.Register(cmd::kShowHideWindow, *HotKeyText::ParseForRegistration("a 81")));
+    EXPECT_FALSE(keys.Register(kOpen, *HotKeyText::ParseForRegistration("a 81")));
     EXPECT_EQ(keys.RegisterStored(settings), 0);
 }
 

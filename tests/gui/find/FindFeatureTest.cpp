@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "gui/GuiFixture.h"
@@ -30,7 +29,7 @@ protected:
     // Opens Find from its menu item's shortcut and types the text into its field.
     FindDialog* Type(test::TestFrame& frame, const QString& text)
     {
-        frame->Action(cmd::kFind)->trigger();
+        frame->Action("find")->trigger();
         auto* dialog = frame->findChild<FindDialog*>(QStringLiteral("findDialog"));
         if (!dialog)
             return nullptr;
@@ -46,7 +45,7 @@ protected:
 TEST_F(FindFeatureTest, TypingAndEnterSelectTheNotesDayInTheMonthView)
 {
     test::TestFrame frame;
-    QAction* find = frame->Action(cmd::kFind);
+    QAction* find = frame->Action("find");
     ASSERT_NE(find, nullptr);
     EXPECT_EQ(find->text(), QStringLiteral("&Find..."));
     EXPECT_EQ(find->shortcut(), QKeySequence(QStringLiteral("Ctrl+F")));
@@ -72,7 +71,7 @@ TEST_F(FindFeatureTest, TypingAndEnterSelectTheNotesDayInTheMonthView)
     EXPECT_EQ(month->ShownMonth(), CalDate(2019, 3, 1));
 
     // Opened again it keeps the words, ready to be typed over; Escape closes it.
-    frame->Action(cmd::kFind)->trigger();
+    frame->Action("find")->trigger();
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->Field()->selectedText(), QStringLiteral("plumb"));
     QTest::keyClick(dialog->Field(), Qt::Key_Escape);

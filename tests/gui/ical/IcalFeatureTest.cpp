@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "db/Database.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
@@ -55,7 +54,7 @@ protected:
         m_prompter.chosenFile =
             QStringLiteral(DAYBROOK_TEST_DATA "/ical/monthly-byday-journal.ics");
         m_prompter.dialogScript = [this](QDialog& dialog) { return AnswerReport(dialog, m_shown); };
-        frame.RunCommand(cmd::kImportIcs);
+        test::Trigger(frame, "importIcs");
     }
 
     test::FixedClock m_clock;
@@ -66,10 +65,10 @@ protected:
 TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftOut)
 {
     MainWindow& frame = StartFrame();
-    ASSERT_TRUE(frame.Action(cmd::kImportIcs));
-    EXPECT_EQ(frame.Action(cmd::kImportIcs)->text(), QStringLiteral("&Import iCalendar..."));
-    EXPECT_TRUE(frame.Action(cmd::kImportIcs)->isEnabled());
-    EXPECT_TRUE(frame.Action(cmd::kExportIcs)->isEnabled());
+    ASSERT_TRUE(frame.Action("importIcs"));
+    EXPECT_EQ(frame.Action("importIcs")->text(), QStringLiteral("&Import iCalendar..."));
+    EXPECT_TRUE(frame.Action("importIcs")->isEnabled());
+    EXPECT_TRUE(frame.Action("exportIcs")->isEnabled());
 
     // The month view read the notes of the months around December when it was made.
     AppContext& context = frame.Context();
@@ -96,7 +95,7 @@ TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftO
     // Cancelling the file dialog does nothing.
     m_prompter.chosenFile.clear();
     m_shown.clear();
-    frame.RunCommand(cmd::kImportIcs);
+    test::Trigger(frame, "importIcs");
     EXPECT_TRUE(m_shown.isEmpty());
 }
 
@@ -135,7 +134,7 @@ TEST_F(IcalFeatureTest, ExportWritesTheChosenFileAndReportsIt)
         }
         return AnswerReport(dialog, shown); // after the file dialog, the report
     };
-    frame.RunCommand(cmd::kExportIcs);
+    test::Trigger(frame, "exportIcs");
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Exported: 0 reminders, 0 notes, 0 todo items")))
         << shown.toStdString();
     std::string text;

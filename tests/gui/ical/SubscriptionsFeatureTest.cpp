@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "calendar/SpecialEventList.h"
 #include "core/ical/CalendarServer.h"
 #include "gui/GuiFixture.h"
@@ -91,11 +90,11 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
     m_server.Serve("/holidays.ics", Holidays("Christmas Day", "20261225"));
     MainWindow& frame = StartFrame();
     AppContext& context = frame.Context();
-    ASSERT_TRUE(frame.Action(cmd::kSubscribeCalendar));
-    EXPECT_EQ(frame.Action(cmd::kSubscribeCalendar)->text(),
+    ASSERT_TRUE(frame.Action("subscribeCalendar"));
+    EXPECT_EQ(frame.Action("subscribeCalendar")->text(),
               QStringLiteral("&Subscribe to Calendar..."));
-    EXPECT_TRUE(frame.Action(cmd::kRefreshSubscriptions)->isEnabled());
-    EXPECT_TRUE(frame.Action(cmd::kManageSubscriptions)->isEnabled());
+    EXPECT_TRUE(frame.Action("refreshSubscriptions")->isEnabled());
+    EXPECT_TRUE(frame.Action("manageSubscriptions")->isEnabled());
 
     // A refused address is asked for again with the text kept; then the real one.
     QStringList typed = {QStringLiteral("ftp://example.com/x.ics"),
@@ -110,7 +109,7 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
         subscribe->findChild<QLineEdit*>(QStringLiteral("address"))->setText(typed.takeFirst());
         return int(QDialog::Accepted);
     };
-    frame.RunCommand(cmd::kSubscribeCalendar);
+    test::Trigger(frame, "subscribeCalendar");
     EXPECT_EQ(shownAgain, (QStringList{QString(), QStringLiteral("ftp://example.com/x.ics")}));
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_TRUE(m_prompter.asked[0].text.contains(QStringLiteral("must begin with webcal://")));
@@ -124,7 +123,7 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
 
     // A changed file is picked up on refresh.
     m_server.Serve("/holidays.ics", Holidays("Boxing Day", "20261226"));
-    frame.RunCommand(cmd::kRefreshSubscriptions);
+    test::Trigger(frame, "refreshSubscriptions");
     EXPECT_EQ(WaitForEvent(context, CalDate(2026, 12, 26), "Boxing Day"), "Boxing Day");
     EXPECT_EQ(context.specialEvents.SubscribedEventFor(christmas), nullptr);
 
@@ -132,7 +131,7 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
     m_server.Drop("/holidays.ics");
     m_prompter.asked.clear();
     m_prompter.answers = {test::ScriptedPrompter::Answer::Ok};
-    frame.RunCommand(cmd::kRefreshSubscriptions);
+    test::Trigger(frame, "refreshSubscriptions");
     QTRY_VERIFY(!m_prompter.asked.empty());
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_TRUE(m_prompter.asked[0].text.contains(QStringLiteral("\"Holidays\" could not be "
@@ -155,7 +154,7 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
         EXPECT_EQ(list->count(), 0);
         return int(QDialog::Rejected);
     };
-    frame.RunCommand(cmd::kManageSubscriptions);
+    test::Trigger(frame, "manageSubscriptions");
     EXPECT_TRUE(status.startsWith(QStringLiteral("Holidays — http://127.0.0.1:")))
         << status.toStdString();
     EXPECT_TRUE(status.contains(QStringLiteral("the last refresh failed")));

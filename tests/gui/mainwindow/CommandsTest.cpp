@@ -1,5 +1,4 @@
 #include "base/AppLog.h"
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
@@ -57,16 +56,16 @@ protected:
 TEST_F(CommandsTest, DeleteNotesAsksFirstAndKeepsWhatTheChoiceSpares)
 {
     struct Case {
-        int command;
+        const char* action;
         Prompter::Answer answer;
         std::vector<int> left;
     };
     using Answer = Prompter::Answer;
     const std::vector<Case> cases = {
-        {cmd::kDeleteOldNotes, Answer::Cancel, {14, 15, 16}},
-        {cmd::kDeleteAllNotes, Answer::Cancel, {14, 15, 16}},
-        {cmd::kDeleteOldNotes, Answer::Ok, {15, 16}},
-        {cmd::kDeleteAllNotes, Answer::Ok, {}},
+        {"deleteOldNotes", Answer::Cancel, {14, 15, 16}},
+        {"deleteAllNotes", Answer::Cancel, {14, 15, 16}},
+        {"deleteOldNotes", Answer::Ok, {15, 16}},
+        {"deleteAllNotes", Answer::Ok, {}},
     };
     MainWindow& frame = StartFrame();
     for (const Case& c : cases) {
@@ -74,15 +73,15 @@ TEST_F(CommandsTest, DeleteNotesAsksFirstAndKeepsWhatTheChoiceSpares)
             ASSERT_EQ(Context().notes.SetNote(CalDate(2025, 3, day), "note"), 1);
         m_prompter.asked.clear();
         m_prompter.answers = {c.answer};
-        frame.RunCommand(c.command);
+        test::Trigger(frame, c.action);
         ASSERT_EQ(m_prompter.asked.size(), 1u);
         EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Confirm"));
         EXPECT_EQ(DaysWithNotes(), c.left)
-            << c.command << " answered " << static_cast<int>(c.answer);
+            << c.action << " answered " << static_cast<int>(c.answer);
     }
     m_prompter.answers = {Answer::Ok};
     m_prompter.asked.clear();
-    frame.RunCommand(cmd::kDeleteOldNotes);
+    test::Trigger(frame, "deleteOldNotes");
     EXPECT_EQ(m_prompter.asked[0].text,
               QStringLiteral("Are you sure you want to delete all notes older than today?\n\n"
                              "Today is: March 15, 2025"));
@@ -94,16 +93,15 @@ TEST_F(CommandsTest, WebPagesOpenTheHelpGuidesSectionsWithoutAWebSite)
 {
     MainWindow& frame = StartFrame();
     const QString guide = QString::fromStdString(ProgramFolder()) + "/help/index.html";
-    const std::vector<std::pair<int, QString>> pages = {
-        {cmd::kWebHome, "about"},      {cmd::kWebForum, "get-help"},
-        {cmd::kWebFaq, "faq"},         {cmd::kWebContact, "report"},
-        {cmd::kWebUpdates, "updates"}, {cmd::kWebThemes, "themes-make"},
+    const std::vector<std::pair<const char*, QString>> pages = {
+        {"webHome", "about"},     {"webForum", "get-help"},  {"webFaq", "faq"},
+        {"webContact", "report"}, {"webUpdates", "updates"}, {"webThemes", "themes-make"},
     };
     std::string html;
     ASSERT_TRUE(ReadFile(std::string(DAYBROOK_PROGRAM_DIR) + "/help/index.html", html));
     QStringList expected;
-    for (const auto& [command, section] : pages) {
-        frame.RunCommand(command);
+    for (const auto& [action, section] : pages) {
+        test::Trigger(frame, action);
         expected << QUrl::fromLocalFile(guide).toString() + "#" + section;
         EXPECT_NE(html.find("<h2 id=\"" + section.toStdString() + "\">"), std::string::npos)
             << section.toStdString();
@@ -147,10 +145,10 @@ TEST_F(CommandsTest, HelpAndWebPagesOpenWithTheDesktop)
 {
     MainWindow& frame = StartFrame();
     Context().settings.Set(setting::kWebSite, "https://example.test/");
-    frame.RunCommand(cmd::kHelp);
-    for (int command : {cmd::kWebHome, cmd::kWebForum, cmd::kWebFaq, cmd::kWebContact,
-                        cmd::kWebThemes, cmd::kWebUpdates})
-        frame.RunCommand(command);
+    test::Trigger(frame, "help");
+    for (const char* action :
+         {"webHome", "webForum", "webFaq", "webContact", "webThemes", "webUpdates"})
+        test::Trigger(frame, action);
     EXPECT_EQ(m_opened,
               QStringList({QString::fromStdString(ProgramFolder()) + "/help/index.html",
                            "https://example.test/", "https://example.test/forum/",
@@ -171,7 +169,7 @@ TEST_F(CommandsTest, LogShowsEveryEntryAndClearEmptiesIt)
         dialog.findChild<QPushButton*>(QStringLiteral("close"))->click();
         return dialog.result();
     };
-    QAction* log = frame.Action(cmd::kLog);
+    QAction* log = frame.Action("log");
     ASSERT_TRUE(log->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F11)));
     log->trigger();
     EXPECT_TRUE(shown.contains(QStringLiteral("]  Test::Place()\tsomething to see\n")));
@@ -188,7 +186,7 @@ TEST_F(CommandsTest, ThemePackChosenWithTheFirstFilterIsAPackAgainAtTheNextStart
     const QString pack = QString::fromStdString(m_sandbox.Program().File("Themes/SKY.WTP"));
     m_prompter.chosenFile = pack;
     m_prompter.chosenFilter = 0;
-    frame.RunCommand(cmd::kLoadTheme);
+    test::Trigger(frame, "loadTheme");
 
     EXPECT_EQ(m_prompter.fileTitle, QStringLiteral("Open Theme"));
     EXPECT_EQ(m_prompter.fileFolder, QString::fromStdString(ProgramFolder()) + "/Themes/");

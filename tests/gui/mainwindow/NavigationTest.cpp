@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/mainwindow/AppView.h"
@@ -88,7 +87,7 @@ TEST_F(NavigationTest, UpdateWeatherButtonStaysHiddenAndTheCommandStays)
     EXPECT_FALSE(button->isVisible());
     frame.Navigation()->RefreshConditions();
     EXPECT_FALSE(button->isVisible());
-    QAction* update = frame.Action(cmd::kUpdateWeather);
+    QAction* update = frame.Action("updateWeather");
     ASSERT_NE(update, nullptr);
     EXPECT_TRUE(update->isEnabled());
     EXPECT_EQ(update->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));

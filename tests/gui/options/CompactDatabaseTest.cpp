@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
@@ -37,7 +36,7 @@ protected:
             sheet.reject();
             return sheet.result();
         };
-        frame.RunCommand(cmd::kOptions);
+        test::Trigger(frame, "options");
     }
 
     test::FixedClock m_clock;

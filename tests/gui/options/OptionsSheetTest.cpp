@@ -1,6 +1,5 @@
 #include "gui/options/OptionsSheet.h"
 
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "db/ReminderRecord.h"
 #include "gui/GuiFixture.h"
@@ -208,7 +207,7 @@ TEST_F(OptionsSheetTest, OkAppliesOnlyThePagesShownAndCancelTakesNothing)
 TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
 {
     test::TestFrame frame;
-    ASSERT_TRUE(frame->Action(cmd::kOptions)->isEnabled());
+    ASSERT_TRUE(frame->Action("options")->isEnabled());
     auto* weatherTimer = frame->findChild<QTimer*>(QStringLiteral("weatherUpdateTimer"));
     ASSERT_NE(weatherTimer, nullptr);
     for (const bool ok : {false, true}) {
@@ -225,7 +224,7 @@ TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
                 sheet.reject();
             return sheet.result();
         };
-        frame->RunCommand(cmd::kOptions);
+        test::Trigger(*frame, "options");
         std::string text;
         const bool saved = ReadFile(m_sandbox.DataFolderPath() + "settings.ini", text);
         EXPECT_EQ(saved && text.find("MinToTray = 1") != std::string::npos, ok) << text;
@@ -252,7 +251,7 @@ TEST_F(OptionsSheetTest, SetLocationOpensTheLocationDialogOnceTheClickIsOver)
         dialog.reject();
         return dialog.result();
     };
-    frame->RunCommand(cmd::kOptions);
+    test::Trigger(*frame, "options");
     EXPECT_EQ(dialogs,
               (std::vector<std::string>{"daybrook::OptionsSheet", "daybrook::LocationDialog"}));
 }

@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "gui/NotificationBus.h"
 #include "gui/desktop/TrayIcon.h"
@@ -203,14 +202,14 @@ TEST_F(RemindersAlarmTest, QuickReminderSetWhileRunningGoesOffAtItsMinute)
     test::TestFrame& frame = MakeFrame();
     Settings().Set(setting::kReminderPopup, true);
     RunFirstTick(*frame);
-    ASSERT_TRUE(frame->Action(cmd::kQuickReminder)->isEnabled());
+    ASSERT_TRUE(frame->Action("quickReminder")->isEnabled());
     m_timed.dialogScript = [](QDialog& dialog) {
         dialog.findChild<QLineEdit*>(QStringLiteral("reminder"))->setText(QStringLiteral("Oven"));
         dialog.findChild<QSpinBox*>(QStringLiteral("minutes"))->setValue(2);
         dialog.accept();
         return dialog.result();
     };
-    frame->RunCommand(cmd::kQuickReminder); // Ctrl+R
+    test::Trigger(*frame, "quickReminder"); // Ctrl+R
     ASSERT_EQ(AllStored().size(), 1u);
     EXPECT_EQ(AllStored()[0].time, "0901");
     // The store tells the list.

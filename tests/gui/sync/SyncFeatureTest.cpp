@@ -1,6 +1,5 @@
 // The synchronisation in the running program: at start, after a change, "Sync Now", the status
 // bar, what another program wrote to the database, and the Options page's "Stop synchronizing".
-#include "base/CommandIds.h"
 #include "base/SettingsStore.h"
 #include "core/sync/RadicaleServer.h"
 #include "gui/GuiFixture.h"
@@ -82,8 +81,8 @@ TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWin
     m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
-    ASSERT_TRUE(frame.Action(cmd::kSyncNow));
-    EXPECT_TRUE(frame.Action(cmd::kSyncNow)->isEnabled());
+    ASSERT_TRUE(frame.Action("syncNow"));
+    EXPECT_TRUE(frame.Action("syncNow")->isEnabled());
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return StatusText(frame).startsWith("Synchronized at"); }, 10000))
         << StatusText(frame).toStdString();
@@ -111,7 +110,7 @@ TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWin
                              {}, etag)
                         .Ok());
     }
-    frame.RunCommand(cmd::kSyncNow);
+    test::Trigger(frame, "syncNow");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             for (const TodoItem& todo : context.todo.Items()) {
@@ -149,7 +148,7 @@ TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
                 sheet.reject();
             return sheet.result();
         };
-        frame.RunCommand(cmd::kOptions);
+        test::Trigger(frame, "options");
         EXPECT_TRUE(timer->isActive()) << ok;
         EXPECT_EQ(timer->interval(), (ok ? 42 : 15) * 60000) << ok;
     }
@@ -162,7 +161,7 @@ TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
         sheet.accept();
         return sheet.result();
     };
-    frame.RunCommand(cmd::kOptions);
+    test::Trigger(frame, "options");
     EXPECT_FALSE(timer->isActive());
 
     // An account set up while the program runs is synchronised from then on.

@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "db/Database.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
@@ -79,9 +78,9 @@ TEST_F(TodoFeatureTest, TheMainWindowRunsTheListsCommandsAndTheDeskletShowsEvery
         dialog.findChild<QLineEdit*>(QStringLiteral("description"))->setText(added.takeFirst());
         return static_cast<int>(QDialog::Accepted);
     };
-    frame.RunCommand(cmd::kAddTodo);
+    test::Trigger(frame, "addTodo");
     Settle();
-    frame.RunCommand(cmd::kAddTodo);
+    test::Trigger(frame, "addTodo");
     Settle();
     EXPECT_EQ(Descriptions(list), (QStringList{"Water the plants", "Book the dentist"}));
     EXPECT_EQ(list.SelectedRow(), 1); // the new item is selected, in the desklet too
@@ -98,7 +97,7 @@ TEST_F(TodoFeatureTest, TheMainWindowRunsTheListsCommandsAndTheDeskletShowsEvery
               Qt::Checked);
     EXPECT_TRUE(frame.findChild<QWidget*>(QStringLiteral("moveCompleted"))->isEnabled());
 
-    frame.RunCommand(cmd::kMoveCompletedTodos);
+    test::Trigger(frame, "moveCompletedTodos");
     Settle();
     EXPECT_EQ(Descriptions(list), (QStringList{"Book the dentist", "Water the plants"}));
     EXPECT_EQ(context.todo.Items().front().desc, "Book the dentist");

@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "core/db/DbTestSupport.h"
 #include "gui/GuiFixture.h"
 #include "gui/todo/LimitedTextEdit.h"
@@ -271,7 +270,7 @@ TEST_F(TodoListTest, DeleteAsksFirstAndSelectsTheRowThatTookThePlace)
     list.SelectRow(0);
     m_prompter.asked.clear();
     m_prompter.answers = {Prompter::Answer::Ok};
-    list.RunCommand(cmd::kDeleteCompletedTodos);
+    test::Trigger(list, "deleteCompletedTodos");
     Settle();
     EXPECT_EQ(m_prompter.asked.at(0).text,
               QStringLiteral("Are you sure you want to delete all completed item(s)?"));
@@ -353,7 +352,7 @@ TEST_F(TodoListTest, AnAddTheTableRefusesKeepsWhatWasTyped)
         EXPECT_EQ(description->text(), QStringLiteral("Call the plumber"));
         return static_cast<int>(QDialog::Rejected);
     };
-    list.RunCommand(cmd::kAddTodo);
+    test::Trigger(list, "addTodo");
     Settle();
     EXPECT_EQ(runs, 2);
     ASSERT_EQ(m_prompter.asked.size(), 1u);

@@ -1,5 +1,4 @@
 // The weather feature against the real local weather service on a loopback port.
-#include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/weatherd/WeatherdProcess.h"
@@ -147,7 +146,7 @@ protected:
             script(location);
             return location.result();
         };
-        Frame().RunCommand(cmd::kSetLocation);
+        test::Trigger(Frame(), "setLocation");
         m_prompter.dialogScript = nullptr;
     }
 
@@ -199,7 +198,7 @@ TEST_F(WeatherServiceTest, OnlyAManualUpdateWithoutALocationAsksForOne)
     emit Frame().Navigation()->findChild<QTimer*>("weatherUpdateTimer")->timeout({});
     QCoreApplication::processEvents();
     EXPECT_EQ(asked, 0);
-    Frame().Action(cmd::kUpdateWeather)->trigger();
+    Frame().Action("updateWeather")->trigger();
     QCoreApplication::processEvents();
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(Log().UpdatesStarted(), 0);
@@ -223,7 +222,7 @@ TEST_F(WeatherServiceTest, OnlyAnUpdateTheUserAskedForBringsTheWeatherViewForwar
     EXPECT_TRUE(Feeds().Current().HasData());
     EXPECT_EQ(Frame().ShownView(), ViewId::Calendar);
 
-    Frame().Action(cmd::kUpdateWeather)->trigger();
+    Frame().Action("updateWeather")->trigger();
     EXPECT_EQ(Frame().ShownView(), ViewId::Calendar); // not before the data is there
     finish(2);
     EXPECT_EQ(Frame().ShownView(), ViewId::Weather);
@@ -232,14 +231,14 @@ TEST_F(WeatherServiceTest, OnlyAnUpdateTheUserAskedForBringsTheWeatherViewForwar
     emit timer->timeout({});
     finish(3);
     EXPECT_EQ(Frame().ShownView(), ViewId::Todo);
-    Frame().RunCommand(cmd::kUpdateWeather); // as the tray's and the desklet's menus do
+    test::Trigger(Frame(), "updateWeather"); // as the tray's and the desklet's menus do
     finish(4);
     EXPECT_EQ(Frame().ShownView(), ViewId::Weather);
 }
 
 TEST_F(WeatherServiceTest, SearchListsMatchesAndSelectStoresTheIdAndFetchesAtOnce)
 {
-    ASSERT_TRUE(Frame().Action(cmd::kSetLocation)->isEnabled());
+    ASSERT_TRUE(Frame().Action("setLocation")->isEnabled());
     SetLocation([](LocationDialog& dialog) {
         EXPECT_TRUE(Entries(dialog).isEmpty());
         Search(dialog, QStringLiteral("Portland"));
@@ -399,7 +398,7 @@ TEST_F(SlowServiceTest, UpdateWeatherDuringAnUpdateDoesNothing)
     ASSERT_TRUE(WaitFor([&] { return Log().UpdatesStarted() == 1; }));
     EXPECT_EQ(Frame().statusBar()->currentMessage(), QStringLiteral("Updating Weather..."));
     button->click();
-    Frame().Action(cmd::kUpdateWeather)->trigger();
+    Frame().Action("updateWeather")->trigger();
     ASSERT_TRUE(WaitFor([&] { return Log().UpdatesFinished() == 1; }));
     QTest::qWait(400);
     EXPECT_EQ(Log().UpdatesStarted(), 1);

@@ -1,4 +1,3 @@
-#include "base/CommandIds.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "base/TextReplace.h"
@@ -172,7 +171,7 @@ TEST_F(WeatherTextsTest, RightToLeftPlaceNamesShowUnbroken)
             entries << list->item(row)->text();
         return 0; // cancelled
     };
-    frame.RunCommand(cmd::kSetLocation);
+    test::Trigger(frame, "setLocation");
     m_prompter.dialogScript = nullptr;
     ASSERT_EQ(entries.size(), 2);
     EXPECT_EQ(entries[0].toStdString(), hebrew + ", Israel");
