@@ -2236,6 +2236,14 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 <context>
     <name>daybrook::ViewCalendar</name>
     <message>
+        <source>S&amp;kip This Occurrence</source>
+        <translation>Diesen &amp;Termin auslassen</translation>
+    </message>
+    <message>
+        <source>&amp;Move This Occurrence...</source>
+        <translation>Diesen Termin &amp;verschieben...</translation>
+    </message>
+    <message>
         <source>Month calendar, </source>
         <translation>Monatskalender, </translation>
     </message>
@@ -2341,6 +2349,14 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 </context>
 <context>
     <name>daybrook::ViewReminders</name>
+    <message>
+        <source>S&amp;kip This Occurrence</source>
+        <translation>Diesen &amp;Termin auslassen</translation>
+    </message>
+    <message>
+        <source>&amp;Move This Occurrence...</source>
+        <translation>Diesen Termin &amp;verschieben...</translation>
+    </message>
     <message>
         <source>Show One-Time Reminders</source>
         <translation>Einmalige Erinnerungen zeigen</translation>
@@ -2588,6 +2604,36 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>&amp;Lock Desklet</source>
         <translation>Desklet &amp;festsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFeature</name>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>Aus &amp;Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Put a backup of the database in its place</source>
+        <translation>Eine Sicherung der Datenbank an ihre Stelle setzen</translation>
+    </message>
+</context>
+<context>
+    <name>OccurrenceCommands</name>
+    <message>
+        <source>The change of the occurrence could not be saved.</source>
+        <translation>Die Änderung des Termins konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Move This Occurrence</source>
+        <translation>Diesen Termin verschieben</translation>
+    </message>
+    <message>
+        <source>New date and time of &quot;%1&quot;:</source>
+        <translation>Neues Datum und neue Uhrzeit von „%1“:</translation>
     </message>
 </context>
 </TS>

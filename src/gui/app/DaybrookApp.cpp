@@ -5,7 +5,6 @@
 #include "base/DataFolderFiles.h"
 #include "db/Database.h"
 #include "db/DbBackup.h"
-#include "gui/app/BackupScheduler.h"
 #include "gui/app/FeatureList.h"
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -18,7 +17,6 @@
 #include "weather/LocaleUnits.h"
 
 #include <QApplication>
-#include <QStatusBar>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
@@ -281,11 +279,6 @@ void DaybrookApp::FirstPaintDone()
         QApplication::setWindowIcon(AppIcon());
         static_cast<void>(m_objects.Context().database.CheckFindIndex());
     }
-    if (m_frame && !m_backups) {
-        m_backups =
-            new BackupScheduler(m_objects.Context().database.Path(), m_frame->statusBar(), this);
-        m_backups->CheckDaily();
-    }
     RunStartWork(true);
 }
 
@@ -339,8 +332,6 @@ bool DaybrookApp::Fail(const QString& message)
 
 void DaybrookApp::Shutdown()
 {
-    delete m_backups;
-    m_backups = nullptr;
     if (m_frame) {
         delete m_frame;
         m_frame = nullptr;

@@ -10,7 +10,6 @@
 
 namespace daybrook {
 
-class BackupScheduler;
 class MainWindow;
 class Feature;
 class SingleInstance;
@@ -100,7 +99,6 @@ private:
     ProcessObjects m_objects;
     std::vector<std::unique_ptr<Feature>> m_features;
     MainWindow* m_frame = nullptr;
-    BackupScheduler* m_backups = nullptr;
     bool m_startsWeatherService = false;
     WeatherServiceProcess* m_weatherService = nullptr;
     bool m_defersStartWork = false;

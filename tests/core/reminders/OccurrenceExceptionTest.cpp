@@ -65,8 +65,8 @@ TEST_F(OccurrenceExceptionTest, CalendarShowsTheMovedDayAndNotTheSkippedOnes)
     EXPECT_EQ(Lines(store, CalDate(2026, 12, 30)), (std::vector<std::string>{"6:00 PM - choir"}));
 
     // The agenda walks the same occurrences.
-    const Agenda agenda = Agenda::Build(CalDate(2026, 12, 14), 17, store.Entries(), {}, {},
-                                        SpecialEventList(), {});
+    const Agenda agenda =
+        Agenda::Build(CalDate(2026, 12, 14), 17, store.Entries(), {}, {}, SpecialEventList(), {});
     std::vector<CalDateTime> alarms;
     for (const Agenda::Day& day : agenda.days) {
         for (const Agenda::Alarm& alarm : day.alarms)

@@ -1,4 +1,4 @@
-#include "gui/app/BackupScheduler.h"
+#include "gui/backup/BackupScheduler.h"
 
 #include <QStatusBar>
 #include <QTimer>

@@ -1,4 +1,4 @@
-#include "gui/dialogs/RestoreBackupDialog.h"
+#include "gui/backup/RestoreBackupDialog.h"
 
 #include "app/BackupRestore.h"
 #include "db/Database.h"
