@@ -69,6 +69,8 @@ TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent
 {
     setObjectName(QStringLiteral("todoList"));
     setAccessibleName(tr("Todo list"));
+    // Before the model: setting it announces a selection, which enables the actions.
+    CreateActions();
     setModel(&m_model);
     setItemDelegate(new CheckBoxDelegate([this](int row) { ToggleRow(row); }, this));
     setRootIsDecorated(false);
@@ -92,7 +94,7 @@ TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent
             &TodoListView::OnAboutToReset);
     connect(&m_model, &TodoModel::reloaded, this, &TodoListView::OnReloaded);
     connect(header(), &QHeaderView::sectionClicked, this, &TodoListView::OnHeaderClicked);
-    CreateActions();
+    UpdateActions();
 }
 
 void TodoListView::CreateActions()
@@ -107,7 +109,6 @@ void TodoListView::CreateActions()
     make("deleteTodo", tr("&Delete Todo..."), &TodoListView::DeleteTodo);
     make("moveCompletedTodos", tr("&Move Completed"), &TodoListView::MoveCompleted);
     make("deleteCompletedTodos", tr("Delete &Completed..."), &TodoListView::DeleteCompleted);
-    UpdateActions();
 }
 
 QAction* TodoListView::Action(const char* name) const
