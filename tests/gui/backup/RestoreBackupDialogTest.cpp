@@ -54,7 +54,11 @@ TEST_F(RestoreBackupDialogTest, ListsTheCopiesAndRestoresTheChosenOneAfterAConfi
     m_prompter.answers = {Prompter::Answer::Yes};
     QTest::mouseClick(restore, Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(context.notes.Note(CalDate(2026, 12, 24)), "from the copy");
+    QStringList asked;
+    for (const auto& question : m_prompter.asked)
+        asked << question.text;
+    EXPECT_EQ(context.notes.Note(CalDate(2026, 12, 24)), "from the copy")
+        << asked.join(" | ").toStdString();
     ASSERT_EQ(m_prompter.asked.size(), 2u);
     EXPECT_EQ(m_prompter.asked[1].caption, QStringLiteral("Confirm"));
     // The state replaced is the newest copy now.

@@ -232,10 +232,9 @@ TEST_F(ViewRemindersTest, TheNextOccurrenceOfARepeatingReminderIsSkippedOrMovedF
     Select(0);
     std::unique_ptr<QMenu> menu = view.BuildContextMenu();
     ASSERT_TRUE(menu->actions()[4]->isEnabled());
-    ReminderEntry entry;
-    ASSERT_TRUE(Context().reminders.Get(id, entry));
-    const CalDate first = entry.next.Date();
+    const CalDate first = Context().reminders.Pending().front().next.Date();
     menu->actions()[4]->trigger();
+    ReminderEntry entry;
     ASSERT_TRUE(Context().reminders.Get(id, entry));
     EXPECT_FALSE(entry.FallsOn(first));
     EXPECT_EQ(Context().reminders.Pending().front().next.Date().DaysBetween(first), 1);
