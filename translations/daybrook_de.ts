@@ -638,6 +638,98 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Sent: %1, received: %2, deleted: %3, conflicts: %4</source>
         <translation>Gesendet: %1, empfangen: %2, gelöscht: %3, Konflikte: %4</translation>
     </message>
+    <message>
+        <source>This synchronization would delete %1 of the %2 items on this computer; it stopped before deleting anything.</source>
+        <translation>Diese Synchronisation würde %1 der %2 Einträge auf diesem Computer löschen; sie wurde vor dem Löschen angehalten.</translation>
+    </message>
+    <message>
+        <source>This synchronization would delete %1 of the %2 items on the server; it stopped before deleting anything.</source>
+        <translation>Diese Synchronisation würde %1 der %2 Einträge auf dem Server löschen; sie wurde vor dem Löschen angehalten.</translation>
+    </message>
+    <message>
+        <source>If that is what you want, run daybrook --sync --allow-mass-delete.</source>
+        <translation>Wenn Sie das wollen, führen Sie daybrook --sync --allow-mass-delete aus.</translation>
+    </message>
+    <message>
+        <source>The calendar on the server is not the one synchronized before (it was made again, emptied, or is another server&apos;s); nothing here was changed.</source>
+        <translation>Der Kalender auf dem Server ist nicht der zuvor synchronisierte (er wurde neu angelegt, geleert oder gehört zu einem anderen Server); hier wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The calendar on the server is gone (404). Set it up again with --sync-setup; nothing here was changed.</source>
+        <translation>Der Kalender auf dem Server existiert nicht mehr (404). Richten Sie ihn mit --sync-setup neu ein; hier wurde nichts geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server&apos;s storage is full (507); %n changes wait to be sent.</source>
+        <comment>The server&apos;s storage is full (507); %n change waits to be sent.</comment>
+        <translation>
+            <numerusform>Der Speicher des Servers ist voll (507); %n Änderung wartet darauf, gesendet zu werden.</numerusform>
+            <numerusform>Der Speicher des Servers ist voll (507); %n Änderungen warten darauf, gesendet zu werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>no room left</source>
+        <translation>kein Platz mehr</translation>
+    </message>
+    <message>
+        <source>another item there has the same UID</source>
+        <translation>ein anderer Eintrag dort hat dieselbe UID</translation>
+    </message>
+    <message>
+        <source>beyond what the server keeps</source>
+        <translation>außerhalb dessen, was der Server aufnimmt</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>not a valid calendar file</source>
+        <translation>keine gültige Kalenderdatei</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server refused to delete &quot;%1&quot;: %2.</source>
+        <translation>Der Server hat das Löschen von „%1“ abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>The server refused &quot;%1&quot;: %2.</source>
+        <translation>Der Server hat „%1“ abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; keeps changing on the server; it is sent again next time.</source>
+        <translation>„%1“ ändert sich auf dem Server fortwährend; es wird beim nächsten Mal erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm that it keeps &quot;%1&quot;; it is sent again next time.</source>
+        <translation>Der Server hat nicht bestätigt, dass er „%1“ aufbewahrt; es wird beim nächsten Mal erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>The server holds an item that cannot be read: %1; the last good version here was kept.</source>
+        <translation>Der Server enthält einen Eintrag, der nicht gelesen werden kann: %1; die letzte gute Fassung hier wurde behalten.</translation>
+    </message>
+    <message>
+        <source>The server holds an item that cannot be read: %1; it was left alone.</source>
+        <translation>Der Server enthält einen Eintrag, der nicht gelesen werden kann: %1; er wurde unverändert gelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar on the server is not the one synchronized before: the %n items here are sent to it as new, and nothing here is deleted.</source>
+        <comment>The calendar on the server is not the one synchronized before: the %n item here is sent to it as new, and nothing here is deleted.</comment>
+        <translation>
+            <numerusform>Der Kalender auf dem Server ist nicht der zuvor synchronisierte: der %n Eintrag hier wird als neu an ihn gesendet, und hier wird nichts gelöscht.</numerusform>
+            <numerusform>Der Kalender auf dem Server ist nicht der zuvor synchronisierte: die %n Einträge hier werden als neu an ihn gesendet, und hier wird nichts gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Synchronizing: %1 of %2</source>
+        <translation>Synchronisiere: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>SyncSetup</name>
@@ -2144,6 +2236,38 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation> (beide Fassungen eines geänderten Eintrags wurden behalten)</translation>
     </message>
     <message>
+        <source>The calendar on the server is not the one synchronized before: it was made again, emptied, or is another server&apos;s.
+
+Send the items of this computer to it? Nothing here is deleted.</source>
+        <translation>Der Kalender auf dem Server ist nicht der zuvor synchronisierte: er wurde neu angelegt, geleert oder gehört zu einem anderen Server.
+
+Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>This synchronization would delete %1 of the %2 items on this computer.</source>
+        <translation>Diese Synchronisation würde %1 der %2 Einträge auf diesem Computer löschen.</translation>
+    </message>
+    <message>
+        <source>This synchronization would delete %1 of the %2 items on the server.</source>
+        <translation>Diese Synchronisation würde %1 der %2 Einträge auf dem Server löschen.</translation>
+    </message>
+    <message>
+        <source>Delete them? If not, nothing is deleted, and the next synchronization asks again.</source>
+        <translation>Löschen? Wenn nicht, wird nichts gelöscht, und die nächste Synchronisation fragt erneut.</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>it stopped before deleting; nothing was deleted.</source>
+        <translation>sie wurde vor dem Löschen angehalten; nichts wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Synchronizing: %1 of %2</source>
+        <translation>Synchronisiere: %1 von %2</translation>
+    </message>
+    <message>
         <source>S&amp;ync Now</source>
         <translation>Jetzt s&amp;ynchronisieren</translation>
     </message>
@@ -2513,6 +2637,139 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     </message>
 </context>
 <context>
+    <name>ForecastChart</name>
+    <message>
+        <source>, %1% precipitation</source>
+        <translation>, %1 % Niederschlag</translation>
+    </message>
+    <message>
+        <source>, night</source>
+        <translation>, Nacht</translation>
+    </message>
+    <message>
+        <source> high %1</source>
+        <translation> Höchstwert %1</translation>
+    </message>
+    <message>
+        <source> low %1</source>
+        <translation> Tiefstwert %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ForecastChart</name>
+    <message>
+        <source>Hourly forecast chart</source>
+        <translation>Diagramm der stündlichen Vorhersage</translation>
+    </message>
+    <message>
+        <source>Ten-day forecast chart</source>
+        <translation>Diagramm der 10-Tage-Vorhersage</translation>
+    </message>
+    <message>
+        <source>No forecast yet</source>
+        <translation>Noch keine Vorhersage</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::QuickEntryDialog</name>
+    <message>
+        <source>Open in &amp;Editor...</source>
+        <translation>Im &amp;Editor öffnen...</translation>
+    </message>
+    <message>
+        <source>New Reminder from Text</source>
+        <translation>Neue Erinnerung aus Text</translation>
+    </message>
+    <message>
+        <source>&amp;Type the reminder:</source>
+        <translation>Erinnerung &amp;eingeben:</translation>
+    </message>
+    <message>
+        <source>What Daybrook read</source>
+        <translation>Was Daybrook gelesen hat</translation>
+    </message>
+    <message>
+        <source>Words not placed</source>
+        <translation>Nicht zugeordnete Wörter</translation>
+    </message>
+    <message>
+        <source>Edit every field of the reminder before storing it</source>
+        <translation>Alle Felder der Erinnerung vor dem Speichern bearbeiten</translation>
+    </message>
+    <message>
+        <source>Type a day, a time or a repeat with the text.</source>
+        <translation>Geben Sie einen Tag, eine Uhrzeit oder eine Wiederholung mit dem Text ein.</translation>
+    </message>
+    <message>
+        <source>Not placed (kept in the text): %1</source>
+        <translation>Nicht zugeordnet (im Text behalten): %1</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>Die Erinnerung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>FindFeature</name>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find notes, reminders, todo items and events</source>
+        <translation>Notizen, Erinnerungen, Aufgaben und Sondertermine suchen</translation>
+    </message>
+</context>
+<context>
+    <name>RemindersFeature</name>
+    <message>
+        <source>Add &amp;Quick Reminder...</source>
+        <translation>&amp;Schnellerinnerung hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add a one-time reminder</source>
+        <translation>Eine einmalige Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>New from &amp;Text...</source>
+        <translation>Neu aus &amp;Text...</translation>
+    </message>
+    <message>
+        <source>Add a reminder typed in plain words</source>
+        <translation>Eine in eigenen Worten geschriebene Erinnerung hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CalendarFeature</name>
+    <message>
+        <source>&amp;Edit Events...</source>
+        <translation>&amp;Sondertermine bearbeiten...</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopFeature</name>
+    <message>
+        <source>Show &amp;Desklet</source>
+        <translation>&amp;Desklet anzeigen</translation>
+    </message>
+    <message>
+        <source>Show/Hide the desklet</source>
+        <translation>Das Desklet zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Hide &amp;Desklet</source>
+        <translation>Desklet &amp;ausblenden</translation>
+    </message>
+    <message>
+        <source>&amp;Lock Desklet</source>
+        <translation>Desklet &amp;festsetzen</translation>
+    </message>
+</context>
+<context>
     <name>daybrook::BackupScheduler</name>
     <message>
         <source>No backup of the database could be made: %1</source>
@@ -2556,54 +2813,6 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>FindFeature</name>
-    <message>
-        <source>&amp;Find...</source>
-        <translation>&amp;Suchen...</translation>
-    </message>
-    <message>
-        <source>Find notes, reminders, todo items and events</source>
-        <translation>Notizen, Erinnerungen, Aufgaben und Sondertermine suchen</translation>
-    </message>
-</context>
-<context>
-    <name>RemindersFeature</name>
-    <message>
-        <source>Add &amp;Quick Reminder...</source>
-        <translation>&amp;Schnellerinnerung hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Add a one-time reminder</source>
-        <translation>Eine einmalige Erinnerung hinzufügen</translation>
-    </message>
-</context>
-<context>
-    <name>CalendarFeature</name>
-    <message>
-        <source>&amp;Edit Events...</source>
-        <translation>&amp;Sondertermine bearbeiten...</translation>
-    </message>
-</context>
-<context>
-    <name>DesktopFeature</name>
-    <message>
-        <source>Show &amp;Desklet</source>
-        <translation>&amp;Desklet anzeigen</translation>
-    </message>
-    <message>
-        <source>Show/Hide the desklet</source>
-        <translation>Das Desklet zeigen oder verbergen</translation>
-    </message>
-    <message>
-        <source>Hide &amp;Desklet</source>
-        <translation>Desklet &amp;ausblenden</translation>
-    </message>
-    <message>
-        <source>&amp;Lock Desklet</source>
-        <translation>Desklet &amp;festsetzen</translation>
     </message>
 </context>
 <context>

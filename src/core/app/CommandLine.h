@@ -22,8 +22,12 @@ struct CommandLine {
     // "--sync-setup ADDRESS [--user NAME]": set up the synchronisation account and end.
     std::string syncSetup;
     std::string syncUser;
+    // "--add TEXT": store a reminder typed in plain words without a window and end.
+    std::string add;
     // "--sync": one synchronisation with the account set up, its report printed.
     bool sync = false;
+    // "--allow-mass-delete" (with --sync): a run may delete most of one side's items.
+    bool allowMassDelete = false;
     // "--backup": a copy of the database now, its path printed. "--restore FILE": the copy
     // put in the database's place.
     bool backup = false;

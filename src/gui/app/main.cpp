@@ -1,3 +1,4 @@
+#include "app/AddCommand.h"
 #include "app/AgendaCommand.h"
 #include "app/BackupCommand.h"
 #include "app/CommandLine.h"
@@ -52,8 +53,9 @@ std::string ReadPassword()
 
 // The commands that run without a window (and without a display) and answer on the terminal:
 // "--export-ics FILE" / "--import-ics FILE", "--find TEXT", "--agenda [--days N] [--json]" and
-// "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named)
-// and "--sync"; "--backup" and "--restore FILE".
+// "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named),
+// "--sync [--allow-mass-delete]", "--add TEXT" (read in the language of the locale),
+// "--backup" and "--restore FILE".
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
 int RunWithoutWindow(int argc, char* argv[])
@@ -64,9 +66,11 @@ int RunWithoutWindow(int argc, char* argv[])
     const bool transfer = import || !commandLine.exportIcs.empty();
     const bool find = commandLine.lastFlag == "find" || !commandLine.find.empty();
     const bool syncSetup = !commandLine.syncSetup.empty();
+    const bool add = commandLine.lastFlag == "add" || !commandLine.add.empty();
     const bool backups =
         commandLine.backup || commandLine.lastFlag == "restore" || !commandLine.restore.empty();
-    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync && !backups)
+    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync && !add &&
+        !backups)
         return -1;
     std::setlocale(LC_ALL, "");
     const daybrook::AppLog log;
@@ -97,12 +101,17 @@ int RunWithoutWindow(int argc, char* argv[])
             request.password = ReadPassword();
         request.useSecretService = daybrook::SecretService::Answers();
         result = daybrook::RunSyncSetup(settings, request, output);
+    } else if (add) {
+        const daybrook::QuickEntryLanguage language =
+            daybrook::QuickEntryParser::LanguageFor(QLocale::system().name().toStdString());
+        result = daybrook::RunAddCommand(settings, commandLine.add, language, output);
     } else if (backups) {
         result = commandLine.backup
                      ? daybrook::RunBackupCommand(settings, output)
                      : daybrook::RunRestoreCommand(settings, commandLine.restore, output);
     } else if (commandLine.sync) {
-        result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output);
+        result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output,
+                                          commandLine.allowMassDelete);
     } else {
         result =
             daybrook::RunAgendaCommand(settings, commandLine.agendaDays, commandLine.json, output);

@@ -51,7 +51,8 @@ void DesktopFeature::Attach(MainWindow& frame)
 {
     m_frame = &frame;
     if (m_desklet)
-        m_desklet->SetMainWindow(&frame, {frame.Action("updateWeather"), m_hideDesklet,
+        m_desklet->SetMainWindow(&frame, {frame.Action("newFromText"), nullptr,
+                                          frame.Action("updateWeather"), m_hideDesklet,
                                           m_lockDesklet, nullptr, frame.Action("exitDaybrook")});
     CheckShowDesklet();
     m_hotKeys = new GlobalHotKeys(&frame);

@@ -251,7 +251,7 @@ void MainWindow::CreateMenus()
         {QT_TR_NOOP("&View"), {"toggleStatusBar"}},
         {QT_TR_NOOP("&Weather"), {"setLocation", "updateWeather"}},
         {QT_TR_NOOP("&Notes"), {"find", nullptr, "deleteOldNotes", "deleteAllNotes"}},
-        {QT_TR_NOOP("&Reminders"), {"quickReminder"}},
+        {QT_TR_NOOP("&Reminders"), {"quickReminder", "newFromText"}},
         {QT_TR_NOOP("&Tools"), {"options", "editEvents", nullptr, "showDesklet"}},
         {QT_TR_NOOP("&Help"),
          {"help", nullptr, "webHome", "webForum", "webFaq", "webContact", "webUpdates", "webThemes",

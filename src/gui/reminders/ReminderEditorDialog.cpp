@@ -215,6 +215,25 @@ void ReminderEditorDialog::Load(int id)
         m_month->setCurrentIndex(entry.month - 1);
 }
 
+void ReminderEditorDialog::LoadForm(const ReminderForm& form)
+{
+    m_kinds[static_cast<int>(form.kind)]->setChecked(true);
+    m_display->setChecked(form.display);
+    m_description->setText(QString::fromStdString(form.description));
+    if (!form.sound.empty())
+        m_sound->SetSound(QString::fromStdString(form.sound));
+    if (form.kind == RecurKind::Once)
+        m_date->setDate(QDate(form.date.Year(), form.date.Month(), form.date.Day()));
+    m_time->setTime(QTime(form.hour, form.minute));
+    for (int i = 0; i < 7; ++i)
+        m_weekdays[i]->setChecked((form.weekdays & kWeekdayBoxes[i].bit) != 0);
+    if (form.kind == RecurKind::Monthly || form.kind == RecurKind::Yearly)
+        m_day->setText(QString::number(form.day));
+    if (form.kind == RecurKind::Yearly)
+        m_month->setCurrentIndex(form.monthIndex);
+    ShowKindControls();
+}
+
 RecurKind ReminderEditorDialog::Kind() const
 {
     for (int i = 0; i < 5; ++i) {
