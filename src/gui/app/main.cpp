@@ -61,7 +61,7 @@ std::string ReadPassword()
 // "--backup" and "--restore FILE".
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
-int RunWithoutWindow(const daybrook::CommandLine& commandLine)
+int RunWithoutWindow(const daybrook::CommandLine& commandLine, int& argc, char* argv[])
 {
     const bool import = commandLine.Given("import-ics");
     const bool transfer = import || commandLine.Given("export-ics");
@@ -143,7 +143,7 @@ int main(int argc, char* argv[])
                    reader.Result() == daybrook::CommandLineReader::kAnswered ? stdout : stderr);
         return reader.ExitStatus();
     }
-    if (const int answered = RunWithoutWindow(reader.Line()); answered >= 0)
+    if (const int answered = RunWithoutWindow(reader.Line(), argc, argv); answered >= 0)
         return answered;
     // The fonts are made ready on the second core while this thread starts the program.
     daybrook::FontWarmUp fonts;
