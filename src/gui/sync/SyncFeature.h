@@ -28,8 +28,6 @@ class SyncFeature : public QObject, public Feature {
     Q_OBJECT
 
 public:
-    // Minutes between runs when [Sync] Period is not set.
-    static constexpr int kDefaultPeriodMinutes = 15;
     // The wait after a change before it is sent.
     static constexpr int kGatherMs = 5000;
     // How long the exit waits for a last run.
