@@ -5,6 +5,7 @@
 #   scripts/measure-startup.sh [RUNS]      (DAYBROOK_BUILD_DIR: the build folder, default build)
 # DAYBROOK_BASELINE_DIR: a second build (an earlier commit) whose daybrook joins the runs with
 # the same ten-year data folder, for a before/after in one run.
+# Orage runs too when it is installed (Debian package orage; not needed by the tests).
 # DAYBROOK_FIFTY_YEARS=0 leaves out the third Daybrook, with the fifty-year data folder
 # (daybrook-perfdata at scale 5; making it takes about half a minute).
 # Needs a build with the benchmarks on: targets daybrook, daybrook_data, bare-qt-window,
@@ -42,13 +43,21 @@ fi
 # A private home, so nothing of the user's own desktop settings takes part.
 export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 export XDG_RUNTIME_DIR=$work/runtime
-mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+# A private temporary folder too: the single-copy socket lives there, and a Daybrook that
+# another user of the machine runs would otherwise take the start for a second copy.
+export TMPDIR=$work/tmp
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$TMPDIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
+# Orage (another desktop calendar, when installed) joins the runs as a point of comparison; its
+# runs end at its main window, titled Orage.
+programs=("bare-qt=$build/bench/bare-qt-window")
+if command -v orage >/dev/null; then
+    programs+=(--title Orage "orage=$(command -v orage)")
+fi
 # Daybrook's desklet may map before the main window: its runs end at the window titled Daybrook.
-programs=("bare-qt=$build/bench/bare-qt-window" --title Daybrook "daybrook-0=$work/empty/daybrook"
-          "daybrook-10y=$work/full/daybrook")
+programs+=(--title Daybrook "daybrook-0=$work/empty/daybrook" "daybrook-10y=$work/full/daybrook")
 if [[ $fifty == 1 ]]; then
     programs+=("daybrook-50y=$work/fifty/daybrook")
 fi

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Debian 12 packages Daybrook needs, and a function that installs the missing ones.
 # Sourced by run.sh and test.sh.
 
@@ -15,13 +17,15 @@ DAYBROOK_TEST_PACKAGES=(
     tzdata
     at-spi2-core python3-pyatspi
     radicale openssl gnome-keyring
+    xandikos vdirsyncer khal python3-icalendar calcurse
+    licensecheck weston qt6-wayland
 )
 # Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
 DAYBROOK_FUZZ_PACKAGES=(
     clang-14 libclang-rt-14-dev
 )
 DAYBROOK_RUN_PACKAGES=(
-    xvfb xauth curl tzdata
+    xvfb xauth curl tzdata qt6-wayland
 )
 
 # daybrook_install PACKAGE...: apt-get install of the packages not installed yet.

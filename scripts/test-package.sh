@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Builds the Debian package and tries it as a user would: checks what it holds, installs it
 # with apt-get, starts /usr/bin/daybrook offscreen with a fresh home folder and waits for the
 # weather (the weather service it starts itself, the cache files, the data folder), starts it
@@ -37,10 +39,12 @@ for path in /usr/bin/daybrook /usr/bin/daybrook-weatherd \
     /usr/share/icons/hicolor/256x256/apps/daybrook.png \
     /usr/share/metainfo/io.github.daybrook.Daybrook.metainfo.xml \
     /usr/share/man/man1/daybrook.1.gz /usr/share/man/man1/daybrook-weatherd.1.gz \
+    /usr/share/bash-completion/completions/daybrook \
     /usr/share/doc/daybrook/copyright; do
     grep -qxF "$path" <<<"$contents" || fail "$path is not in the package"
 done
 dpkg-deb -f "$deb" Depends | grep -q "qt6-qpa-plugins" || fail "no dependency on the Qt plugins"
+dpkg-deb -f "$deb" Depends | grep -q "qt6-wayland" || fail "no dependency on Qt's Wayland plugin"
 echo "Contents: the programs, shipped files, menu entry, icons, metainfo and man pages are in"
 
 # The package's policy checks (errors fail, warnings are shown) and the metainfo.

@@ -810,6 +810,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>&lt;b&gt;Daybrook&lt;/b&gt; version %1</source>
         <translation>&lt;b&gt;Daybrook&lt;/b&gt; Version %1</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Daybrook developers.&lt;br&gt;Free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;, with no warranty.</source>
+        <translation>Copyright (C) 2026 Die Daybrook-Entwickler.&lt;br&gt;Freie Software unter der &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, Version 3 oder später&lt;/a&gt;, ohne jede Gewährleistung.</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::DaybrookApp</name>
@@ -903,6 +907,15 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Show Todo</source>
         <translation>Aufgaben anzeigen</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the next reminder and the time until it</comment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -1453,6 +1466,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 </context>
 <context>
     <name>daybrook::PageOptionsHotKeys</name>
+    <message>
+        <source>This desktop does not allow global hot keys. They work in an X11 session, and on Wayland when Daybrook is started through XWayland (QT_QPA_PLATFORM=xcb); the keys set here are kept for then.</source>
+        <translation>Dieser Desktop erlaubt keine globalen Tastenkürzel. Sie funktionieren in einer X11-Sitzung und unter Wayland, wenn Daybrook über XWayland gestartet wird (QT_QPA_PLATFORM=xcb); die hier gesetzten Tasten bleiben dafür gespeichert.</translation>
+    </message>
     <message>
         <source>Hot Keys</source>
         <translation>Tastenkürzel</translation>
@@ -2609,6 +2626,99 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
 </context>
 <context>
+    <name>ClockChanges</name>
+    <message>
+        <source>Clocks go forward</source>
+        <translation>Uhren werden vorgestellt</translation>
+    </message>
+    <message>
+        <source>Clocks go back</source>
+        <translation>Uhren werden zurückgestellt</translation>
+    </message>
+</context>
+<context>
+    <name>HolidaySet</name>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>As the language has it (%1)</source>
+        <translation>Wie in der Sprache üblich (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays of:</source>
+        <translation>&amp;Feiertage von:</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Region:</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks start on:</source>
+        <translation>&amp;Wochen beginnen am:</translation>
+    </message>
+    <message>
+        <source>Your own special events are shown whichever holidays you choose.</source>
+        <translation>Ihre eigenen besonderen Tage werden immer angezeigt, welche Feiertage Sie auch wählen.</translation>
+    </message>
+    <message>
+        <source>Whole country</source>
+        <translation>Ganzes Land</translation>
+    </message>
+</context>
+<context>
     <name>ForecastChart</name>
     <message>
         <source>, %1% precipitation</source>
@@ -2739,6 +2849,47 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>&amp;Lock Desklet</source>
         <translation>Desklet &amp;festsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderStore</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1h+</source>
+        <translation>%1 Std.+</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherUpdater</name>
+    <message>
+        <source>%1h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Todo item</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Sondertermin</translation>
     </message>
 </context>
 </TS>

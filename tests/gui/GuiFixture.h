@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #pragma once
 
 #include "gui/QtTestChecks.h"
@@ -6,6 +9,7 @@
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
+#include "gui/platform/WindowSystem.h"
 #include "support/TestSupport.h"
 
 #include <QDialog>
@@ -18,6 +22,19 @@
 namespace daybrook {
 class SettingsStore;
 }
+
+// Under Wayland (the gui_wayland run) only the compositor places and activates windows, and the
+// clipboard belongs to a seat, which the tests' headless Weston has not. Tests that need these
+// skip there, saying why.
+#define DAYBROOK_SKIP_WHERE_COMPOSITOR_PLACES()                                                    \
+    if (!::daybrook::WindowSystem::ProgramPlacesWindows())                                         \
+    GTEST_SKIP() << "under Wayland the compositor alone places windows"
+#define DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES()                                                 \
+    if (!::daybrook::WindowSystem::ProgramPlacesWindows())                                         \
+    GTEST_SKIP() << "under Wayland the compositor alone activates windows and gives the focus"
+#define DAYBROOK_SKIP_WITHOUT_SEAT()                                                               \
+    if (!::daybrook::WindowSystem::ProgramPlacesWindows())                                         \
+    GTEST_SKIP() << "the Wayland clipboard needs a seat, which the headless Weston has not"
 
 namespace daybrook::test {
 

@@ -165,10 +165,4 @@ DeskPoint DeskletLayout::HeldInside(const DeskRect& window, const DeskRect& desk
     return point;
 }
 
-int DeskletLayout::MillisecondsToNextTick(int second)
-{
-    // The next tick is now plus one minute with the seconds set to 2.
-    return (60 - second + 2) * 1000;
-}
-
 } // namespace daybrook

@@ -84,10 +84,6 @@ public:
     static std::string PositionText(DeskPoint topLeft);
     // A window rectangle shifted back to lie inside the desktop where it would cross an edge.
     static DeskPoint HeldInside(const DeskRect& window, const DeskRect& desktop);
-
-    // Milliseconds from a time whose seconds are second to two seconds past the next full
-    // minute, in whole seconds (the minute timer's interval).
-    static int MillisecondsToNextTick(int second);
 };
 
 } // namespace daybrook

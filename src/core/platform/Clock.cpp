@@ -1,6 +1,7 @@
 #include "platform/Clock.h"
 
 #include <chrono>
+#include <map>
 #include <mutex>
 
 namespace daybrook {
@@ -9,6 +10,20 @@ namespace {
 std::mutex g_mutex;
 bool g_fixed = false;
 FileTime g_fixedTime = 0;
+std::mutex g_watchMutex;
+std::map<int, std::function<void()>> g_watchers;
+int g_lastWatchId = 0;
+
+void TellWatchers()
+{
+    std::map<int, std::function<void()>> watchers;
+    {
+        std::lock_guard lock(g_watchMutex);
+        watchers = g_watchers;
+    }
+    for (const auto& [id, onMove] : watchers)
+        onMove();
+}
 
 SystemTime FromTm(const std::tm& tm, int milliseconds)
 {
@@ -60,27 +75,49 @@ std::time_t Clock::UnixNow()
 
 void Clock::SetFixed(const SystemTime& local)
 {
-    std::lock_guard lock(g_mutex);
-    g_fixed = true;
-    g_fixedTime = ToFileTime(local);
+    {
+        std::lock_guard lock(g_mutex);
+        g_fixed = true;
+        g_fixedTime = ToFileTime(local);
+    }
+    TellWatchers();
 }
 
 void Clock::Advance(long long seconds)
 {
-    std::lock_guard lock(g_mutex);
-    g_fixedTime += seconds * kFileTimeUnitsPerSecond;
+    {
+        std::lock_guard lock(g_mutex);
+        g_fixedTime += seconds * kFileTimeUnitsPerSecond;
+    }
+    TellWatchers();
 }
 
 void Clock::UseSystem()
 {
-    std::lock_guard lock(g_mutex);
-    g_fixed = false;
+    {
+        std::lock_guard lock(g_mutex);
+        g_fixed = false;
+    }
+    TellWatchers();
 }
 
 bool Clock::IsFixed()
 {
     std::lock_guard lock(g_mutex);
     return g_fixed;
+}
+
+int Clock::Watch(std::function<void()> onMove)
+{
+    std::lock_guard lock(g_watchMutex);
+    g_watchers.emplace(++g_lastWatchId, std::move(onMove));
+    return g_lastWatchId;
+}
+
+void Clock::Unwatch(int id)
+{
+    std::lock_guard lock(g_watchMutex);
+    g_watchers.erase(id);
 }
 
 } // namespace daybrook

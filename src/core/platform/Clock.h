@@ -3,6 +3,7 @@
 #include "platform/SystemTime.h"
 
 #include <ctime>
+#include <functional>
 
 namespace daybrook {
 
@@ -20,6 +21,12 @@ public:
     static void Advance(long long seconds);
     static void UseSystem();
     static bool IsFixed();
+
+    // Calls onMove after each SetFixed, Advance and UseSystem, on the thread that moved the
+    // clock, so that timers armed for a wall-clock moment can be armed again. Returns the id
+    // that Unwatch takes.
+    static int Watch(std::function<void()> onMove);
+    static void Unwatch(int id);
 };
 
 } // namespace daybrook

@@ -9,6 +9,7 @@
 #include "reminders/ReminderStore.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <utility>
 
@@ -25,6 +26,25 @@ int AlarmScheduler::DelayToNextMinuteMs(const SystemTime& now)
     AddMinute(wake);
     wake.second = 1;
     return static_cast<int>(SecondsBetween(wake, now) * 1000);
+}
+
+int AlarmScheduler::DelayToMinuteMs(const SystemTime& now, const CalDateTime& minute)
+{
+    const CalDateTime present(now);
+    if (!present.IsEarlierThan(minute))
+        return DelayToNextMinuteMs(now);
+    const std::int64_t seconds = minute.SecondsBetween(present) - now.second + 1;
+    return static_cast<int>(std::min<std::int64_t>(seconds * 1000, INT_MAX));
+}
+
+int AlarmScheduler::NextTickMs() const
+{
+    const SystemTime now = Clock::Now();
+    // The delay is calendar arithmetic, which is real time only while the zone's offset stays:
+    // the timer never sleeps past the next whole hour, where daylight-saving changes fall.
+    const CalDateTime hour = CalDateTime(now.year, now.month, now.day, now.hour, 0).PlusMinutes(60);
+    const CalDateTime busy = m_store.NextBusyMinute();
+    return DelayToMinuteMs(now, busy.IsEarlierThan(hour) ? busy : hour);
 }
 
 void AlarmScheduler::AddMissed(std::vector<ReminderEntry> missed)
@@ -55,7 +75,6 @@ bool AlarmScheduler::IsQueuedOrShowing(int id) const
 AlarmScheduler::TickResult AlarmScheduler::Tick()
 {
     TickResult result;
-    result.nextTickMs = DelayToNextMinuteMs(Clock::Now());
     // Alarms missed while Daybrook was not running are found from this record.
     m_store.MarkRunning(false);
 
@@ -83,6 +102,7 @@ AlarmScheduler::TickResult AlarmScheduler::Tick()
         m_running = true;
         result.startAnnouncing = true;
     }
+    result.nextTickMs = NextTickMs();
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calendar/CalDateTime.h"
 #include "platform/SystemTime.h"
 #include "reminders/ReminderEntry.h"
 
@@ -14,8 +15,10 @@ class ReminderStore;
 
 // The alarm clock of the reminders. The user interface owns two single-shot timers and does
 // what the results say:
-//   minute timer:  r = Tick(); arm the minute timer with r.nextTickMs;
-//                  if r.startAnnouncing, arm the announcement timer with 0.
+//   alarm timer:   r = Tick(); arm the alarm timer with r.nextTickMs;
+//                  when the reminders change, arm it with NextTickMs() (after the first Tick);
+//                  if r.startAnnouncing, arm the announcement timer with 0;
+//                  when the wall clock jumped, run Tick() at once.
 //   announcement timer: ms = AnnounceNext(); if ms >= 0, arm it again with ms.
 // A tick takes every reminder due in its minute into a queue; the queue is announced one
 // reminder at a time, kAnnounceGapMs apart, without ever blocking the user-interface thread.
@@ -24,7 +27,7 @@ public:
     AlarmScheduler(ReminderStore& store, ReminderAnnouncer& announcer);
 
     struct TickResult {
-        int nextTickMs = 0;           // one second after the next minute begins
+        int nextTickMs = 0;           // NextTickMs() after the tick
         bool startAnnouncing = false; // the queue has work and no announcement run is going on
     };
     TickResult Tick();
@@ -35,10 +38,19 @@ public:
     int AnnounceNext();
 
     std::size_t QueuedCount() const { return m_queue.size(); }
+    ReminderStore& Store() const { return m_store; }
     bool IsAnnouncing() const { return m_running; }
+
+    // Milliseconds from now to one second past the next minute in which the store has work
+    // (ReminderStore::NextBusyMinute), or past the next whole hour when that comes first:
+    // between alarms the program sleeps.
+    int NextTickMs() const;
 
     // Milliseconds from now to one second past the next minute boundary (milliseconds kept).
     static int DelayToNextMinuteMs(const SystemTime& now);
+    // Milliseconds from now to one second past the beginning of minute (milliseconds kept); to
+    // the next minute's when minute is not later than the present one.
+    static int DelayToMinuteMs(const SystemTime& now, const CalDateTime& minute);
 
     static constexpr int kAnnounceGapMs = 1500;
 

@@ -1,6 +1,7 @@
 #include "reminders/ReminderStore.h"
 
 #include "base/AppLog.h"
+#include "base/TextTranslator.h"
 #include "db/DbReminders.h"
 #include "db/DbSnoozes.h"
 #include "platform/LocaleText.h"
@@ -293,6 +294,26 @@ void ReminderStore::MarkRunning(bool force)
         m_lastMarked = now;
 }
 
+CalDateTime ReminderStore::NextBusyMinute() const
+{
+    const CalDateTime now = CalDateTime::Now();
+    if (!m_loaded)
+        return now.PlusMinutes(1);
+    // TakeDue rebuilds once the list is more than kRebuildSeconds old.
+    CalDateTime next = m_lastBuilt.PlusMinutes(kRebuildSeconds / 60 + 1);
+    const auto earlier = [&next](const CalDateTime& time) {
+        if (time.IsEarlierThan(next))
+            next = time;
+    };
+    if (!m_pending.empty())
+        earlier(m_pending.front().next);
+    for (const auto& [id, until] : m_snoozes)
+        earlier(until);
+    if (m_lastMarked.year != 0)
+        earlier(m_lastMarked.PlusMinutes(kRunClockMinutes));
+    return next;
+}
+
 std::vector<ReminderEntry> ReminderStore::TakeMissedWhileClosed()
 {
     return std::exchange(m_missedWhileClosed, {});
@@ -345,7 +366,7 @@ void ReminderStore::LoadSnoozes(const CalDateTime& now)
     }
     if (look) {
         for (const auto& [id, entry] : m_entries) {
-            if (!entry.enabled || !entry.CanOccur())
+            if (!entry.GoesOff())
                 continue;
             ReminderEntry alarm = entry;
             alarm.ComputeNext(from);
@@ -370,7 +391,7 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
     std::vector<std::int64_t> keys;
     keys.reserve(m_entries.size());
     for (const auto& [id, stored] : m_entries) {
-        if (enabledOnly && (!stored.enabled || !stored.CanOccur()))
+        if (enabledOnly && !stored.GoesOff())
             continue;
         ReminderEntry entry = stored;
         entry.ComputeNext(now);
@@ -474,8 +495,9 @@ std::string ReminderStore::TimeRemainingText(bool compact) const
         const int hours = static_cast<int>(s / 3600);
         const int minutes = static_cast<int>(s / 60 % 60);
         if (!compact || hours < 10)
-            return Format("%dh %dm", hours, minutes);
-        return Format("%dh+", hours);
+            return Filled(Translate("ReminderStore", "%1h %2m"),
+                          {std::to_string(hours), std::to_string(minutes)});
+        return Filled(Translate("ReminderStore", "%1h+"), {std::to_string(hours)});
     }
     return {};
 }

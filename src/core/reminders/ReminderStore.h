@@ -117,6 +117,11 @@ public:
     // none is pending within 24 hours.
     std::string TimeRemainingText(bool compact) const;
 
+    // The next minute in which TakeDue or MarkRunning has work: the first pending alarm, the
+    // first snooze, the pending list's rebuild or the record of the running minute, whichever
+    // comes first. The alarm clock sleeps until then.
+    CalDateTime NextBusyMinute() const;
+
     const std::deque<ReminderEntry>& Pending() const { return m_pending; }
     const std::map<int, ReminderEntry>& Entries() const { return m_entries; }
     const CalDateTime& LastBuilt() const { return m_lastBuilt; }

@@ -1,8 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/app/DaybrookApp.h"
 
-#include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "db/Database.h"
+#include "gui/app/CommandLineReader.h"
 #include "gui/app/FeatureList.h"
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -11,12 +14,14 @@
 #include "gui/theme/AppIcon.h"
 #include "gui/weather/WeatherServiceProcess.h"
 #include "platform/Paths.h"
+#include "platform/SqlConnection.h"
 #include "weather/LocaleUnits.h"
 
 #include <QApplication>
 #include <QTimer>
 #include <QWindow>
 #include <cstdio>
+#include <malloc.h>
 
 namespace daybrook {
 
@@ -45,14 +50,6 @@ void Step(const char* text)
 {
     Log(kPlace, text);
 }
-
-CommandLine ReadCommandLine(const QStringList& arguments)
-{
-    std::vector<std::string> words;
-    for (const QString& argument : arguments)
-        words.push_back(argument.toStdString());
-    return ParseCommandLine(words);
-}
 } // namespace
 
 DaybrookApp::DaybrookApp(const QString& instanceName, QObject* parent)
@@ -70,7 +67,8 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     if (!ClaimSingleCopy())
         return kAnotherCopyRuns;
     PrepareApplication();
-    const CommandLine commandLine = ReadCommandLine(arguments);
+    // main() has refused a command line that does not read; what did read is used.
+    const CommandLine commandLine = CommandLineReader(arguments).Line();
     CreateSettings(commandLine);
     CreateObjects();
     StartWeatherService();
@@ -274,6 +272,24 @@ void DaybrookApp::FirstPaintDone()
         static_cast<void>(m_objects.Context().database.CheckFindIndex());
     }
     RunStartWork(true);
+    if (m_defersStartWork)
+        ReleaseStartMemory();
+}
+
+void DaybrookApp::ReleaseStartMemory()
+{
+    // The start read every reminder, the todo list and the search index once; the database's
+    // cache of those pages and the heap's pages freed since (the rows read ahead on another
+    // thread among them) go back to the system instead of staying resident all day.
+    Database& database = m_objects.Context().database;
+    if (database.IsOpen()) {
+        try {
+            database.Connection().Execute("PRAGMA shrink_memory");
+        } catch (const std::exception&) {
+            // Memory given back or not: nothing else depends on it.
+        }
+    }
+    malloc_trim(0);
 }
 
 void DaybrookApp::RunStartWork(bool paintPart)

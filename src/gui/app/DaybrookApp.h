@@ -90,6 +90,8 @@ private:
     // the weather service's decision once that came.
     void RunStartWork(bool paintPart);
     void FirstPaintDone();
+    // Gives back the memory only the start needed (installed program only).
+    void ReleaseStartMemory();
 
     QString m_instanceName;
     SingleInstance* m_instance = nullptr;

@@ -4,13 +4,16 @@
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
+#include "calendar/HolidayChoice.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
 #include "db/Project.h"
 #include "gui/mainwindow/StoreSignals.h"
+#include "gui/platform/WallClock.h"
 #include "gui/todo/TodoModel.h"
 #include "gui/weather/WeatherIconCache.h"
 #include "notes/NoteCache.h"
+#include "platform/LocalZone.h"
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
@@ -18,6 +21,7 @@
 #include "todo/TodoStore.h"
 #include "weather/WeatherFeeds.h"
 
+#include <QLocale>
 #include <QtGlobal>
 
 namespace daybrook {
@@ -38,9 +42,11 @@ struct ProcessObjects::Objects {
     std::unique_ptr<WeatherIconCache> weatherIcons;
     std::unique_ptr<TodoModel> todoModel;
     std::unique_ptr<StoreSignals> storeSignals;
+    std::unique_ptr<WallClock> wallClock;
 
     ~Objects()
     {
+        wallClock.reset();
         // Nothing is announced to the signals' receivers while the stores go.
         storeSignals.reset();
         todoModel.reset();
@@ -98,9 +104,11 @@ AppContext& ProcessObjects::CreateObjects()
     o.storeSignals->Watch(*o.specialEvents);
     o.storeSignals->Watch(*o.settings);
     o.storeSignals->Watch(*o.weather);
+    o.wallClock = std::make_unique<WallClock>();
     m_context.reset(new AppContext{*m_log, *o.settings, *o.weather, *o.database, *o.specialEvents,
                                    *o.reminders, *o.todo, *o.notes, *o.theme, *o.themePack,
-                                   *o.themeViews, *o.storeSignals, *o.todoModel, *o.weatherIcons});
+                                   *o.themeViews, *o.storeSignals, *o.todoModel, *o.weatherIcons,
+                                   *o.wallClock});
     return *m_context;
 }
 
@@ -124,7 +132,11 @@ bool ProcessObjects::OpenDatabase()
 void ProcessObjects::LoadSpecialEvents()
 {
     // A file that cannot be read is logged; the calendar shows no special events then.
-    Context().specialEvents.Reload();
+    AppContext& context = Context();
+    context.specialEvents.Reload();
+    // The first start chooses the holidays from the locale and keeps the choice.
+    ApplyHolidays(context.specialEvents, context.settings, QLocale().name().toStdString(),
+                  LocalZoneName());
 }
 
 bool ProcessObjects::LoadReminders()

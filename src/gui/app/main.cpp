@@ -1,15 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "app/AddCommand.h"
 #include "app/AgendaCommand.h"
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
 #include "find/FindCommand.h"
+#include "gui/app/CommandLineReader.h"
 #include "gui/app/DaybrookApp.h"
+#include "gui/app/FontWarmUp.h"
 #include "gui/app/TerminationSignals.h"
 #include "gui/app/Translations.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/SingleInstance.h"
-#include "gui/platform/X11Session.h"
 #include "ical/IcsCommand.h"
 #include "platform/SecretService.h"
 #include "sync/SyncCommand.h"
@@ -23,7 +27,6 @@
 #include <string>
 #include <termios.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -56,15 +59,13 @@ std::string ReadPassword()
 // "--sync [--allow-mass-delete]" and "--add TEXT" (read in the language of the locale).
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
-int RunWithoutWindow(int argc, char* argv[])
+int RunWithoutWindow(const daybrook::CommandLine& commandLine)
 {
-    const daybrook::CommandLine commandLine =
-        daybrook::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    const bool import = !commandLine.importIcs.empty();
-    const bool transfer = import || !commandLine.exportIcs.empty();
-    const bool find = commandLine.lastFlag == "find" || !commandLine.find.empty();
-    const bool syncSetup = !commandLine.syncSetup.empty();
-    const bool add = commandLine.lastFlag == "add" || !commandLine.add.empty();
+    const bool import = commandLine.Given("import-ics");
+    const bool transfer = import || commandLine.Given("export-ics");
+    const bool find = commandLine.Given("find");
+    const bool syncSetup = commandLine.Given("sync-setup");
+    const bool add = commandLine.Given("add");
     if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync && !add)
         return -1;
     std::setlocale(LC_ALL, "");
@@ -104,6 +105,11 @@ int RunWithoutWindow(int argc, char* argv[])
         result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output,
                                           commandLine.allowMassDelete);
     } else {
+        // The agenda speaks the user's language: its dates and the texts core composes (the
+        // clock changes).
+        QCoreApplication translated(argc, argv);
+        daybrook::InstallTranslations(translated, QLocale());
+        daybrook::InstallCoreTexts();
         result =
             daybrook::RunAgendaCommand(settings, commandLine.agendaDays, commandLine.json, output);
     }
@@ -116,15 +122,27 @@ int RunWithoutWindow(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (const int answered = RunWithoutWindow(argc, argv); answered >= 0)
-        return answered;
-    // The desklet and the global hot keys need X11: under Wayland, XWayland serves them.
-    daybrook::X11Session::PreferX11();
-    QApplication app(argc, argv);
-    // Qt sets the locale from the environment; make the C library's formatting follow it too.
-    std::setlocale(LC_ALL, "");
     QApplication::setApplicationName(QStringLiteral("Daybrook"));
     QApplication::setApplicationVersion(QStringLiteral(DAYBROOK_VERSION));
+    // The command line is read before anything starts: --help, --version and a mistyped option
+    // end here without a window, a data folder or a weather service.
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const daybrook::CommandLineReader reader(arguments);
+    if (reader.Result() != daybrook::CommandLineReader::kRun) {
+        std::fputs(reader.Message().toLocal8Bit().constData(),
+                   reader.Result() == daybrook::CommandLineReader::kAnswered ? stdout : stderr);
+        return reader.ExitStatus();
+    }
+    if (const int answered = RunWithoutWindow(reader.Line()); answered >= 0)
+        return answered;
+    // The fonts are made ready on the second core while this thread starts the program.
+    daybrook::FontWarmUp fonts;
+    QApplication app(argc, argv);
+    fonts.ApplicationMade();
+    // Qt sets the locale from the environment; make the C library's formatting follow it too.
+    std::setlocale(LC_ALL, "");
     QApplication::setDesktopFileName(QStringLiteral("daybrook"));
     daybrook::InstallTranslations(app, QLocale());
     daybrook::InstallCoreTexts();
@@ -132,7 +150,10 @@ int main(int argc, char* argv[])
     daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName());
     daybrookApp.SetStartsWeatherService(true);
     daybrookApp.SetDefersStartWork(true);
-    switch (daybrookApp.Start(QApplication::arguments().mid(1))) {
+    const daybrook::DaybrookApp::StartResult started =
+        daybrookApp.Start(QApplication::arguments().mid(1));
+    fonts.Wait();
+    switch (started) {
     case daybrook::DaybrookApp::kAnotherCopyRuns:
         return 0;
     case daybrook::DaybrookApp::kFailed:

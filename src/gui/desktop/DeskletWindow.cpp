@@ -1,11 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/desktop/DeskletWindow.h"
 
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/mainwindow/AppContext.h"
+#include "gui/mainwindow/StoreSignals.h"
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
+#include "gui/platform/WindowSystem.h"
+#include "gui/platform/WallClock.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
@@ -16,11 +22,13 @@
 #include "platform/Text.h"
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
+#include "themes/ThemeContrast.h"
 #include "weather/CurrentConditions.h"
 #include "weather/DailyForecast.h"
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 
+#include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -34,6 +42,7 @@
 #include <QScreen>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 namespace daybrook {
 
@@ -95,10 +104,9 @@ DeskletWindow::DeskletWindow(AppContext& context, QWidget* mainWindow)
     m_laidOut = false;
     Layout(stored);
 
-    m_minuteTimer = new QTimer(this);
-    m_minuteTimer->setSingleShot(true);
-    connect(m_minuteTimer, &QTimer::timeout, this, &DeskletWindow::OnMinuteTick);
-    m_minuteTimer->start(0); // the first tick arms the minute timer
+    // The day and the time to the next reminder change when a minute begins or the time jumps.
+    connect(&m_context.wallClock, &WallClock::minuteChanged, this, &DeskletWindow::OnMinuteTick);
+    QMetaObject::invokeMethod(this, &DeskletWindow::OnMinuteTick, Qt::QueuedConnection);
 
     // The todo list shows the shared model; the auto-hide rule follows its number of rows.
     // Queued: a change made from the list itself (a drag, a delete) is over first.
@@ -191,6 +199,18 @@ void DeskletWindow::CreateControls()
     m_datePicker->setAccessibleName(tr("Date"));
     m_datePicker->setDisplayFormat(LocalDateFormat(QStringLiteral("MMM d, yyyy")));
     m_datePicker->setCalendarPopup(true);
+    const auto followFirstWeekday = [this] {
+        const int weekday = ChosenFirstWeekday(m_context.settings);
+        m_datePicker->calendarWidget()->setFirstDayOfWeek(
+            static_cast<Qt::DayOfWeek>(weekday == 0 ? 7 : weekday));
+    };
+    followFirstWeekday();
+    connect(&m_context.storeSignals, &StoreSignals::settingChanged, m_datePicker,
+            [followFirstWeekday](const QString& section, const QString& key) {
+                if (section == QLatin1String(setting::kFirstWeekday.section) &&
+                    key == QLatin1String(setting::kFirstWeekday.key))
+                    followFirstWeekday();
+            });
     m_datePicker->setDate(ToQDate(m_shownDay));
     m_controls[DeskletLayout::kDatePicker] = m_datePicker;
     connect(m_previous, &QPushButton::clicked, this, [this] {
@@ -295,7 +315,9 @@ void DeskletWindow::ApplyControlColours()
         control->setPalette(own);
     }
     QPalette event = m_specialEvent->palette();
-    event.setColor(QPalette::WindowText, ToQColor(m_context.theme.Fields().eventsColor));
+    // The desklet's colour is the user's: the theme's event colour is made to read on it.
+    event.setColor(QPalette::WindowText,
+                   ToQColor(ReadableTextColour(m_context.theme.Fields().eventsColor, m_colour)));
     m_specialEvent->setPalette(event);
 }
 
@@ -387,7 +409,8 @@ void DeskletWindow::SetLocked(bool locked)
         move(where);
         show();
     }
-    if (locked) {
+    // Where the compositor stacks and activates windows, the bottom hint is all there is.
+    if (locked && WindowSystem::ProgramPlacesWindows()) {
         lower();
         if (m_mainWindow && m_mainWindow->isVisible())
             m_mainWindow->activateWindow();
@@ -419,7 +442,9 @@ void DeskletWindow::RestorePosition()
 void DeskletWindow::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (!m_restoring && !m_closing)
+    // Under Wayland a window never learns where the compositor put it: the place stored from
+    // an X11 session stays.
+    if (!m_restoring && !m_closing && WindowSystem::ProgramPlacesWindows())
         m_context.settings.Set(setting::kDeskletPosition, DeskletLayout::PositionText({x(), y()}));
 }
 
@@ -428,6 +453,13 @@ void DeskletWindow::moveEvent(QMoveEvent* event)
 void DeskletWindow::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && !m_locked) {
+        // The compositor moves the window where a program may not (it keeps the stored place).
+        if (!WindowSystem::ProgramPlacesWindows()) {
+            if (windowHandle())
+                windowHandle()->startSystemMove();
+            event->accept();
+            return;
+        }
         m_dragging = true;
         m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
         event->accept();
@@ -652,16 +684,15 @@ void DeskletWindow::RefreshReminderLine()
         m_reminder->clear();
         return;
     }
-    const std::string remaining = store.TimeRemainingText(false);
-    const std::string first = m_sections.calendar ? store.Pending().front().text : "Reminder";
-    m_reminder->setText(Text(Format("%s: %s", first.c_str(), remaining.c_str())));
+    const QString remaining = Text(store.TimeRemainingText(false));
+    const QString first = m_sections.calendar ? Text(store.Pending().front().text) : tr("Reminder");
+    m_reminder->setText(
+        tr("%1: %2", "the next reminder and the time until it").arg(first, remaining));
     FitToWidth(m_reminder);
 }
 
 void DeskletWindow::OnMinuteTick()
 {
-    const SystemTime now = Clock::Now();
-    m_minuteTimer->start(DeskletLayout::MillisecondsToNextTick(now.second));
     DayChanged();
     RefreshReminderLine();
 }

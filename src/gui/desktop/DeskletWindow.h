@@ -14,7 +14,6 @@ class QLabel;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
-class QTimer;
 
 namespace daybrook {
 
@@ -127,7 +126,6 @@ private:
     QLabel* m_condition = nullptr;
     QLabel* m_location = nullptr;
     TodoListView* m_todo = nullptr; // over the program's one todo model
-    QTimer* m_minuteTimer = nullptr;
 
     DeskletSections m_sections;
     bool m_autoHide = true;

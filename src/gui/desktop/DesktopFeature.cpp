@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/desktop/DesktopFeature.h"
 
 #include "base/AppLog.h"
@@ -195,6 +198,11 @@ void DesktopFeature::SetRunAtLogin(bool on)
     if (!RunAtLogin::Set(on))
         Log("DesktopFeature::SetRunAtLogin()",
             "The login start entry could not be written or removed.");
+}
+
+bool DesktopFeature::GlobalHotKeysAvailable() const
+{
+    return GlobalHotKeys::Available();
 }
 
 bool DesktopFeature::LayeredWindowsAvailable() const

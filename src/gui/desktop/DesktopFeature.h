@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #pragma once
 
 #include "gui/mainwindow/Feature.h"
@@ -41,6 +44,7 @@ public:
     // cancelled); UnregisterHotKeys frees them while the options page takes key presses.
     void RegisterHotKeys() override;
     void UnregisterHotKeys() override;
+    bool GlobalHotKeysAvailable() const override;
 
     bool RunsAtLogin() const override;
     void SetRunAtLogin(bool on) override;

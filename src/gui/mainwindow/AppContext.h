@@ -14,6 +14,7 @@ class ThemePack;
 class ThemeViews;
 class TodoModel;
 class TodoStore;
+class WallClock;
 class WeatherFeeds;
 class WeatherIconCache;
 
@@ -35,6 +36,7 @@ struct AppContext {
     StoreSignals& storeSignals; // the stores' announcements as Qt signals
     TodoModel& todoModel;       // the one todo model the todo view and the desklet share
     WeatherIconCache& weatherIcons;
+    WallClock& wallClock; // the minute ticks and jumps of the time the windows show
 };
 
 } // namespace daybrook

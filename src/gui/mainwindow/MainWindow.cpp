@@ -14,6 +14,7 @@
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/ShellOpen.h"
+#include "gui/platform/WallClock.h"
 #include "gui/theme/AppIcon.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
@@ -30,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -48,6 +50,20 @@
 #include <QUrl>
 
 namespace daybrook {
+
+namespace {
+
+// The shipped help guide in the user's language ("index.fr.html") when there is one, else the
+// English one.
+QString HelpGuidePath()
+{
+    const QString folder = QString::fromStdString(ProgramFolder()) + QStringLiteral("/help/");
+    const QString language = QLocale().name().section(u'_', 0, 0);
+    const QString own = folder + QStringLiteral("index.%1.html").arg(language);
+    return QFileInfo::exists(own) ? own : folder + QStringLiteral("index.html");
+}
+
+} // namespace
 
 MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_features(std::move(features))
@@ -116,9 +132,8 @@ void MainWindow::CreateStatusBar()
     if (!m_context.settings.Get(setting::kStatusBar))
         bar->hide();
 
-    auto* paneTimer = new QTimer(this);
-    connect(paneTimer, &QTimer::timeout, this, &MainWindow::UpdatePanes);
-    paneTimer->start(1000);
+    // The panes change with the weather (OnWeatherChanged) and the data's age with the minute.
+    connect(&m_context.wallClock, &WallClock::minuteChanged, this, &MainWindow::UpdatePanes);
 }
 
 void MainWindow::CreateTray()
@@ -169,9 +184,7 @@ void MainWindow::CreateActions()
     make("deleteAllNotes", tr("Delete &All Notes..."), tr("Delete all notes"), {},
          [this] { DeleteNotes(true); });
 
-    make("help", tr("&Help..."), tr("Open the Help File"), {}, [] {
-        ShellOpen(QString::fromStdString(ProgramFolder()) + QStringLiteral("/help/index.html"));
-    });
+    make("help", tr("&Help..."), tr("Open the Help File"), {}, [] { ShellOpen(HelpGuidePath()); });
     struct WebPage {
         const char* name;
         QString text;
@@ -518,8 +531,7 @@ void MainWindow::OpenWebPage(const char* path, const char* section, bool themes)
         return;
     }
     // Without a site of the user's the shipped guide answers: it has a section for each page.
-    QUrl guide = QUrl::fromLocalFile(QString::fromStdString(ProgramFolder()) +
-                                     QStringLiteral("/help/index.html"));
+    QUrl guide = QUrl::fromLocalFile(HelpGuidePath());
     guide.setFragment(QString::fromLatin1(section));
     ShellOpen(guide.toString());
     if (themes) {

@@ -7,6 +7,7 @@
 #include "gui/mainwindow/SegmentClock.h"
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/ShellOpen.h"
+#include "gui/platform/WallClock.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
 #include "weather/WeatherFeeds.h"
@@ -16,7 +17,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <algorithm>
 
 namespace daybrook {
@@ -94,10 +94,8 @@ ViewNavigation::ViewNavigation(AppContext& context, QWidget* parent)
     for (QLabel* link : {m_logo, m_serviceName, m_alert})
         link->installEventFilter(this);
 
-    m_clockTimer = new QTimer(this);
-    m_clockTimer->setInterval(1000);
-    connect(m_clockTimer, &QTimer::timeout, this, &ViewNavigation::OnClockTick);
-    m_clockTimer->start();
+    // The clock shows hours and minutes: it changes when a minute begins or the time jumps.
+    connect(&m_context.wallClock, &WallClock::minuteChanged, this, &ViewNavigation::OnClockTick);
     m_today = CalDate::Today();
     OnClockTick();
     ApplyTheme();

@@ -12,7 +12,6 @@
 
 class QLabel;
 class QPushButton;
-class QTimer;
 
 namespace daybrook {
 
@@ -80,7 +79,6 @@ private:
     QLabel* m_logo;
     QLabel* m_providedBy;
     QLabel* m_serviceName;
-    QTimer* m_clockTimer;
 
     ViewId m_selected = ViewId::Calendar;
     CalDate m_today;

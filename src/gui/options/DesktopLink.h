@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #pragma once
 
 #include <cstdint>
@@ -21,6 +24,8 @@ public:
     virtual void UnregisterHotKeys() = 0;
     // Registers the four global hot keys from [System_HotKeys].
     virtual void RegisterHotKeys() = 0;
+    // Whether this desktop lets a program have global hot keys at all (X11 does, Wayland not).
+    virtual bool GlobalHotKeysAvailable() const = 0;
 
     // Whether the desklet can be translucent; without it the desklet and its lock are unusable.
     virtual bool LayeredWindowsAvailable() const = 0;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/options/PageOptionsHotKeys.h"
 
 #include "base/SettingsStore.h"
@@ -47,6 +50,14 @@ PageOptionsHotKeys::PageOptionsHotKeys(const OptionsContext& context, QWidget* p
     explanation->setWordWrap(true);
 
     const DesktopLink* link = m_context.desktop;
+    // The keys are still stored, for a session that allows them.
+    auto* unavailable = new QLabel(
+        tr("This desktop does not allow global hot keys. They work in an X11 session, and on "
+           "Wayland when Daybrook is started through XWayland (QT_QPA_PLATFORM=xcb); the keys "
+           "set here are kept for then."));
+    unavailable->setObjectName(QStringLiteral("hotKeysUnavailable"));
+    unavailable->setWordWrap(true);
+    unavailable->setVisible(link && !link->GlobalHotKeysAvailable());
     const bool layered = !link || link->LayeredWindowsAvailable();
 
     auto* grid = new QGridLayout;
@@ -85,6 +96,7 @@ PageOptionsHotKeys::PageOptionsHotKeys(const OptionsContext& context, QWidget* p
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
+    layout->addWidget(unavailable);
     layout->addSpacing(8);
     layout->addLayout(grid);
     layout->addStretch(1);

@@ -200,6 +200,7 @@ void ReminderEditorDialog::Load(int id)
     const SystemTime today = Clock::Now();
     m_kinds[static_cast<int>(entry.kind)]->setChecked(true);
     m_enabled = entry.enabled;
+    m_otherFlags = entry.flags & ~ReminderEntry::kShowOnCalendar;
     m_display->setChecked((entry.flags & ReminderEntry::kShowOnCalendar) != 0);
     m_description->setText(QString::fromStdString(entry.text));
     m_sound->SetSound(QString::fromStdString(entry.soundFile));
@@ -263,6 +264,7 @@ ReminderForm ReminderEditorDialog::Form() const
     form.kind = Kind();
     form.enabled = m_enabled;
     form.display = m_display->isChecked();
+    form.otherFlags = m_otherFlags;
     form.description = m_description->text().toStdString();
     form.sound = m_sound->Sound().toStdString();
     const QDate date = m_date->date();

@@ -53,6 +53,7 @@ private:
     SettingsStore& m_settings;
     int m_id;
     int m_enabled = 1;
+    std::int32_t m_otherFlags = 0;
     QLineEdit* m_description;
     std::array<QRadioButton*, 5> m_kinds;
     QDateEdit* m_date;

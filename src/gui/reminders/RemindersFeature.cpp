@@ -4,6 +4,8 @@
 #include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/StoreSignals.h"
+#include "gui/platform/WallClock.h"
 #include "gui/reminders/QuickEntryDialog.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/ViewReminders.h"
@@ -33,8 +35,14 @@ void RemindersFeature::Attach(MainWindow& frame)
         if (CalendarViewBase* calendar = m_frame->Calendar())
             calendar->ShowMonth(CalDate(day.Year(), day.Month(), 1));
     });
-    // The first tick runs as soon as the event loop does, and arms the minute timer.
+    // The first tick runs as soon as the event loop does, and arms the alarm timer.
     QMetaObject::invokeMethod(m_view, &ViewReminders::OnAlarmTimer, Qt::QueuedConnection);
+    // A change of a reminder or a snooze may bring the next alarm nearer; a jump of the clock
+    // may have passed some.
+    QObject::connect(&m_context.storeSignals, &StoreSignals::remindersChanged, m_view,
+                     &ViewReminders::RearmAlarms);
+    QObject::connect(&m_context.wallClock, &WallClock::timeJumped, m_view,
+                     &ViewReminders::OnTimeJumped);
 }
 
 void RemindersFeature::Detach()

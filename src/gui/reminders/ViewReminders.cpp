@@ -348,6 +348,20 @@ void ViewReminders::OnAlarmTimer()
         m_announceTimer->start(0);
 }
 
+void ViewReminders::RearmAlarms()
+{
+    // Before the first tick the reminders may not be read yet: that tick arms the timer.
+    if (m_stopped || !m_scheduler || !m_alarmTimer->isActive())
+        return;
+    m_alarmTimer->start(m_scheduler->NextTickMs());
+}
+
+void ViewReminders::OnTimeJumped()
+{
+    if (m_scheduler)
+        OnAlarmTimer();
+}
+
 void ViewReminders::StopAlarms()
 {
     m_alarmTimer->stop();

@@ -58,8 +58,13 @@ public:
     // The context menu "Reminder", as it would show now.
     std::unique_ptr<QMenu> BuildContextMenu();
 
-    // One tick of the minute timer: arms the next one and starts the announcements.
+    // One tick of the alarm timer: takes what is due, arms the timer for the next minute in
+    // which something is due and starts the announcements.
     void OnAlarmTimer();
+    // The reminders changed: the timer is armed for the next minute something is due.
+    void RearmAlarms();
+    // The wall clock jumped (set, resumed, a new zone): a tick at once.
+    void OnTimeJumped();
     // No further ticks or announcements (the main window is going away).
     void StopAlarms();
 

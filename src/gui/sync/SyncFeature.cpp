@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
@@ -78,7 +79,13 @@ SyncFeature::SyncFeature(AppContext& context) : m_context(context)
 {
     m_gather.setSingleShot(true);
     connect(&m_gather, &QTimer::timeout, this, &SyncFeature::SyncNow);
-    connect(&m_watch, &QTimer::timeout, this, &SyncFeature::CheckDatabase);
+    m_settle.setSingleShot(true);
+    connect(&m_settle, &QTimer::timeout, this, &SyncFeature::CheckDatabase);
+    connect(&m_files, &QFileSystemWatcher::fileChanged, this, [this] {
+        // A file replaced or removed drops out of the watch.
+        WatchDatabaseFiles();
+        m_settle.start(kSettleMs);
+    });
     StoreSignals& stores = context.storeSignals;
     connect(&stores, &StoreSignals::notesChanged, this, &SyncFeature::OnLocalChange);
     connect(&stores, &StoreSignals::remindersChanged, this, &SyncFeature::OnLocalChange);
@@ -114,7 +121,7 @@ void SyncFeature::Started()
     m_started = true;
     // What another program writes from now on is told apart from what the stores loaded.
     CheckDatabase();
-    m_watch.start(2000);
+    WatchDatabaseFiles();
     ArmPeriod();
     SyncNow();
 }
@@ -141,7 +148,9 @@ void SyncFeature::Detach()
         m_period->stop();
     m_period = nullptr; // the frame deletes it
     m_gather.stop();
-    m_watch.stop();
+    m_settle.stop();
+    if (!m_files.files().isEmpty())
+        m_files.removePaths(m_files.files());
     if (m_unsent && IsSetUp() && !m_worker)
         SyncNow();
     if (m_worker) {
@@ -321,6 +330,17 @@ void SyncFeature::OnLocalChange()
         return;
     m_unsent = true;
     m_gather.start(kGatherMs);
+}
+
+void SyncFeature::WatchDatabaseFiles()
+{
+    if (!m_started || !m_context.database.IsOpen())
+        return;
+    const QString path = QString::fromStdString(m_context.database.Path());
+    for (const QString& file : {path, path + QStringLiteral("-wal")}) {
+        if (!m_files.files().contains(file) && QFileInfo::exists(file))
+            m_files.addPath(file);
+    }
 }
 
 void SyncFeature::CheckDatabase()

@@ -3,6 +3,7 @@
 #include "gui/mainwindow/Feature.h"
 #include "sync/SyncEngine.h"
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <QTimer>
 #include <atomic>
@@ -30,6 +31,8 @@ class SyncFeature : public QObject, public Feature {
 public:
     // The wait after a change before it is sent.
     static constexpr int kGatherMs = 5000;
+    // The quiet after a write to the database's files before the data version is read.
+    static constexpr int kSettleMs = 200;
     // How long the exit waits for a last run.
     static constexpr int kExitWaitMs = 4000;
 
@@ -64,6 +67,7 @@ private:
     void ArmPeriod();
     // Reads the stores again when another connection changed the database.
     void CheckDatabase();
+    void WatchDatabaseFiles();
     void ReloadStores();
     bool IsSetUp() const;
 
@@ -83,7 +87,10 @@ private:
     long long m_dataVersion = -1;
     QTimer* m_period = nullptr; // the frame's child "syncPeriodTimer", made in Attach
     QTimer m_gather;
-    QTimer m_watch;
+    // The database file and its write-ahead log, watched for other programs' writes: nothing
+    // is read while nobody writes. A burst of writes is looked at once, when it settles.
+    QFileSystemWatcher m_files;
+    QTimer m_settle;
     QString m_lastResult;
     SyncEngine::Permissions m_permissions; // for the next run only
 };

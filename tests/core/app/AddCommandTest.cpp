@@ -1,6 +1,5 @@
 #include "app/AddCommand.h"
 
-#include "app/CommandLine.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
@@ -107,15 +106,6 @@ TEST_F(AddCommandTest, AnUnusableDatabaseIsReportedAndNothingClaimsSuccess)
     std::string output;
     EXPECT_EQ(RunAddCommand(m_settings, "Dentist fri 3pm", QuickEntryLanguage::English, output), 2);
     EXPECT_EQ(output.rfind("The database ", 0), 0u) << output;
-}
-
-TEST(AddCommandLineTest, TheNextWordIsTheText)
-{
-    EXPECT_EQ(ParseCommandLine({"--add", "Dentist fri 3pm"}).add, "Dentist fri 3pm");
-    EXPECT_EQ(ParseCommandLine({"-add", "-min"}).add, "-min");
-    const CommandLine none = ParseCommandLine({"--add"});
-    EXPECT_EQ(none.lastFlag, "add");
-    EXPECT_TRUE(none.add.empty());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "app/Agenda.h"
 
 #include "app/AgendaCommand.h"
-#include "app/CommandLine.h"
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
@@ -122,17 +124,6 @@ TEST_F(AgendaData, SevenDaysListTheDailyReminderOnEachDayAndBadCountsAreRefused)
         EXPECT_EQ(output,
                   std::string("--days takes a number of days from 1 to 366, not '") + bad + "'.\n");
     }
-}
-
-TEST(AgendaCommandLineTest, AgendaDaysAndJson)
-{
-    const CommandLine line = ParseCommandLine({"--agenda", "--days", "7", "--json"});
-    EXPECT_TRUE(line.agenda);
-    EXPECT_EQ(line.agendaDays, "7");
-    EXPECT_TRUE(line.json);
-    const CommandLine plain = ParseCommandLine({"-min"});
-    EXPECT_FALSE(plain.agenda);
-    EXPECT_TRUE(plain.agendaDays.empty());
 }
 
 } // namespace

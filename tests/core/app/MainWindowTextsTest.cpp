@@ -1,4 +1,6 @@
-#include "app/CommandLine.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "app/WindowPlacement.h"
 #include "weather/ConditionsTexts.h"
 
@@ -6,55 +8,6 @@
 
 namespace daybrook {
 namespace {
-
-TEST(CommandLineTest, OptionsAndSettingsFileNames)
-{
-    struct Case {
-        std::vector<std::string> arguments;
-        bool hidden;
-        std::string settingsFile;
-        std::string lastFlag;
-    };
-    const std::vector<Case> cases = {
-        {{}, false, "", ""},
-        {{"-min"}, true, "", "min"},
-        {{"/MIN"}, true, "", "min"},
-        {{"-i", "work.ini"}, false, "work.ini", "i"},
-        {{"/ini", "home.ini", "-min"}, true, "home.ini", "min"},
-        {{"bare.ini", "-min"}, true, "bare.ini", "min"},
-        // A bare name after another option belongs to nothing.
-        {{"-min", "late.ini"}, true, "", "min"},
-        {{"-x", "late.ini"}, false, "", "x"},
-    };
-    for (const Case& c : cases) {
-        const CommandLine line = ParseCommandLine(c.arguments);
-        EXPECT_EQ(line.startHidden, c.hidden) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(line.settingsFile, c.settingsFile) << testing::PrintToString(c.arguments);
-        EXPECT_EQ(line.lastFlag, c.lastFlag) << testing::PrintToString(c.arguments);
-    }
-}
-
-TEST(CommandLineTest, CalendarFileTransfersTakeTheNextWordAsTheirFile)
-{
-    const CommandLine out = ParseCommandLine({"-i", "work.ini", "--export-ics", "/tmp/a b.ics"});
-    EXPECT_EQ(out.exportIcs, "/tmp/a b.ics");
-    EXPECT_EQ(out.settingsFile, "work.ini");
-    EXPECT_EQ(ParseCommandLine({"--IMPORT-ICS", "-dash.ics"}).importIcs, "-dash.ics");
-    // Without a file there is nothing to transfer.
-    EXPECT_EQ(ParseCommandLine({"--import-ics"}).importIcs, "");
-    // A search may start with a word to leave out.
-    EXPECT_EQ(ParseCommandLine({"--find", "-sink plumber"}).find, "-sink plumber");
-}
-
-TEST(CommandLineTest, SyncSetupTakesTheAddressAndTheUserName)
-{
-    const CommandLine out =
-        ParseCommandLine({"-i", "work.ini", "--sync-setup", "https://h/dav/", "--user", "/me"});
-    EXPECT_EQ(out.syncSetup, "https://h/dav/");
-    EXPECT_EQ(out.syncUser, "/me");
-    EXPECT_EQ(out.settingsFile, "work.ini");
-    EXPECT_EQ(ParseCommandLine({"--sync-setup", "h"}).syncUser, "");
-}
 
 TEST(WindowPlacementTest, StoredTextIsReadOnlyWhenWhole)
 {

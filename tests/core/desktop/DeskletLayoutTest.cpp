@@ -97,12 +97,5 @@ TEST(DeskletLayoutTest, DraggedWindowIsHeldInsideTheDesktop)
     EXPECT_EQ(DeskletLayout::HeldInside({-20, -5, 271, 245}, desktop), (DeskPoint{0, 0}));
 }
 
-TEST(DeskletLayoutTest, MinuteTimerAimsTwoSecondsPastTheMinute)
-{
-    EXPECT_EQ(DeskletLayout::MillisecondsToNextTick(0), 62000);
-    EXPECT_EQ(DeskletLayout::MillisecondsToNextTick(2), 60000);
-    EXPECT_EQ(DeskletLayout::MillisecondsToNextTick(59), 3000);
-}
-
 } // namespace
 } // namespace daybrook

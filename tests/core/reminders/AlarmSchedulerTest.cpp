@@ -55,6 +55,68 @@ TEST(AlarmSchedulerTest, DelayReachesOneSecondPastTheNextMinute)
         EXPECT_EQ(AlarmScheduler::DelayToNextMinuteMs(c.now), c.ms) << WallText(c.now);
 }
 
+TEST(AlarmSchedulerTest, DelayToAMinuteReachesOneSecondPastItsStart)
+{
+    struct Case {
+        SystemTime now;
+        CalDateTime minute;
+        int ms;
+    };
+    SystemTime withMs = test::MakeTime(2007, 12, 20, 9, 0, 1);
+    withMs.milliseconds = 500;
+    const Case cases[] = {
+        {test::MakeTime(2007, 12, 20, 8, 59, 30), {2007, 12, 20, 9, 0}, 31000},
+        {withMs, {2007, 12, 20, 9, 30}, 30 * 60000},
+        {test::MakeTime(2007, 12, 31, 23, 0, 0), {2008, 1, 1, 1, 0}, 2 * 3600000 + 1000},
+        // The present minute or one past: the next minute.
+        {test::MakeTime(2007, 12, 20, 9, 0, 10), {2007, 12, 20, 9, 0}, 51000},
+        {test::MakeTime(2007, 12, 20, 9, 0, 10), {2007, 12, 19, 9, 0}, 51000},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(AlarmScheduler::DelayToMinuteMs(c.now, c.minute), c.ms) << WallText(c.now);
+    }
+}
+
+TEST(AlarmSchedulerTest, TheAlarmClockSleepsUntilSomethingIsDue)
+{
+    test::ReminderDatabase db;
+    db.Insert(MakeRecord(1, "00000000", "0900", "daily"));
+    db.Insert(MakeRecord(0, "12202007", "1030", "once"));
+    db.Settings().SetString("Reminder", "Popup", "1");
+    test::FixedClock clock(2007, 12, 20, 8, 58, 30);
+    ReminderStore& store = db.OpenStore();
+    test::RecordingAnnouncer announcer(store);
+    // The first box is snoozed for five minutes, the others closed.
+    announcer.snoozeAnswer = 5;
+    announcer.whilePopupOpen = [&announcer, boxes = 0]() mutable {
+        if (++boxes == 2)
+            announcer.snoozeAnswer = 0;
+    };
+    AlarmScheduler scheduler(store, announcer);
+    TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 8, 58, 30));
+    loop.Start();
+    loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 8, 58, 30));
+    // The first tick arms the timer for the first alarm, not for the next minute.
+    EXPECT_EQ(loop.TickAtMs(), TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 1));
+
+    loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 21, 9, 10));
+    EXPECT_EQ(Announced(announcer), (std::vector<std::string>{
+                                        "daily@2007-12-20 09:00:01.000",
+                                        "daily@2007-12-20 09:05:01.000", // the snooze
+                                        "once@2007-12-20 10:30:01.000",
+                                        "daily@2007-12-21 09:00:01.000",
+                                    }));
+    // A day of 1,450 minutes took a tick an hour and the alarms' and snooze's own.
+    EXPECT_LE(loop.Ticks(), 30);
+
+    // A reminder added while the timer sleeps brings the tick nearer.
+    ReminderRecord added = MakeRecord(0, "12212007", "0930", "added");
+    ASSERT_EQ(store.Add(added), 1);
+    EXPECT_EQ(loop.TickAtMs(), TimerLoop::LocalToInstantMs(2007, 12, 21, 9, 30, 1));
+    loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 21, 9, 31));
+    EXPECT_EQ(Announced(announcer).back(), "added@2007-12-21 09:30:01.000");
+}
+
 TEST(AlarmSchedulerTest, RemindersOfOneMinuteAreAnnouncedByIdOneAndAHalfSecondsApart)
 {
     test::ReminderDatabase db;
@@ -458,11 +520,11 @@ TEST(AlarmSchedulerTest, AYearWithSuspendGapsListsEachMissedReminderOnce)
     loop.Start();
     for (const Gap& gap : gaps) {
         loop.RunUntil(gap.fromMs);
-        loop.DelayTick(gap.hours * 3600000LL);
+        loop.Sleep(gap.hours * 3600000LL + 31000);
     }
     loop.RunUntil(TimerLoop::LocalToInstantMs(2008, 7, 1, 12, 0, 30));
 
-    // The next tick was due 31 seconds after falling asleep; the minute of waking still counts.
+    // Each sleep ends one second past a minute; the minute of waking still counts.
     std::vector<std::string> expectedAnnounced;
     std::vector<std::vector<std::string>> expectedMissed(std::size(gaps));
     std::size_t missedCount = 0;
@@ -544,7 +606,7 @@ TEST(AlarmSchedulerTest, RemindersSleptThroughAreListedOnlyWhenAskedFor)
         TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 0));
         loop.Start();
         loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 30));
-        loop.DelayTick(c.sleepHours * 3600000LL);
+        loop.Sleep(c.sleepHours * 3600000LL + 31000);
         loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 5) + c.sleepHours * 3600000LL);
         std::string popups;
         for (const auto& call : announcer.Only("popup"))
@@ -569,8 +631,8 @@ TEST(AlarmSchedulerTest, WhatIsDueAtWakingGoesOffBeforeTheMissedList)
     TimerLoop loop(scheduler, TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 0));
     loop.Start();
     loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 30));
-    loop.DelayTick(TimerLoop::LocalToInstantMs(2007, 12, 20, 12, 1, 1) -
-                   TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 1, 1));
+    loop.Sleep(TimerLoop::LocalToInstantMs(2007, 12, 20, 12, 1, 1) -
+               TimerLoop::LocalToInstantMs(2007, 12, 20, 9, 0, 30));
     loop.RunUntil(TimerLoop::LocalToInstantMs(2007, 12, 20, 12, 3));
     ASSERT_EQ(Announced(announcer), (std::vector<std::string>{"noon@2007-12-20 12:01:01.000"}));
     const auto popups = announcer.Only("popup");

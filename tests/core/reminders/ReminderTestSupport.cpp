@@ -131,6 +131,10 @@ TimerLoop::TimerLoop(AlarmScheduler& scheduler, std::int64_t startMs)
     : m_scheduler(scheduler), m_nowMs(startMs)
 {
     SetClock();
+    m_changes = scheduler.Store().Changes().Listen([this](const ReminderChange&) {
+        if (m_tickAt >= 0)
+            m_tickAt = m_nowMs + m_scheduler.NextTickMs();
+    });
 }
 
 TimerLoop::~TimerLoop()
@@ -163,6 +167,16 @@ void TimerLoop::SetClock()
     Clock::SetFixed(local);
 }
 
+void TimerLoop::Sleep(std::int64_t ms)
+{
+    m_nowMs += ms;
+    SetClock();
+    if (m_tickAt >= 0)
+        m_tickAt = m_nowMs;
+    if (m_announceAt >= 0)
+        m_announceAt += ms;
+}
+
 void TimerLoop::Start()
 {
     m_tickAt = m_nowMs;
@@ -179,6 +193,7 @@ void TimerLoop::RunUntil(std::int64_t untilMs)
         SetClock();
         if (tickFirst) {
             m_tickAt = -1;
+            ++m_ticks;
             const AlarmScheduler::TickResult result = m_scheduler.Tick();
             m_tickAt = m_nowMs + result.nextTickMs;
             if (result.startAnnouncing)

@@ -107,8 +107,15 @@ public:
     // Runs every timer due up to and including untilMs; may be called from inside a popup.
     void RunUntil(std::int64_t untilMs);
     std::int64_t NowMs() const { return m_nowMs; }
-    // Delays the next minute tick, as a busy machine would.
+    // The machine sleeps for ms: nothing runs, and on waking the program ticks at once, as it
+    // does when the system tells it that the clock jumped.
+    void Sleep(std::int64_t ms);
+    // Delays the next tick, as a busy machine would.
     void DelayTick(std::int64_t ms) { m_tickAt += ms; }
+    // When the next tick is due; -1 while none is armed.
+    std::int64_t TickAtMs() const { return m_tickAt; }
+    // The ticks run so far.
+    int Ticks() const { return m_ticks; }
 
     static std::int64_t LocalToInstantMs(int year, int month, int day, int hour, int minute,
                                          int second = 0);
@@ -120,6 +127,9 @@ private:
     std::int64_t m_nowMs;
     std::int64_t m_tickAt = -1;
     std::int64_t m_announceAt = -1;
+    int m_ticks = 0;
+    // A change of the reminders arms the armed tick again, as the window does.
+    Subscription m_changes;
 };
 
 } // namespace daybrook::test

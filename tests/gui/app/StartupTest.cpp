@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
@@ -101,6 +104,8 @@ TEST_F(StartupTest, MissingDatabaseIsMadeFromTheBlankCopyBeforeTheOtherObjects)
     EXPECT_TRUE(FileExists(DatabaseFullPath(context.settings)));
     EXPECT_TRUE(context.database.IsOpen());
     EXPECT_TRUE(app.Frame()->isVisible());
+    // Under a real window system (the Wayland run) the compositor maps it.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(app.Frame()));
     EXPECT_EQ(app.Frame()->windowTitle(), QStringLiteral("Daybrook"));
     // The database is made after the settings and before the desklet, the special events, the
     // todo list and the main window; the reminders, read ahead meanwhile, are taken last.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/calendar/ViewCalendar.h"
 
 #include "base/DataFolderFiles.h"
@@ -318,6 +321,28 @@ TEST_F(ViewCalendarTest, DecemberTwoThousandSevenFillsTheGridToItsLastCell)
     EXPECT_EQ(view->Control().Grid().DateAt(0), CalDate(2007, 4, 1));
 }
 
+// A new user in Germany: the German holidays in German, weeks from Monday; another first day
+// chosen later lays the grid out again around the same selected day.
+TEST_F(ViewCalendarTest, AGermanUserSeesGermanHolidaysAndWeeksFromMonday)
+{
+    const test::InGerman german;
+    EXPECT_EQ(Objects().settings.Get(setting::kHolidays), "DE");
+    auto view = MakeView();
+    view->ShowMonth(CalDate(2027, 3, 1));
+    EXPECT_EQ(view->Control().Grid().First(), CalDate(2027, 3, 1)); // a Monday
+    EXPECT_EQ(view->DayOfWeekName(0), QStringLiteral("Montag"));
+    EXPECT_EQ(Objects().specialEvents.EventTextFor(CalDate(2027, 3, 29)), "Ostermontag");
+    EXPECT_EQ(Objects().specialEvents.EventTextFor(CalDate(2027, 10, 3)),
+              "Tag der Deutschen Einheit");
+    EXPECT_EQ(Objects().specialEvents.EventTextFor(CalDate(2027, 11, 25)), "");
+
+    view->Control().Select(view->Control().Grid().IndexOf(CalDate(2027, 3, 29)));
+    Objects().settings.Set(setting::kFirstWeekday, 0);
+    QTRY_COMPARE(view->Control().Grid().First(), CalDate(2027, 2, 28));
+    EXPECT_EQ(view->Control().Grid().DateAt(view->Control().Selected()), CalDate(2027, 3, 29));
+    EXPECT_EQ(view->DayOfWeekName(0), QStringLiteral("Sonntag"));
+}
+
 TEST_F(ViewCalendarTest, ThePanelKeepsTheSelectionAndItsMenuUsesIt)
 {
     ASSERT_EQ(Objects().notes.SetNote(CalDate(2007, 12, 12), "dentist"), 1);
@@ -456,8 +481,10 @@ TEST_F(ViewCalendarTest, ReminderPopupFollowsTheFontSettingAndCutsLongLists)
     EXPECT_EQ(box.left(), corner.x() + 16);
     EXPECT_LE(box.bottom(), view->height() - 5);
 
-    // Moving the mouse hides it; off the corner, or with the size 0, none shows.
-    QTest::mouseMove(view.get(), corner + QPoint(1, 1));
+    // Moving the mouse hides it; off the corner, or with the size 0, none shows. The move goes
+    // to the window, as a window system reports it (Wayland lets no program move the pointer).
+    QTest::mouseMove(view->window()->windowHandle(),
+                     view->mapTo(view->window(), corner + QPoint(1, 1)));
     EXPECT_FALSE(view->Control().PopupVisible());
     view->ShowPopupAt(CellCenter(index));
     EXPECT_FALSE(view->Control().PopupVisible());
@@ -581,6 +608,8 @@ TEST_F(ViewCalendarTest, NotesChangedBehindTheCacheShowOnceTheCacheReadsThemAgai
 // without reading the cached notes again; what else the cells show repaints the whole view.
 TEST_F(ViewCalendarTest, EachStoresNewsRepaintsWhatItChanged)
 {
+    if (!WindowSystem::ProgramPlacesWindows())
+        GTEST_SKIP() << "a Wayland compositor may have the whole window painted again";
     auto view = MakeView();
     AppContext& context = Objects();
     PaintWatcher watcher(*view);

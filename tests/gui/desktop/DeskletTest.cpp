@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
@@ -104,6 +107,7 @@ protected:
 
 TEST_F(DeskletTest, OpensWithTheDefaultsAtTheTopRightOfTheWorkArea)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_PLACES();
     InstallCalmConditions();
     Set("Desklet", "AutoHide", "0");
     DeskletWindow* desklet = Start();
@@ -137,6 +141,7 @@ TEST_F(DeskletTest, OpensWithTheDefaultsAtTheTopRightOfTheWorkArea)
 
 TEST_F(DeskletTest, DraggedByItsBackgroundAndHeldOnTheDesktop)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_PLACES();
     Set("Desklet", "AutoHide", "0");
     Set("Desklet", "Position", "100 100");
     DeskletWindow* desklet = Start();
@@ -162,8 +167,25 @@ TEST_F(DeskletTest, DraggedByItsBackgroundAndHeldOnTheDesktop)
     EXPECT_EQ(desklet->pos(), desktop.topLeft());
 }
 
+// Under Wayland the drag is the compositor's; the place stored for an X11 session stays.
+TEST_F(DeskletTest, UnderWaylandADragLeavesTheStoredPlaceAlone)
+{
+    if (WindowSystem::ProgramPlacesWindows())
+        GTEST_SKIP() << "needs Wayland (the gui_wayland run)";
+    Set("Desklet", "AutoHide", "0");
+    Set("Desklet", "Position", "100 100");
+    DeskletWindow* desklet = Start();
+    ASSERT_NE(desklet, nullptr);
+    QTest::mousePress(desklet, Qt::LeftButton, {}, {150, 245});
+    QTest::mouseMove(desklet->windowHandle(), {200, 275});
+    QTest::mouseRelease(desklet, Qt::LeftButton, {}, {200, 275});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Setting("Desklet", "Position"), "100 100");
+}
+
 TEST_F(DeskletTest, StoredPositionIsPulledBackIntoTheWorkArea)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_PLACES();
     Set("Desklet", "Position", "-400 100000");
     Set("Desklet", "AutoHide", "0");
     DeskletWindow* desklet = Start();
@@ -177,6 +199,7 @@ TEST_F(DeskletTest, StoredPositionIsPulledBackIntoTheWorkArea)
 // stored sections the desklet was made with, and again whenever that layout changes.
 TEST_F(DeskletTest, StoredPositionIsHeldForTheLayoutThatShows)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_PLACES();
     Set("Desklet", "Position", "-400 100000");
     DeskletWindow* desklet = Start(); // auto-hide, no note, no todo items
     ASSERT_NE(desklet, nullptr);
@@ -255,6 +278,7 @@ TEST_F(DeskletTest, SectionFlagsCutTheWindowAndAreWrittenBack)
 
 TEST_F(DeskletTest, AutoHideShowsOnlyTheWeatherUntilTheDeskletIsActive)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     DeskletWindow* desklet = Start(); // no note today, no todo items
     ASSERT_NE(desklet, nullptr);
     EXPECT_TRUE(desklet->AutoHide());
@@ -300,6 +324,7 @@ TEST_F(DeskletTest, NotesStoredElsewhereShowOnTheDayShown)
 
 TEST_F(DeskletTest, NoteBeingTypedIsStoredWhenTheDeskletCloses)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     Set("Desklet", "AutoHide", "0");
     DeskletWindow* desklet = Start();
     ASSERT_NE(desklet, nullptr);
@@ -317,6 +342,7 @@ TEST_F(DeskletTest, NoteBeingTypedIsStoredWhenTheDeskletCloses)
 // A change of the letter case alone is a change: "buy milk" becomes "Buy milk".
 TEST_F(DeskletTest, NoteKeepsAChangeOfLetterCase)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     Set("Desklet", "AutoHide", "0");
     DeskletWindow* desklet = Start();
     ASSERT_NE(desklet, nullptr);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "gui/desktop/TrayIcon.h"
 
 #include "base/SettingsStore.h"
@@ -174,6 +177,7 @@ TEST_F(TrayIconTest, DoubleClickAndMenuItemsRunTheMainWindowsCommands)
 
 TEST_F(TrayIconTest, HotKeyRunsItsCommand)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     MainWindow* frame = Start();
     ASSERT_TRUE(frame->isVisible());
     frame->activateWindow();

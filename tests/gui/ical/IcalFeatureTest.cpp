@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "db/Database.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
@@ -64,6 +67,7 @@ protected:
 
 TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftOut)
 {
+    DAYBROOK_SKIP_WITHOUT_SEAT();
     MainWindow& frame = StartFrame();
     ASSERT_TRUE(frame.Action("importIcs"));
     EXPECT_EQ(frame.Action("importIcs")->text(), QStringLiteral("&Import iCalendar..."));

@@ -1,7 +1,10 @@
 #include "base/SettingsStore.h"
 #include "gui/NotificationBus.h"
 #include "gui/desktop/TrayIcon.h"
+#include "gui/mainwindow/AppView.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/SegmentClock.h"
+#include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/DesktopNotification.h"
 #include "gui/reminders/ReminderGuiFixture.h"
 #include "gui/reminders/ReminderListModel.h"
@@ -226,8 +229,47 @@ TEST_F(RemindersAlarmTest, QuickReminderSetWhileRunningGoesOffAtItsMinute)
     EXPECT_EQ(m_timed.popups[0].text, QStringLiteral("Oven"));
     EXPECT_EQ(m_timed.popups[0].caption, QStringLiteral("Reminder"));
     EXPECT_EQ(m_sounds.size(), 1);
-    // The next tick is armed for one second after the next minute.
-    EXPECT_EQ(view->findChild<QTimer*>(QStringLiteral("alarmTimer"))->interval(), 60000);
+    // Nothing else is due: the timer sleeps until the next hour begins, not for a minute.
+    EXPECT_EQ(view->findChild<QTimer*>(QStringLiteral("alarmTimer"))->interval(), 59 * 60000);
+}
+
+TEST_F(RemindersAlarmTest, AJumpOfTheClockShowsAtOnceAndSetsOffTheAlarmsItReached)
+{
+    test::TestFrame& frame = MakeFrame();
+    AddReminder(1, "00000000", "0900", "Stand-up");
+    Settings().Set(setting::kReminderPopup, true);
+    frame->show();
+    RunFirstTick(*frame);
+    const auto clockText = [&] {
+        return frame->Navigation()->findChild<SegmentClock*>(QStringLiteral("clock"))->Text();
+    };
+    EXPECT_EQ(clockText(), QStringLiteral("08:59"));
+    // Asleep: the alarm timer aims at 09:00:01, and nothing in the window ticks more often
+    // than twice a minute.
+    QTimer* alarm =
+        frame->View(ViewId::Reminders)->findChild<QTimer*>(QStringLiteral("alarmTimer"));
+    EXPECT_EQ(alarm->interval(), 31000);
+    for (const QTimer* timer : frame->findChildren<QTimer*>()) {
+        if (timer->isActive()) {
+            EXPECT_GE(timer->interval(), 30000) << timer->parent()->metaObject()->className() << " "
+                                                << timer->objectName().toStdString();
+        }
+    }
+
+    // The clock is set on by 31 seconds: no timer has to come round first.
+    m_clock.Advance(31);
+    EXPECT_EQ(clockText(), QStringLiteral("09:00"));
+    QTRY_COMPARE_WITH_TIMEOUT(m_timed.popups.size(), std::size_t{1}, 2000);
+    EXPECT_EQ(m_timed.popups[0].text, QStringLiteral("Stand-up"));
+
+    // A day later (a resume, say): the clock, the today frame and the day's alarm follow.
+    m_clock.Advance(24 * 3600);
+    EXPECT_EQ(clockText(), QStringLiteral("09:00"));
+    EXPECT_EQ(frame->Calendar()->Today(), CalDate(2025, 3, 16));
+    QTRY_COMPARE_WITH_TIMEOUT(m_timed.popups.size(), std::size_t{2}, 2000);
+    EXPECT_EQ(m_timed.popups[1].text, QStringLiteral("Stand-up"));
+    // Nothing more is due today: the next tick comes with the next hour.
+    EXPECT_EQ(alarm->interval(), 3600 * 1000);
 }
 
 TEST_F(RemindersAlarmTest, ASuspendDropsMissedRemindersAndListsThemOnlyWhenAsked)

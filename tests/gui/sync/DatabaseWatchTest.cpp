@@ -1,0 +1,48 @@
+// What another program writes to the database reaches the running window: the database's files
+// are watched, so the window learns of a write without reading the file on a timer.
+#include "db/Database.h"
+#include "gui/GuiFixture.h"
+#include "gui/app/DaybrookApp.h"
+#include "gui/mainwindow/AppContext.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "todo/TodoStore.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace daybrook {
+namespace {
+
+class DatabaseWatchTest : public test::GuiTest {};
+
+bool Holds(const TodoStore& todo, const std::string& desc)
+{
+    for (const TodoItem& item : todo.Items()) {
+        if (item.desc == desc)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(DatabaseWatchTest, AnotherProgramsWritesReachTheWindowEachTime)
+{
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    AppContext& context = app.Frame()->Context();
+
+    // Another program: its own connection to the same file.
+    Database other;
+    ASSERT_TRUE(other.Open(context.database.Path()));
+    TodoStore otherTodo(other);
+    for (const char* desc : {"Written elsewhere", "And again"}) {
+        TodoItem item;
+        item.desc = desc;
+        item.completion = "0%";
+        ASSERT_TRUE(otherTodo.Add(item));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Holds(context.todo, desc); }, 5000)) << desc;
+    }
+    other.Close();
+}
+
+} // namespace
+} // namespace daybrook
