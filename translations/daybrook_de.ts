@@ -818,6 +818,18 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 <context>
     <name>daybrook::DaybrookApp</name>
     <message>
+        <source>There was an error opening the database.
+
+The backup of %1 can be read. Restore it? The database as it is now is kept among the backups.</source>
+        <translation>Beim Öffnen der Datenbank ist ein Fehler aufgetreten.
+
+Die Sicherung vom %1 kann gelesen werden. Soll sie wiederhergestellt werden? Die Datenbank in ihrem jetzigen Zustand wird bei den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -1427,6 +1439,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 </context>
 <context>
     <name>daybrook::PageOptionsGeneral</name>
+    <message>
+        <source>Backups: %1 in %2</source>
+        <translation>Sicherungen: %1 in %2</translation>
+    </message>
     <message>
         <source>General</source>
         <translation>Allgemein</translation>
@@ -2365,6 +2381,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
 <context>
     <name>daybrook::ViewCalendar</name>
     <message>
+        <source>S&amp;kip This Occurrence</source>
+        <translation>Diesen &amp;Termin auslassen</translation>
+    </message>
+    <message>
+        <source>&amp;Move This Occurrence...</source>
+        <translation>Diesen Termin &amp;verschieben...</translation>
+    </message>
+    <message>
         <source>Month calendar, </source>
         <translation>Monatskalender, </translation>
     </message>
@@ -2470,6 +2494,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
 </context>
 <context>
     <name>daybrook::ViewReminders</name>
+    <message>
+        <source>S&amp;kip This Occurrence</source>
+        <translation>Diesen &amp;Termin auslassen</translation>
+    </message>
+    <message>
+        <source>&amp;Move This Occurrence...</source>
+        <translation>Diesen Termin &amp;verschieben...</translation>
+    </message>
     <message>
         <source>Show One-Time Reminders</source>
         <translation>Einmalige Erinnerungen zeigen</translation>
@@ -2890,6 +2922,82 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Event</source>
         <translation>Sondertermin</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::BackupScheduler</name>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>Von der Datenbank konnte keine Sicherung angelegt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>The database as it is now is kept among the backups before one is restored.</source>
+        <translation>Die Datenbank in ihrem jetzigen Zustand wird vor dem Wiederherstellen bei den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 — cannot be read</source>
+        <translation>%1 — kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 — %2 notes, %3 reminders, %4 todo items</source>
+        <translation>%1 — %2 Notizen, %3 Erinnerungen, %4 Aufgaben</translation>
+    </message>
+    <message>
+        <source>Restore the backup of %1? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Die Sicherung vom %1 wiederherstellen? Alles seither Geänderte wird ersetzt; die Datenbank in ihrem jetzigen Zustand wird bei den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>Die Sicherung konnte nicht wiederhergestellt werden: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFeature</name>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>Aus &amp;Sicherung wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Put a backup of the database in its place</source>
+        <translation>Eine Sicherung der Datenbank an ihre Stelle setzen</translation>
+    </message>
+</context>
+<context>
+    <name>OccurrenceCommands</name>
+    <message>
+        <source>The change of the occurrence could not be saved.</source>
+        <translation>Die Änderung des Termins konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Move This Occurrence</source>
+        <translation>Diesen Termin verschieben</translation>
+    </message>
+    <message>
+        <source>New date and time of &quot;%1&quot;:</source>
+        <translation>Neues Datum und neue Uhrzeit von „%1“:</translation>
     </message>
 </context>
 </TS>

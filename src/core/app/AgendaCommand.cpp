@@ -5,6 +5,7 @@
 #include "calendar/HolidayChoice.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
+#include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
 #include "db/DbSnoozes.h"
 #include "db/DbTodo.h"
@@ -57,9 +58,17 @@ int RunAgendaCommand(SettingsStore& settings, const std::string& daysText, bool 
             if (ReminderEntry::Decode(record, entry))
                 reminders[entry.id] = std::move(entry);
         }
-        // A database no Daybrook of this release has run on has no snoozes yet.
+        // A database no Daybrook of this release has run on has no snoozes yet, nor
+        // skipped or moved occurrences.
         DbSnoozes snoozeTable(database);
         static_cast<void>(snoozeTable.LoadAll(snoozes));
+        std::map<int, OccurrenceExceptions> exceptions;
+        static_cast<void>(DbReminderExceptions(database).LoadAll(exceptions));
+        for (auto& [id, excepted] : exceptions) {
+            const auto entry = reminders.find(id);
+            if (entry != reminders.end() && entry->second.kind != RecurKind::Once)
+                entry->second.exceptions = std::move(excepted);
+        }
         CalDate last = today;
         for (int i = 1; i < days; ++i)
             last.NextDay();

@@ -73,6 +73,17 @@ const std::vector<CommandLineOption>& CommandLineOptions()
          "With --sync: let the run delete more than half of the items on one side (it refuses "
          "otherwise).",
          &CommandLine::allowMassDelete},
+        {{"backup"},
+         "",
+         "Copy the database into the Backups folder now, print the copy's path, and end. Exit "
+         "status 0, or 1 when no copy could be made.",
+         &CommandLine::backup},
+        {{"restore"},
+         "FILE",
+         "Put the backup FILE (a path, or a name in the Backups folder) in the database's place, "
+         "after saving the current database as a backup, and end. Refused while Daybrook runs. "
+         "Exit status 0, or 1 on failure.",
+         &CommandLine::restore},
         // Qt's own options, which QApplication takes out before Daybrook reads the rest.
         {{"platform"}, "NAME", "", {}},
         {{"platformpluginpath"}, "PATH", "", {}},

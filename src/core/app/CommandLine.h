@@ -34,6 +34,10 @@ struct CommandLine {
     bool sync = false;
     // "--allow-mass-delete" (with --sync): a run may delete most of one side's items.
     bool allowMassDelete = false;
+    // "--backup": a copy of the database now, its path printed. "--restore FILE": the copy
+    // put in the database's place.
+    bool backup = false;
+    std::string restore;
 
     [[nodiscard]] bool Given(const std::string& name) const;
 };

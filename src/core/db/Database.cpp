@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
+#include "db/DbBackup.h"
 #include "db/FindIndex.h"
 #include "platform/FileSystem.h"
 #include "platform/SqlConnection.h"
@@ -152,6 +153,10 @@ bool Database::Migrate()
         m_sql.reset();
         return fail(copying, error.what());
     }
+    // The state before the update also goes among the backups the user can restore; the
+    // update does not wait on it.
+    if (const BackupResult saved = DbBackup::Make(m_path, "update"); !saved.Ok())
+        Log(kOpenPlace, "no backup before the update: " + saved.error);
     // A copy left by an earlier start is the same file when that update was cut off (nothing of
     // it reached the file). One that differs is what the user was told holds the earlier state
     // of a file that could not be put back: it is neither overwritten nor taken for this one.

@@ -1,5 +1,6 @@
 #include "db/Migrations.h"
 
+#include "db/DbReminderExceptions.h"
 #include "db/FindIndex.h"
 #include "db/SnoozeTables.h"
 #include "db/SyncStateTables.h"
@@ -32,6 +33,7 @@ const std::vector<Migration>& SchemaMigrations()
         {2, "adding the snoozed reminders", AddSnoozeTables},
         {3, "building the search index", AddFindIndex},
         {4, "adding the synchronisation state", CreateSyncStateTables},
+        {5, "adding the skipped and moved occurrences of reminders", AddReminderExceptionTable},
     };
     return migrations;
 }

@@ -97,6 +97,10 @@ CalendarSubscriptions::ReadItems(const std::string& text)
         ReminderEntry entry;
         if (!ReminderEntry::Decode(mapped.item, entry))
             continue;
+        // A subscribed repeat shows without its skipped and moved occurrences too.
+        if (const auto excepted = items.exceptions.find(mapped.key);
+            excepted != items.exceptions.end() && entry.kind != RecurKind::Once)
+            entry.exceptions = excepted->second;
         std::string text = mapped.item.text;
         text = text.substr(0, text.find('\n'));
         result->reminders.emplace_back(entry, TimeText(entry.hour, entry.minute) + " " + text);

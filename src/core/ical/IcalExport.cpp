@@ -75,6 +75,11 @@ IcalExport::Data IcalExport::Gather(Database& database, IcalReport& report)
         report.Fail("the reminders could not be read.");
         return data;
     }
+    DbReminderExceptions exceptions(database);
+    if (!exceptions.EnsureTable() || !exceptions.LoadAll(data.exceptions)) {
+        report.Fail("the reminders' skipped and moved occurrences could not be read.");
+        return data;
+    }
     DbNotes(database).ReadRange(CalDate(1, 1, 1), CalDate(9999, 12, 31), data.notes);
     if (!DbTodo(database).LoadAll(data.todos)) {
         report.Fail("the todo list could not be read.");
@@ -109,9 +114,16 @@ std::string IcalExport::Build(const Data& data, IcalReport& report, std::vector<
         const std::string id = std::to_string(record.id);
         std::string why;
         if (icalcomponent* event = IcalMapping::ReminderToComponent(
-                record, UidFor(uids, "reminder", id, id), today, zone, why))
+                record, UidFor(uids, "reminder", id, id), today, zone, why)) {
+            const auto exceptions = data.exceptions.find(record.id);
+            const std::vector<icalcomponent*> overrides =
+                exceptions == data.exceptions.end()
+                    ? std::vector<icalcomponent*>{}
+                    : IcalMapping::AddOccurrenceExceptions(event, exceptions->second, zone);
             Add(root, event, report.reminders);
-        else
+            for (icalcomponent* moved : overrides)
+                icalcomponent_add_component(root, moved);
+        } else
             report.problems.push_back(
                 Filled(Translate("IcalExport", "Reminder \"%1\" — %2"), {record.text, why}));
     }

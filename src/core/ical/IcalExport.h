@@ -2,6 +2,7 @@
 
 #include "calendar/SpecialEvent.h"
 #include "db/DbNotes.h"
+#include "db/DbReminderExceptions.h"
 #include "db/ReminderRecord.h"
 #include "db/TodoItem.h"
 #include "ical/IcalReport.h"
@@ -20,6 +21,7 @@ class IcalExport {
 public:
     struct Data {
         std::vector<ReminderRecord> reminders;
+        std::map<int, OccurrenceExceptions> exceptions; // by reminder id
         NoteMap notes;
         std::deque<TodoItem> todos;
         std::vector<SpecialEvent> events;

@@ -1,9 +1,12 @@
 #include "ical/IcalImport.h"
 
+#include "base/AppLog.h"
 #include "calendar/DateUtils.h"
 #include "calendar/SpecialEventList.h"
+#include "db/DbBackup.h"
 #include "db/DbBase.h"
 #include "db/DbNotes.h"
+#include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
 #include "ical/DbIcalUids.h"
@@ -94,6 +97,26 @@ IcalImport::Items IcalImport::Parse(const std::string& text, const std::string& 
     return items;
 }
 
+namespace {
+
+// The skipped and moved occurrences the file gives the reminder stored as id.
+bool StoreExceptions(DbReminderExceptions& table, const IcalItems& items, const std::string& key,
+                     int id)
+{
+    const auto found = items.exceptions.find(key);
+    if (found == items.exceptions.end())
+        return true;
+    if (!table.EnsureTable())
+        return false;
+    for (const auto& [day, moved] : found->second) {
+        if (!table.Save(id, day, moved))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 IcalReport IcalImport::ImportText(Database& database, const SettingsStore& settings,
                                   const std::string& text)
 {
@@ -105,6 +128,10 @@ IcalReport IcalImport::ImportText(Database& database, const SettingsStore& setti
         report.Fail("the database is not open.");
         return report;
     }
+    // A copy of the state before the import, for the user to go back to; the import does not
+    // wait on it.
+    if (const BackupResult saved = DbBackup::Make(database.Path(), "import"); !saved.Ok())
+        Log("IcalImport::ImportText()", "no backup before the import: " + saved.error);
     DbIcalUids uids(database);
     if (!uids.EnsureTable()) {
         report.Fail("the database could not be prepared for the import.");
@@ -140,12 +167,15 @@ IcalReport IcalImport::ImportText(Database& database, const SettingsStore& setti
         return true;
     };
     DbReminders reminders(database);
+    DbReminderExceptions exceptions(database);
     for (auto& [uid, component, record] : items.reminders) {
         if (!isNew(uid, component))
             continue;
         if (!reminders.Save(record) || !uids.Add(uid, "reminder", std::to_string(record.id)))
             return failed("reminders");
         ++report.reminders;
+        if (!StoreExceptions(exceptions, items, uid, record.id))
+            return failed("reminders");
     }
     DbNotes notes(database);
     for (auto& [uid, component, note] : items.notes) {

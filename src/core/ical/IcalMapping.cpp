@@ -486,6 +486,10 @@ private:
     bool KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::string& why);
     bool KeepAllDayRule(const EventFacts& facts, const RuleParts& rule, std::string& why);
     void RemarkExceptions(const EventFacts& facts, const std::string& what);
+    void TakeSkippedOccurrences(const EventFacts& facts);
+    // An override of a repeat kept as a reminder rule, taken as its exception; false when the
+    // master is no such reminder or the override cannot be one.
+    bool TakeOverride(const EventFacts& facts, const icaltimetype& rid);
 
     const IcalMapping::Options& m_options;
     IcalReport& m_report;
@@ -614,8 +618,23 @@ bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::
         return false;
     }
     m_items.reminders.push_back({facts.uid, facts.index, record});
-    RemarkExceptions(facts, "Daybrook's reminders skip no days: it will still go off");
+    TakeSkippedOccurrences(facts);
     return true;
+}
+
+// The EXDATEs from today on of a repeat kept as a reminder rule: its skipped occurrences.
+void Mapper::TakeSkippedOccurrences(const EventFacts& facts)
+{
+    icalcomponent* c = facts.component;
+    for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY)) {
+        const icaltimetype t = TimeOf(c, p);
+        if (icaltime_is_null_time(t))
+            continue;
+        const LocalTime local = t.is_date ? ToLocal(t) : ToLocal(t, facts.alarmOffset);
+        if (!DayPassed(local.day))
+            m_items.exceptions[facts.uid][DbReminderExceptions::DayKey(local.day)] = std::nullopt;
+    }
 }
 
 bool Mapper::KeepAllDayRule(const EventFacts& facts, const RuleParts& rule, std::string& why)
@@ -802,6 +821,10 @@ void Mapper::MapOverride(const EventFacts& facts, bool masterExpanded)
     const std::string key = facts.uid + "#" + OccurrenceId(rid);
     const LocalTime ridLocal = ToLocal(rid);
     const std::string ridText = rid.is_date ? DayText(ridLocal.day) : WhenText(ridLocal);
+    if (!masterExpanded && TakeOverride(facts, rid)) {
+        m_items.outcomes[facts.index] = tally.Outcome(true);
+        return;
+    }
     if (!masterExpanded) {
         m_report.problems.push_back(facts.name + " — the occurrence of " + ridText +
                                     (facts.cancelled ? " is cancelled" : " is moved") +
@@ -818,6 +841,24 @@ void Mapper::MapOverride(const EventFacts& facts, bool masterExpanded)
     }
     m_items.outcomes[facts.index] =
         tally.Outcome(m_items.reminders.size() + m_items.events.size() > before);
+}
+
+bool Mapper::TakeOverride(const EventFacts& facts, const icaltimetype& rid)
+{
+    const bool masterIsReminder =
+        std::any_of(m_items.reminders.begin(), m_items.reminders.end(),
+                    [&](const IcalMapped<ReminderRecord>& r) { return r.key == facts.uid; });
+    if (!masterIsReminder || icaltime_is_null_time(rid) ||
+        (!facts.cancelled && (icaltime_is_null_time(facts.start) || facts.start.is_date)))
+        return false;
+    const LocalTime occurrence = rid.is_date ? ToLocal(rid) : ToLocal(rid, facts.alarmOffset);
+    std::optional<CalDateTime> moved;
+    if (!facts.cancelled) {
+        const LocalTime to = ToLocal(facts.start, facts.alarmOffset);
+        moved = CalDateTime(to.day.Year(), to.day.Month(), to.day.Day(), to.hour, to.minute);
+    }
+    m_items.exceptions[facts.uid][DbReminderExceptions::DayKey(occurrence.day)] = moved;
+    return true;
 }
 
 void Mapper::MapJournal(icalcomponent* component, int index)
@@ -1090,6 +1131,56 @@ icalcomponent* IcalMapping::ReminderToComponent(const ReminderRecord& record,
     icalcomponent_add_property(alarm, icalproperty_new_description(LineFeeds(record.text).c_str()));
     icalcomponent_add_component(event, alarm);
     return event;
+}
+
+namespace {
+
+// A date-time property (EXDATE, RECURRENCE-ID) of an occurrence, with the zone's TZID as the
+// master's DTSTART has it.
+icalproperty* OccurrenceProperty(icalproperty* property, icaltimezone* zone)
+{
+    if (zone && zone != icaltimezone_get_utc_timezone())
+        icalproperty_add_parameter(property, icalparameter_new_tzid(icaltimezone_get_tzid(zone)));
+    return property;
+}
+
+} // namespace
+
+std::vector<icalcomponent*>
+IcalMapping::AddOccurrenceExceptions(icalcomponent* master, const OccurrenceExceptions& exceptions,
+                                     icaltimezone* zone)
+{
+    std::vector<icalcomponent*> overrides;
+    if (!master || exceptions.empty() ||
+        !icalcomponent_get_first_property(master, ICAL_RRULE_PROPERTY))
+        return overrides;
+    const icaltimetype start = icalcomponent_get_dtstart(master);
+    const CalDate first(start.year, start.month, start.day);
+    for (const auto& [key, moved] : exceptions) {
+        const CalDate day = DbReminderExceptions::DayOfKey(key);
+        if (first.IsLaterThan(day))
+            continue;
+        const icaltimetype occurrence = ZonedTime(day, start.hour, start.minute, zone);
+        if (!moved) {
+            icalcomponent_add_property(
+                master, OccurrenceProperty(icalproperty_new_exdate(occurrence), zone));
+            continue;
+        }
+        icalcomponent* copy = icalcomponent_new_clone(master);
+        for (const icalproperty_kind kind :
+             {ICAL_RRULE_PROPERTY, ICAL_EXDATE_PROPERTY, ICAL_DTSTART_PROPERTY}) {
+            while (icalproperty* p = icalcomponent_get_first_property(copy, kind)) {
+                icalcomponent_remove_property(copy, p);
+                icalproperty_free(p);
+            }
+        }
+        icalcomponent_add_property(
+            copy, OccurrenceProperty(icalproperty_new_recurrenceid(occurrence), zone));
+        icalcomponent_add_property(
+            copy, StartProperty(ZonedTime(moved->Date(), moved->hour, moved->minute, zone), zone));
+        overrides.push_back(copy);
+    }
+    return overrides;
 }
 
 icalcomponent* IcalMapping::NoteToComponent(const CalDate& day, const std::string& text,

@@ -2,11 +2,13 @@
 
 #include "calendar/CalDate.h"
 #include "calendar/SpecialEvent.h"
+#include "db/DbReminderExceptions.h"
 #include "db/ReminderRecord.h"
 #include "db/TodoItem.h"
 #include "ical/IcalReport.h"
 
 #include <libical/ical.h>
+#include <map>
 #include <mutex>
 #include <string>
 #include <utility>
@@ -28,6 +30,9 @@ struct IcalMapped {
 // What one calendar's components became.
 struct IcalItems {
     std::vector<IcalMapped<ReminderRecord>> reminders;
+    // The skipped (EXDATE, cancelled override) and moved (override) occurrences of the repeating
+    // reminders, by the reminder's key.
+    std::map<std::string, OccurrenceExceptions> exceptions;
     std::vector<IcalMapped<std::pair<CalDate, std::string>>> notes; // day, text
     std::vector<IcalMapped<TodoItem>> todos; // in the list order the file gives them
     std::vector<IcalMapped<SpecialEvent>> events;
@@ -75,6 +80,13 @@ public:
     static icalcomponent* ReminderToComponent(const ReminderRecord& record, const std::string& uid,
                                               const CalDate& today, icaltimezone* zone,
                                               std::string& why);
+    // The skipped and moved occurrences of the reminder whose VEVENT master is: EXDATEs added to
+    // it, and one override (a copy with a RECURRENCE-ID and the new DTSTART) per moved
+    // occurrence, which the caller owns and puts beside the master. Occurrences before the
+    // master's first one are left out.
+    static std::vector<icalcomponent*>
+    AddOccurrenceExceptions(icalcomponent* master, const OccurrenceExceptions& exceptions,
+                            icaltimezone* zone);
     static icalcomponent* NoteToComponent(const CalDate& day, const std::string& text,
                                           const std::string& uid);
     // position: the item's place in the list, kept as X-DAYBROOK-ORDER.

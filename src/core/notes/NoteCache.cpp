@@ -41,6 +41,9 @@ void NoteCache::ReadShownMonths()
 
 void NoteCache::Reload()
 {
+    // The further month is read again when next asked for: it changed behind the cache too.
+    m_extraIndex = -1;
+    m_extra.clear();
     ReadShownMonths();
     m_changes.Announce(NoteChange{CalDate(), true});
 }

@@ -22,6 +22,7 @@ void CalendarReminderIndex::Clear()
             list.clear();
     }
     m_once.clear();
+    m_excepted.clear();
 }
 
 void CalendarReminderIndex::Build(const std::map<int, ReminderEntry>& entries)
@@ -41,6 +42,10 @@ void CalendarReminderIndex::Build(const std::map<int, ReminderEntry>& entries)
         const ReminderEntry& entry = *m_shown[at];
         // Days and months outside the calendar's range fall on no day: they are not filed.
         const bool dayInRange = entry.day >= 1 && entry.day <= 31;
+        if (entry.kind != RecurKind::Once && !entry.exceptions.empty()) {
+            m_excepted.push_back(at);
+            continue;
+        }
         switch (entry.kind) {
         case RecurKind::Once:
             if (dayInRange && entry.month >= 1 && entry.month <= 12)
@@ -67,9 +72,21 @@ void CalendarReminderIndex::Build(const std::map<int, ReminderEntry>& entries)
     }
 }
 
+CalendarReminderIndex::Positions CalendarReminderIndex::ExceptedOn(const CalDate& day) const
+{
+    Positions on;
+    for (const std::uint32_t at : m_excepted) {
+        if (m_shown[at]->FallsOn(day))
+            on.push_back(at);
+    }
+    return on;
+}
+
 bool CalendarReminderIndex::HasAny(const CalDate& day) const
 {
     if (!m_daily.empty())
+        return true;
+    if (!m_excepted.empty() && !ExceptedOn(day).empty())
         return true;
     if (day.Day() < 1 || day.Day() > 31 || day.Month() < 1 || day.Month() > 12)
         return false;
@@ -86,9 +103,12 @@ std::vector<const ReminderEntry*> CalendarReminderIndex::On(const CalDate& day,
     if (limit == 0)
         return result;
 
-    const Positions* lists[5] = {};
+    const Positions* lists[6] = {};
     std::size_t count = 0;
     lists[count++] = &m_daily;
+    const Positions excepted = ExceptedOn(day);
+    if (!excepted.empty())
+        lists[count++] = &excepted;
     if (day.Day() >= 1 && day.Day() <= 31 && day.Month() >= 1 && day.Month() <= 12) {
         lists[count++] = &m_weekly[day.DayOfWeek()];
         lists[count++] = &m_monthly[day.Day()];
@@ -100,7 +120,7 @@ std::vector<const ReminderEntry*> CalendarReminderIndex::On(const CalDate& day,
 
     // Each list is ascending and a reminder is in at most one of them: take the smallest head
     // until the limit is reached or every list is used up.
-    std::size_t heads[5] = {};
+    std::size_t heads[6] = {};
     while (result.size() < limit) {
         std::size_t best = count;
         for (std::size_t i = 0; i < count; ++i) {

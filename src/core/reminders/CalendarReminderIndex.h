@@ -12,9 +12,10 @@ namespace daybrook {
 
 // The reminders shown on the calendar (enabled, flags bit 0), filed by the days they fall on:
 // daily ones, weekly ones by weekday, monthly ones by day, yearly ones by month and day and
-// one-time ones by date. A day's reminders are then a merge of at most five short lists instead
-// of a walk over every reminder, and a day cell can ask for only as many as it can show.
-// The index holds pointers into the map it was built from: rebuild it after the map changed.
+// one-time ones by date; the few with a skipped or moved occurrence are asked themselves. A day's
+// reminders are then a merge of at most five short lists instead of a walk over every reminder, and
+// a day cell can ask for only as many as it can show. The index holds pointers into the map it was
+// built from: rebuild it after the map changed.
 class CalendarReminderIndex {
 public:
     void Build(const std::map<int, ReminderEntry>& entries);
@@ -31,6 +32,8 @@ private:
     using Positions = std::vector<std::uint32_t>;
 
     static std::int32_t DateKey(int year, int month, int day);
+    // The reminders with exceptions that fall on day.
+    Positions ExceptedOn(const CalDate& day) const;
 
     std::vector<const ReminderEntry*> m_shown;
     Positions m_daily;
@@ -38,6 +41,8 @@ private:
     Positions m_monthly[32]; // [day of month]
     Positions m_yearly[13][32];
     std::map<std::int32_t, Positions> m_once; // by year * 10000 + month * 100 + day
+    // Repeating reminders with an occurrence skipped or moved: asked one by one.
+    Positions m_excepted;
 };
 
 } // namespace daybrook

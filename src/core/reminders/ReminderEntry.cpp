@@ -114,6 +114,42 @@ bool ReminderEntry::Decode(const ReminderRecord& record, ReminderEntry& entry)
 
 void ReminderEntry::ComputeNext(const CalDateTime& now)
 {
+    ComputeScheduledNext(now);
+    if (exceptions.empty() || kind == RecurKind::Once || !CanOccur())
+        return;
+    // Each excepted day is passed over at most once, so the walk ends.
+    for (std::size_t i = 0; i < exceptions.size() && exceptions.contains(DayKey(next.Date()));
+         ++i) {
+        const CalDateTime after = next.PlusMinutes(1);
+        ComputeScheduledNext(after);
+        if (next.IsEarlierThan(after))
+            break;
+    }
+    for (const auto& [key, moved] : exceptions) {
+        if (moved && !moved->IsEarlierThan(now) && moved->IsEarlierThan(next))
+            next = *moved;
+    }
+}
+
+std::optional<CalDateTime> ReminderEntry::ExceptionOn(const CalDate& d, bool& excepted) const
+{
+    const auto found = exceptions.find(DayKey(d));
+    excepted = found != exceptions.end();
+    return excepted ? found->second : std::nullopt;
+}
+
+CalDateTime ReminderEntry::ScheduledNext() const
+{
+    if (exceptions.empty())
+        return next;
+    ReminderEntry plain = *this;
+    plain.exceptions.clear();
+    plain.ComputeScheduledNext(next);
+    return plain.next;
+}
+
+void ReminderEntry::ComputeScheduledNext(const CalDateTime& now)
+{
     if (!HasOccurrence()) {
         // Sorted after every real time; the time of day still shows in the list.
         next = CalDateTime(9999, 12, 31, hour, minute);
@@ -212,6 +248,34 @@ bool ReminderEntry::FallsOn(const CalDate& d) const
 {
     if (!enabled)
         return false;
+    if (kind != RecurKind::Once && !exceptions.empty()) {
+        for (const auto& [key, moved] : exceptions) {
+            if (moved && moved->Date() == d)
+                return true;
+        }
+        if (exceptions.contains(DayKey(d)))
+            return false;
+    }
+    return FallsOnSchedule(d);
+}
+
+void ReminderEntry::TimeOn(const CalDate& d, int& h, int& m) const
+{
+    h = hour;
+    m = minute;
+    if (kind == RecurKind::Once)
+        return;
+    for (const auto& [key, moved] : exceptions) {
+        if (moved && moved->Date() == d) {
+            h = moved->hour;
+            m = moved->minute;
+            return;
+        }
+    }
+}
+
+bool ReminderEntry::FallsOnSchedule(const CalDate& d) const
+{
     switch (kind) {
     case RecurKind::Once:
         return d.Day() == day && d.Month() == month && d.Year() == year;
@@ -229,6 +293,8 @@ bool ReminderEntry::FallsOn(const CalDate& d) const
 
 std::string ReminderEntry::RecurrenceText() const
 {
+    // The rule's own day, not that of an occurrence moved elsewhere.
+    const CalDateTime shown = ScheduledNext();
     static const char* const kAbbreviations[7] = {
         QT_TRANSLATE_NOOP("ReminderEntry", "Su"), QT_TRANSLATE_NOOP("ReminderEntry", "M"),
         QT_TRANSLATE_NOOP("ReminderEntry", "Tu"), QT_TRANSLATE_NOOP("ReminderEntry", "W"),
@@ -243,7 +309,7 @@ std::string ReminderEntry::RecurrenceText() const
         const int days = weekdays & kWeekdayBits;
         if (days != 0 && (days & (days - 1)) == 0)
             return Filled(Translate("ReminderEntry", "Weekly (%1)"),
-                          {FormatDateText("%A", next.year, next.month, next.day)});
+                          {FormatDateText("%A", shown.year, shown.month, shown.day)});
         std::string list;
         for (int bit = 0; bit < 7; ++bit) {
             if (days & (1 << bit))
@@ -255,7 +321,7 @@ std::string ReminderEntry::RecurrenceText() const
         if (!HasOccurrence())
             return Filled(Translate("ReminderEntry", "Monthly (%1)"), {Format("%02d", day)});
         return Filled(Translate("ReminderEntry", "Monthly (%1)"),
-                      {FormatDateText("%d", next.year, next.month, next.day)});
+                      {FormatDateText("%d", shown.year, shown.month, shown.day)});
     case RecurKind::Yearly:
         if (!HasOccurrence()) {
             const std::string monthName = month >= 1 && month <= 12
@@ -266,8 +332,8 @@ std::string ReminderEntry::RecurrenceText() const
         }
         //: strftime: %b the month's short name, %d the day
         return Filled(Translate("ReminderEntry", "Yearly (%1)"),
-                      {FormatDateText(Translate("ReminderEntry", "%b %d").c_str(), next.year,
-                                      next.month, next.day)});
+                      {FormatDateText(Translate("ReminderEntry", "%b %d").c_str(), shown.year,
+                                      shown.month, shown.day)});
     }
     return {};
 }

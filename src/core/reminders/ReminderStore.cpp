@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/TextTranslator.h"
+#include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
 #include "db/DbSnoozes.h"
 #include "platform/LocaleText.h"
@@ -18,7 +19,8 @@ namespace daybrook {
 
 ReminderStore::ReminderStore(Database& database, SettingsStore& settings)
     : m_settings(settings), m_table(std::make_unique<DbReminders>(database)),
-      m_snoozeTable(std::make_unique<DbSnoozes>(database)), m_database(database)
+      m_snoozeTable(std::make_unique<DbSnoozes>(database)),
+      m_exceptionTable(std::make_unique<DbReminderExceptions>(database)), m_database(database)
 {
 }
 
@@ -48,6 +50,7 @@ bool ReminderStore::Load()
         if (ReminderEntry::Decode(record, entry))
             m_entries[entry.id] = std::move(entry);
     }
+    LoadExceptions();
 
     LoadSnoozes(CalDateTime::Now());
     std::vector<int> expired;
@@ -106,11 +109,75 @@ int ReminderStore::Update(const ReminderRecord& record)
     ReminderRecord stored = record;
     if (!WithSnoozeDropped(record.id, [&] { return m_table->Save(stored) != 0; }))
         return 0;
+    // The skipped and moved occurrences stay with the reminder.
+    entry.exceptions = std::move(found->second.exceptions);
     found->second = std::move(entry);
     m_calendarIndexValid = false;
     RebuildPending();
     m_changes.Announce(ReminderChange{record.id});
     return 1;
+}
+
+void ReminderStore::LoadExceptions()
+{
+    std::map<int, OccurrenceExceptions> stored;
+    if (!m_exceptionTable->EnsureTable() || !m_exceptionTable->LoadAll(stored))
+        return;
+    for (auto& [id, exceptions] : stored) {
+        const auto entry = m_entries.find(id);
+        if (entry != m_entries.end() && entry->second.kind != RecurKind::Once)
+            entry->second.exceptions = std::move(exceptions);
+    }
+}
+
+int ReminderStore::SetOccurrence(int id, const CalDate& day,
+                                 const std::optional<CalDateTime>& moved)
+{
+    const auto found = m_entries.find(id);
+    if (found == m_entries.end() || found->second.kind == RecurKind::Once ||
+        !found->second.FallsOnSchedule(day))
+        return 0;
+    const std::int32_t key = ReminderEntry::DayKey(day);
+    if (!m_exceptionTable->EnsureTable() || !m_exceptionTable->Save(id, key, moved))
+        return 0;
+    found->second.exceptions[key] = moved;
+    ExceptionsChanged(id);
+    return 1;
+}
+
+int ReminderStore::ClearOccurrence(int id, const CalDate& day)
+{
+    const auto found = m_entries.find(id);
+    if (found == m_entries.end())
+        return 0;
+    const std::int32_t key = ReminderEntry::DayKey(day);
+    if (!found->second.exceptions.contains(key))
+        return 1;
+    if (!m_exceptionTable->Delete(id, key))
+        return 0;
+    found->second.exceptions.erase(key);
+    ExceptionsChanged(id);
+    return 1;
+}
+
+int ReminderStore::SetExceptions(int id, const OccurrenceExceptions& exceptions)
+{
+    const auto found = m_entries.find(id);
+    if (found == m_entries.end() || !m_exceptionTable->EnsureTable() ||
+        !m_exceptionTable->ReplaceAll(id, exceptions))
+        return 0;
+    found->second.exceptions =
+        found->second.kind == RecurKind::Once ? OccurrenceExceptions{} : exceptions;
+    ExceptionsChanged(id);
+    return 1;
+}
+
+void ReminderStore::ExceptionsChanged(int id)
+{
+    // The next time and the calendar days follow the exceptions at once.
+    m_calendarIndexValid = false;
+    RebuildPending();
+    m_changes.Announce(ReminderChange{id});
 }
 
 int ReminderStore::Get(int id, ReminderEntry& out) const
@@ -219,6 +286,10 @@ int ReminderStore::TakeDue(ReminderEntry& out, std::vector<ReminderEntry>* misse
     }
     // One erase for the taken entry and everything dropped before it.
     m_pending.erase(m_pending.begin(), m_pending.begin() + static_cast<std::ptrdiff_t>(head));
+    // An occurrence moved near another one may come sooner than the next rebuild: the list is
+    // made again now (the one just taken stays taken).
+    if (result && !out.exceptions.empty())
+        RebuildPending();
     return result ? result : TakeDueSnooze(out, missed);
 }
 
@@ -458,10 +529,13 @@ void ReminderStore::RemindersOnDay(const CalDate& day, std::vector<std::string>&
     // Many reminders share a time: each time is written once per call.
     std::map<int, std::string> times;
     for (const ReminderEntry* entry : CalendarIndex().On(day, limit)) {
-        const int minuteOfDay = entry->hour * 60 + entry->minute;
+        int hour = 0;
+        int minute = 0;
+        entry->TimeOn(day, hour, minute);
+        const int minuteOfDay = hour * 60 + minute;
         auto time = times.find(minuteOfDay);
         if (time == times.end())
-            time = times.emplace(minuteOfDay, daybrook::TimeText(entry->hour, entry->minute)).first;
+            time = times.emplace(minuteOfDay, daybrook::TimeText(hour, minute)).first;
         lines.push_back(time->second + " - " + entry->text);
     }
 }

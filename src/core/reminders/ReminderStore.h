@@ -13,12 +13,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace daybrook {
 
 class Database;
+class DbReminderExceptions;
 class DbReminders;
 class DbSnoozes;
 class SettingsStore;
@@ -65,8 +67,17 @@ public:
     [[nodiscard]] int SetEnabled(int id, int enabled);
     // flags ^= mask; no rebuild (the flags move no alarm).
     [[nodiscard]] int ToggleFlags(int id, int mask);
-    // Deletes the reminder and its snooze.
+    // Deletes the reminder and its snooze (its skipped and moved occurrences go with its row).
     [[nodiscard]] int Delete(int id);
+
+    // Skips (moved empty) or moves to a new time the occurrence of a repeating reminder due on
+    // day. 1 / 0 (unknown id, a one-time reminder, no occurrence on day, not stored).
+    [[nodiscard]] int SetOccurrence(int id, const CalDate& day,
+                                    const std::optional<CalDateTime>& moved);
+    // Gives the occurrence due on day back to the rule. 1 (also when it had no exception) / 0.
+    [[nodiscard]] int ClearOccurrence(int id, const CalDate& day);
+    // Replaces every exception of the reminder at once (an undo, a received calendar). 1 / 0.
+    [[nodiscard]] int SetExceptions(int id, const OccurrenceExceptions& exceptions);
 
     // Makes the reminder go off again, once, minutes from the present minute (replacing an
     // earlier snooze); its own schedule stays as it is. Stored at once, so that it outlives a
@@ -136,6 +147,8 @@ private:
     void RebuildPending();
     int TakeDueSnooze(ReminderEntry& out, std::vector<ReminderEntry>* missed);
     void LoadSnoozes(const CalDateTime& now);
+    void LoadExceptions();
+    void ExceptionsChanged(int id);
     // Runs write (a change of the reminder's row); when the reminder has a snooze, deletes it in
     // the same transaction. False when either failed (then neither is kept).
     bool WithSnoozeDropped(int id, const std::function<bool()>& write);
@@ -145,6 +158,7 @@ private:
     SettingsStore& m_settings;
     std::unique_ptr<DbReminders> m_table;
     std::unique_ptr<DbSnoozes> m_snoozeTable;
+    std::unique_ptr<DbReminderExceptions> m_exceptionTable;
     Database& m_database;
     bool m_loaded = false;
     std::map<int, ReminderEntry> m_entries;

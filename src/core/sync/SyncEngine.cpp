@@ -4,8 +4,11 @@
 #include "base/TextTranslator.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
+#include "db/DbBackup.h"
 #include "db/DbNotes.h"
+#include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
+#include "db/DbSnoozes.h"
 #include "db/DbTodo.h"
 #include "ical/DbIcalUids.h"
 #include "ical/DbReceivedIcs.h"
@@ -14,6 +17,7 @@
 #include "ical/IcalZone.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
+#include "platform/Text.h"
 #include "sync/DbSyncState.h"
 #include "sync/RemoteChanges.h"
 
@@ -41,6 +45,7 @@ struct LocalItem {
     std::string key;  // the reminder's or todo item's id, the note's day, the event's line
     std::string hash; // of the fields that travel, see HashOf
     ReminderRecord reminder;
+    OccurrenceExceptions exceptions; // the reminder's skipped and moved occurrences
     TodoItem todo;
     CalDate day;
     std::string note;
@@ -88,6 +93,10 @@ void HashOf(LocalItem& item)
         const ReminderRecord& r = item.reminder;
         text += std::to_string(r.recur) + "\n" + r.date + "\n" + r.time + "\n" +
                 std::to_string(r.priority) + "\n" + std::to_string(r.enabled) + "\n" + r.text;
+        // Only a reminder with exceptions hashes them: the others keep the hash they had.
+        for (const auto& [day, moved] : item.exceptions)
+            text +=
+                Format("\n%08d %s", day, moved ? DbSnoozes::TimeKey(*moved).c_str() : "skipped");
     } else if (item.kind == "note") {
         text += NoteKey(item.day) + "\n" + item.note;
     } else if (item.kind == "todo") {
@@ -356,9 +365,15 @@ struct SyncEngine::Impl {
         std::vector<ReminderRecord> reminders;
         if (!DbReminders(db).LoadAll(reminders))
             LocalFailure("the reminders could not be read");
+        std::map<int, OccurrenceExceptions> exceptions;
+        DbReminderExceptions exceptionTable(db);
+        if (!exceptionTable.EnsureTable() || !exceptionTable.LoadAll(exceptions))
+            LocalFailure("the reminders' skipped and moved occurrences could not be read");
         for (const ReminderRecord& record : reminders) {
             LocalItem item = Make("reminder", std::to_string(record.id));
             item.reminder = record;
+            if (const auto found = exceptions.find(record.id); found != exceptions.end())
+                item.exceptions = found->second;
             Add(std::move(item));
         }
         NoteMap notes;
@@ -473,6 +488,9 @@ struct SyncEngine::Impl {
             if (item.reminder.soundFile.empty())
                 item.reminder.soundFile = engine.m_defaultSound;
             stored = stored && DbReminders(db).Save(item.reminder);
+            DbReminderExceptions exceptions(db);
+            stored = stored && exceptions.EnsureTable() &&
+                     exceptions.ReplaceAll(item.reminder.id, item.exceptions);
             item.key = std::to_string(item.reminder.id);
         } else if (item.kind == "todo") {
             item.todo.id = old && old->kind == "todo" ? old->todo.id : -1;
@@ -657,6 +675,9 @@ struct SyncEngine::Impl {
         if (!items.reminders.empty()) {
             item.kind = "reminder";
             item.reminder = items.reminders.front().item;
+            if (const auto found = items.exceptions.find(items.reminders.front().key);
+                found != items.exceptions.end())
+                item.exceptions = found->second;
         } else if (!items.notes.empty()) {
             item.kind = "note";
             item.day = items.notes.front().item.first;
@@ -694,8 +715,10 @@ struct SyncEngine::Impl {
         icalcomponent_add_property(calendar.get(),
                                    icalproperty_new_prodid("-//Daybrook//Daybrook//EN"));
         icalcomponent* component = nullptr;
+        std::vector<icalcomponent*> overrides;
         if (item.kind == "reminder") {
             component = IcalMapping::ReminderToComponent(item.reminder, uid, today, zone, why);
+            overrides = IcalMapping::AddOccurrenceExceptions(component, item.exceptions, zone);
             if (component && zone && zone != icaltimezone_get_utc_timezone()) {
                 if (icalcomponent* vtimezone = icaltimezone_get_component(zone))
                     icalcomponent_add_component(calendar.get(), icalcomponent_new_clone(vtimezone));
@@ -714,6 +737,11 @@ struct SyncEngine::Impl {
         icalcomponent_add_property(component, icalproperty_new_dtstamp(now));
         icalcomponent_add_property(component, icalproperty_new_lastmodified(now));
         icalcomponent_add_component(calendar.get(), component);
+        for (icalcomponent* moved : overrides) {
+            icalcomponent_add_property(moved, icalproperty_new_dtstamp(now));
+            icalcomponent_add_property(moved, icalproperty_new_lastmodified(now));
+            icalcomponent_add_component(calendar.get(), moved);
+        }
         char* text = icalcomponent_as_ical_string_r(calendar.get());
         std::string result = text ? text : "";
         free(text);
@@ -1059,6 +1087,12 @@ struct SyncEngine::Impl {
         std::vector<SyncStateRow> stateRows;
         if (!state.ReadAll(stateRows) || !uids.ReadByUid(uidToItem))
             LocalFailure("the synchronisation state could not be read");
+        // A first synchronisation with the collection may change much at once: the state
+        // before it is kept among the backups.
+        if (stateRows.empty() && state.Token(client.Collection()).empty()) {
+            if (const BackupResult saved = DbBackup::Make(db.Path(), "sync"); !saved.Ok())
+                Log(kLogPlace, "no backup before the first synchronisation: " + saved.error);
+        }
         for (SyncStateRow& row : stateRows) {
             hrefToUid[row.href] = row.uid;
             rows[row.uid] = std::move(row);

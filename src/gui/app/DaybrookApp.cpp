@@ -4,8 +4,10 @@
 #include "gui/app/DaybrookApp.h"
 
 #include "base/AppLog.h"
+#include "base/DataFolderFiles.h"
 #include "db/Database.h"
 #include "gui/app/CommandLineReader.h"
+#include "db/DbBackup.h"
 #include "gui/app/FeatureList.h"
 #include "gui/mainwindow/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -13,6 +15,7 @@
 #include "gui/platform/SingleInstance.h"
 #include "gui/theme/AppIcon.h"
 #include "gui/weather/WeatherServiceProcess.h"
+#include "platform/LocaleText.h"
 #include "platform/Paths.h"
 #include "platform/SqlConnection.h"
 #include "weather/LocaleUnits.h"
@@ -76,7 +79,10 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
         return kFailed;
     // A database that is there but cannot be opened is told over the main window, which is
     // made without the stores' rows; the program ends after the message.
-    const QString openError = OpenDatabase();
+    QString openError = OpenDatabase();
+    if (!openError.isEmpty() && m_objects.Context().database.MigrationError().empty() &&
+        OfferNewestBackup())
+        openError = OpenDatabase();
     // The reminders' rows are read on another thread while the main window is made; the
     // store takes them before the window is shown and before the first alarm tick.
     if (openError.isEmpty())
@@ -304,6 +310,32 @@ void DaybrookApp::RunStartWork(bool paintPart)
         if (feature->StartsAfterWeatherService() ? servicePart : paintPart)
             feature->Started();
     }
+}
+
+bool DaybrookApp::OfferNewestBackup()
+{
+    const std::string path = DatabaseFullPath(m_objects.Context().settings);
+    for (const BackupCopy& copy : DbBackup::List(DbBackup::FolderFor(path))) {
+        if (!copy.readable)
+            continue;
+        const std::string made = LongDateFormText(copy.made.year, copy.made.month, copy.made.day) +
+                                 " " + TimeText(copy.made.hour, copy.made.minute);
+        const QString question =
+            tr("There was an error opening the database.\n\nThe backup of %1 can be read. "
+               "Restore it? The database as it is now is kept among the backups.")
+                .arg(QString::fromStdString(made));
+        if (Prompts().Ask(nullptr, question, tr("Restore from Backup"), Prompter::Buttons::YesNo,
+                          Prompter::Icon::Question) != Prompter::Answer::Yes)
+            return false;
+        const BackupResult restored = DbBackup::Restore(copy.path, path);
+        if (!restored.Ok()) {
+            Log(kPlace, restored.error);
+            return false;
+        }
+        Log(kPlace, "restored " + copy.path + "; the database as it was is in " + restored.path);
+        return true;
+    }
+    return false;
 }
 
 bool DaybrookApp::Fail(const QString& message)

@@ -85,6 +85,9 @@ private:
 
     // Logs and shows message, then shuts down. Always false, for the steps to return.
     bool Fail(const QString& message);
+    // A database that does not open: offers the newest backup that does; true when it was put
+    // in place.
+    bool OfferNewestBackup();
     // Runs the features' start work whose conditions are met: the part that waits only for the
     // first paint when paintPart (once, from FirstPaintDone), and the part that also waits for
     // the weather service's decision once that came.

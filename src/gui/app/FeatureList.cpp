@@ -1,5 +1,6 @@
 #include "gui/app/FeatureList.h"
 
+#include "gui/backup/BackupFeature.h"
 #include "gui/calendar/CalendarFeature.h"
 #include "gui/desktop/DesktopFeature.h"
 #include "gui/find/FindFeature.h"
@@ -29,6 +30,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context)
     features.push_back(std::make_unique<FindFeature>(context));
     features.push_back(std::make_unique<SubscriptionsFeature>(context));
     features.push_back(std::make_unique<SyncFeature>(context));
+    features.push_back(std::make_unique<BackupFeature>(context));
     return features;
 }
 

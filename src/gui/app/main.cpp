@@ -3,6 +3,7 @@
 
 #include "app/AddCommand.h"
 #include "app/AgendaCommand.h"
+#include "app/BackupCommand.h"
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
@@ -56,7 +57,8 @@ std::string ReadPassword()
 // The commands that run without a window (and without a display) and answer on the terminal:
 // "--export-ics FILE" / "--import-ics FILE", "--find TEXT", "--agenda [--days N] [--json]" and
 // "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named),
-// "--sync [--allow-mass-delete]" and "--add TEXT" (read in the language of the locale).
+// "--sync [--allow-mass-delete]", "--add TEXT" (read in the language of the locale),
+// "--backup" and "--restore FILE".
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
 int RunWithoutWindow(const daybrook::CommandLine& commandLine)
@@ -66,7 +68,9 @@ int RunWithoutWindow(const daybrook::CommandLine& commandLine)
     const bool find = commandLine.Given("find");
     const bool syncSetup = commandLine.Given("sync-setup");
     const bool add = commandLine.Given("add");
-    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync && !add)
+    const bool backups = commandLine.backup || commandLine.Given("restore");
+    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync && !add &&
+        !backups)
         return -1;
     std::setlocale(LC_ALL, "");
     const daybrook::AppLog log;
@@ -101,6 +105,10 @@ int RunWithoutWindow(const daybrook::CommandLine& commandLine)
         const daybrook::QuickEntryLanguage language =
             daybrook::QuickEntryParser::LanguageFor(QLocale::system().name().toStdString());
         result = daybrook::RunAddCommand(settings, commandLine.add, language, output);
+    } else if (backups) {
+        result = commandLine.backup
+                     ? daybrook::RunBackupCommand(settings, output)
+                     : daybrook::RunRestoreCommand(settings, commandLine.restore, output);
     } else if (commandLine.sync) {
         result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output,
                                           commandLine.allowMassDelete);

@@ -38,6 +38,8 @@ class WeatherFeeds;
 // events; printing and the benchmark paint through it too.
 class CalendarControl {
 public:
+    // The reminders the day cells show.
+    ReminderStore& Reminders() const { return m_reminders; }
     // Reads the display flags and the theme; shows today's month.
     explicit CalendarControl(AppContext& context);
 

@@ -9,8 +9,10 @@
 #include "gui/mainwindow/StoreSignals.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
+#include "gui/reminders/OccurrenceCommands.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
+#include "reminders/ReminderStore.h"
 #include "themes/ThemePack.h"
 
 #include <QAction>
@@ -363,8 +365,44 @@ std::unique_ptr<QMenu> ViewCalendar::PrepareContextMenu(const QPoint& pos)
     menu->setObjectName(QStringLiteral("CalBody"));
     fill(*menu, {"showDate", nullptr, "editNote", "clearNote", nullptr, "toggleForecasts",
                  "toggleReminders"});
+    AddOccurrenceMenus(*menu, day);
     menu->setDefaultAction(Action("showDate"));
     return menu;
+}
+
+void ViewCalendar::AddOccurrenceMenus(QMenu& menu, const CalDate& day)
+{
+    // The repeating reminders of the day, each by its time and text; queued like the actions.
+    ReminderStore& store = m_control.Reminders();
+    std::vector<std::pair<int, CalDate>> occurrences;
+    for (const auto& [id, entry] : store.Entries()) {
+        if (const std::optional<CalDate> due = OccurrenceCommands::OccurrenceOn(store, id, day))
+            occurrences.emplace_back(id, *due);
+    }
+    if (occurrences.empty())
+        return;
+    menu.addSeparator();
+    QMenu* skip = menu.addMenu(tr("S&kip This Occurrence"));
+    skip->setObjectName(QStringLiteral("skipOccurrence"));
+    QMenu* move = menu.addMenu(tr("&Move This Occurrence..."));
+    move->setObjectName(QStringLiteral("moveOccurrence"));
+    for (const auto& [id, due] : occurrences) {
+        ReminderEntry entry;
+        static_cast<void>(store.Get(id, entry));
+        int hour = 0;
+        int minute = 0;
+        entry.TimeOn(day, hour, minute);
+        const QString text =
+            QString::fromStdString(TimeText(hour, minute) + " - " + entry.text).left(64);
+        connect(
+            skip->addAction(text), &QAction::triggered, this,
+            [this, &store, id, due] { OccurrenceCommands::Skip(this, store, id, due); },
+            Qt::QueuedConnection);
+        connect(
+            move->addAction(text), &QAction::triggered, this,
+            [this, &store, id, due] { OccurrenceCommands::Move(this, store, id, due); },
+            Qt::QueuedConnection);
+    }
 }
 
 // --- printing ------------------------------------------------------------------------------------

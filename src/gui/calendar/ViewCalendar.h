@@ -57,6 +57,8 @@ public:
     // The context menu for a right click at pos, prepared as it would pop up (nullptr when
     // nothing pops up there), its actions set for the day under pos.
     std::unique_ptr<QMenu> PrepareContextMenu(const QPoint& pos);
+    // "Skip This Occurrence" and "Move This Occurrence..." for the day's repeating reminders.
+    void AddOccurrenceMenus(QMenu& menu, const CalDate& day);
     // Shows the reminders pop-up for a point, as the hover timer does.
     void ShowPopupAt(const QPoint& pos);
 

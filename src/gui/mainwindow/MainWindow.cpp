@@ -259,7 +259,8 @@ void MainWindow::CreateMenus()
     const Menu menus[] = {
         {QT_TR_NOOP("&File"),
          {"loadTheme", nullptr, "importIcs", "exportIcs", nullptr, "subscribeCalendar",
-          "refreshSubscriptions", "manageSubscriptions", nullptr, "syncNow", nullptr, "exit"}},
+          "refreshSubscriptions", "manageSubscriptions", nullptr, "syncNow", nullptr,
+          "restoreBackup", nullptr, "exit"}},
         {QT_TR_NOOP("&View"), {"toggleStatusBar"}},
         {QT_TR_NOOP("&Weather"), {"setLocation", "updateWeather"}},
         {QT_TR_NOOP("&Notes"), {"find", nullptr, "deleteOldNotes", "deleteAllNotes"}},

@@ -1,5 +1,7 @@
 #include "gui/options/PageOptionsGeneral.h"
 
+#include "db/Database.h"
+#include "db/DbBackup.h"
 #include "db/DbCompact.h"
 #include "desktop/OnlineStatusText.h"
 #include "gui/options/DesktopLink.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -34,6 +37,15 @@ PageOptionsGeneral::PageOptionsGeneral(const OptionsContext& context, QWidget* p
         "Compacting the database periodically can improve efficiency and decrease the file size"));
     explanation->setWordWrap(true);
     m_status->setObjectName(QStringLiteral("onlineStatus"));
+    // The copies the program keeps of the database, and the room they take.
+    const std::string backups = DbBackup::FolderFor(m_context.database.Path());
+    auto* backupSize = new QLabel(
+        tr("Backups: %1 in %2")
+            .arg(QLocale().formattedDataSize(static_cast<qint64>(DbBackup::FolderSize(backups))),
+                 QString::fromStdString(backups)));
+    backupSize->setObjectName(QStringLiteral("backupSize"));
+    backupSize->setWordWrap(true);
+    backupSize->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
     auto* compactRow = new QHBoxLayout;
     compactRow->addWidget(m_compact, 0, Qt::AlignTop);
@@ -43,6 +55,8 @@ PageOptionsGeneral::PageOptionsGeneral(const OptionsContext& context, QWidget* p
     layout->addWidget(m_runAtLogin);
     layout->addSpacing(12);
     layout->addLayout(compactRow);
+    layout->addSpacing(12);
+    layout->addWidget(backupSize);
     layout->addStretch(1);
     layout->addWidget(m_status);
 

@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "gui/platform/Prompt.h"
+#include "gui/reminders/OccurrenceCommands.h"
 #include "gui/reminders/ReminderEditorDialog.h"
 #include "gui/reminders/ReminderFilterModel.h"
 #include "gui/reminders/ReminderListModel.h"
@@ -214,6 +215,20 @@ void ViewReminders::RunAction(ListAction action)
     case ListAction::ShowRecurring:
         SetShowRecurring(!m_showRecurring->isChecked());
         break;
+    case ListAction::SkipOccurrence:
+    case ListAction::MoveOccurrence: {
+        const std::vector<int> rows = SelectedSourceRows();
+        if (rows.size() != 1)
+            break;
+        const int id = m_rows->IdAt(rows.front());
+        if (const std::optional<CalDate> day = OccurrenceCommands::NextOccurrence(m_store, id)) {
+            if (action == ListAction::SkipOccurrence)
+                OccurrenceCommands::Skip(this, m_store, id, *day);
+            else
+                OccurrenceCommands::Move(this, m_store, id, *day);
+        }
+        break;
+    }
     }
 }
 
@@ -298,6 +313,13 @@ std::unique_ptr<QMenu> ViewReminders::BuildContextMenu()
     add(tr("&Add Reminder..."), ListAction::Add, true);
     add(tr("&Edit Reminder..."), ListAction::Edit, selected);
     add(tr("&Delete Reminder..."), ListAction::Delete, selected);
+    menu->addSeparator();
+    // The selected repeating reminder's next occurrence.
+    const std::vector<int> rows = SelectedSourceRows();
+    const bool repeating =
+        rows.size() == 1 && OccurrenceCommands::NextOccurrence(m_store, m_rows->IdAt(rows.front()));
+    add(tr("S&kip This Occurrence"), ListAction::SkipOccurrence, repeating);
+    add(tr("&Move This Occurrence..."), ListAction::MoveOccurrence, repeating);
     menu->addSeparator();
     QAction* oneTime = add(tr("Show One-Time Reminders"), ListAction::ShowOneTime, true);
     oneTime->setCheckable(true);

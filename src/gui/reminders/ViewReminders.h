@@ -32,7 +32,15 @@ class ViewReminders : public AppView {
 
 public:
     // What the buttons, the filter boxes and the context menu do.
-    enum class ListAction { Add, Edit, Delete, ShowOneTime, ShowRecurring };
+    enum class ListAction {
+        Add,
+        Edit,
+        Delete,
+        SkipOccurrence,
+        MoveOccurrence,
+        ShowOneTime,
+        ShowRecurring
+    };
 
     // The alarms read their settings through the store.
     ViewReminders(ReminderStore& reminders, SettingsStore& settings, Theme& theme,

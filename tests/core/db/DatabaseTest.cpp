@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "core/db/DbTestSupport.h"
+#include "db/DbBackup.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
@@ -36,10 +37,13 @@ protected:
     }
 
     // Every file of the data folder with its bytes: the database and anything beside it.
+    // The files of the data folder, without the backups an update takes.
     std::map<std::string, std::string> DataFiles() const
     {
         std::map<std::string, std::string> files;
         for (const auto& entry : std::filesystem::directory_iterator(m_sandbox.DataFolderPath())) {
+            if (entry.path().filename() == "Backups")
+                continue;
             std::string bytes;
             ReadFile(entry.path().string(), bytes);
             files[entry.path().filename().string()] = bytes;
@@ -381,6 +385,11 @@ TEST_F(DatabaseTest, AnOlderFileIsBroughtUpToDateWithEveryRowKept)
         ASSERT_TRUE(m_database.Open(m_path)) << m_database.MigrationError();
         EXPECT_TRUE(m_database.MigrationError().empty());
         EXPECT_FALSE(PathExists(m_path + ".before-update"));
+        // The state before the update stays among the backups the user can restore.
+        const std::vector<BackupCopy> backups = DbBackup::List(DbBackup::FolderFor(m_path));
+        ASSERT_FALSE(backups.empty());
+        EXPECT_EQ(backups.front().reason, "update");
+        EXPECT_EQ(backups.front().reminders, 2);
 
         std::vector<ReminderRecord> reminders;
         ASSERT_TRUE(DbReminders(m_database).LoadAll(reminders));

@@ -268,10 +268,9 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          "",
          "",
          "44110000 1 | Thanksgiving\n",
-         {"Event \"Night shift check\" — the occurrence of 2026-12-13 23:30 is cancelled in the "
-          "file, but Daybrook's reminders skip no days: it will still go off"},
-         2,
-         1,
+         {},
+         3,
+         0,
          0},
         // 7 PM in New York is midnight here in winter, 11 PM in summer; the rent's alarm goes
         // off a quarter of an hour before it and names the start.
@@ -317,23 +316,20 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          3,
          1,
          1},
-        // A kept weekly rule lists its cancelled and moved occurrences; a finite course takes
-        // its cancelled occurrence out; an occurrence without its master stands alone.
+        // A kept weekly rule takes its cancelled and moved occurrences as its own; a finite
+        // course takes its cancelled occurrence out; an occurrence without its master stands
+        // alone.
         {"groupware-export.ics",
          "2|2|1700|Yoga|1|3\n0|12022026|1900|Pottery course|1|3\n"
          "0|12162026|1900|Pottery course|1|3\n0|12112026|0900|Review (moved)|1|3\n",
          "",
          "0|File taxes|0%|\n",
          "",
-         {"Event \"Yoga\" — the occurrence of 2026-12-21 17:00 is cancelled in the file, but "
-          "Daybrook's reminders skip no days: it will still go off",
-          "Event \"Yoga\" — the occurrence of 2026-12-28 17:00 is moved in the file, but "
-          "Daybrook keeps the repeat as it is",
-          "Event \"Old course\": RRULE:FREQ=WEEKLY;UNTIL=20260301T000000Z — all its 8 "
+         {"Event \"Old course\": RRULE:FREQ=WEEKLY;UNTIL=20260301T000000Z — all its 8 "
           "occurrences have passed"},
-         4,
-         1,
-         2},
+         6,
+         0,
+         1},
     };
     for (const FixtureCase& c : cases) {
         SCOPED_TRACE(c.file);

@@ -6,7 +6,9 @@
 #include "core/db/DbTestSupport.h"
 #include "core/sync/RadicaleServer.h"
 #include "core/sync/SyncMachine.h"
+#include "db/DbBackup.h"
 #include "db/DbNotes.h"
+#include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
 #include "platform/HttpClient.h"
@@ -402,6 +404,57 @@ TEST_F(SyncEngineTest, AnExistingCollectionOf5000ItemsIsReceivedAndThenKeptInSte
         "5,000 items: the server's cache %.1f s, first run %.1f s, nothing changed %.2f s\n",
         std::chrono::duration<double>(cache).count(), std::chrono::duration<double>(first).count(),
         std::chrono::duration<double>(unchanged).count());
+}
+
+} // namespace
+} // namespace daybrook
+
+namespace daybrook {
+namespace {
+
+// Weekly on Wednesdays at 18:00: the 19th skipped, the 26th moved to Thursday the 27th at 07:30.
+TEST_F(SyncEngineTest, SkippedAndMovedOccurrencesTravelAsExdateAndOverrides)
+{
+    test::FixedClock clock(2031, 3, 10, 8, 0);
+    ReminderRecord record;
+    record.recur = 2;
+    record.date = "8";
+    record.time = "1800";
+    record.text = "Choir";
+    ASSERT_TRUE(DbReminders(m_a.Db()).Save(record));
+    DbReminderExceptions exceptions(m_a.Db());
+    ASSERT_TRUE(exceptions.EnsureTable());
+    const OccurrenceExceptions sent = {{20310319, std::nullopt},
+                                       {20310326, CalDateTime(2031, 3, 27, 7, 30)}};
+    ASSERT_TRUE(exceptions.ReplaceAll(record.id, sent));
+    EXPECT_EQ(SyncOk(m_a).Summary(), "Sent: 1, received: 0, deleted: 0, conflicts: 0");
+
+    // The server keeps one object with the master's EXDATE and the moved occurrence beside it.
+    std::string stored;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(m_server.CollectionFolder(""))) {
+        std::string text;
+        if (entry.path().extension() == ".ics" && ReadFile(entry.path(), text))
+            stored += text;
+    }
+    EXPECT_NE(stored.find("EXDATE"), std::string::npos) << stored;
+    EXPECT_NE(stored.find("RECURRENCE-ID"), std::string::npos) << stored;
+
+    EXPECT_EQ(SyncOk(m_b).Summary(), "Sent: 0, received: 1, deleted: 0, conflicts: 0");
+    std::map<int, OccurrenceExceptions> received;
+    DbReminderExceptions other(m_b.Db());
+    ASSERT_TRUE(other.EnsureTable() && other.LoadAll(received));
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received.begin()->second, sent);
+    // What B stored hashes as what A sent: nothing moves on the next runs.
+    EXPECT_EQ(SyncOk(m_b).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+    EXPECT_EQ(SyncOk(m_a).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+
+    // Each machine's first run (and only that) left a copy of the database before it.
+    int copies = 0;
+    for (const BackupCopy& copy : DbBackup::List(m_sandbox.DataFolderPath() + "Backups/"))
+        copies += copy.reason == "sync" ? 1 : 0;
+    EXPECT_EQ(copies, 2);
 }
 
 } // namespace

@@ -78,6 +78,9 @@ TEST(CommandLineReaderTest, ValuesAreTheNextWordWhateverItLooksLike)
     // An empty search is still a search.
     EXPECT_TRUE(CommandLineReader(Words({"--find", ""})).Line().Given("find"));
     EXPECT_FALSE(CommandLineReader(Words({"-min"})).Line().Given("find"));
+    EXPECT_TRUE(CommandLineReader(Words({"--backup"})).Line().backup);
+    EXPECT_EQ(CommandLineReader(Words({"/restore", "backup-20261213.wcd"})).Line().restore,
+              "backup-20261213.wcd");
 }
 
 TEST(CommandLineReaderTest, MistypedOptionsAndMissingValuesAreRefusedWithTheirReason)

@@ -6,6 +6,7 @@
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
 #include "db/Database.h"
+#include "db/DbBackup.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/EditNotesDialog.h"
@@ -133,6 +134,46 @@ TEST_F(FaultMessagesTest, ADatabaseWithGarbagePagesAtStartUpIsReportedAndLeftAsI
         bytes[at] = static_cast<char>((at * 7919u) >> 3);
     ASSERT_TRUE(WriteFileAtomic(path, bytes));
     ExpectOpenErrorAndDatabaseKept(path);
+}
+
+// A damaged database with a good copy among the backups: the start offers the copy, naming its
+// date; taken, the program starts with the copy's data and keeps the damaged file among the
+// backups; refused, the start ends as without a copy.
+TEST_F(FaultMessagesTest, ADatabaseThatDoesNotOpenOffersTheNewestBackupThatDoes)
+{
+    const std::string path = StoredDatabase();
+    m_clock.Advance(-86400);
+    ASSERT_TRUE(DbBackup::Make(path).Ok());
+    m_clock.Advance(86400);
+    const std::string folder = DbBackup::FolderFor(path);
+    // A newer copy that is damaged too is passed over.
+    ASSERT_TRUE(WriteFileAtomic(folder + "backup-20261213-090000.wcd", std::string(8192, 'x')));
+    ASSERT_TRUE(WriteFileAtomic(path, std::string(8192, 'y')));
+
+    m_prompter.asked.clear();
+    m_prompter.answers = {Prompter::Answer::No};
+    {
+        DaybrookApp app(UniqueInstanceName());
+        EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
+    }
+    ASSERT_EQ(m_prompter.asked.size(), 2u);
+    EXPECT_EQ(m_prompter.asked[1].text, kOpenError);
+    EXPECT_TRUE(m_prompter.asked[0].text.contains(QStringLiteral("December 12, 2026")))
+        << m_prompter.asked[0].text.toStdString();
+    EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Restore from Backup"));
+
+    m_prompter.asked.clear();
+    m_prompter.answers = {Prompter::Answer::Yes};
+    {
+        DaybrookApp app(UniqueInstanceName());
+        ASSERT_EQ(app.Start({}), DaybrookApp::kStarted) << Asked().join("|").toStdString();
+        EXPECT_EQ(app.Objects().Context().notes.Note(CalDate(2026, 12, 24)), "stored note");
+        app.Shutdown();
+    }
+    bool keptDamaged = false;
+    for (const BackupCopy& copy : DbBackup::List(folder))
+        keptDamaged = keptDamaged || copy.reason == "unreadable";
+    EXPECT_TRUE(keptDamaged);
 }
 
 TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheBusyTime)

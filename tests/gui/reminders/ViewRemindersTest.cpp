@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTimeEdit>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -204,19 +205,55 @@ TEST_F(ViewRemindersTest, FiltersChooseOneTimeAndRecurringReminders)
     for (QAction* action : menu->actions())
         items << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(items, (QStringList{"&Add Reminder...", "&Edit Reminder...", "&Delete Reminder...",
-                                  "-", "Show One-Time Reminders", "Show Recurring Reminders"}));
+                                  "-", "S&kip This Occurrence", "&Move This Occurrence...", "-",
+                                  "Show One-Time Reminders", "Show Recurring Reminders"}));
     EXPECT_TRUE(menu->actions()[0]->isEnabled());
     EXPECT_FALSE(menu->actions()[1]->isEnabled()) << "no selection";
     EXPECT_FALSE(menu->actions()[2]->isEnabled());
-    EXPECT_FALSE(menu->actions()[4]->isChecked());
-    menu->actions()[4]->trigger();
+    EXPECT_FALSE(menu->actions()[4]->isEnabled());
+    EXPECT_FALSE(menu->actions()[7]->isChecked());
+    menu->actions()[7]->trigger();
     EXPECT_TRUE(view.findChild<QCheckBox*>("showOneTime")->isChecked());
     EXPECT_EQ(Column(ReminderListModel::kDescriptionColumn), QStringList{"once"});
     Select(0);
     menu = view.BuildContextMenu();
     EXPECT_TRUE(menu->actions()[1]->isEnabled());
-    EXPECT_TRUE(menu->actions()[4]->isChecked());
-    EXPECT_FALSE(menu->actions()[5]->isChecked());
+    // A one-time reminder has no occurrence to skip or move.
+    EXPECT_FALSE(menu->actions()[4]->isEnabled());
+    EXPECT_FALSE(menu->actions()[5]->isEnabled());
+    EXPECT_TRUE(menu->actions()[7]->isChecked());
+    EXPECT_FALSE(menu->actions()[8]->isChecked());
+}
+
+TEST_F(ViewRemindersTest, TheNextOccurrenceOfARepeatingReminderIsSkippedOrMovedFromTheMenu)
+{
+    const int id = AddReminder(1, "00000000", "1001", "Daily");
+    ViewReminders& view = MakeView();
+    Select(0);
+    std::unique_ptr<QMenu> menu = view.BuildContextMenu();
+    ASSERT_TRUE(menu->actions()[4]->isEnabled());
+    const CalDate first = Context().reminders.Pending().front().next.Date();
+    menu->actions()[4]->trigger();
+    ReminderEntry entry;
+    ASSERT_TRUE(Context().reminders.Get(id, entry));
+    EXPECT_FALSE(entry.FallsOn(first));
+    EXPECT_EQ(Context().reminders.Pending().front().next.Date().DaysBetween(first), 1);
+
+    // Moved: the following day's occurrence an hour later, set in the dialog.
+    m_prompter.dialogScript = [](QDialog& dialog) {
+        auto* edit = dialog.findChild<QDateTimeEdit*>("newTime");
+        EXPECT_NE(edit, nullptr);
+        if (edit)
+            edit->setDateTime(edit->dateTime().addSecs(3600));
+        dialog.accept();
+        return dialog.result();
+    };
+    Select(0);
+    view.BuildContextMenu()->actions()[5]->trigger();
+    const CalDateTime moved = Context().reminders.Pending().front().next;
+    EXPECT_EQ(moved.Date().DaysBetween(first), 1);
+    EXPECT_EQ(moved.hour, 11);
+    EXPECT_EQ(moved.minute, 1);
 }
 
 TEST_F(ViewRemindersTest, AOneTimeReminderThatWentOffIsGoneAfterTheRefresh)

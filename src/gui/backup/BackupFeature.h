@@ -1,0 +1,39 @@
+#pragma once
+
+#include "gui/mainwindow/Feature.h"
+
+#include <QCoreApplication>
+#include <memory>
+
+namespace daybrook {
+
+struct AppContext;
+class BackupScheduler;
+class MainWindow;
+
+// The database's backups while Daybrook runs: the daily copy (its failure told in the status
+// bar) and "Restore from Backup..." of the File menu.
+class BackupFeature : public Feature {
+    Q_DECLARE_TR_FUNCTIONS(BackupFeature)
+
+public:
+    explicit BackupFeature(AppContext& context);
+    ~BackupFeature() override;
+
+    void Attach(MainWindow& frame) override;
+    void Started() override;
+    void Detach() override;
+    void CreateActions(QWidget& owner) override;
+
+    // Made at Attach; nullptr before and after Detach.
+    BackupScheduler* Scheduler() const { return m_scheduler.get(); }
+
+private:
+    void OpenRestore();
+
+    AppContext& m_context;
+    MainWindow* m_frame = nullptr;
+    std::unique_ptr<BackupScheduler> m_scheduler;
+};
+
+} // namespace daybrook
