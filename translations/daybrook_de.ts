@@ -1664,6 +1664,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>The synchronization state could not be cleared.</source>
         <translation>Der Synchronisationsstand konnte nicht gelöscht werden.</translation>
     </message>
+    <message>
+        <source>The settings could not be saved; the account may be back at the next start.</source>
+        <translation>Die Einstellungen konnten nicht gespeichert werden; das Konto kann beim nächsten Start wieder da sein.</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::PageOptionsTrayIcon</name>

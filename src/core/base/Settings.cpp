@@ -80,6 +80,7 @@ std::span<const SettingEntry> AllSettings()
             &kSyncCollection,
             &kSyncUser,
             &kSyncPeriod,
+            &kSyncLastResult,
         };
         for (const TextSetting& line : kNavLines)
             all.emplace_back(&line);

@@ -188,6 +188,8 @@ inline constexpr TextSetting kSyncCollection{"Sync", "Collection", ""};
 inline constexpr TextSetting kSyncUser{"Sync", "User", ""};
 // Minutes between synchronisations.
 inline constexpr IntSetting kSyncPeriod{"Sync", "Period", 15, 1, 24 * 60};
+// The last run's outcome as the status bar showed it; empty before the first run.
+inline constexpr TextSetting kSyncLastResult{"Sync", "LastResult", ""};
 
 // [System_HotKeys] one global hot key per action, in the order of HotKeyText::Actions(): Open,
 // Reminder, LockDesklet, UpdateWeather. Empty: no hot key.

@@ -17,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStringList>
 #include <QVBoxLayout>
 
 namespace daybrook {
@@ -39,9 +40,9 @@ PageOptionsSync::PageOptionsSync(const OptionsContext& context, QWidget* parent)
     m_password->setObjectName(QStringLiteral("syncPassword"));
     m_password->setEchoMode(QLineEdit::Password);
     m_period->setObjectName(QStringLiteral("syncPeriod"));
-    m_period->setRange(1, 24 * 60);
+    m_period->setRange(setting::kSyncPeriod.minimum, setting::kSyncPeriod.maximum);
     m_period->setSuffix(tr(" minutes"));
-    m_period->setValue(context.settings.GetInt("Sync", "Period", 15));
+    m_period->setValue(context.settings.Get(setting::kSyncPeriod));
     m_connect->setObjectName(QStringLiteral("syncConnect"));
     m_syncNow->setObjectName(QStringLiteral("syncNow"));
     m_stop->setObjectName(QStringLiteral("syncStop"));
@@ -90,7 +91,7 @@ void PageOptionsSync::ShowAccount()
         account.IsSetUp()
             ? tr("Synchronizing with %1.").arg(QString::fromStdString(account.collection))
             : tr("Synchronization is not set up."));
-    m_result->setText(QString::fromStdString(m_context.settings.GetString("Sync", "LastResult")));
+    m_result->setText(QString::fromStdString(m_context.settings.Get(setting::kSyncLastResult)));
     m_syncNow->setEnabled(account.IsSetUp());
     m_stop->setEnabled(account.IsSetUp());
 }
@@ -140,20 +141,27 @@ void PageOptionsSync::StopSynchronizing()
     const SyncAccount account = SyncAccount::Load(m_context.settings);
     SyncPassword(DataFolder(), SecretService::Answers()).Forget(account);
     SyncAccount::Forget(m_context.settings);
-    (void)m_context.settings.Flush();
+    QStringList problems;
+    if (!m_context.settings.Flush())
+        problems << tr("The settings could not be saved; the account may be back at the next "
+                       "start.");
     // The state belongs to the collection given up: a later account starts afresh.
     DbSyncState state(m_context.database);
     if (!state.EnsureTables() || !state.Clear())
-        m_state->setText(tr("The synchronization state could not be cleared."));
+        problems << tr("The synchronization state could not be cleared.");
     m_address->clear();
     m_user->clear();
     m_password->clear();
     ShowAccount();
+    // Shown after the account, which would hide them.
+    if (!problems.isEmpty())
+        m_state->setText(problems.join(QLatin1Char('\n')));
 }
 
 void PageOptionsSync::Apply()
 {
-    (void)m_context.settings.SetInt("Sync", "Period", m_period->value());
+    // Stored with the other pages' settings when the sheet is accepted (see OptionsFeature).
+    m_context.settings.Set(setting::kSyncPeriod, m_period->value());
 }
 
 } // namespace daybrook

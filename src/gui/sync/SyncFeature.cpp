@@ -134,8 +134,7 @@ void SyncFeature::ArmPeriod()
         m_period->stop();
         return;
     }
-    const int ms =
-        std::max(1, m_context.settings.GetInt("Sync", "Period", kDefaultPeriodMinutes)) * 60000;
+    const int ms = m_context.settings.Get(setting::kSyncPeriod) * 60000;
     // Another [Sync] value changed (the last result, say): the running period goes on.
     if (m_period->isActive() && m_period->interval() == ms)
         return;
@@ -305,7 +304,10 @@ void SyncFeature::OnFinished(const SyncReport& report)
     if (report.conflicts > 0)
         text += tr(" (both versions of a changed item were kept)");
     m_lastResult = text;
-    (void)m_context.settings.SetString("Sync", "LastResult", text.toStdString());
+    // Kept at once, so the Options page of another Daybrook shows it too.
+    if (m_context.settings.Set(setting::kSyncLastResult, text.toStdString()) &&
+        !m_context.settings.Flush())
+        Log("Sync", "the result of the synchronisation could not be saved in the settings");
     if (m_status) {
         // The tooltip holds everything: the failure with its technical line, and each problem.
         std::string lines = report.question == SyncQuestion::None ? report.FailureText() : "";

@@ -29,8 +29,6 @@ class SyncFeature : public QObject, public Feature {
     Q_OBJECT
 
 public:
-    // Minutes between runs when [Sync] Period is not set.
-    static constexpr int kDefaultPeriodMinutes = 15;
     // The wait after a change before it is sent.
     static constexpr int kGatherMs = 5000;
     // The quiet after a write to the database's files before the data version is read.

@@ -98,13 +98,19 @@ TEST(AnnouncerTest, ACancelOnAnotherThreadWaitsForTheCallUnderWayAndStopsTheRest
 TEST(AnnouncerTest, ASubscriptionMayOutliveItsAnnouncer)
 {
     Subscription subscription;
+    const auto capture = std::make_shared<int>(0);
     {
         Announcer<Change> changes;
-        subscription = changes.Listen([](const Change&) {});
+        subscription = changes.Listen([capture](const Change&) { ++*capture; });
+        changes.Announce({1});
+        EXPECT_EQ(capture.use_count(), 2);
     }
-    // The announcer is gone: nothing to cancel, and nothing of it is touched (the sanitizer
-    // build would catch a use of its freed state here or when the subscription goes).
+    // The listener went with its announcer, though its subscription lives on.
+    EXPECT_EQ(capture.use_count(), 1);
+    // Nothing to cancel, and nothing of the announcer is touched (the sanitizer build would
+    // catch a use of its freed state here or when the subscription goes).
     subscription.Cancel();
+    EXPECT_EQ(*capture, 1);
 }
 
 } // namespace

@@ -93,6 +93,11 @@ TEST_F(SettingsStoreTest, StoredValuesReadAsTheOldCallsReadThem)
         {setting::kTrayInfo1, "12", 0}, // out of range: "None"
         {setting::kTrayInfo2, "-1", 0},
         {setting::kPopupFontSize, "13", 13}, // no range: the pop-up maps it
+        {setting::kSyncPeriod, "60", 60},
+        {setting::kSyncPeriod, "0", 1}, // a period of no minutes would run without end
+        {setting::kSyncPeriod, "-3", 1},
+        {setting::kSyncPeriod, "100000", 24 * 60},
+        {setting::kSyncPeriod, "", 15},
     };
     for (const auto& n : numbers) {
         store.SetString(n.setting.section, n.setting.key, n.stored);

@@ -1,40 +1,68 @@
 #include "desktop/HotKeyText.h"
 
+#include "base/Settings.h"
 #include "desktop/OnlineStatusText.h"
 #include "platform/OnlineState.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <set>
+#include <string>
 
 namespace daybrook {
 namespace {
 
-TEST(HotKeyTextTest, StoresModifierLettersInFixedOrderThenTheKeyCode)
+// What a text stored in [System_HotKeys] means: the combination the Options page shows, the one
+// registered with the desktop, and the text written back when the page is applied.
+TEST(HotKeyTextTest, AStoredTextIsTheCombinationTheUserChoseAndIsWrittenBackTheSame)
 {
     using H = HotKeyText;
-    EXPECT_EQ(H::Store({H::kEntryAlt, 'Q'}), "a 81");
-    EXPECT_EQ(H::Store({H::kEntryShift | H::kEntryControl, 116}), "cs 116");
-    EXPECT_EQ(H::Store({H::kEntrySuper | H::kEntryShift | H::kEntryAlt | H::kEntryControl, 'Z'}),
-              "casw 90");
-    // a key without modifier, or no key, cannot be bound
-    EXPECT_EQ(H::Store({0, 'Q'}), "");
-    EXPECT_EQ(H::Store({H::kEntryControl, 0}), "");
+    const struct {
+        const char* stored;
+        const char* shown;
+        int registered; // the registration's modifier flags
+        const char* writtenBack;
+    } cases[] = {
+        {"cs 116", "Ctrl + Shift + F5", H::kRegControl | H::kRegShift, "cs 116"},
+        {"a 81", "Alt + Q", H::kRegAlt, "a 81"},
+        {"casw 90", "Super + Ctrl + Shift + Alt + Z",
+         H::kRegControl | H::kRegAlt | H::kRegShift | H::kRegSuper, "casw 90"},
+        {"w 99", "Super + Num 3", H::kRegSuper, "w 99"},
+        // Letters in another order, or with unknown ones, mean the same and are tidied.
+        {"sc 116", "Ctrl + Shift + F5", H::kRegControl | H::kRegShift, "cs 116"},
+        {"xcz 65", "Ctrl + A", H::kRegControl, "c 65"},
+        {"  c   66", "Ctrl + B", H::kRegControl, "c 66"},
+        // Bad texts bind nothing: no number, a number that is no key, no modifier.
+        {"cs", "None", H::kRegControl | H::kRegShift, ""},
+        {"c abc", "None", H::kRegControl, ""},
+        {"z 65", "A", 0, ""},
+    };
+    for (const auto& c : cases) {
+        const std::optional<HotKey> entry = H::ParseForEntry(c.stored);
+        const std::optional<HotKey> registration = H::ParseForRegistration(c.stored);
+        ASSERT_TRUE(entry && registration) << c.stored;
+        EXPECT_EQ(H::DisplayText(*entry), c.shown) << c.stored;
+        EXPECT_EQ(registration->modifiers, c.registered) << c.stored;
+        EXPECT_EQ(registration->key, entry->key) << c.stored;
+        EXPECT_EQ(H::Store(*entry), c.writtenBack) << c.stored;
+    }
+    // Nothing stored: no hot key at all.
+    for (const char* empty : {"", "   "}) {
+        EXPECT_FALSE(H::ParseForEntry(empty).has_value());
+        EXPECT_FALSE(H::ParseForRegistration(empty).has_value());
+    }
 }
 
-TEST(HotKeyTextTest, ParsesLettersInAnyOrderWithTheRightFlagsForEntryAndRegistration)
+// Each setting of [System_HotKeys] runs its own action, in the order the duplicate rule uses.
+TEST(HotKeyTextTest, EachStoredKeyNamesTheActionItRuns)
 {
-    using H = HotKeyText;
-    EXPECT_EQ(H::ParseForEntry("sc 116"), (HotKey{H::kEntryControl | H::kEntryShift, 116}));
-    EXPECT_EQ(H::ParseForRegistration("sc 116"), (HotKey{H::kRegControl | H::kRegShift, 116}));
-    EXPECT_EQ(H::ParseForEntry("a 81"), (HotKey{H::kEntryAlt, 81}));
-    EXPECT_EQ(H::ParseForRegistration("a 81"), (HotKey{H::kRegAlt, 81}));
-    EXPECT_EQ(H::ParseForRegistration("w 70"), (HotKey{H::kRegSuper, 70}));
-    // unknown letters are ignored; a missing number is key 0
-    EXPECT_EQ(H::ParseForEntry("xcz 65"), (HotKey{H::kEntryControl, 65}));
-    EXPECT_EQ(H::ParseForEntry("cs"), (HotKey{H::kEntryControl | H::kEntryShift, 0}));
-    EXPECT_FALSE(H::ParseForEntry("").has_value());
-    EXPECT_FALSE(H::ParseForEntry("   ").has_value());
-    // stored text and entry value round-trip
-    EXPECT_EQ(H::Store(*H::ParseForEntry("csw 112")), "csw 112");
+    const auto& actions = HotKeyText::Actions();
+    std::set<std::string> names;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        EXPECT_STREQ(actions[i].settingsKey, setting::kHotKeys[i].key);
+        EXPECT_TRUE(names.insert(actions[i].actionName).second) << actions[i].actionName;
+    }
+    EXPECT_STREQ(actions[1].actionName, "quickReminder");
 }
 
 TEST(HotKeyTextTest, AKeyAloneGetsControlAndShift)

@@ -34,7 +34,9 @@
 #include <csignal>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -456,6 +458,18 @@ TEST_F(StartupTest, SwitchedOffWeatherNeitherFetchesNorAsksForALocation)
     EXPECT_TRUE(m_prompter.asked.empty());
 }
 
+// Whether the process has a handler for SIGTERM: the "SigCgt" mask of /proc/PID/status.
+bool CatchesTerminateSignal(pid_t pid)
+{
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("SigCgt:", 0) == 0)
+            return (std::stoull(line.substr(7), nullptr, 16) >> (SIGTERM - 1) & 1) != 0;
+    }
+    return false;
+}
+
 // The real program, run from a copy of its folder so that nothing touches the build's own
 // settings: SIGTERM (what the desktop sends at logout) saves the placement and ends cleanly.
 TEST_F(StartupTest, TerminateSignalClosesTheProgramLikeExit)
@@ -472,9 +486,12 @@ TEST_F(StartupTest, TerminateSignalClosesTheProgramLikeExit)
     program.setProcessEnvironment(environment);
     program.start(QString::fromStdString(folder.File("daybrook")), {});
     ASSERT_TRUE(program.waitForStarted(10000));
-    QTest::qWait(2000);
+    // Sent before the program catches it, SIGTERM would just kill it.
+    const auto pid = static_cast<pid_t>(program.processId());
+    QTRY_VERIFY_WITH_TIMEOUT(CatchesTerminateSignal(pid) || program.state() != QProcess::Running,
+                             15000);
     ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
-    ::kill(static_cast<pid_t>(program.processId()), SIGTERM);
+    ::kill(pid, SIGTERM);
     ASSERT_TRUE(program.waitForFinished(10000));
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

@@ -73,13 +73,15 @@ TEST_F(X11DeskletTest, FirstStartPutsTheDeskletInTheTopRightCorner)
     DeskletWindow* desklet = Desklet();
     ASSERT_NE(desklet, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(desklet));
-    QTest::qWait(300); // whatever the start lays out late has happened
-    ASSERT_TRUE(desklet->Sections().calendar);
+    // The start lays the desklet out late, once its sections are filled.
+    QTRY_VERIFY_WITH_TIMEOUT(desklet->Sections().calendar, 5000);
 
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect shown = desklet->VisibleRect().translated(desklet->geometry().topLeft());
-    EXPECT_LE(std::abs(shown.right() - screen.right()), 4) << shown.left() << ".." << shown.right();
-    EXPECT_EQ(shown.top(), screen.top());
+    const auto shown = [desklet] {
+        return desklet->VisibleRect().translated(desklet->geometry().topLeft());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(
+        std::abs(shown().right() - screen.right()) <= 4 && shown().top() == screen.top(), 5000);
 }
 
 } // namespace

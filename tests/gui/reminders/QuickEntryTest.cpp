@@ -53,8 +53,7 @@ TEST_F(QuickEntryTest, AReminderAddedFromTheCommandLineShowsInTheRunningProgram)
                             QuickEntryLanguage::English, output),
               0)
         << output;
-    EXPECT_TRUE(
-        QTest::qWaitFor([&] { return Holds(context.reminders, "Dentist, 3:00 PM"); }, 10000));
+    QTRY_VERIFY_WITH_TIMEOUT(Holds(context.reminders, "Dentist, 3:00 PM"), 10000);
 }
 
 // The dialog as the user meets it: shown, the line typed key by key.

@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QTreeWidget>
-#include <functional>
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -69,12 +68,6 @@ protected:
     std::unique_ptr<test::TestFrame> m_frame;
 };
 
-// Runs the event loop until done() holds; false when timeoutMs passed first.
-bool Eventually(const std::function<bool()>& done, int timeoutMs)
-{
-    return QTest::qWaitFor(done, timeoutMs);
-}
-
 // The actions as the service gets them: key, label, key, label.
 const QStringList kReminderActions = {"default",          "Open",      "snooze-5",
                                       "Snooze 5 minutes", "snooze-15", "Snooze 15 minutes",
@@ -92,7 +85,7 @@ TEST_F(ReminderNotificationTest, TheNotificationCarriesItsActionsAndSnoozeFiveGo
 
     m_clock.Advance(31); // 09:00:01
     Tick();
-    ASSERT_TRUE(Eventually([&] { return (bus.Notes().size()) == (std::size_t{1}); }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(bus.Notes().size(), std::size_t{1}, 5000);
     const test::NotificationBus::Note note = bus.Notes()[0];
     EXPECT_EQ(note.summary, QStringLiteral("Reminder"));
     EXPECT_EQ(note.body, QStringLiteral("Stand-up"));
@@ -106,14 +99,11 @@ TEST_F(ReminderNotificationTest, TheNotificationCarriesItsActionsAndSnoozeFiveGo
     // A user clicks after the service's answer (the id) has reached Daybrook.
     QTest::qWait(200);
     bus.InvokeAction(note.id, QStringLiteral("snooze-5"));
-    ASSERT_TRUE(Eventually([&] { return Store().SnoozedUntil(standUp) != nullptr; }, 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(Store().SnoozedUntil(standUp) != nullptr, 5000);
     EXPECT_EQ(*Store().SnoozedUntil(standUp), CalDateTime(2025, 3, 15, 9, 5));
-    ASSERT_TRUE(Eventually([&] { return (bus.Closed()) == (std::vector<uint>{note.id}); }, 5000));
-    ASSERT_TRUE(Eventually(
-        [&] {
-            return (ListDescription(0)) == (QStringLiteral("Stand-up (Snoozed until 9:05 AM)"));
-        },
-        5000));
+    QTRY_COMPARE_WITH_TIMEOUT(bus.Closed(), std::vector<uint>{note.id}, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(ListDescription(0),
+                              QStringLiteral("Stand-up (Snoozed until 9:05 AM)"), 5000);
 
     // Nothing at 09:04; the snoozed alarm at 09:05 with the reminder's text and sound, once.
     m_clock.Advance(4 * 60);
@@ -122,13 +112,12 @@ TEST_F(ReminderNotificationTest, TheNotificationCarriesItsActionsAndSnoozeFiveGo
     EXPECT_EQ(bus.Notes().size(), 1u);
     m_clock.Advance(60);
     Tick();
-    ASSERT_TRUE(Eventually([&] { return (bus.Notes().size()) == (std::size_t{2}); }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(bus.Notes().size(), std::size_t{2}, 5000);
     EXPECT_EQ(bus.Notes()[1].body, QStringLiteral("Stand-up"));
     EXPECT_EQ(bus.Notes()[1].actions, kReminderActions);
     EXPECT_EQ(m_sounds, (QStringList{"/sounds/Stand-up.wav", "/sounds/Stand-up.wav"}));
     EXPECT_EQ(Store().SnoozedUntil(standUp), nullptr);
-    ASSERT_TRUE(
-        Eventually([&] { return (ListDescription(0)) == (QStringLiteral("Stand-up")); }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(ListDescription(0), QStringLiteral("Stand-up"), 5000);
     m_clock.Advance(60);
     Tick();
     QTest::qWait(100);
@@ -149,15 +138,15 @@ TEST_F(ReminderNotificationTest, DismissAndDefaultDoWhatTheySay)
     frame->hide();
     m_clock.Advance(31);
     Tick();
-    ASSERT_TRUE(Eventually([&] { return (bus.Notes().size()) == (std::size_t{2}); }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(bus.Notes().size(), std::size_t{2}, 5000);
 
     bus.InvokeAction(bus.Notes()[0].id, QStringLiteral("dismiss"));
-    ASSERT_TRUE(Eventually([&] { return (bus.Closed().size()) == (std::size_t{1}); }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(bus.Closed().size(), std::size_t{1}, 5000);
     EXPECT_EQ(Store().SnoozedUntil(dismissed), nullptr);
     EXPECT_FALSE(frame->isVisible());
 
     bus.InvokeAction(bus.Notes()[1].id, QStringLiteral("default"));
-    ASSERT_TRUE(Eventually([&] { return frame->isVisible(); }, 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(frame->isVisible(), 5000);
     EXPECT_EQ(frame->ShownView(), ViewId::Calendar);
     EXPECT_EQ(frame->Calendar()->ShownMonth(), CalDate(2025, 4, 1));
     EXPECT_EQ(Store().SnoozedUntil(opened), nullptr);
@@ -174,7 +163,7 @@ TEST_F(ReminderNotificationTest, AServiceWithoutActionsGetsAPlainNotification)
     RunFirstTick();
     m_clock.Advance(31);
     Tick();
-    ASSERT_TRUE(Eventually([&] { return (bus.Notes().size()) == (std::size_t{1}); }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(bus.Notes().size(), std::size_t{1}, 5000);
     EXPECT_EQ(bus.Notes()[0].body, QStringLiteral("Stand-up"));
     EXPECT_TRUE(bus.Notes()[0].actions.isEmpty());
     EXPECT_EQ(bus.Notes()[0].hints.value("desktop-entry").toString(), QStringLiteral("daybrook"));
@@ -211,8 +200,8 @@ TEST_F(ReminderNotificationTest, ABoxSnoozeOutlivesARestartAndTheMissedAlarmIsLi
     RunFirstTick();
     m_clock.Advance(31);
     Tick();
-    ASSERT_TRUE(Eventually([&] { return (boxes.size()) == (1); }, 5000));
-    ASSERT_TRUE(Eventually([&] { return Store().SnoozedUntil(call) != nullptr; }, 2000));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 1, 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(Store().SnoozedUntil(call) != nullptr, 2000);
     EXPECT_EQ(Context().settings.Get(setting::kSnoozeMinutes), 30);
 
     // Closed at 09:01; started again at 09:12 (the cat was missed meanwhile).
@@ -222,23 +211,18 @@ TEST_F(ReminderNotificationTest, ABoxSnoozeOutlivesARestartAndTheMissedAlarmIsLi
     test::TestFrame& again = MakeFrame();
     RunFirstTick();
     EXPECT_EQ(*Store().SnoozedUntil(call), CalDateTime(2025, 3, 15, 9, 30));
-    ASSERT_TRUE(Eventually(
-        [&] {
-            return (ListDescription(0)) == (QStringLiteral("Call Anna (Snoozed until 9:30 AM)"));
-        },
-        5000));
+    QTRY_COMPARE_WITH_TIMEOUT(ListDescription(0),
+                              QStringLiteral("Call Anna (Snoozed until 9:30 AM)"), 5000);
     std::string agenda;
     ASSERT_EQ(RunAgendaCommand(Context().settings, "1", false, agenda), 0);
     EXPECT_NE(agenda.find("9:30 AM  Call Anna (snoozed)\n"), std::string::npos) << agenda;
 
-    QDialog* missed = nullptr;
-    ASSERT_TRUE(Eventually(
-        [&] {
-            missed = again->View(ViewId::Reminders)
-                         ->findChild<QDialog*>(QStringLiteral("missedReminders"));
-            return missed && missed->isVisible();
-        },
-        5000));
+    const auto missedDialog = [&] {
+        return again->View(ViewId::Reminders)
+            ->findChild<QDialog*>(QStringLiteral("missedReminders"));
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(missedDialog() && missedDialog()->isVisible(), 5000);
+    QDialog* missed = missedDialog();
     auto* rows = missed->findChild<QTreeWidget*>(QStringLiteral("list"));
     ASSERT_EQ(rows->topLevelItemCount(), 1);
     EXPECT_EQ(rows->topLevelItem(0)->text(1), QStringLiteral("Feed the cat"));
@@ -250,12 +234,12 @@ TEST_F(ReminderNotificationTest, ABoxSnoozeOutlivesARestartAndTheMissedAlarmIsLi
 
     m_clock.Advance(18 * 60 + 30); // 09:30:01
     Tick();
-    ASSERT_TRUE(Eventually([&] { return (boxes.size()) == (2); }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 2, 5000);
     EXPECT_EQ(boxes[1], QStringLiteral("Call Anna"));
     EXPECT_EQ(Store().SnoozedUntil(call), nullptr);
     m_clock.Advance(11 * 60); // 09:41:01
     Tick();
-    ASSERT_TRUE(Eventually([&] { return (boxes.size()) == (3); }, 5000));
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.size(), 3, 5000);
     EXPECT_EQ(boxes[2], QStringLiteral("Feed the cat"));
     EXPECT_TRUE(Store().Snoozes().empty());
 }

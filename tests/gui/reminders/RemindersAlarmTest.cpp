@@ -167,8 +167,7 @@ TEST_F(RemindersAlarmTest, TwoRemindersOfOneMinuteGoOffInIdOrderWhileTheWindowKe
     EXPECT_EQ(m_sounds, (QStringList{"/sounds/Stand-up.wav", "/sounds/Call Anna.wav"}));
     // The event loop went on between the two: the window drew itself many times.
     const int paintsBefore = probe.paints;
-    QTest::qWait(300);
-    EXPECT_GE(probe.paints - paintsBefore, 3);
+    QTRY_VERIFY_WITH_TIMEOUT(probe.paints - paintsBefore >= 3, 2000);
     // Nothing more this minute; the list shows the daily one for tomorrow.
     QTest::qWait(1700);
     EXPECT_EQ(m_timed.popups.size(), 2u);
@@ -289,13 +288,18 @@ TEST_F(RemindersAlarmTest, ASuspendDropsMissedRemindersAndListsThemOnlyWhenAsked
         // The machine sleeps for three hours; the clock jumps on.
         m_clock.Advance(3 * 3600 + 31);
         Tick(*frame);
-        QTest::qWait(100);
-        auto* missed =
-            frame->View(ViewId::Reminders)->findChild<QDialog*>(QStringLiteral("missedReminders"));
+        const auto missedDialog = [&frame] {
+            return frame->View(ViewId::Reminders)
+                ->findChild<QDialog*>(QStringLiteral("missedReminders"));
+        };
+        if (*setting)
+            QTRY_VERIFY_WITH_TIMEOUT(missedDialog() && missedDialog()->isVisible(), 2000);
+        else
+            QTest::qWait(100); // time enough for a dialog that should not come
+        QDialog* missed = missedDialog();
         EXPECT_TRUE(m_timed.popups.empty());
         if (*setting) {
             ASSERT_NE(missed, nullptr);
-            EXPECT_TRUE(missed->isVisible());
             EXPECT_EQ(missed->windowTitle(), QStringLiteral("Missed Reminders"));
             EXPECT_EQ(MissedRows(*missed),
                       (QStringList{"today 10:00 AM|coffee1", "today 11:30 AM|dentist1"}));

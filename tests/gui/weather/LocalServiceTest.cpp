@@ -86,8 +86,6 @@ TEST_F(LocalServiceTest, StartsTheInstalledServiceOnTheDefaultHostAndStopsIt)
     InstallService();
     WeatherServiceProcess service(m_settings);
     service.StartIfNeeded();
-    if (!service.IsRunning() && DefaultPortAnswers())
-        GTEST_SKIP() << "another weather service took the default port meanwhile";
     ASSERT_TRUE(service.IsRunning());
     EXPECT_TRUE(DefaultPortAnswers());
     EXPECT_TRUE(LogMentions("daybrook-weatherd on http://127.0.0.1:8642 with the demo weather"));
@@ -113,10 +111,8 @@ TEST_F(LocalServiceTest, StartsInTheBackgroundAndTellsWhenItIsDone)
     service.StartInBackground([&done] { done = true; });
     EXPECT_FALSE(done);
     EXPECT_TRUE(service.Deciding());
-    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 15000));
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
     EXPECT_FALSE(service.Deciding());
-    if (!service.IsRunning() && DefaultPortAnswers())
-        GTEST_SKIP() << "another weather service took the default port meanwhile";
     ASSERT_TRUE(service.IsRunning());
     EXPECT_TRUE(DefaultPortAnswers());
     EXPECT_TRUE(LogMentions("daybrook-weatherd on http://127.0.0.1:8642 with the demo weather"));
@@ -128,7 +124,7 @@ TEST_F(LocalServiceTest, StartsInTheBackgroundAndTellsWhenItIsDone)
     done = false;
     WeatherServiceProcess elsewhere(m_settings);
     elsewhere.StartInBackground([&done] { done = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&done] { return done; }, 15000));
+    QTRY_VERIFY_WITH_TIMEOUT(done, 15000);
     EXPECT_FALSE(elsewhere.IsRunning());
 
     // Gone before the decision came back: nobody is told and nothing is started.
@@ -143,7 +139,7 @@ TEST_F(LocalServiceTest, StartsInTheBackgroundAndTellsWhenItIsDone)
     EXPECT_FALSE(DefaultPortAnswers());
 }
 
-TEST_F(LocalServiceTest, StartsNothingForAHostElsewhereOrWithoutTheService)
+TEST_F(LocalServiceTest, StartsNothingForAHostElsewhere)
 {
     InstallService();
     m_settings.SetString("Weather", "Host", "http://127.0.0.1:9");
@@ -151,11 +147,12 @@ TEST_F(LocalServiceTest, StartsNothingForAHostElsewhereOrWithoutTheService)
     elsewhere.StartIfNeeded();
     EXPECT_FALSE(elsewhere.IsRunning());
     EXPECT_TRUE(LogMentions("no local service is started"));
+}
 
+TEST_F(LocalServiceTest, StartsNothingWithoutTheInstalledService)
+{
     if (DefaultPortAnswers())
-        return; // the rest needs the default port free
-    std::filesystem::remove(ProgramFolder() + "/daybrook-weatherd");
-    m_settings.SetString("Weather", "Host", "");
+        GTEST_SKIP() << "a weather service of this machine answers on the default port";
     WeatherServiceProcess missing(m_settings);
     missing.StartIfNeeded();
     EXPECT_FALSE(missing.IsRunning());
