@@ -4,7 +4,7 @@
 #include "base/AppLog.h"
 #include "db/Database.h"
 #include "gui/app/FeatureList.h"
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/SingleInstance.h"

@@ -3,9 +3,9 @@
 #include "calendar/SpecialEventList.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 
 #include <QAction>
@@ -19,7 +19,7 @@ AppView* CalendarFeature::CreateView(QWidget* parent)
     return new ViewCalendar(m_context, parent);
 }
 
-void CalendarFeature::Attach(MainWindow& frame)
+void CalendarFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
 }
@@ -29,15 +29,15 @@ void CalendarFeature::Detach()
     m_frame = nullptr;
 }
 
-void CalendarFeature::CreateActions(QWidget& owner)
+void CalendarFeature::CreateActions(FeatureHost& frame)
 {
-    QAction* editEvents = NamedAction(&owner, "editEvents", tr("&Edit Events..."));
-    QObject::connect(editEvents, &QAction::triggered, &owner, [this] { EditEvents(); });
+    QAction* editEvents = NamedAction(frame.Window(), "editEvents", tr("&Edit Events..."));
+    QObject::connect(editEvents, &QAction::triggered, frame.Window(), [this] { EditEvents(); });
 }
 
 void CalendarFeature::EditEvents()
 {
-    EventEditorDialog dialog(m_frame);
+    EventEditorDialog dialog(m_frame->Window());
     if (Prompts().RunDialog(dialog) != QDialog::Accepted)
         return;
     // The editor wrote the file; reading it again announces the new events to every view.

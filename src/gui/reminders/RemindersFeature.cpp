@@ -1,9 +1,9 @@
 #include "gui/reminders/RemindersFeature.h"
 
+#include "gui/frame/AppContext.h"
+#include "gui/frame/AppView.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/AppView.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/ViewReminders.h"
 
@@ -20,7 +20,7 @@ AppView* RemindersFeature::CreateView(QWidget* parent)
     return m_view;
 }
 
-void RemindersFeature::Attach(MainWindow& frame)
+void RemindersFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
     m_view->SetTrayIcon(frame.Tray());
@@ -29,7 +29,7 @@ void RemindersFeature::Attach(MainWindow& frame)
             return;
         m_frame->ShowAndRaise();
         m_frame->ShowView(ViewId::Calendar);
-        if (CalendarViewBase* calendar = m_frame->Calendar())
+        if (auto* calendar = static_cast<CalendarViewBase*>(m_frame->View(ViewId::Calendar)))
             calendar->ShowMonth(CalDate(day.Year(), day.Month(), 1));
     });
     // The first tick runs as soon as the event loop does, and arms the minute timer.
@@ -43,19 +43,19 @@ void RemindersFeature::Detach()
     m_frame = nullptr;
 }
 
-void RemindersFeature::CreateActions(QWidget& owner)
+void RemindersFeature::CreateActions(FeatureHost& frame)
 {
     QAction* quick =
-        NamedAction(&owner, "quickReminder", tr("Add &Quick Reminder..."),
+        NamedAction(frame.Window(), "quickReminder", tr("Add &Quick Reminder..."),
                     tr("Add a one-time reminder"), {QKeySequence(QStringLiteral("Ctrl+R"))});
-    QObject::connect(quick, &QAction::triggered, &owner, [this] { QuickReminder(); });
-    owner.addAction(quick);
+    QObject::connect(quick, &QAction::triggered, frame.Window(), [this] { QuickReminder(); });
+    frame.Window()->addAction(quick);
 }
 
 void RemindersFeature::QuickReminder()
 {
     if (m_frame)
-        QuickSetDialog::Run(m_frame, m_context.reminders, m_context.settings);
+        QuickSetDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings);
 }
 
 } // namespace daybrook

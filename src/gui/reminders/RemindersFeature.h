@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -8,7 +8,7 @@
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
+class FeatureHost;
 class ViewReminders;
 
 // The reminders: their list view in the right pane, which also carries the alarm clock, and
@@ -21,17 +21,17 @@ public:
 
     std::optional<ViewId> View() const override { return ViewId::Reminders; }
     AppView* CreateView(QWidget* parent) override;
-    void Attach(MainWindow& frame) override;
+    void Attach(FeatureHost& frame) override;
     void Detach() override;
 
-    void CreateActions(QWidget& owner) override;
+    void CreateActions(FeatureHost& frame) override;
 
 private:
     // "Add Quick Reminder...": the one-time reminder dialog.
     void QuickReminder();
     AppContext& m_context;
     QPointer<ViewReminders> m_view;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
 };
 
 } // namespace daybrook

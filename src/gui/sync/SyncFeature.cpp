@@ -5,10 +5,10 @@
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "platform/SecretService.h"
@@ -92,13 +92,13 @@ SyncFeature::~SyncFeature()
         m_worker->thread.request_stop();
 }
 
-void SyncFeature::Attach(MainWindow& frame)
+void SyncFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
-    m_status = new QLabel(&frame);
-    frame.statusBar()->addPermanentWidget(m_status);
+    m_status = new QLabel(frame.Window());
+    frame.AddStatusPane(m_status);
     m_status->setVisible(IsSetUp());
-    m_period = new QTimer(&frame);
+    m_period = new QTimer(frame.Window());
     m_period->setObjectName(QStringLiteral("syncPeriodTimer"));
     connect(m_period, &QTimer::timeout, this, &SyncFeature::SyncNow);
 }
@@ -151,10 +151,10 @@ void SyncFeature::Detach()
     m_frame = nullptr;
 }
 
-void SyncFeature::CreateActions(QWidget& owner)
+void SyncFeature::CreateActions(FeatureHost& frame)
 {
     QAction* syncNow =
-        NamedAction(&owner, "syncNow", tr("S&ync Now"),
+        NamedAction(frame.Window(), "syncNow", tr("S&ync Now"),
                     tr("Send and receive changes with the synchronization server now"));
     connect(syncNow, &QAction::triggered, this, &SyncFeature::SyncNowAsked);
 }

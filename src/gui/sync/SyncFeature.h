@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 #include "sync/SyncEngine.h"
 
 #include <QObject>
@@ -14,7 +14,7 @@ class QLabel;
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
+class FeatureHost;
 
 // The synchronisation with the CalDAV account set up: "Sync Now" in the File menu, a run at
 // start, every [Sync] Period minutes, a few seconds after a change (changes made together are
@@ -36,10 +36,10 @@ public:
     explicit SyncFeature(AppContext& context);
     ~SyncFeature() override;
 
-    void Attach(MainWindow& frame) override;
+    void Attach(FeatureHost& frame) override;
     void Started() override;
     void Detach() override;
-    void CreateActions(QWidget& owner) override;
+    void CreateActions(FeatureHost& frame) override;
 
     // Starts a run now unless one is running (then another follows it).
     void SyncNow();
@@ -68,7 +68,7 @@ private:
     };
 
     AppContext& m_context;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
     QLabel* m_status = nullptr;
     std::unique_ptr<Worker> m_worker;
     bool m_again = false;

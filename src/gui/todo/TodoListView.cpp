@@ -69,6 +69,8 @@ TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent
 {
     setObjectName(QStringLiteral("todoList"));
     setAccessibleName(tr("Todo list"));
+    // Before the model: setting it announces a selection, which enables the actions.
+    CreateActions();
     setModel(&m_model);
     setItemDelegate(new CheckBoxDelegate([this](int row) { ToggleRow(row); }, this));
     setRootIsDecorated(false);
@@ -92,22 +94,20 @@ TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent
             &TodoListView::OnAboutToReset);
     connect(&m_model, &TodoModel::reloaded, this, &TodoListView::OnReloaded);
     connect(header(), &QHeaderView::sectionClicked, this, &TodoListView::OnHeaderClicked);
-    CreateActions();
+    UpdateActions();
 }
 
 void TodoListView::CreateActions()
 {
     const auto make = [this](const char* name, const QString& text, void (TodoListView::*slot)()) {
-        QAction* action = NamedAction(this, name, text);
-        // After the menu has closed: the command may open a dialog.
-        connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
+        // The context menu has closed by the time an item is triggered.
+        connect(NamedAction(this, name, text), &QAction::triggered, this, slot);
     };
     make("addTodo", tr("&Add Todo..."), &TodoListView::AddTodo);
     make("editTodo", tr("&Edit Todo..."), &TodoListView::EditTodo);
     make("deleteTodo", tr("&Delete Todo..."), &TodoListView::DeleteTodo);
     make("moveCompletedTodos", tr("&Move Completed"), &TodoListView::MoveCompleted);
     make("deleteCompletedTodos", tr("Delete &Completed..."), &TodoListView::DeleteCompleted);
-    UpdateActions();
 }
 
 QAction* TodoListView::Action(const char* name) const

@@ -1,10 +1,10 @@
-#include "gui/desktop/TrayIcon.h"
+#include "gui/platform/TrayIcon.h"
 
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/desktop/TrayWeatherIcon.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/GlobalHotKeys.h"
 
@@ -191,8 +191,7 @@ TEST_F(TrayIconTest, HotKeyRunsItsCommand)
 
     // Lock Desklet through its hot key.
     emit hotKeys->hotKeyPressed(2);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(frame->Context().settings.GetString("Desklet", "Lock", ""), "1");
+    QTRY_VERIFY(frame->Context().settings.GetString("Desklet", "Lock", "") == "1");
 }
 
 } // namespace
