@@ -638,6 +638,98 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Sent: %1, received: %2, deleted: %3, conflicts: %4</source>
         <translation>Gesendet: %1, empfangen: %2, gelöscht: %3, Konflikte: %4</translation>
     </message>
+    <message>
+        <source>This synchronization would delete %1 of the %2 items on this computer; it stopped before deleting anything.</source>
+        <translation>Diese Synchronisation würde %1 der %2 Einträge auf diesem Computer löschen; sie wurde vor dem Löschen angehalten.</translation>
+    </message>
+    <message>
+        <source>This synchronization would delete %1 of the %2 items on the server; it stopped before deleting anything.</source>
+        <translation>Diese Synchronisation würde %1 der %2 Einträge auf dem Server löschen; sie wurde vor dem Löschen angehalten.</translation>
+    </message>
+    <message>
+        <source>If that is what you want, run daybrook --sync --allow-mass-delete.</source>
+        <translation>Wenn Sie das wollen, führen Sie daybrook --sync --allow-mass-delete aus.</translation>
+    </message>
+    <message>
+        <source>The calendar on the server is not the one synchronized before (it was made again, emptied, or is another server&apos;s); nothing here was changed.</source>
+        <translation>Der Kalender auf dem Server ist nicht der zuvor synchronisierte (er wurde neu angelegt, geleert oder gehört zu einem anderen Server); hier wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The calendar on the server is gone (404). Set it up again with --sync-setup; nothing here was changed.</source>
+        <translation>Der Kalender auf dem Server existiert nicht mehr (404). Richten Sie ihn mit --sync-setup neu ein; hier wurde nichts geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The server&apos;s storage is full (507); %n changes wait to be sent.</source>
+        <comment>The server&apos;s storage is full (507); %n change waits to be sent.</comment>
+        <translation>
+            <numerusform>Der Speicher des Servers ist voll (507); %n Änderung wartet darauf, gesendet zu werden.</numerusform>
+            <numerusform>Der Speicher des Servers ist voll (507); %n Änderungen warten darauf, gesendet zu werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>too large</source>
+        <translation>zu groß</translation>
+    </message>
+    <message>
+        <source>no room left</source>
+        <translation>kein Platz mehr</translation>
+    </message>
+    <message>
+        <source>another item there has the same UID</source>
+        <translation>ein anderer Eintrag dort hat dieselbe UID</translation>
+    </message>
+    <message>
+        <source>beyond what the server keeps</source>
+        <translation>außerhalb dessen, was der Server aufnimmt</translation>
+    </message>
+    <message>
+        <source>not allowed</source>
+        <translation>nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>not a valid calendar file</source>
+        <translation>keine gültige Kalenderdatei</translation>
+    </message>
+    <message>
+        <source>refused</source>
+        <translation>abgelehnt</translation>
+    </message>
+    <message>
+        <source>The server refused to delete &quot;%1&quot;: %2.</source>
+        <translation>Der Server hat das Löschen von „%1“ abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>The server refused &quot;%1&quot;: %2.</source>
+        <translation>Der Server hat „%1“ abgelehnt: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; keeps changing on the server; it is sent again next time.</source>
+        <translation>„%1“ ändert sich auf dem Server fortwährend; es wird beim nächsten Mal erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm that it keeps &quot;%1&quot;; it is sent again next time.</source>
+        <translation>Der Server hat nicht bestätigt, dass er „%1“ aufbewahrt; es wird beim nächsten Mal erneut gesendet.</translation>
+    </message>
+    <message>
+        <source>The server holds an item that cannot be read: %1; the last good version here was kept.</source>
+        <translation>Der Server enthält einen Eintrag, der nicht gelesen werden kann: %1; die letzte gute Fassung hier wurde behalten.</translation>
+    </message>
+    <message>
+        <source>The server holds an item that cannot be read: %1; it was left alone.</source>
+        <translation>Der Server enthält einen Eintrag, der nicht gelesen werden kann: %1; er wurde unverändert gelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar on the server is not the one synchronized before: the %n items here are sent to it as new, and nothing here is deleted.</source>
+        <comment>The calendar on the server is not the one synchronized before: the %n item here is sent to it as new, and nothing here is deleted.</comment>
+        <translation>
+            <numerusform>Der Kalender auf dem Server ist nicht der zuvor synchronisierte: der %n Eintrag hier wird als neu an ihn gesendet, und hier wird nichts gelöscht.</numerusform>
+            <numerusform>Der Kalender auf dem Server ist nicht der zuvor synchronisierte: die %n Einträge hier werden als neu an ihn gesendet, und hier wird nichts gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Synchronizing: %1 of %2</source>
+        <translation>Synchronisiere: %1 von %2</translation>
+    </message>
 </context>
 <context>
     <name>SyncSetup</name>
@@ -2126,6 +2218,38 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source> (both versions of a changed item were kept)</source>
         <translation> (beide Fassungen eines geänderten Eintrags wurden behalten)</translation>
+    </message>
+    <message>
+        <source>The calendar on the server is not the one synchronized before: it was made again, emptied, or is another server&apos;s.
+
+Send the items of this computer to it? Nothing here is deleted.</source>
+        <translation>Der Kalender auf dem Server ist nicht der zuvor synchronisierte: er wurde neu angelegt, geleert oder gehört zu einem anderen Server.
+
+Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>This synchronization would delete %1 of the %2 items on this computer.</source>
+        <translation>Diese Synchronisation würde %1 der %2 Einträge auf diesem Computer löschen.</translation>
+    </message>
+    <message>
+        <source>This synchronization would delete %1 of the %2 items on the server.</source>
+        <translation>Diese Synchronisation würde %1 der %2 Einträge auf dem Server löschen.</translation>
+    </message>
+    <message>
+        <source>Delete them? If not, nothing is deleted, and the next synchronization asks again.</source>
+        <translation>Löschen? Wenn nicht, wird nichts gelöscht, und die nächste Synchronisation fragt erneut.</translation>
+    </message>
+    <message>
+        <source>Synchronization</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>it stopped before deleting; nothing was deleted.</source>
+        <translation>sie wurde vor dem Löschen angehalten; nichts wurde gelöscht.</translation>
+    </message>
+    <message>
+        <source>Synchronizing: %1 of %2</source>
+        <translation>Synchronisiere: %1 von %2</translation>
     </message>
     <message>
         <source>S&amp;ync Now</source>

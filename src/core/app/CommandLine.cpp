@@ -37,6 +37,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
             result.agenda = result.agenda || result.lastFlag == "agenda";
             result.json = result.json || result.lastFlag == "json";
             result.sync = result.sync || result.lastFlag == "sync";
+            result.allowMassDelete =
+                result.allowMassDelete || result.lastFlag == "allow-mass-delete";
             if (result.lastFlag == "min")
                 result.startHidden = true;
             continue;

@@ -24,6 +24,8 @@ struct CommandLine {
     std::string syncUser;
     // "--sync": one synchronisation with the account set up, its report printed.
     bool sync = false;
+    // "--allow-mass-delete" (with --sync): a run may delete most of one side's items.
+    bool allowMassDelete = false;
 };
 
 // Parses the arguments after the program name.

@@ -21,6 +21,70 @@ bool IsSuccess(int status)
     return status >= 200 && status < 300;
 }
 
+// The preconditions a server names when it refuses what it was sent (RFC 4791, 4918, 6638).
+constexpr const char* kRefusalConditions[] = {"valid-calendar-data",
+                                              "valid-calendar-object-resource",
+                                              "supported-calendar-data",
+                                              "supported-calendar-component",
+                                              "max-resource-size",
+                                              "min-date-time",
+                                              "max-date-time",
+                                              "max-instances",
+                                              "max-attendees-per-instance",
+                                              "no-uid-conflict",
+                                              "quota-not-exceeded",
+                                              "need-privileges",
+                                              "calendar-collection-location-ok"};
+
+std::string NamedCondition(std::string_view body)
+{
+    for (const char* condition : kRefusalConditions) {
+        if (body.find(condition) != std::string_view::npos)
+            return condition;
+    }
+    return {};
+}
+
+// A write's answer that is not a plain success: what it says, in the terms of StatusOutcome.
+// A 207 carries the status of the response inside it; a 412 that names a precondition about
+// the data is a refusal, not an object changed meanwhile.
+DavOutcome WriteRefusal(const HttpAnswer& answer, const std::string& what)
+{
+    long status = answer.status;
+    if (status == 207) {
+        Multistatus inner;
+        std::string error;
+        status = 0;
+        if (ParseMultistatus(answer.body, answer.address, inner, error)) {
+            for (const DavResponse& response : inner.responses) {
+                if (response.status >= 300) {
+                    status = response.status;
+                    break;
+                }
+            }
+        }
+    }
+    const std::string condition = NamedCondition(answer.body);
+    DavOutcome outcome;
+    if (status == 0) {
+        outcome = {DavStatus::Forbidden, 207, what + ": the server answered 207 without a success"};
+    } else {
+        outcome = DavSession::StatusOutcome(status, what);
+        if (answer.status == 207)
+            outcome.message = what + ": the server answered 207 with " + std::to_string(status);
+        if (outcome.status == DavStatus::PreconditionFailed &&
+            (answer.status == 207 || !condition.empty()))
+            outcome.status = DavStatus::Forbidden;
+        // A write refused inside a 207 is that item's fault, never the collection's absence.
+        if (answer.status == 207 && outcome.status == DavStatus::NotFound)
+            outcome.status = DavStatus::Forbidden;
+    }
+    outcome.condition = condition;
+    if (!condition.empty())
+        outcome.message += " (" + condition + ")";
+    return outcome;
+}
+
 // A weak ETag ("W/...") cannot guard an If-Match; it is treated as none.
 std::string StrongEtag(const std::string& etag)
 {
@@ -212,8 +276,8 @@ DavOutcome CalDavClient::Put(const std::string& href, const std::string& ics,
     DavOutcome outcome = m_session.Send("PUT", address, std::move(headers), ics, answer);
     if (!outcome.Ok())
         return outcome;
-    if (!IsSuccess(static_cast<int>(answer.status)))
-        return DavSession::StatusOutcome(answer.status, "PUT " + address);
+    if (!IsSuccess(static_cast<int>(answer.status)) || answer.status == 207)
+        return WriteRefusal(answer, "PUT " + address);
     newEtag = StrongEtag(answer.Header("etag"));
     return outcome;
 }
@@ -228,9 +292,10 @@ DavOutcome CalDavClient::Delete(const std::string& href, const std::string& etag
     DavOutcome outcome = m_session.Send("DELETE", address, std::move(headers), {}, answer);
     if (!outcome.Ok())
         return outcome;
-    if (IsSuccess(static_cast<int>(answer.status)) || answer.status == 404 || answer.status == 410)
+    if ((IsSuccess(static_cast<int>(answer.status)) && answer.status != 207) ||
+        answer.status == 404 || answer.status == 410)
         return outcome;
-    return DavSession::StatusOutcome(answer.status, "DELETE " + address);
+    return WriteRefusal(answer, "DELETE " + address);
 }
 
 } // namespace daybrook

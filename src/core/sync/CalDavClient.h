@@ -67,10 +67,12 @@ public:
     // makes a new one and refuses to replace anything (If-None-Match: *). A changed or existing
     // object gives DavStatus::PreconditionFailed. newEtag is the server's strong ETag for what
     // was written, or empty when it gave none (then read the object again before trusting it).
+    // Only a 2xx other than 207 is a success: a 207 speaks of a failure inside it, and its
+    // status (or a refusal's named precondition) is the outcome's, never PreconditionFailed.
     DavOutcome Put(const std::string& href, const std::string& ics, const std::string& ifMatch,
                    std::string& newEtag) const;
     // Deletes that version of an object (If-Match when etag is set). An object already gone is
-    // a success.
+    // a success; a 207 is not.
     DavOutcome Delete(const std::string& href, const std::string& etag) const;
 
     // The canonical href for a new object of that UID inside the collection: the UID itself

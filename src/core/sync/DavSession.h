@@ -29,9 +29,18 @@ enum class DavStatus {
 };
 
 struct DavOutcome {
+    DavOutcome(DavStatus status = DavStatus::Ok, long httpStatus = 0, std::string message = {},
+               std::string condition = {})
+        : status(status), httpStatus(httpStatus), message(std::move(message)),
+          condition(std::move(condition))
+    {
+    }
+
     DavStatus status = DavStatus::Ok;
     long httpStatus = 0;
     std::string message; // empty when Ok; for the log and the report
+    // The precondition the server named for a refusal ("valid-calendar-data"); empty when none.
+    std::string condition;
 
     bool Ok() const { return status == DavStatus::Ok; }
     // A failure that may pass by itself (network, server trouble): the work is repeated later.

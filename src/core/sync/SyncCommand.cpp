@@ -11,9 +11,13 @@
 #include "sync/SyncEngine.h"
 #include "sync/SyncPassword.h"
 
+#include <cstdio>
+#include <unistd.h>
+
 namespace daybrook {
 
-int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& output)
+int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& output,
+                   bool allowMassDelete)
 {
     const SyncAccount account = SyncAccount::Load(settings);
     if (!account.IsSetUp()) {
@@ -40,16 +44,28 @@ int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& 
     const CalDavClient client(session, account.collection);
     SyncEngine engine(database, client, {EventsFilePath(), ProgramFolder() + "/events.dat"},
                       DefaultReminderSound(settings));
+    engine.permissions = {.fillOtherCalendar = true, .massDelete = allowMassDelete};
+    // Progress on a terminal only: a pipe or a file receives the report alone.
+    const bool terminal = ::isatty(STDOUT_FILENO) == 1;
+    bool shown = false;
+    if (terminal) {
+        engine.progress = [&shown](int done, int total) {
+            std::fputs(("\r" + SyncEngine::ProgressText(done, total)).c_str(), stdout);
+            std::fflush(stdout);
+            shown = true;
+        };
+    }
     const SyncReport report = engine.Run();
+    if (shown) {
+        std::fputs("\r\033[K", stdout); // the progress line makes way for the report
+        std::fflush(stdout);
+    }
     output = report.Summary() + "\n";
     for (const std::string& problem : report.problems)
         output += problem + "\n";
-    if (!report.failure.Ok()) {
-        output += DavUserText(report.failure) + "\n";
-        if (!report.failure.message.empty() &&
-            report.failure.message != DavUserText(report.failure))
-            output += report.failure.message + "\n";
-    }
+    const std::string failure = report.FailureText();
+    if (!failure.empty())
+        output += failure + "\n";
     return report.ok ? 0 : 1;
 }
 

@@ -15,9 +15,13 @@
 #include "sync/DbSyncState.h"
 #include "sync/RemoteChanges.h"
 
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -120,6 +124,54 @@ std::string SyncReport::Summary() const
                    std::to_string(conflicts)});
 }
 
+std::string SyncReport::FailureText() const
+{
+    std::string text;
+    if (question == SyncQuestion::MassDelete) {
+        if (deleteHere > 0)
+            text = Filled(Translate("SyncReport",
+                                    "This synchronization would delete %1 of the %2 items on this "
+                                    "computer; it stopped before deleting anything."),
+                          {std::to_string(deleteHere), std::to_string(itemsHere)});
+        if (deleteThere > 0)
+            text += (text.empty() ? "" : " ") +
+                    Filled(Translate("SyncReport",
+                                     "This synchronization would delete %1 of the %2 items on the "
+                                     "server; it stopped before deleting anything."),
+                           {std::to_string(deleteThere), std::to_string(itemsThere)});
+        return text + " " +
+               Translate("SyncReport", "If that is what you want, run daybrook --sync "
+                                       "--allow-mass-delete.");
+    }
+    if (question == SyncQuestion::OtherCalendar)
+        return Translate("SyncReport",
+                         "The calendar on the server is not the one synchronized before (it was "
+                         "made again, emptied, or is another server's); nothing here was "
+                         "changed.");
+    if (failure.Ok())
+        return {};
+    if (failure.status == DavStatus::NotFound)
+        text = Translate("SyncReport", "The calendar on the server is gone (404). Set it up again "
+                                       "with --sync-setup; nothing here was changed.");
+    else if (failure.httpStatus == 507)
+        text = TranslateCount(
+            "SyncReport", "The server's storage is full (507); %n changes wait to be sent.",
+            "The server's storage is full (507); %n change waits to be sent.", waiting);
+    else
+        text = DavUserText(failure);
+    if (!failure.message.empty() && failure.message != text)
+        text += "\n" + failure.message;
+    return text;
+}
+
+std::string SyncReport::Headline() const
+{
+    std::string text = FailureText();
+    if (text.empty() && !problems.empty())
+        text = problems.front();
+    return text.substr(0, text.find('\n'));
+}
+
 struct SyncEngine::Impl {
     Impl(SyncEngine& engine, Database& db, const CalDavClient& client)
         : engine(engine), db(db), client(client)
@@ -141,21 +193,122 @@ struct SyncEngine::Impl {
     std::set<std::string> handled;                 // UIDs settled in this run
     bool remoteApplied = true;                     // every remote change was taken in
 
-    // Stops the run on a failure that may pass (the rest is done next time); a refusal of one
-    // item is a problem to report, and the run goes on.
+    std::set<std::string> pending; // UIDs of local changes not yet on the server
+    bool wrote = false;            // a PUT or DELETE of this run changed the server
+    // Received items are stored a batch at a time, in one transaction each (one per item costs
+    // most of a big first run). The events file is no part of it: a batch is committed before
+    // an event is stored and begun again after, so the file and the state never part.
+    std::unique_ptr<Database::Transaction> batch;
+    int done = 0;  // items received, deleted or sent so far
+    int total = 0; // all there are to do, once the server's changes are known
+
+    void BeginBatch()
+    {
+        batch = std::make_unique<Database::Transaction>(db);
+        if (!batch->Ok())
+            LocalFailure("a received item could not be stored");
+    }
+
+    void CommitBatch()
+    {
+        if (!batch)
+            return;
+        const std::unique_ptr<Database::Transaction> ending = std::move(batch);
+        if (!ending->Commit())
+            LocalFailure("a received item could not be stored");
+    }
+
+    void Step(int items)
+    {
+        if (items == 0)
+            return;
+        done += items;
+        if (engine.progress)
+            engine.progress(std::min(done, total), total);
+    }
+
+    // A failure of the connection, the account or the calendar itself: the run cannot go on.
+    static bool StopsTheRun(const DavOutcome& outcome)
+    {
+        return outcome.Transient() || outcome.status == DavStatus::PasswordRefused ||
+               outcome.status == DavStatus::Certificate || outcome.status == DavStatus::NotFound ||
+               outcome.status == DavStatus::TooManyRedirects;
+    }
+
+    [[noreturn]] void Stop(const DavOutcome& outcome)
+    {
+        report.ok = false;
+        report.failure = outcome;
+        throw outcome;
+    }
+
+    // Stops the run on a failure that may pass (the rest is done next time); another failure
+    // is a problem to report, and the run goes on.
     bool Failed(const DavOutcome& outcome, const std::string& what)
     {
         if (outcome.Ok())
             return false;
         report.ok = false;
-        if (outcome.Transient() || outcome.status == DavStatus::PasswordRefused ||
-            outcome.status == DavStatus::Certificate) {
-            report.failure = outcome;
-            throw outcome;
-        }
-        report.problems.push_back(what + ": " + outcome.message);
-        Log(kLogPlace, what + ": " + outcome.message);
+        if (StopsTheRun(outcome))
+            Stop(outcome);
+        Problem(what + ": " + outcome.message);
         return true;
+    }
+
+    void Problem(const std::string& text)
+    {
+        report.ok = false;
+        report.problems.push_back(text);
+        Log(kLogPlace, text);
+    }
+
+    // Why the server refused a write, in the user's words.
+    static std::string RefusalReason(const DavOutcome& outcome)
+    {
+        const std::string& c = outcome.condition;
+        const long status = outcome.httpStatus;
+        if (c == "max-resource-size" || status == 413)
+            return Translate("SyncReport", "too large");
+        if (c == "quota-not-exceeded" || status == 507)
+            return Translate("SyncReport", "no room left");
+        if (c == "no-uid-conflict")
+            return Translate("SyncReport", "another item there has the same UID");
+        if (c.starts_with("min-") || c.starts_with("max-"))
+            return Translate("SyncReport", "beyond what the server keeps");
+        if (c == "need-privileges" || (c.empty() && status == 403))
+            return Translate("SyncReport", "not allowed");
+        if (!c.empty() || status == 400 || status == 412 || status == 415 || status == 422)
+            return Translate("SyncReport", "not a valid calendar file");
+        return Translate("SyncReport", "refused");
+    }
+
+    // The name of a server object for the user: its file name.
+    static std::string FileName(const std::string& href)
+    {
+        const std::size_t slash = href.find_last_of('/');
+        return slash == std::string::npos ? href : href.substr(slash + 1);
+    }
+
+    // A write the server refused: named with its reason; the item stays as it is on both sides
+    // and is tried again by the next run.
+    void Refused(const DavOutcome& outcome, const std::string& uid, const std::string& name,
+                 bool deletion)
+    {
+        const std::string why =
+            RefusalReason(outcome) + " (" + std::to_string(outcome.httpStatus) + ")";
+        Problem(Filled(deletion
+                           ? Translate("SyncReport", "The server refused to delete \"%1\": %2.")
+                           : Translate("SyncReport", "The server refused \"%1\": %2."),
+                       {name, why}) +
+                "\n" + outcome.message);
+        handled.insert(uid);
+    }
+
+    // The run stops before it changed anything, to ask question (see Permissions).
+    [[noreturn]] void Ask(SyncQuestion question)
+    {
+        report.question = question;
+        Stop({DavStatus::Forbidden, 0, "stopped to ask before going on"});
     }
 
     void Injected(const char* point)
@@ -290,6 +443,9 @@ struct SyncEngine::Impl {
     {
         Injected("apply");
         const LocalItem* old = ItemOf(uid);
+        const bool pause = item.kind == "event" && batch;
+        if (pause)
+            CommitBatch();
         Database::Transaction transaction(db);
         bool stored = transaction.Ok();
         if (item.kind == "reminder") {
@@ -318,6 +474,10 @@ struct SyncEngine::Impl {
         if (!stored || !transaction.Commit())
             LocalFailure("a received item could not be stored");
         Settle(uid, item, href, etag);
+        if (sendLater)
+            pending.insert(uid);
+        if (pause)
+            BeginBatch();
         if (sendLater) {
             rows[uid].hash.clear();
             handled.erase(uid);
@@ -404,16 +564,22 @@ struct SyncEngine::Impl {
 
     // --- the server's side ---------------------------------------------------------------
 
-    // The server object as a local item; false when it holds nothing Daybrook keeps.
-    bool Parse(const DavObject& object, std::string& uid, LocalItem& item)
+    enum class Parsed {
+        Item,       // one of Daybrook's items
+        NotKept,    // a calendar object holding nothing Daybrook keeps
+        Unreadable, // not a calendar object, or one without a UID
+    };
+
+    // The server object as a local item.
+    Parsed Parse(const DavObject& object, std::string& uid, LocalItem& item)
     {
         IcalReport ical;
         IcalItems items;
         {
             const std::lock_guard lock(IcalMapping::LibicalLock());
             IcalComponentPtr root(icalparser_parse_string(object.data.c_str()));
-            if (!root)
-                return false;
+            if (!root || icalcomponent_isa(root.get()) != ICAL_VCALENDAR_COMPONENT)
+                return Parsed::Unreadable;
             for (icalcomponent* c =
                      icalcomponent_get_first_component(root.get(), ICAL_ANY_COMPONENT);
                  c && uid.empty();
@@ -426,7 +592,7 @@ struct SyncEngine::Impl {
                 ical);
         }
         if (uid.empty())
-            return false;
+            return Parsed::Unreadable;
         // One object is one item; a repeat Daybrook cannot keep as one is taken by its first
         // occurrence.
         if (!items.reminders.empty()) {
@@ -449,10 +615,10 @@ struct SyncEngine::Impl {
             item.event = items.events.front().item;
             item.key = item.event.LineText();
         } else {
-            return false;
+            return Parsed::NotKept;
         }
         HashOf(item);
-        return true;
+        return Parsed::Item;
     }
 
     // The iCalendar text sent for an item.
@@ -492,10 +658,18 @@ struct SyncEngine::Impl {
         return result;
     }
 
-    // Sends the item of uid (replacing the version ifMatch when set). A server that changed
-    // the object meanwhile is read again and the two versions are reconciled.
+    // The If-Match for replacing an object of that ETag: a weak or missing ETag guards nothing,
+    // so the caller compared the server's content first and the write replaces what is there.
+    static std::string Replacing(const std::string& etag)
+    {
+        return etag.empty() || etag.starts_with("W/") ? "*" : etag;
+    }
+
+    // Sends the item of uid (replacing the version ifMatch when set, "*" for whatever is
+    // there). A server that changed the object meanwhile is read again and the two versions are
+    // reconciled; depth bounds how often that repeats within one run.
     void Send(const std::string& uid, const LocalItem& item, const std::string& href,
-              const std::string& ifMatch)
+              const std::string& ifMatch, int depth = 0)
     {
         std::string why;
         const std::string ics = Ics(uid, item, why);
@@ -508,25 +682,65 @@ struct SyncEngine::Impl {
         std::string etag;
         const DavOutcome outcome = client.Put(href, ics, ifMatch, etag);
         if (outcome.status == DavStatus::PreconditionFailed) {
+            if (depth >= 2) {
+                Problem(Filled(Translate("SyncReport", "\"%1\" keeps changing on the server; "
+                                                       "it is sent again next time."),
+                               {Describe(item)}));
+                handled.insert(uid);
+                return;
+            }
             DavObject current;
             if (FetchOne(href, current))
-                Reconcile(uid, current);
+                Reconcile(uid, current, depth + 1);
             else
-                Send(uid, item, href, {}); // gone meanwhile: sent as new
+                Send(uid, item, href, {}, depth + 1); // gone meanwhile: sent as new
             return;
         }
-        if (Failed(outcome, "\"" + Describe(item) + "\" was not sent"))
+        if (!outcome.Ok()) {
+            if (StopsTheRun(outcome))
+                Stop(outcome);
+            Refused(outcome, uid, Describe(item), false);
             return;
+        }
         Injected("sent");
         if (etag.empty()) {
+            // Recorded only once the server shows it holds the item: an item it did not keep is
+            // sent again, never taken for one deleted there.
             DavObject written;
-            if (FetchOne(href, written))
-                etag = written.etag;
+            if (!FetchOne(href, written)) {
+                Problem(Filled(Translate("SyncReport", "The server did not confirm that it keeps "
+                                                       "\"%1\"; it is sent again next time."),
+                               {Describe(item)}) +
+                        "\nPUT " + client.AddressOf(href) +
+                        ": no ETag, and it cannot be read back");
+                handled.insert(uid);
+                return;
+            }
+            etag = written.etag;
         }
         if (!state.Put({uid, item.kind, href, etag, item.hash}))
             LocalFailure("the synchronisation state could not be written");
         ++report.sent;
+        wrote = true;
+        pending.erase(uid);
         Settle(uid, item, href, etag);
+    }
+
+    // Sends a change of an item the server holds (row). Behind a weak or missing ETag the
+    // server's content is compared with the state first, so a change made there is never
+    // overwritten.
+    void SendChange(const std::string& uid, const LocalItem& item, const SyncStateRow& row)
+    {
+        if (Replacing(row.etag) != "*") {
+            Send(uid, item, row.href, row.etag);
+            return;
+        }
+        DavObject current;
+        if (!FetchOne(row.href, current)) {
+            Send(uid, item, row.href, {});
+            return;
+        }
+        Reconcile(uid, current, 1);
     }
 
     bool FetchOne(const std::string& href, DavObject& object)
@@ -551,17 +765,46 @@ struct SyncEngine::Impl {
         return item.event.description;
     }
 
+    // A server object that cannot be read: named, and left alone on both sides (the local
+    // version of it, if any, is kept). The token is not kept, so it is named again until the
+    // server holds something readable.
+    void Unreadable(const DavObject& object)
+    {
+        const auto known = hrefToUid.find(object.href);
+        const bool kept = known != hrefToUid.end() && ItemOf(known->second);
+        Problem(Filled(kept ? Translate("SyncReport",
+                                        "The server holds an item that cannot be read: %1; the "
+                                        "last good version here was kept.")
+                            : Translate("SyncReport", "The server holds an item that cannot be "
+                                                      "read: %1; it was left alone."),
+                       {FileName(object.href)}));
+        if (known != hrefToUid.end())
+            handled.insert(known->second);
+        remoteApplied = false;
+    }
+
     // A server object against what is kept of it: taken in when only the server changed it,
     // else reconciled with the local change.
     void Take(const DavObject& object)
     {
         std::string uid;
         LocalItem remote;
-        if (!Parse(object, uid, remote)) {
+        const Parsed parsed = Parse(object, uid, remote);
+        if (parsed == Parsed::Unreadable) {
+            Unreadable(object);
+            return;
+        }
+        const auto known = hrefToUid.find(object.href);
+        if (parsed == Parsed::NotKept) {
             // Kept in the state so it is not read again until it changes; never sent or
-            // deleted from here.
-            if (uid.empty())
-                uid = "href:" + object.href;
+            // deleted from here. One of Daybrook's items turned into such an object is left
+            // alone on both sides.
+            if (known != hrefToUid.end() && rows[known->second].kind != "foreign") {
+                handled.insert(known->second);
+                return;
+            }
+            if (known != hrefToUid.end())
+                uid = known->second;
             if (!state.Put({uid, "foreign", object.href, object.etag, {}}))
                 LocalFailure("the synchronisation state could not be written");
             rows[uid] = {uid, "foreign", object.href, object.etag, {}};
@@ -570,9 +813,23 @@ struct SyncEngine::Impl {
             return;
         }
         // The object at a kept href is that row's item even if its UID was changed.
-        if (const auto at = hrefToUid.find(object.href); at != hrefToUid.end() && at->second != uid)
-            uid = at->second;
+        if (known != hrefToUid.end() && known->second != uid)
+            uid = known->second;
         const auto row = rows.find(uid);
+        if (row != rows.end() && row->second.kind != "foreign" && !row->second.hash.empty() &&
+            row->second.hash == remote.hash) {
+            // The server's content is what was synchronised last (only its ETag changed, as
+            // unstable ETags do): the new ETag is kept and nothing is received.
+            SyncStateRow updated = row->second;
+            updated.href = object.href;
+            updated.etag = object.etag;
+            if (!state.Put(updated))
+                LocalFailure("the synchronisation state could not be written");
+            hrefToUid.erase(row->second.href);
+            hrefToUid[object.href] = uid;
+            row->second = updated;
+            return;
+        }
         const LocalItem* mine = ItemOf(uid);
         if (row != rows.end() && row->second.kind == "foreign")
             mine = nullptr;
@@ -600,23 +857,23 @@ struct SyncEngine::Impl {
         Reconcile(uid, object, remote);
     }
 
-    void Reconcile(const std::string& uid, const DavObject& object)
+    void Reconcile(const std::string& uid, const DavObject& object, int depth)
     {
         std::string parsedUid;
         LocalItem remote;
-        if (!Parse(object, parsedUid, remote)) {
-            report.problems.push_back("The server holds an object Daybrook cannot read at " +
-                                      object.href + "; the local item was not sent.");
-            report.ok = false;
+        if (Parse(object, parsedUid, remote) != Parsed::Item) {
+            Unreadable(object);
             handled.insert(uid);
             return;
         }
-        Reconcile(uid, object, remote);
+        Reconcile(uid, object, remote, depth);
     }
 
     // Both sides changed the item of uid: the local version wins, the server's is kept beside
-    // it, and the result is sent over the server's version.
-    void Reconcile(const std::string& uid, const DavObject& object, const LocalItem& remote)
+    // it, and the result is sent over the server's version. A server version whose content is
+    // what was synchronised last is no change there: the local one simply replaces it.
+    void Reconcile(const std::string& uid, const DavObject& object, const LocalItem& remote,
+                   int depth = 0)
     {
         const LocalItem* found = ItemOf(uid);
         if (!found) {
@@ -629,7 +886,14 @@ struct SyncEngine::Impl {
             // Both sides hold the same (a run stopped after sending, before keeping the state).
             if (!state.Put({uid, mine.kind, object.href, object.etag, mine.hash}))
                 LocalFailure("the synchronisation state could not be written");
+            pending.erase(uid);
             Settle(uid, mine, object.href, object.etag);
+            return;
+        }
+        if (const auto row = rows.find(uid); row != rows.end() && row->second.kind != "foreign" &&
+                                             !row->second.hash.empty() &&
+                                             row->second.hash == remote.hash) {
+            Send(uid, mine, object.href, Replacing(object.etag), depth);
             return;
         }
         ++report.conflicts;
@@ -642,7 +906,7 @@ struct SyncEngine::Impl {
             report.problems.push_back("The note of " + FormatDay(mine.day) +
                                       " was changed on both sides; it now holds both texts.");
             Store(uid, mine, object.href, object.etag, true);
-            Send(uid, local[uidToItem[uid]], object.href, object.etag);
+            Send(uid, local[uidToItem[uid]], object.href, Replacing(object.etag), depth);
             return;
         }
         // The server's version becomes a local item of its own, sent as new.
@@ -659,12 +923,15 @@ struct SyncEngine::Impl {
                                   "\" was changed on both sides; the other version is kept as \"" +
                                   Describe(other) + "\".");
         StoreNew(otherUid, other);
-        Send(uid, mine, object.href, object.etag);
+        Send(uid, mine, object.href, Replacing(object.etag), depth);
     }
 
     // A new local item with no server object yet (it is sent with the other new ones).
     void StoreNew(const std::string& uid, LocalItem item)
     {
+        const bool pause = item.kind == "event" && batch;
+        if (pause)
+            CommitBatch();
         Database::Transaction transaction(db);
         bool stored = transaction.Ok();
         if (item.kind == "reminder") {
@@ -688,6 +955,9 @@ struct SyncEngine::Impl {
         uidToItem[uid] = item.Id();
         primaryUid[item.Id()] = uid;
         local[item.Id()] = item;
+        pending.insert(uid);
+        if (pause)
+            BeginBatch();
     }
 
     static std::string FormatDay(const CalDate& day)
@@ -712,31 +982,198 @@ struct SyncEngine::Impl {
         }
         ReadLocal();
         AssignUids();
+        ForgetUnconfirmed();
+        CountPending();
 
         CollectionInfo info;
-        Failed(client.Probe(info), "the collection could not be read");
+        const DavOutcome probed = client.Probe(info);
+        if (!probed.Ok())
+            Stop(probed);
         std::map<std::string, std::string> known;
         for (const auto& [uid, row] : rows)
             known[row.href] = row.etag;
         RemoteChangeList changes;
-        Failed(ListRemoteChanges(client, known, state.Token(client.Collection()),
-                                 info.offersSyncCollection, changes),
-               "the collection's changes could not be listed");
-
-        // What the server changed.
-        std::vector<std::string> hrefs;
-        for (const DavEntry& entry : changes.changed)
-            hrefs.push_back(entry.href);
-        std::vector<DavObject> objects;
-        std::vector<std::string> missing;
-        if (!hrefs.empty() &&
-            Failed(client.Fetch(hrefs, objects, missing), "the changed objects could not be read"))
+        if (Failed(ListRemoteChanges(client, known, state.Token(client.Collection()),
+                                     info.offersSyncCollection, changes),
+                   "the collection's changes could not be listed"))
             remoteApplied = false;
-        for (const DavObject& object : objects)
-            Take(object);
+        CheckIdentity(changes);
+        GuardMassDeletion(changes);
 
-        // What the server deleted: gone here too unless it was changed here meanwhile (then
-        // it is sent again).
+        TakeChanged(changes);
+        TakeRemoved(changes);
+        SendLocalChanges();
+        SendLocalDeletions();
+
+        if (remoteApplied && !changes.token.empty()) {
+            const std::string token = TokenAfterWrites(changes.token);
+            Injected("token");
+            if (!state.SetToken(client.Collection(), token))
+                LocalFailure("the synchronisation state could not be written");
+        }
+    }
+
+    // The token to keep after this run's writes. The listing's token stands for the calendar as
+    // it was before them; a server whose tokens are made from the content gives that token
+    // again to a calendar made anew with that content (an empty one, say), which would then
+    // look unchanged. When the changes since it are exactly this run's writes, the token after
+    // them is kept instead; otherwise the listing's, and the next run lists those changes.
+    std::string TokenAfterWrites(const std::string& token)
+    {
+        if (!wrote)
+            return token;
+        SyncChanges after;
+        if (!client.SyncCollection(token, after).Ok() || after.token.empty())
+            return token;
+        for (const DavEntry& entry : after.changed) {
+            const auto at = hrefToUid.find(entry.href);
+            if (at == hrefToUid.end() || rows[at->second].etag != entry.etag)
+                return token;
+        }
+        for (const std::string& href : after.removed) {
+            if (hrefToUid.count(href) != 0)
+                return token;
+        }
+        return after.token;
+    }
+
+    // A row without an ETag for an object this program named records a write the server never
+    // confirmed (earlier versions kept such rows, and never sent the item again): the item is
+    // sent anew, and should the server hold it after all, the two are found equal.
+    void ForgetUnconfirmed()
+    {
+        for (auto row = rows.begin(); row != rows.end();) {
+            if (row->second.kind != "foreign" && row->second.etag.empty() && ItemOf(row->first) &&
+                row->second.href == client.HrefFor(row->first)) {
+                hrefToUid.erase(row->second.href);
+                row = rows.erase(row);
+            } else {
+                ++row;
+            }
+        }
+    }
+
+    // The local changes not yet on the server: items without a state row or changed since,
+    // and rows whose item is gone.
+    void CountPending()
+    {
+        pending.clear();
+        for (const auto& [id, item] : local) {
+            const std::string& uid = primaryUid[id];
+            const auto row = rows.find(uid);
+            if (row == rows.end() || row->second.hash != item.hash)
+                pending.insert(uid);
+        }
+        for (const auto& [uid, row] : rows) {
+            if (row.kind != "foreign" && !ItemOf(uid))
+                pending.insert(uid);
+        }
+    }
+
+    // The state belongs to the calendar it was made with. A full listing that holds none of
+    // the items the server had confirmed comes from another calendar at that address (made
+    // again, emptied, restored empty, another server): nothing is deleted here, the state is
+    // given up and every local item is sent to it as new.
+    void CheckIdentity(RemoteChangeList& changes)
+    {
+        if (!changes.fullListing)
+            return;
+        const std::set<std::string> removed(changes.removed.begin(), changes.removed.end());
+        int confirmed = 0;
+        int gone = 0;
+        for (const auto& [uid, row] : rows) {
+            if (row.kind == "foreign" || row.etag.empty())
+                continue;
+            ++confirmed;
+            gone += removed.count(row.href) != 0 ? 1 : 0;
+        }
+        if (confirmed == 0 || gone < confirmed)
+            return;
+        if (!engine.permissions.fillOtherCalendar)
+            Ask(SyncQuestion::OtherCalendar);
+        if (!state.Clear())
+            LocalFailure("the synchronisation state could not be written");
+        rows.clear();
+        hrefToUid.clear();
+        changes.removed.clear();
+        CountPending();
+        const std::string line = TranslateCount(
+            "SyncReport",
+            "The calendar on the server is not the one synchronized before: the %n items here "
+            "are sent to it as new, and nothing here is deleted.",
+            "The calendar on the server is not the one synchronized before: the %n item here is "
+            "sent to it as new, and nothing here is deleted.",
+            static_cast<int>(local.size()));
+        report.problems.push_back(line);
+        Log(kLogPlace, line);
+    }
+
+    // Most of one side's items deleted at once is far more often a fault (a server that lost
+    // its data, a database replaced) than the user's wish: the run stops before deleting.
+    void GuardMassDeletion(const RemoteChangeList& changes)
+    {
+        int here = 0;
+        for (const std::string& href : changes.removed) {
+            const auto at = hrefToUid.find(href);
+            if (at == hrefToUid.end())
+                continue;
+            const SyncStateRow& row = rows[at->second];
+            const LocalItem* mine = ItemOf(at->second);
+            if (row.kind != "foreign" && !row.etag.empty() && mine && IsPrimary(at->second) &&
+                mine->hash == row.hash)
+                ++here;
+        }
+        int there = 0;
+        int onServer = 0;
+        for (const auto& [uid, row] : rows) {
+            if (row.kind == "foreign")
+                continue;
+            ++onServer;
+            there += ItemOf(uid) ? 0 : 1;
+        }
+        const auto tooMany = [](int deletions, int items) {
+            return deletions > SyncEngine::kMassDeleteMin && deletions * 2 > items;
+        };
+        const int items = static_cast<int>(local.size());
+        if (tooMany(here, items)) {
+            report.deleteHere = here;
+            report.itemsHere = items;
+        }
+        if (tooMany(there, onServer)) {
+            report.deleteThere = there;
+            report.itemsThere = onServer;
+        }
+        if ((report.deleteHere > 0 || report.deleteThere > 0) && !engine.permissions.massDelete)
+            Ask(SyncQuestion::MassDelete);
+        report.deleteHere = report.deleteThere = report.itemsHere = report.itemsThere = 0;
+    }
+
+    // What the server changed, read and stored a batch at a time.
+    void TakeChanged(const RemoteChangeList& changes)
+    {
+        total = static_cast<int>(changes.changed.size() + changes.removed.size() + pending.size());
+        const std::size_t size = CalDavClient::kFetchBatch;
+        for (std::size_t first = 0; first < changes.changed.size(); first += size) {
+            std::vector<std::string> hrefs;
+            for (std::size_t i = first; i < std::min(changes.changed.size(), first + size); ++i)
+                hrefs.push_back(changes.changed[i].href);
+            std::vector<DavObject> objects;
+            std::vector<std::string> missing;
+            if (Failed(client.Fetch(hrefs, objects, missing),
+                       "the changed objects could not be read"))
+                remoteApplied = false;
+            BeginBatch();
+            for (const DavObject& object : objects)
+                Take(object);
+            CommitBatch();
+            Step(static_cast<int>(hrefs.size()));
+        }
+    }
+
+    // What the server deleted: gone here too, unless it was changed here meanwhile or the
+    // server had never confirmed holding it (then it is sent again).
+    void TakeRemoved(const RemoteChangeList& changes)
+    {
         for (const std::string& href : changes.removed) {
             const auto at = hrefToUid.find(href);
             if (at == hrefToUid.end())
@@ -744,39 +1181,52 @@ struct SyncEngine::Impl {
             const std::string uid = at->second;
             const SyncStateRow row = rows[uid];
             const LocalItem* mine = ItemOf(uid);
-            if (mine && IsPrimary(uid) && row.kind != "foreign" && mine->hash != row.hash) {
+            const bool changedHere = mine && IsPrimary(uid) && mine->hash != row.hash;
+            if (row.kind == "foreign" || row.etag.empty() || changedHere) {
                 Injected("remove");
                 if (!state.Remove(uid))
                     LocalFailure("the synchronisation state could not be written");
                 hrefToUid.erase(href);
                 rows.erase(uid);
+                if (row.kind == "foreign")
+                    handled.insert(uid);
+                else if (mine && IsPrimary(uid))
+                    pending.insert(uid);
                 continue;
             }
             RemoveLocal(uid);
             ++report.deleted;
         }
+        Step(static_cast<int>(changes.removed.size()));
+    }
 
-        // What changed here: new items, changed items.
+    // What changed here: new items, changed items.
+    void SendLocalChanges()
+    {
         std::vector<std::pair<std::string, LocalItem>> toSend;
         for (const auto& [id, item] : local) {
             const std::string uid = primaryUid[id];
             if (handled.count(uid) != 0)
                 continue;
             const auto row = rows.find(uid);
-            if (row == rows.end())
-                toSend.emplace_back(uid, item);
-            else if (row->second.hash != item.hash)
+            if (row == rows.end() || row->second.hash != item.hash)
                 toSend.emplace_back(uid, item);
         }
         for (const auto& [uid, item] : toSend) {
+            if (handled.count(uid) != 0)
+                continue;
             const auto row = rows.find(uid);
             if (row == rows.end())
                 Send(uid, item, client.HrefFor(uid), {});
             else
-                Send(uid, item, row->second.href, row->second.etag);
+                SendChange(uid, item, row->second);
+            Step(1);
         }
+    }
 
-        // What was deleted here.
+    // What was deleted here.
+    void SendLocalDeletions()
+    {
         std::vector<SyncStateRow> gone;
         for (const auto& [uid, row] : rows) {
             if (row.kind != "foreign" && handled.count(uid) == 0 && !ItemOf(uid))
@@ -792,21 +1242,37 @@ struct SyncEngine::Impl {
                     Take(current);
                 continue;
             }
-            if (Failed(outcome, "an item deleted here was not deleted on the server"))
+            if (!outcome.Ok()) {
+                if (StopsTheRun(outcome))
+                    Stop(outcome);
+                Refused(outcome, row.uid, FileName(row.href), true);
                 continue;
+            }
             if (!state.Remove(row.uid) || !uids.Remove(row.uid))
                 LocalFailure("the synchronisation state could not be written");
             Forget(row.uid);
+            pending.erase(row.uid);
+            wrote = true;
             ++report.deleted;
-        }
-
-        if (remoteApplied && !changes.token.empty()) {
-            Injected("token");
-            if (!state.SetToken(client.Collection(), changes.token))
-                LocalFailure("the synchronisation state could not be written");
+            Step(1);
         }
     }
 };
+
+std::string SyncEngine::ProgressText(int done, int total)
+{
+    // Grouped by threes with the locale's separator; the C locale has none, and "," is used.
+    const char* separator = std::localeconv()->thousands_sep;
+    const std::string sep = separator && *separator ? separator : ",";
+    const auto grouped = [&sep](int n) {
+        std::string digits = std::to_string(n);
+        for (int at = static_cast<int>(digits.size()) - 3; at > (n < 0 ? 1 : 0); at -= 3)
+            digits.insert(static_cast<std::size_t>(at), sep);
+        return digits;
+    };
+    return Filled(Translate("SyncReport", "Synchronizing: %1 of %2"),
+                  {grouped(done), grouped(total)});
+}
 
 SyncEngine::SyncEngine(Database& database, const CalDavClient& client, Paths paths,
                        std::string defaultSound)
@@ -821,10 +1287,12 @@ SyncReport SyncEngine::Run()
     try {
         impl.Run();
     } catch (const DavOutcome& outcome) {
+        impl.batch.reset(); // what it held is received again by the next run
         impl.report.ok = false;
         impl.report.failure = outcome;
         Log(kLogPlace, "the synchronisation stopped: " + outcome.message);
     }
+    impl.report.waiting = static_cast<int>(impl.pending.size());
     Log(kLogPlace, impl.report.Summary());
     return impl.report;
 }

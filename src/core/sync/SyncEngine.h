@@ -10,18 +10,39 @@ namespace daybrook {
 
 class Database;
 
+// What a run stopped to ask before it changed anything (see SyncEngine::Permissions).
+enum class SyncQuestion {
+    None,
+    OtherCalendar, // the calendar is not the one synchronised before: fill it from here?
+    MassDelete,    // the run would delete most of the items on one side: go ahead?
+};
+
 // What one synchronisation did.
 struct SyncReport {
-    bool ok = true; // false: it stopped early (the rest is done by the next run)
+    bool ok = true; // false: something was left for the next run, or it stopped early
     int sent = 0;
     int received = 0;
     int deleted = 0;
     int conflicts = 0;
-    std::vector<std::string> problems; // one line each, for the user
-    DavOutcome failure;                // why it stopped, when it did
+    // One entry each, in the user's words; a technical line may follow on a line of its own.
+    std::vector<std::string> problems;
+    DavOutcome failure; // why it stopped, when it did
+    int waiting = 0;    // changes made here that are not on the server when the run ended
+    SyncQuestion question = SyncQuestion::None;
+    // For MassDelete: the deletions the run would have made, and the items on that side.
+    int deleteHere = 0;
+    int itemsHere = 0;
+    int deleteThere = 0;
+    int itemsThere = 0;
 
     // "Sent: 3, received: 5, deleted: 1, conflicts: 0"
     std::string Summary() const;
+    // Why the run stopped, in the user's words, with the technical line after it when there is
+    // one ("The calendar on the server is gone (404). ...\nPROPFIND ...: the server answered
+    // 404"); empty when it did not stop.
+    std::string FailureText() const;
+    // The first line of FailureText, else of the first problem: for a status bar.
+    std::string Headline() const;
 };
 
 // One synchronisation of the local items with a calendar collection.
@@ -42,7 +63,16 @@ struct SyncReport {
 // Every transfer's result is written to the database (the item and its state in one
 // transaction) as soon as it completes, and the sync token only at the end of a whole run, so
 // a run stopped at any point leaves a state the next run completes from. Nothing is deleted
-// locally except what a server listing says is gone.
+// locally except what a server listing says is gone and what the server had confirmed holding.
+//
+// The state belongs to one calendar: when a full listing no longer holds any item the server
+// had confirmed (the calendar was deleted and made again, emptied, restored empty or is another
+// server's), nothing is deleted here; with Permissions::fillOtherCalendar the state is
+// forgotten and every local item is sent to it as new, else the run stops and asks. A run that
+// would delete more than half of one side's items (and more than kMassDeleteMin) stops before
+// deleting and asks too (Permissions::massDelete). An item the server refuses or does not
+// confirm stays unsent, is named in the report and is tried again by the next run; a server
+// object that cannot be read is named and left alone, and the local version of it is kept.
 class SyncEngine {
 public:
     // The marker line between the two versions of a conflicting note.
@@ -58,7 +88,25 @@ public:
     SyncEngine(Database& database, const CalDavClient& client, Paths paths,
                std::string defaultSound = {});
 
+    // What a run may do once the user agreed (the window's question, or a command line flag).
+    struct Permissions {
+        // Send this computer's items to a calendar that is not the one synchronised before.
+        bool fillOtherCalendar = false;
+        // Delete more than half (and more than kMassDeleteMin) of the items on either side.
+        bool massDelete = false;
+    };
+    // Deletions up to this many never count as a mass deletion.
+    static constexpr int kMassDeleteMin = 10;
+
     SyncReport Run();
+
+    Permissions permissions;
+
+    // Called (on the run's thread) as the run goes on: the items received, deleted and sent so
+    // far, of all it has to do.
+    std::function<void(int done, int total)> progress;
+    // "Synchronizing: 1,200 of 8,650", the numbers grouped as the locale groups them.
+    static std::string ProgressText(int done, int total);
 
     // Tests: called before each transfer with its kind ("put", "delete", "apply", "remove",
     // "token", and "sent" between a PUT's answer and the state written for it); answering true

@@ -52,7 +52,7 @@ std::string ReadPassword()
 // The commands that run without a window (and without a display) and answer on the terminal:
 // "--export-ics FILE" / "--import-ics FILE", "--find TEXT", "--agenda [--days N] [--json]" and
 // "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named)
-// and "--sync".
+// and "--sync [--allow-mass-delete]".
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
 int RunWithoutWindow(int argc, char* argv[])
@@ -95,7 +95,8 @@ int RunWithoutWindow(int argc, char* argv[])
         request.useSecretService = daybrook::SecretService::Answers();
         result = daybrook::RunSyncSetup(settings, request, output);
     } else if (commandLine.sync) {
-        result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output);
+        result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output,
+                                          commandLine.allowMassDelete);
     } else {
         result =
             daybrook::RunAgendaCommand(settings, commandLine.agendaDays, commandLine.json, output);

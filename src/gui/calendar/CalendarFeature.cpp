@@ -29,10 +29,10 @@ void CalendarFeature::Detach()
     m_frame = nullptr;
 }
 
-void CalendarFeature::CreateActions(FeatureHost& frame)
+void CalendarFeature::CreateActions(QWidget& owner)
 {
-    QAction* editEvents = NamedAction(frame.Window(), "editEvents", tr("&Edit Events..."));
-    QObject::connect(editEvents, &QAction::triggered, frame.Window(), [this] { EditEvents(); });
+    QAction* editEvents = NamedAction(&owner, "editEvents", tr("&Edit Events..."));
+    QObject::connect(editEvents, &QAction::triggered, &owner, [this] { EditEvents(); });
 }
 
 void CalendarFeature::EditEvents()

@@ -23,7 +23,7 @@ public:
     void Attach(FeatureHost& frame) override;
     void Detach() override;
 
-    void CreateActions(FeatureHost& frame) override;
+    void CreateActions(QWidget& owner) override;
 
 private:
     // "Edit Events...": the special events editor.

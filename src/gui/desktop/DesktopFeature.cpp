@@ -29,34 +29,31 @@ void DesktopFeature::Start()
     m_desklet = std::make_unique<DeskletManager>(m_context);
 }
 
-void DesktopFeature::CreateActions(FeatureHost& frame)
+void DesktopFeature::CreateActions(QWidget& owner)
 {
-    // The tray icon is made with the actions, so that every feature finds it when attached;
-    // its menu is filled once all of them have made their actions.
-    m_tray = new TrayIcon(*frame.Window(), QString(), TrayPicture());
-    frame.SetTray(m_tray);
+    // The tray icon is made with the actions, so that the window and every feature have it
+    // when attached; its menu is filled once all of them have made their actions.
+    m_tray = new TrayIcon(owner, QString(), TrayPicture());
     if (m_context.settings.Get(setting::kTrayEnabled))
         m_tray->Show();
     else
         m_tray->Hide();
 
-    m_showDesklet = NamedAction(frame.Window(), "showDesklet", tr("Show &Desklet"),
-                                tr("Show/Hide the desklet"));
+    m_showDesklet =
+        NamedAction(&owner, "showDesklet", tr("Show &Desklet"), tr("Show/Hide the desklet"));
     m_showDesklet->setCheckable(true);
-    QObject::connect(m_showDesklet, &QAction::triggered, frame.Window(),
-                     [this] { ToggleDesklet(); });
+    QObject::connect(m_showDesklet, &QAction::triggered, &owner, [this] { ToggleDesklet(); });
     // Queued: the desklet's own menu, which shows these two, is still open.
-    m_hideDesklet = NamedAction(frame.Window(), "hideDesklet", tr("Hide &Desklet"));
+    m_hideDesklet = NamedAction(&owner, "hideDesklet", tr("Hide &Desklet"));
     QObject::connect(
-        m_hideDesklet, &QAction::triggered, frame.Window(), [this] { HideDesklet(); },
+        m_hideDesklet, &QAction::triggered, &owner, [this] { HideDesklet(); },
         Qt::QueuedConnection);
-    m_lockDesklet = NamedAction(frame.Window(), "lockDesklet", tr("&Lock Desklet"));
+    m_lockDesklet = NamedAction(&owner, "lockDesklet", tr("&Lock Desklet"));
     m_lockDesklet->setCheckable(true);
     // Without translucency the locked desklet could not be seen through.
     m_lockDesklet->setEnabled(DeskletWindow::LayeredAvailable());
     QObject::connect(
-        m_lockDesklet, &QAction::triggered, frame.Window(), [this] { ToggleLock(); },
-        Qt::QueuedConnection);
+        m_lockDesklet, &QAction::triggered, &owner, [this] { ToggleLock(); }, Qt::QueuedConnection);
 }
 
 void DesktopFeature::Attach(FeatureHost& frame)

@@ -30,7 +30,9 @@ public:
 
     // The desklet opens in Started, after the main window's first paint.
     void Start() override;
-    void CreateActions(FeatureHost& frame) override;
+    // Makes the tray icon, a child of owner, with the desklet's actions.
+    void CreateActions(QWidget& owner) override;
+    TrayIcon* Tray() const override { return m_tray; }
     void Attach(FeatureHost& frame) override;
     void Started() override;
     void Detach() override;

@@ -67,13 +67,13 @@ void FindFeature::Detach()
     m_frame = nullptr;
 }
 
-void FindFeature::CreateActions(FeatureHost& frame)
+void FindFeature::CreateActions(QWidget& owner)
 {
-    QAction* find = NamedAction(frame.Window(), "find", tr("&Find..."),
+    QAction* find = NamedAction(&owner, "find", tr("&Find..."),
                                 tr("Find notes, reminders, todo items and events"),
                                 {QKeySequence(QStringLiteral("Ctrl+F"))});
-    QObject::connect(find, &QAction::triggered, frame.Window(), [this] { OpenFind(); });
-    frame.Window()->addAction(find);
+    QObject::connect(find, &QAction::triggered, &owner, [this] { OpenFind(); });
+    owner.addAction(find);
 }
 
 void FindFeature::OpenFind()

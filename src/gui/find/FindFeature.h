@@ -25,7 +25,7 @@ public:
     void Attach(FeatureHost& frame) override;
     void Detach() override;
 
-    void CreateActions(FeatureHost& frame) override;
+    void CreateActions(QWidget& owner) override;
 
     // Made at the first Find; nullptr before.
     FindDialog* Dialog() const { return m_dialog; }

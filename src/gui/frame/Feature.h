@@ -10,6 +10,7 @@ class QWidget;
 namespace daybrook {
 
 class AppView;
+class TrayIcon;
 class FeatureHost;
 
 // One feature of Daybrook (calendar, weather, reminders, todo, desktop, options). The main
@@ -49,7 +50,10 @@ public:
     // connected to the feature's own slots; called once with the main window before it builds
     // its menus, which take the actions by name. An action is enabled and checked by its
     // feature alone.
-    virtual void CreateActions(FeatureHost& frame) { Q_UNUSED(frame); }
+    virtual void CreateActions(QWidget& owner) { Q_UNUSED(owner); }
+    // The tray icon, for the one feature that makes it in CreateActions (the desktop feature);
+    // the window closes and minimises into it and hands it to every feature as FeatureHost::Tray.
+    virtual TrayIcon* Tray() const { return nullptr; }
 };
 
 } // namespace daybrook

@@ -34,7 +34,6 @@ public:
 
     // The tray icon, which the desktop feature makes with its actions; nullptr without one.
     virtual TrayIcon* Tray() const = 0;
-    virtual void SetTray(TrayIcon* tray) = 0;
 };
 
 } // namespace daybrook

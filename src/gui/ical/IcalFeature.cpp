@@ -34,15 +34,15 @@ void ShowReport(QWidget* parent, const QString& title, const IcalReport& report,
 
 IcalFeature::IcalFeature(AppContext& context) : m_context(context) {}
 
-void IcalFeature::CreateActions(FeatureHost& frame)
+void IcalFeature::CreateActions(QWidget& owner)
 {
-    QAction* import = NamedAction(frame.Window(), "importIcs", tr("&Import iCalendar..."),
+    QAction* import = NamedAction(&owner, "importIcs", tr("&Import iCalendar..."),
                                   tr("Bring in events, journals and todos from an iCalendar file"));
-    QObject::connect(import, &QAction::triggered, frame.Window(), [this] { Import(); });
+    QObject::connect(import, &QAction::triggered, &owner, [this] { Import(); });
     QAction* exportIcs =
-        NamedAction(frame.Window(), "exportIcs", tr("&Export iCalendar..."),
+        NamedAction(&owner, "exportIcs", tr("&Export iCalendar..."),
                     tr("Save reminders, notes, todo items and events as an iCalendar file"));
-    QObject::connect(exportIcs, &QAction::triggered, frame.Window(), [this] { Export(); });
+    QObject::connect(exportIcs, &QAction::triggered, &owner, [this] { Export(); });
 }
 
 void IcalFeature::Import()

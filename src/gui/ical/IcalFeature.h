@@ -22,7 +22,7 @@ public:
     void Attach(FeatureHost& frame) override { m_frame = &frame; }
     void Detach() override { m_frame = nullptr; }
 
-    void CreateActions(FeatureHost& frame) override;
+    void CreateActions(QWidget& owner) override;
 
 private:
     void Import();

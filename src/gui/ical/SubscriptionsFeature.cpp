@@ -68,19 +68,17 @@ void SubscriptionsFeature::Detach()
     m_frame = nullptr;
 }
 
-void SubscriptionsFeature::CreateActions(FeatureHost& frame)
+void SubscriptionsFeature::CreateActions(QWidget& owner)
 {
     QAction* subscribe = NamedAction(
-        frame.Window(), "subscribeCalendar", tr("&Subscribe to Calendar..."),
+        &owner, "subscribeCalendar", tr("&Subscribe to Calendar..."),
         tr("Show a published calendar (holidays, fixtures, term dates) beside your own events"));
     connect(subscribe, &QAction::triggered, this, &SubscriptionsFeature::Subscribe);
-    QAction* refresh =
-        NamedAction(frame.Window(), "refreshSubscriptions", tr("&Refresh Subscriptions"),
-                    tr("Fetch every subscribed calendar again now"));
+    QAction* refresh = NamedAction(&owner, "refreshSubscriptions", tr("&Refresh Subscriptions"),
+                                   tr("Fetch every subscribed calendar again now"));
     connect(refresh, &QAction::triggered, this, &SubscriptionsFeature::RefreshAll);
-    QAction* manage =
-        NamedAction(frame.Window(), "manageSubscriptions", tr("&Manage Subscriptions..."),
-                    tr("See, refresh or remove the subscribed calendars"));
+    QAction* manage = NamedAction(&owner, "manageSubscriptions", tr("&Manage Subscriptions..."),
+                                  tr("See, refresh or remove the subscribed calendars"));
     connect(manage, &QAction::triggered, this, &SubscriptionsFeature::Manage);
 }
 

@@ -34,7 +34,7 @@ public:
     void Started() override;
     void Detach() override;
 
-    void CreateActions(FeatureHost& frame) override;
+    void CreateActions(QWidget& owner) override;
 
     const CalendarSubscriptions& Subscriptions() const { return m_subscriptions; }
     // Fetches that have not come back yet.

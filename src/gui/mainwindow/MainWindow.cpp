@@ -56,8 +56,11 @@ MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWid
     // is among the work that waits for the first paint).
     CreateStatusBar();
     CreateActions();
-    for (Feature* feature : m_features)
+    for (Feature* feature : m_features) {
         feature->CreateActions(*this);
+        if (!m_tray)
+            m_tray = feature->Tray();
+    }
     // The global hot keys are registered by the desktop integration when it is present.
     setWindowTitle(QStringLiteral("Daybrook"));
     CreateMenus();

@@ -52,7 +52,6 @@ public:
     CalendarViewBase* Calendar() const;
     ViewNavigation* Navigation() const { return m_navigation; }
     TrayIcon* Tray() const override { return m_tray; }
-    void SetTray(TrayIcon* tray) override { m_tray = tray; }
 
     // Tells the calendar, navigation, weather, reminders and todo views to take the theme.
     void ApplyToViews();

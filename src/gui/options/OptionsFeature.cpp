@@ -40,12 +40,12 @@ void OptionsFeature::Detach()
     m_frame = nullptr;
 }
 
-void OptionsFeature::CreateActions(FeatureHost& frame)
+void OptionsFeature::CreateActions(QWidget& owner)
 {
-    QAction* options = NamedAction(frame.Window(), "options", tr("&Options..."),
-                                   tr("Set the options"), {QKeySequence(QStringLiteral("F9"))});
-    QObject::connect(options, &QAction::triggered, frame.Window(), [this] { OpenOptions(); });
-    frame.Window()->addAction(options);
+    QAction* options = NamedAction(&owner, "options", tr("&Options..."), tr("Set the options"),
+                                   {QKeySequence(QStringLiteral("F9"))});
+    QObject::connect(options, &QAction::triggered, &owner, [this] { OpenOptions(); });
+    owner.addAction(options);
 }
 
 OptionsContext OptionsFeature::ContextFor(FeatureHost& frame) const

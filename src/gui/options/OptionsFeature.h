@@ -26,7 +26,7 @@ public:
     void Attach(FeatureHost& frame) override;
     void Detach() override;
 
-    void CreateActions(FeatureHost& frame) override;
+    void CreateActions(QWidget& owner) override;
 
     // The sheet with its nine pages in tree order, each page having read its settings. Whether
     // balloons can be shown (the default of the "Balloon" settings) is asked here, of the

@@ -43,13 +43,13 @@ void RemindersFeature::Detach()
     m_frame = nullptr;
 }
 
-void RemindersFeature::CreateActions(FeatureHost& frame)
+void RemindersFeature::CreateActions(QWidget& owner)
 {
     QAction* quick =
-        NamedAction(frame.Window(), "quickReminder", tr("Add &Quick Reminder..."),
+        NamedAction(&owner, "quickReminder", tr("Add &Quick Reminder..."),
                     tr("Add a one-time reminder"), {QKeySequence(QStringLiteral("Ctrl+R"))});
-    QObject::connect(quick, &QAction::triggered, frame.Window(), [this] { QuickReminder(); });
-    frame.Window()->addAction(quick);
+    QObject::connect(quick, &QAction::triggered, &owner, [this] { QuickReminder(); });
+    owner.addAction(quick);
 }
 
 void RemindersFeature::QuickReminder()

@@ -24,7 +24,7 @@ public:
     void Attach(FeatureHost& frame) override;
     void Detach() override;
 
-    void CreateActions(FeatureHost& frame) override;
+    void CreateActions(QWidget& owner) override;
 
 private:
     // "Add Quick Reminder...": the one-time reminder dialog.

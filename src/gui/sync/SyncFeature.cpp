@@ -9,6 +9,7 @@
 #include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
 #include "gui/frame/StoreSignals.h"
+#include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "platform/SecretService.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QDateTime>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QStatusBar>
 #include <chrono>
@@ -38,9 +40,11 @@ struct RunInput {
     std::string database;
     SyncEngine::Paths paths;
     std::string defaultSound;
+    SyncEngine::Permissions permissions;
 };
 
-SyncReport RunOnce(const RunInput& input, std::stop_token stop)
+SyncReport RunOnce(const RunInput& input, std::stop_token stop,
+                   std::function<void(int, int)> progress)
 {
     SyncReport report;
     std::string password;
@@ -63,6 +67,8 @@ SyncReport RunOnce(const RunInput& input, std::stop_token stop)
     const DavSession session(input.account.user, password, stop);
     const CalDavClient client(session, input.account.collection);
     SyncEngine engine(database, client, input.paths, input.defaultSound);
+    engine.permissions = input.permissions;
+    engine.progress = std::move(progress);
     return engine.Run();
 }
 
@@ -151,10 +157,10 @@ void SyncFeature::Detach()
     m_frame = nullptr;
 }
 
-void SyncFeature::CreateActions(FeatureHost& frame)
+void SyncFeature::CreateActions(QWidget& owner)
 {
     QAction* syncNow =
-        NamedAction(frame.Window(), "syncNow", tr("S&ync Now"),
+        NamedAction(&owner, "syncNow", tr("S&ync Now"),
                     tr("Send and receive changes with the synchronization server now"));
     connect(syncNow, &QAction::triggered, this, &SyncFeature::SyncNowAsked);
 }
@@ -187,7 +193,9 @@ void SyncFeature::SyncNow()
                    DataFolder(),
                    m_context.database.Path(),
                    {EventsFilePath(), ProgramFolder() + "/events.dat"},
-                   DefaultReminderSound(m_context.settings)};
+                   DefaultReminderSound(m_context.settings),
+                   m_permissions};
+    m_permissions = {};
     m_unsent = false;
     m_again = false;
     if (m_status)
@@ -197,7 +205,22 @@ void SyncFeature::SyncNow()
     m_worker = std::make_unique<Worker>();
     m_worker->done = done;
     m_worker->thread = std::jthread([self, done, input](std::stop_token stop) {
-        const SyncReport report = RunOnce(input, stop);
+        // The status bar shows the progress of a long run, a few times a second at most.
+        std::chrono::steady_clock::time_point shown;
+        const auto progress = [self, &shown](int count, int total) {
+            const auto now = std::chrono::steady_clock::now();
+            if (count < total && now - shown < std::chrono::milliseconds(200))
+                return;
+            shown = now;
+            QMetaObject::invokeMethod(
+                self.data(),
+                [self, count, total] {
+                    if (self)
+                        self->OnProgress(count, total);
+                },
+                Qt::QueuedConnection);
+        };
+        const SyncReport report = RunOnce(input, stop, progress);
         done->store(true);
         if (stop.stop_requested())
             return;
@@ -211,36 +234,74 @@ void SyncFeature::SyncNow()
     });
 }
 
+void SyncFeature::OnProgress(int done, int total)
+{
+    if (m_status && m_worker)
+        m_status->setText(
+            tr("Synchronizing: %1 of %2").arg(QLocale().toString(done), QLocale().toString(total)));
+}
+
+bool SyncFeature::AskToGoOn(const SyncReport& report)
+{
+    QString text;
+    if (report.question == SyncQuestion::OtherCalendar) {
+        text = tr("The calendar on the server is not the one synchronized before: it was made "
+                  "again, emptied, or is another server's.\n\nSend the items of this computer to "
+                  "it? Nothing here is deleted.");
+    } else {
+        if (report.deleteHere > 0)
+            text = tr("This synchronization would delete %1 of the %2 items on this computer.")
+                       .arg(report.deleteHere)
+                       .arg(report.itemsHere);
+        if (report.deleteThere > 0)
+            text += (text.isEmpty() ? QString() : QStringLiteral("\n")) +
+                    tr("This synchronization would delete %1 of the %2 items on the server.")
+                        .arg(report.deleteThere)
+                        .arg(report.itemsThere);
+        text += QStringLiteral("\n\n") +
+                tr("Delete them? If not, nothing is deleted, and the next synchronization asks "
+                   "again.");
+    }
+    const bool yes = Prompts().Ask(m_frame, text, tr("Synchronization"), Prompter::Buttons::YesNo,
+                                   Prompter::Icon::Warning) == Prompter::Answer::Yes;
+    if (!yes)
+        return false;
+    if (report.question == SyncQuestion::OtherCalendar)
+        m_permissions.fillOtherCalendar = true;
+    else
+        m_permissions.massDelete = true;
+    return true;
+}
+
 void SyncFeature::OnFinished(const SyncReport& report)
 {
     m_worker.reset(); // the thread has ended its work: the join is immediate
+    if (report.question != SyncQuestion::None && m_frame && AskToGoOn(report)) {
+        SyncNow();
+        return;
+    }
     const QString when = QDateTime::currentDateTime().toString(QStringLiteral("HH:mm"));
     QString text;
     if (report.ok) {
         text = tr("Synchronized at %1: %2").arg(when, QString::fromStdString(report.Summary()));
     } else {
         m_unsent = true;
-        text = tr("Synchronization at %1 failed: %2")
-                   .arg(when,
-                        QString::fromStdString(report.failure.Ok() ? (report.problems.empty()
-                                                                          ? std::string()
-                                                                          : report.problems.front())
-                                                                   : DavUserText(report.failure)));
+        const QString why = report.question == SyncQuestion::MassDelete
+                                ? tr("it stopped before deleting; nothing was deleted.")
+                                : QString::fromStdString(report.Headline());
+        text = tr("Synchronization at %1 failed: %2").arg(when, why);
     }
     if (report.conflicts > 0)
         text += tr(" (both versions of a changed item were kept)");
     m_lastResult = text;
     (void)m_context.settings.SetString("Sync", "LastResult", text.toStdString());
     if (m_status) {
+        // The tooltip holds everything: the failure with its technical line, and each problem.
+        std::string lines = report.question == SyncQuestion::None ? report.FailureText() : "";
+        for (const std::string& problem : report.problems)
+            lines += (lines.empty() ? "" : "\n") + problem;
         m_status->setText(text);
-        m_status->setToolTip(text + QStringLiteral("\n") +
-                             QString::fromStdString([&report] {
-                                 std::string lines;
-                                 for (const std::string& problem : report.problems)
-                                     lines += problem + "\n";
-                                 return lines;
-                             }())
-                                 .trimmed());
+        m_status->setToolTip(text + QStringLiteral("\n") + QString::fromStdString(lines));
         m_status->setVisible(true);
     }
     if (report.received + report.deleted + report.conflicts > 0)

@@ -20,7 +20,9 @@ class FeatureHost;
 // start, every [Sync] Period minutes, a few seconds after a change (changes made together are
 // sent together) and at exit when changes wait and the server answers within a few seconds.
 // Runs go to a worker thread with a database connection of their own; the window never waits.
-// The status bar tells when the last run ended and how. The stores read their data again when
+// The status bar tells when the last run ended and how. A run that stopped to ask (a calendar
+// that is not the one synchronised before, a mass deletion) asks the user, and runs again with
+// the permission when the user agrees. The stores read their data again when
 // another connection wrote the database (this feature's worker, or "daybrook --sync").
 class SyncFeature : public QObject, public Feature {
     Q_OBJECT
@@ -39,7 +41,7 @@ public:
     void Attach(FeatureHost& frame) override;
     void Started() override;
     void Detach() override;
-    void CreateActions(FeatureHost& frame) override;
+    void CreateActions(QWidget& owner) override;
 
     // Starts a run now unless one is running (then another follows it).
     void SyncNow();
@@ -54,6 +56,11 @@ signals:
 
 private:
     void OnFinished(const SyncReport& report);
+    // "Synchronizing: 1,200 of 8,650" while a run goes on.
+    void OnProgress(int done, int total);
+    // Asks whether a run that stopped to ask (SyncReport::question) may go on; true (and the
+    // permission kept for the next run) when the user agrees.
+    bool AskToGoOn(const SyncReport& report);
     void OnLocalChange();
     // (Re)starts the period timer with [Sync] Period, or stops it when no account is set up.
     void ArmPeriod();
@@ -80,6 +87,7 @@ private:
     QTimer m_gather;
     QTimer m_watch;
     QString m_lastResult;
+    SyncEngine::Permissions m_permissions; // for the next run only
 };
 
 } // namespace daybrook

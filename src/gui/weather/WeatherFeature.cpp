@@ -88,16 +88,16 @@ void WeatherFeature::Detach()
     m_frame = nullptr;
 }
 
-void WeatherFeature::CreateActions(FeatureHost& frame)
+void WeatherFeature::CreateActions(QWidget& owner)
 {
-    QAction* setLocation = NamedAction(frame.Window(), "setLocation", tr("Set &Location..."),
+    QAction* setLocation = NamedAction(&owner, "setLocation", tr("Set &Location..."),
                                        tr("Set the location for weather information"));
-    QObject::connect(setLocation, &QAction::triggered, frame.Window(), [this] { SetLocation(); });
+    QObject::connect(setLocation, &QAction::triggered, &owner, [this] { SetLocation(); });
     QAction* update =
-        NamedAction(frame.Window(), "updateWeather", tr("&Update Weather"),
-                    tr("Update Weather conditions"), {QKeySequence(QStringLiteral("Ctrl+W"))});
-    QObject::connect(update, &QAction::triggered, frame.Window(), [this] { UpdateAsked(); });
-    frame.Window()->addAction(update);
+        NamedAction(&owner, "updateWeather", tr("&Update Weather"), tr("Update Weather conditions"),
+                    {QKeySequence(QStringLiteral("Ctrl+W"))});
+    QObject::connect(update, &QAction::triggered, &owner, [this] { UpdateAsked(); });
+    owner.addAction(update);
 }
 
 void WeatherFeature::UpdateAsked()

@@ -33,7 +33,7 @@ public:
     bool StartsAfterWeatherService() const override { return true; }
     void Detach() override;
 
-    void CreateActions(FeatureHost& frame) override;
+    void CreateActions(QWidget& owner) override;
 
 private:
     // "Update Weather" (menu, tray, desklet, hot key, the navigation's button).

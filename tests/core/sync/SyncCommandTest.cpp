@@ -14,10 +14,12 @@
 #include <cstdio>
 #include <deque>
 #include <gtest/gtest.h>
+#include <pty.h>
 #include <set>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 extern char** environ;
 
@@ -258,6 +260,103 @@ TEST_F(SyncCommandTest, ARunKilledAtAnyMomentLosesAndDoublesNothing)
     EXPECT_EQ(ServerHrefs().size(), 3U * kEach);
     for (const test::TempFolder* machine : {&m_a, &m_b})
         EXPECT_TRUE(Contents(Export(*machine)) == imported) << machine->Path();
+}
+
+// The calendar deleted on the server: the run says so and changes nothing; set up again, the
+// new calendar is filled from here. Then most of it deleted on the server: the run refuses
+// until told to go ahead.
+TEST_F(SyncCommandTest, ACalendarMadeAgainIsFilledAndAMassDeletionWaitsForTheFlag)
+{
+    constexpr int kTodos = 15;
+    std::string file = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//test//EN\r\n";
+    for (int i = 0; i < kTodos; ++i)
+        file += "BEGIN:VTODO\r\nUID:todo-" + std::to_string(i) + "\r\nSUMMARY:Task " +
+                std::to_string(i) + "\r\nEND:VTODO\r\n";
+    file += "END:VCALENDAR\r\n";
+    const std::string address = m_server.Address("/");
+    ASSERT_EQ(Run(m_a, "--sync-setup " + address + " --user alice", "pw\n").status, 0);
+    m_a.Write("in.ics", file);
+    ASSERT_EQ(Run(m_a, "--import-ics '" + m_a.File("in.ics") + "'").status, 0);
+    ASSERT_EQ(Run(m_a, "--sync").status, 0);
+
+    const DavSession session("alice", "pw");
+    const std::string collection = m_server.Address("/alice/daybrook/");
+    HttpAnswer deleted;
+    ASSERT_TRUE(session.Send("DELETE", collection, {}, {}, deleted).Ok());
+    Answer sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 1);
+    EXPECT_NE(sync.output.find("The calendar on the server is gone (404). Set it up again with "
+                               "--sync-setup; nothing here was changed.\nPROPFIND "),
+              std::string::npos)
+        << sync.output;
+
+    ASSERT_EQ(Run(m_a, "--sync-setup " + address + " --user alice", "pw\n").status, 0);
+    sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 0) << sync.output;
+    EXPECT_EQ(sync.output, "Sent: 15, received: 0, deleted: 0, conflicts: 0\n"
+                           "The calendar on the server is not the one synchronized before: the "
+                           "15 items here are sent to it as new, and nothing here is deleted.\n");
+    EXPECT_EQ(ServerHrefs().size(), std::size_t{kTodos});
+
+    // 14 of the 15 deleted on the server (93 %).
+    const CalDavClient client(session, collection);
+    int removed = 0;
+    for (const std::string& href : ServerHrefs()) {
+        if (removed < kTodos - 1 && client.Delete(href, {}).Ok())
+            ++removed;
+    }
+    ASSERT_EQ(removed, kTodos - 1);
+    sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 1);
+    EXPECT_EQ(sync.output, "Sent: 0, received: 0, deleted: 0, conflicts: 0\n"
+                           "This synchronization would delete 14 of the 15 items on this "
+                           "computer; it stopped before deleting anything. If that is what you "
+                           "want, run daybrook --sync --allow-mass-delete.\n");
+    EXPECT_EQ(Contents(Export(m_a)).count("BEGIN:VTODO"), std::size_t{kTodos});
+    sync = Run(m_a, "--sync --allow-mass-delete");
+    EXPECT_EQ(sync.status, 0) << sync.output;
+    EXPECT_EQ(sync.output, "Sent: 0, received: 0, deleted: 14, conflicts: 0\n");
+    EXPECT_EQ(Contents(Export(m_a)).count("BEGIN:VTODO"), 1U);
+}
+
+// On a terminal "--sync" shows how far it got, and the report takes the progress line's place;
+// through a pipe (the tests above) only the report is written.
+TEST_F(SyncCommandTest, OnATerminalTheRunShowsItsProgress)
+{
+    ASSERT_EQ(Run(m_a, "--sync-setup " + m_server.Address("/") + " --user alice", "pw\n").status,
+              0);
+    m_a.Write("in.ics", kFile);
+    ASSERT_EQ(Run(m_a, "--import-ics '" + m_a.File("in.ics") + "'").status, 0);
+
+    int terminal = -1;
+    int child = -1;
+    ASSERT_EQ(::openpty(&terminal, &child, nullptr, nullptr, nullptr), 0);
+    const std::string command =
+        "XDG_DATA_HOME='" + m_a.Path() + "' exec '" + DAYBROOK_EXECUTABLE + "' --sync";
+    const char* arguments[] = {"/bin/sh", "-c", command.c_str(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, child, STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, child, STDERR_FILENO);
+    posix_spawn_file_actions_addclose(&actions, terminal);
+    pid_t pid = -1;
+    const int spawned =
+        ::posix_spawn(&pid, "/bin/sh", &actions, nullptr, const_cast<char**>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(child);
+    ASSERT_EQ(spawned, 0);
+    std::string output;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(terminal, buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
+    ::close(terminal);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+    EXPECT_NE(output.find("\rSynchronizing: 1 of 3\rSynchronizing: 2 of 3\rSynchronizing: 3 of 3"
+                          "\r\033[KSent: 3, received: 0, deleted: 0, conflicts: 0"),
+              std::string::npos)
+        << output;
 }
 
 TEST_F(SyncCommandTest, WithoutAnAccountItSaysHowToSetOneUp)

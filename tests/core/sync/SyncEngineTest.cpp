@@ -5,6 +5,7 @@
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
 #include "core/sync/RadicaleServer.h"
+#include "core/sync/SyncMachine.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
@@ -27,142 +28,7 @@ using test::RadicaleServer;
 
 const CalDate kDay(2031, 3, 14);
 
-// One machine: its own database and events file.
-class Machine {
-public:
-    Machine(const test::SandboxFolders& sandbox, const std::string& name)
-        : m_events(sandbox.Program().File(name + "-events.dat")),
-          m_shipped(sandbox.Program().File("shipped-events.dat"))
-    {
-        const std::string path = test::NewTestDatabase(sandbox, name + ".wcd");
-        EXPECT_TRUE(m_db.Open(path));
-    }
-
-    SyncReport Sync(const std::string& collection, std::function<bool(const char*)> failAt = {})
-    {
-        const DavSession session("alice", "any");
-        const CalDavClient client(session, collection);
-        SyncEngine engine(m_db, client, {m_events, m_shipped});
-        engine.failAt = std::move(failAt);
-        return engine.Run();
-    }
-
-    int AddReminder(const std::string& text, std::uint8_t recur = 0)
-    {
-        ReminderRecord record;
-        record.recur = recur;
-        record.date = "03142031";
-        record.time = "0930";
-        record.text = text;
-        EXPECT_TRUE(DbReminders(m_db).Save(record));
-        return record.id;
-    }
-    std::vector<ReminderRecord> Reminders()
-    {
-        std::vector<ReminderRecord> list;
-        EXPECT_TRUE(DbReminders(m_db).LoadAll(list));
-        return list;
-    }
-    std::vector<std::string> ReminderTexts()
-    {
-        std::vector<std::string> texts;
-        for (const ReminderRecord& r : Reminders())
-            texts.push_back(r.text + (r.enabled ? "" : " [off]"));
-        std::sort(texts.begin(), texts.end());
-        return texts;
-    }
-    void EditReminder(const std::string& text, const std::string& newText)
-    {
-        for (ReminderRecord r : Reminders()) {
-            if (r.text == text) {
-                r.text = newText;
-                EXPECT_TRUE(DbReminders(m_db).Save(r));
-            }
-        }
-    }
-    void DeleteReminder(const std::string& text)
-    {
-        for (const ReminderRecord& r : Reminders()) {
-            if (r.text == text) {
-                EXPECT_TRUE(DbReminders(m_db).DeleteOne(r.id));
-            }
-        }
-    }
-
-    void SetNote(const CalDate& day, const std::string& text)
-    {
-        EXPECT_TRUE(DbNotes(m_db).WriteDay(day, text));
-    }
-    std::string Note(const CalDate& day)
-    {
-        NoteMap cache;
-        return DbNotes(m_db).ReadDay(day, cache);
-    }
-
-    void AddTodo(const std::string& desc)
-    {
-        TodoItem item;
-        item.desc = desc;
-        item.completion = "0%";
-        item.order = static_cast<int>(Todos().size());
-        EXPECT_TRUE(DbTodo(m_db).Save(item));
-    }
-    std::deque<TodoItem> Todos()
-    {
-        std::deque<TodoItem> items;
-        EXPECT_TRUE(DbTodo(m_db).LoadAll(items));
-        return items;
-    }
-    // "desc completion" in the list's order.
-    std::vector<std::string> TodoTexts()
-    {
-        std::vector<std::string> texts;
-        for (const TodoItem& item : Todos())
-            texts.push_back(item.desc + " " + item.completion);
-        return texts;
-    }
-    void EditTodo(const std::string& desc, const std::string& completion,
-                  const std::string& newDesc = {})
-    {
-        for (TodoItem item : Todos()) {
-            if (item.desc == desc) {
-                item.completion = completion;
-                if (!newDesc.empty())
-                    item.desc = newDesc;
-                EXPECT_TRUE(DbTodo(m_db).Save(item));
-            }
-        }
-    }
-
-    void AddEvent(const std::string& line)
-    {
-        SpecialEventList list;
-        if (FileExists(m_events)) {
-            ASSERT_TRUE(list.Load(m_events));
-        }
-        list.Store(-1, *SpecialEvent::FromLine(line));
-        ASSERT_TRUE(list.Save(m_events));
-    }
-    std::vector<std::string> Events()
-    {
-        std::vector<std::string> lines;
-        SpecialEventList list;
-        if (FileExists(m_events) && list.Load(m_events)) {
-            for (const SpecialEvent& e : list.Events())
-                lines.push_back(e.LineText());
-        }
-        std::sort(lines.begin(), lines.end());
-        return lines;
-    }
-    void WriteEvents(const std::string& text) { ASSERT_TRUE(WriteFileAtomic(m_events, text)); }
-
-    Database& Db() { return m_db; }
-
-private:
-    Database m_db;
-    std::string m_events;
-    std::string m_shipped;
-};
+using Machine = test::SyncMachine;
 
 class SyncEngineTest : public ::testing::Test {
 protected:
@@ -387,6 +253,62 @@ TEST_F(SyncEngineTest, ARefusedPasswordStopsTheRunAndChangesNothing)
     ASSERT_TRUE(DbSyncState(m_a.Db()).ReadAll(rows));
     EXPECT_TRUE(rows.empty());
     EXPECT_EQ(m_a.ReminderTexts(), (std::vector<std::string>{"Kept"}));
+}
+
+// The calendar deleted on the server and made again, and the server restored empty: nothing
+// is deleted here, every item goes back to the server, and the other machine stays in step.
+TEST_F(SyncEngineTest, ACalendarMadeAgainOrRestoredEmptyIsFilledFromHere)
+{
+    for (const bool remade : {true, false}) {
+        SCOPED_TRACE(remade ? "deleted and made again" : "restored empty");
+        const std::string tag = remade ? "1" : "2";
+        m_a.AddReminder("Dentist " + tag);
+        m_a.AddTodo("Todo " + tag);
+        m_a.SetNote(kDay, "Note " + tag);
+        m_a.AddEvent("0314203" + tag + " 0 | Party " + tag);
+        SyncOk(m_a);
+        SyncOk(m_b);
+        ExpectSame();
+        const std::size_t items =
+            m_a.Reminders().size() + m_a.Todos().size() + 1 + m_a.Events().size();
+        const DavSession session("alice", "any");
+        if (remade) {
+            HttpAnswer answer;
+            ASSERT_TRUE(session.Send("DELETE", m_collection, {}, {}, answer).Ok());
+            ASSERT_LT(answer.status, 300);
+            DiscoveredCollection found;
+            ASSERT_TRUE(CollectionDiscovery::Find(session, m_server.Address("/"), found).Ok());
+            ASSERT_TRUE(found.created);
+            ASSERT_EQ(found.address, m_collection);
+        } else {
+            m_server.Stop();
+            for (const auto& entry :
+                 std::filesystem::directory_iterator(m_server.CollectionFolder("daybrook"))) {
+                if (entry.path().extension() == ".ics" ||
+                    entry.path().filename() == ".Radicale.cache")
+                    std::filesystem::remove_all(entry.path());
+            }
+            ASSERT_TRUE(m_server.Start());
+        }
+
+        SyncReport report = m_a.Sync(m_collection);
+        EXPECT_EQ(report.question, SyncQuestion::OtherCalendar)
+            << report.Summary() << report.FailureText();
+        report = m_a.Sync(m_collection, {.fillOtherCalendar = true});
+        EXPECT_TRUE(report.ok) << report.FailureText();
+        EXPECT_EQ(report.deleted, 0);
+        EXPECT_EQ(report.sent, static_cast<int>(items));
+        EXPECT_EQ(m_a.Note(kDay), "Note " + tag);
+        std::vector<DavEntry> entries;
+        std::vector<std::string> unreadable;
+        ASSERT_TRUE(CalDavClient(session, m_collection).ListAll(entries, unreadable).Ok());
+        EXPECT_EQ(entries.size(), items);
+
+        report = SyncOk(m_b);
+        EXPECT_EQ(report.deleted + report.conflicts, 0);
+        ExpectSame();
+        EXPECT_EQ(SyncOk(m_a).Summary(), "Sent: 0, received: 0, deleted: 0, conflicts: 0");
+    }
 }
 
 // A calendar of 5,000 items that exists on the server before Daybrook is set up (written

@@ -15,10 +15,9 @@ namespace {
 // A feature that makes the desklet's action and counts its triggers and attachments.
 class RecordingFeature : public Feature {
 public:
-    void CreateActions(FeatureHost& frame) override
+    void CreateActions(QWidget& owner) override
     {
-        QAction* action =
-            NamedAction(frame.Window(), "showDesklet", QStringLiteral("Show &Desklet"));
+        QAction* action = NamedAction(&owner, "showDesklet", QStringLiteral("Show &Desklet"));
         QObject::connect(action, &QAction::triggered, [this] { ++triggered; });
     }
     void Attach(FeatureHost&) override { ++attached; }

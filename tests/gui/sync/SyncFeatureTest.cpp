@@ -13,6 +13,7 @@
 #include "reminders/ReminderStore.h"
 #include "sync/CalDavClient.h"
 #include "sync/SyncAccount.h"
+#include "sync/SyncEngine.h"
 #include "sync/SyncSetup.h"
 #include "todo/TodoStore.h"
 
@@ -120,6 +121,75 @@ TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWin
             return false;
         },
         10000));
+}
+
+// Most of the items deleted on the server: the window asks before deleting them here. "No"
+// keeps them and says so; "Yes" runs again and deletes them.
+TEST_F(SyncFeatureTest, AMassDeletionIsAskedFirst)
+{
+    const DavSession session("alice", "any");
+    const CalDavClient client(session, m_server.Address("/alice/daybrook/"));
+    StoreAccount();
+    for (int i = 0; i < 14; ++i) {
+        const std::string n = std::to_string(i);
+        std::string etag;
+        ASSERT_TRUE(client
+                        .Put("/alice/daybrook/t" + n + ".ics",
+                             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\n"
+                             "BEGIN:VTODO\r\nUID:t" +
+                                 n + "\r\nDTSTAMP:20261201T000000Z\r\nSUMMARY:Task " + n +
+                                 "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n",
+                             {}, etag)
+                        .Ok());
+    }
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
+    MainWindow& frame = *m_app->Frame();
+    AppContext& context = frame.Context();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return context.todo.Items().size() == 14; }, 10000));
+    for (int i = 0; i < 12; ++i)
+        ASSERT_TRUE(client.Delete("/alice/daybrook/t" + std::to_string(i) + ".ics", {}).Ok());
+
+    m_prompter.answers = {Prompter::Answer::No};
+    test::Trigger(frame, "syncNow");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return StatusText(frame).contains("failed"); }, 10000))
+        << StatusText(frame).toStdString();
+    EXPECT_TRUE(
+        StatusText(frame).endsWith("failed: it stopped before deleting; nothing was deleted."))
+        << StatusText(frame).toStdString();
+    ASSERT_EQ(m_prompter.asked.size(), 1U);
+    EXPECT_TRUE(m_prompter.asked[0].text.startsWith(
+        "This synchronization would delete 12 of the 14 items on this computer.\n\nDelete them?"))
+        << m_prompter.asked[0].text.toStdString();
+    EXPECT_EQ(context.todo.Items().size(), 14U);
+
+    m_prompter.answers = {Prompter::Answer::Yes};
+    test::Trigger(frame, "syncNow");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return context.todo.Items().size() == 2; }, 10000));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return StatusText(frame).startsWith("Synchronized at"); }, 10000))
+        << StatusText(frame).toStdString();
+    EXPECT_TRUE(StatusText(frame).endsWith("deleted: 12, conflicts: 0"))
+        << StatusText(frame).toStdString();
+    EXPECT_EQ(m_prompter.asked.size(), 2U);
+}
+
+// The engine's messages are translated like the window's own texts.
+TEST_F(SyncFeatureTest, TheRunsMessagesAreTranslated)
+{
+    test::InGerman german;
+    if (!german.Installed())
+        GTEST_SKIP() << "the German translation is not built";
+    SyncReport report;
+    report.ok = false;
+    report.failure = {DavStatus::NotFound, 404, "PROPFIND http://h/cal/: the server answered 404"};
+    EXPECT_EQ(report.Headline(), "Der Kalender auf dem Server existiert nicht mehr (404). Richten "
+                                 "Sie ihn mit --sync-setup neu ein; hier wurde nichts geändert.");
+    report.failure = {DavStatus::ServerError, 507, "PUT x: the server answered 507"};
+    report.waiting = 6;
+    EXPECT_EQ(report.Headline(), "Der Speicher des Servers ist voll (507); 6 Änderungen warten "
+                                 "darauf, gesendet zu werden.");
+    EXPECT_EQ(SyncEngine::ProgressText(3, 8), "Synchronisiere: 3 von 8");
 }
 
 TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
