@@ -262,8 +262,9 @@ bool SyncFeature::AskToGoOn(const SyncReport& report)
                 tr("Delete them? If not, nothing is deleted, and the next synchronization asks "
                    "again.");
     }
-    const bool yes = Prompts().Ask(m_frame, text, tr("Synchronization"), Prompter::Buttons::YesNo,
-                                   Prompter::Icon::Warning) == Prompter::Answer::Yes;
+    const bool yes =
+        Prompts().Ask(m_frame ? m_frame->Window() : nullptr, text, tr("Synchronization"),
+                      Prompter::Buttons::YesNo, Prompter::Icon::Warning) == Prompter::Answer::Yes;
     if (!yes)
         return false;
     if (report.question == SyncQuestion::OtherCalendar)
