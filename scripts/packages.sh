@@ -15,6 +15,7 @@ DAYBROOK_TEST_PACKAGES=(
     tzdata
     at-spi2-core python3-pyatspi
     radicale openssl gnome-keyring
+    xandikos vdirsyncer khal python3-icalendar calcurse
 )
 # Only for building the fuzz targets (DAYBROOK_FUZZ, README "Fuzzing").
 DAYBROOK_FUZZ_PACKAGES=(

@@ -904,6 +904,15 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Show Todo</source>
         <translation>Aufgaben anzeigen</translation>
     </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>the next reminder and the time until it</comment>
+        <translation>%1: %2</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::EditNotesDialog</name>
@@ -2605,6 +2614,176 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
 </context>
 <context>
+    <name>ClockChanges</name>
+    <message>
+        <source>Clocks go forward</source>
+        <translation>Uhren werden vorgestellt</translation>
+    </message>
+    <message>
+        <source>Clocks go back</source>
+        <translation>Uhren werden zurückgestellt</translation>
+    </message>
+</context>
+<context>
+    <name>HolidaySet</name>
+    <message>
+        <source>Austria</source>
+        <translation>Österreich</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Kanada</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Frankreich</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Deutschland</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irland</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Spanien</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Schweiz</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Vereinigtes Königreich</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Vereinigte Staaten</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>As the language has it (%1)</source>
+        <translation>Wie in der Sprache üblich (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays of:</source>
+        <translation>&amp;Feiertage von:</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Region:</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks start on:</source>
+        <translation>&amp;Wochen beginnen am:</translation>
+    </message>
+    <message>
+        <source>Your own special events are shown whichever holidays you choose.</source>
+        <translation>Ihre eigenen besonderen Tage werden immer angezeigt, welche Feiertage Sie auch wählen.</translation>
+    </message>
+    <message>
+        <source>Whole country</source>
+        <translation>Ganzes Land</translation>
+    </message>
+</context>
+<context>
+    <name>ForecastChart</name>
+    <message>
+        <source>, %1% precipitation</source>
+        <translation>, %1 % Niederschlag</translation>
+    </message>
+    <message>
+        <source>, night</source>
+        <translation>, Nacht</translation>
+    </message>
+    <message>
+        <source> high %1</source>
+        <translation> Höchstwert %1</translation>
+    </message>
+    <message>
+        <source> low %1</source>
+        <translation> Tiefstwert %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::ForecastChart</name>
+    <message>
+        <source>Hourly forecast chart</source>
+        <translation>Diagramm der stündlichen Vorhersage</translation>
+    </message>
+    <message>
+        <source>Ten-day forecast chart</source>
+        <translation>Diagramm der 10-Tage-Vorhersage</translation>
+    </message>
+    <message>
+        <source>No forecast yet</source>
+        <translation>Noch keine Vorhersage</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::QuickEntryDialog</name>
+    <message>
+        <source>Open in &amp;Editor...</source>
+        <translation>Im &amp;Editor öffnen...</translation>
+    </message>
+    <message>
+        <source>New Reminder from Text</source>
+        <translation>Neue Erinnerung aus Text</translation>
+    </message>
+    <message>
+        <source>&amp;Type the reminder:</source>
+        <translation>Erinnerung &amp;eingeben:</translation>
+    </message>
+    <message>
+        <source>What Daybrook read</source>
+        <translation>Was Daybrook gelesen hat</translation>
+    </message>
+    <message>
+        <source>Words not placed</source>
+        <translation>Nicht zugeordnete Wörter</translation>
+    </message>
+    <message>
+        <source>Edit every field of the reminder before storing it</source>
+        <translation>Alle Felder der Erinnerung vor dem Speichern bearbeiten</translation>
+    </message>
+    <message>
+        <source>Type a day, a time or a repeat with the text.</source>
+        <translation>Geben Sie einen Tag, eine Uhrzeit oder eine Wiederholung mit dem Text ein.</translation>
+    </message>
+    <message>
+        <source>Not placed (kept in the text): %1</source>
+        <translation>Nicht zugeordnet (im Text behalten): %1</translation>
+    </message>
+    <message>
+        <source>The reminder could not be saved.</source>
+        <translation>Die Erinnerung konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
     <name>FindFeature</name>
     <message>
         <source>&amp;Find...</source>
@@ -2624,6 +2803,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Add a one-time reminder</source>
         <translation>Eine einmalige Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>New from &amp;Text...</source>
+        <translation>Neu aus &amp;Text...</translation>
+    </message>
+    <message>
+        <source>Add a reminder typed in plain words</source>
+        <translation>Eine in eigenen Worten geschriebene Erinnerung hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -2650,6 +2837,47 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>&amp;Lock Desklet</source>
         <translation>Desklet &amp;festsetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderStore</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message>
+        <source>%1h+</source>
+        <translation>%1 Std.+</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherUpdater</name>
+    <message>
+        <source>%1h</source>
+        <translation>%1 Std.</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Note</source>
+        <translation>Notiz</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Erinnerung</translation>
+    </message>
+    <message>
+        <source>Todo item</source>
+        <translation>Aufgabe</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Sondertermin</translation>
     </message>
 </context>
 </TS>

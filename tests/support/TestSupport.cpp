@@ -5,13 +5,16 @@
 #include "platform/Paths.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sched.h>
 #include <stdexcept>
 #include <sys/mount.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace daybrook::test {
@@ -37,6 +40,38 @@ void TempFolder::Write(const std::string& name, const std::string& bytes) const
     std::filesystem::create_directories(path.parent_path());
     if (!WriteFileAtomic(path.string(), bytes))
         throw std::runtime_error("cannot write " + path.string());
+}
+
+int RunShell(const std::string& command, std::string& output)
+{
+    output.clear();
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe)
+        return -1;
+    char buffer[4096];
+    for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
+        output.append(buffer, read);
+    const int status = ::pclose(pipe);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ScopedTimeZone::ScopedTimeZone(const std::string& name)
+{
+    const char* old = std::getenv("TZ");
+    m_saved = old ? old : "";
+    setenv("TZ", name.c_str(), 1);
+    tzset();
+}
+
+ScopedTimeZone::~ScopedTimeZone()
+{
+    setenv("TZ", m_saved.c_str(), 1);
+    tzset();
+}
+
+bool ProgramInstalled(const std::string& path)
+{
+    return ::access(path.c_str(), X_OK) == 0;
 }
 
 std::string TempFolder::Read(const std::string& name) const

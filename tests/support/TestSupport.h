@@ -68,6 +68,24 @@ private:
     std::string m_why;
 };
 
+// Runs a shell command and gives its standard output (standard error stays where it goes);
+// the command's exit status, -1 when it could not be run.
+int RunShell(const std::string& command, std::string& output);
+// Whether an installed program (a peer the tests run) is there to be run.
+bool ProgramInstalled(const std::string& path);
+
+// Sets the local time zone (TZ) for the life of the object.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const std::string& name);
+    ~ScopedTimeZone();
+    ScopedTimeZone(const ScopedTimeZone&) = delete;
+    ScopedTimeZone& operator=(const ScopedTimeZone&) = delete;
+
+private:
+    std::string m_saved;
+};
+
 // Fixes the clock for the life of the object.
 class FixedClock {
 public:

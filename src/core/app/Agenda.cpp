@@ -67,10 +67,7 @@ Agenda Agenda::Build(const CalDate& first, int days, const std::map<int, Reminde
     for (int i = 0; i < days; ++i, day.NextDay()) {
         Day entry;
         entry.date = day.Date();
-        for (const SpecialEvent& event : events.Events()) {
-            if (event.FallsOn(day.day, day.month, day.year))
-                entry.events.push_back(event.description);
-        }
+        entry.events = events.EventTextsFor(entry.date);
         const auto note = notes.find(DbNotes::DayKey(day.year, day.month, day.day));
         if (note != notes.end())
             entry.note = FirstLine(note->second);

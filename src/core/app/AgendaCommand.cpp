@@ -2,12 +2,14 @@
 
 #include "app/Agenda.h"
 #include "base/DataFolderFiles.h"
+#include "calendar/HolidayChoice.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
 #include "db/DbReminders.h"
 #include "db/DbSnoozes.h"
 #include "db/DbTodo.h"
 #include "platform/FileSystem.h"
+#include "platform/LocalZone.h"
 #include "platform/Text.h"
 
 #include <charconv>
@@ -66,6 +68,7 @@ int RunAgendaCommand(SettingsStore& settings, const std::string& daysText, bool 
     }
     SpecialEventList events;
     static_cast<void>(events.Reload());
+    ApplyHolidays(events, settings, DateLocaleName(), LocalZoneName());
 
     const Agenda agenda = Agenda::Build(today, days, reminders, snoozes, notes, events, todo);
     output = json ? agenda.Json() : agenda.Text();

@@ -8,8 +8,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
 {
     CommandLine result;
     bool optionSeen = false;
-    // The value of --export-ics, --import-ics, --find, --days, --sync-setup and --user: the
-    // next word, even one starting with "/" or "-".
+    // The value of --export-ics, --import-ics, --find, --days, --sync-setup, --user and --add:
+    // the next word, even one starting with "/" or "-".
     std::string* fileFor = nullptr;
     for (const std::string& argument : arguments) {
         if (argument.empty())
@@ -34,6 +34,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments)
                 fileFor = &result.syncSetup;
             else if (result.lastFlag == "user")
                 fileFor = &result.syncUser;
+            else if (result.lastFlag == "add")
+                fileFor = &result.add;
             result.agenda = result.agenda || result.lastFlag == "agenda";
             result.json = result.json || result.lastFlag == "json";
             result.sync = result.sync || result.lastFlag == "sync";

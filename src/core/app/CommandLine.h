@@ -22,6 +22,8 @@ struct CommandLine {
     // "--sync-setup ADDRESS [--user NAME]": set up the synchronisation account and end.
     std::string syncSetup;
     std::string syncUser;
+    // "--add TEXT": store a reminder typed in plain words without a window and end.
+    std::string add;
     // "--sync": one synchronisation with the account set up, its report printed.
     bool sync = false;
     // "--allow-mass-delete" (with --sync): a run may delete most of one side's items.

@@ -37,6 +37,8 @@ std::span<const SettingEntry> AllSettings()
             &kCalendarForecast,
             &kCalendarReminders,
             &kPopupFontSize,
+            &kHolidays,
+            &kFirstWeekday,
             &kLocationId,
             &kWeatherHost,
             &kMetric,

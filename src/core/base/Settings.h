@@ -102,6 +102,11 @@ inline constexpr FlagSetting kCalendarForecast{"Calendar", "Forecast", true};
 inline constexpr FlagSetting kCalendarReminders{"Calendar", "Reminders", true};
 // The reminders pop-up's font size; ReminderPopup maps it to the sizes it draws (0: off).
 inline constexpr IntSetting kPopupFontSize{"Calendar", "PopupFontSize", 10};
+// The public holidays shown: a shipped set's code ("DE", "DE-BY", "GB-SCT") or "none"; empty
+// until the first start chooses one from the locale.
+inline constexpr TextSetting kHolidays{"Calendar", "Holidays", ""};
+// The day weeks start on in the month views: 0 = Sunday .. 6 = Saturday, -1 the locale's.
+inline constexpr IntSetting kFirstWeekday{"Calendar", "FirstDay", -1, -1, 6};
 
 // [CustomUI] the four detail lines of the navigation panel, line 1 first.
 inline constexpr std::array<TextSetting, 4> kNavLines{{

@@ -4,14 +4,12 @@
 
 namespace daybrook {
 
-MonthGrid::MonthGrid(int year, int month)
-    : m_year(year), m_month(month), m_offset(FirstWeekdayOfMonth(month, year) - 1),
+MonthGrid::MonthGrid(int year, int month, int firstWeekday)
+    : m_year(year), m_month(month), m_firstWeekday(PositiveMod(firstWeekday, 7)),
+      m_offset(PositiveMod(FirstWeekdayOfMonth(month, year) - 1 - m_firstWeekday, 7)),
       m_days(DaysInMonth(month, year))
 {
-    int startMonth = month;
-    int startYear = year;
-    const int startDay = GridStartDay(startMonth, startYear);
-    m_first = CalDate(startYear, startMonth, startDay);
+    m_first = m_offset == 0 ? CalDate(year, month, 1) : DateAt(0);
 }
 
 CalDate MonthGrid::DateAt(int index) const

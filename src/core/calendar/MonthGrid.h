@@ -4,16 +4,19 @@
 
 namespace daybrook {
 
-// The dates of the month view's 37 day cells: a Sunday-first grid that starts in the week of
-// the shown month's 1st.
+// The dates of the month view's 37 day cells: a grid whose weeks start on firstWeekday
+// (0 = Sunday .. 6 = Saturday) and that starts in the week of the shown month's 1st.
 class MonthGrid {
 public:
     static constexpr int kCells = 37;
 
-    MonthGrid(int year, int month);
+    MonthGrid(int year, int month, int firstWeekday = 0);
 
     int Year() const { return m_year; }
     int Month() const { return m_month; }
+    int FirstWeekday() const { return m_firstWeekday; }
+    // The day of the week a column 0..6 shows (0 = Sunday).
+    int WeekdayOfColumn(int column) const { return (m_firstWeekday + column) % 7; }
     // The date of the first cell.
     const CalDate& First() const { return m_first; }
     // The date a cell 0..36 shows.
@@ -29,6 +32,7 @@ public:
 private:
     int m_year;
     int m_month;
+    int m_firstWeekday;
     int m_offset; // cells before the 1st
     int m_days;
     CalDate m_first;

@@ -12,6 +12,24 @@ namespace daybrook {
 
 namespace {
 constexpr const char* kEventsFileName = "events.dat";
+
+// The events file as earlier releases shipped it. A user's file still holding these lines
+// keeps them for older copies; the calendar takes those days from the holiday set instead.
+constexpr const char* kFormerlyShipped[] = {
+    "01010000 0 | New Year's Day",   "02020000 0 | Groundhog Day",
+    "02140000 0 | Valentine's Day",  "03170000 0 | St. Patrick's Day",
+    "04010000 0 | April Fools' Day", "04220000 0 | Earth Day",
+    "05050000 0 | Cinco de Mayo",    "06140000 0 | Flag Day",
+    "06190000 0 | Juneteenth",       "07040000 0 | Independence Day",
+    "10310000 0 | Halloween",        "11110000 0 | Veterans Day",
+    "12240000 0 | Christmas Eve",    "12250000 0 | Christmas Day",
+    "12310000 0 | New Year's Eve",   "31010000 1 | Martin Luther King Jr. Day",
+    "31020000 1 | Presidents' Day",  "20030000 1 | Daylight Saving Time Begins",
+    "20050000 1 | Mother's Day",     "01050000 1 | Memorial Day",
+    "30060000 1 | Father's Day",     "11090000 1 | Labor Day",
+    "21100000 1 | Columbus Day",     "10110000 1 | Daylight Saving Time Ends",
+    "44110000 1 | Thanksgiving Day",
+};
 } // namespace
 
 std::string EventsFilePath(bool portable, const std::string& programFolder,
@@ -82,13 +100,45 @@ bool SpecialEventList::Reload()
     return Load(EventsReadPath());
 }
 
+bool SpecialEventList::IsFormerlyShipped(const SpecialEvent& event)
+{
+    const std::string line = event.LineText();
+    return std::find(std::begin(kFormerlyShipped), std::end(kFormerlyShipped), line) !=
+           std::end(kFormerlyShipped);
+}
+
 std::string SpecialEventList::EventTextFor(const CalDate& date) const
 {
+    std::vector<std::string> texts = EventTextsFor(date);
+    return texts.empty() ? std::string() : std::move(texts.front());
+}
+
+std::vector<std::string> SpecialEventList::EventTextsFor(const CalDate& date) const
+{
+    std::vector<std::string> texts;
     for (const SpecialEvent& event : m_events) {
-        if (event.FallsOn(date.Day(), date.Month(), date.Year()))
-            return event.description;
+        if (event.FallsOn(date.Day(), date.Month(), date.Year()) && !IsFormerlyShipped(event))
+            texts.push_back(event.description);
     }
-    return {};
+    if (m_holidays) {
+        for (std::string& name : m_holidays->NamesOn(date)) {
+            if (std::find(texts.begin(), texts.end(), name) == texts.end())
+                texts.push_back(std::move(name));
+        }
+    }
+    if (m_clockChanges) {
+        if (const auto change = m_clockChanges->On(date); change != ClockChanges::Change::None)
+            texts.push_back(ClockChanges::Text(change));
+    }
+    return texts;
+}
+
+void SpecialEventList::SetHolidays(std::shared_ptr<const HolidaySet> holidays,
+                                   std::shared_ptr<const ClockChanges> clockChanges)
+{
+    m_holidays = std::move(holidays);
+    m_clockChanges = std::move(clockChanges);
+    m_changes.Announce(SpecialEventsChange{});
 }
 
 std::string SpecialEventList::FileText() const

@@ -2,6 +2,8 @@
 
 #include "base/Announcer.h"
 #include "calendar/CalDate.h"
+#include "calendar/ClockChanges.h"
+#include "calendar/HolidaySet.h"
 #include "calendar/SpecialEvent.h"
 #include "calendar/SubscribedDays.h"
 
@@ -41,8 +43,15 @@ public:
     // Load(EventsReadPath()).
     bool Reload();
 
-    // The description of the first event in list order that falls on the date, else "".
+    // The first of EventTextsFor, else "".
     std::string EventTextFor(const CalDate& date) const;
+    // What the calendar shows for the day: the descriptions of the list's events that fall on
+    // it, in list order, then the names of the chosen holidays, then the zone's clock change.
+    // The holidays and clock rules earlier releases shipped in the events file are left out
+    // there: the holiday set and the zone's own rules tell them now.
+    std::vector<std::string> EventTextsFor(const CalDate& date) const;
+    // Whether an event is one of the lines earlier releases shipped in the events file.
+    static bool IsFormerlyShipped(const SpecialEvent& event);
 
     // Writes the whole list to EventsFilePath() when modified (atomically, making its folder
     // when missing) and clears the flag. False when the file cannot be written; the flag then
@@ -77,7 +86,13 @@ public:
     const SubscribedEvent* SubscribedEventFor(const CalDate& date) const;
     const SubscribedDays* Subscribed() const { return m_subscribed.get(); }
 
-    // Load, Reload and SetSubscribed announce; editing the list in memory does not.
+    // The shipped holidays of the user's country and the clock changes of the user's zone,
+    // shown after the list's own events; never saved. Either may be null. Announced.
+    void SetHolidays(std::shared_ptr<const HolidaySet> holidays,
+                     std::shared_ptr<const ClockChanges> clockChanges);
+    const HolidaySet* Holidays() const { return m_holidays.get(); }
+
+    // Load, Reload, SetSubscribed and SetHolidays announce; editing the list in memory does not.
     Announcer<SpecialEventsChange>& Changes() { return m_changes; }
 
 private:
@@ -87,6 +102,8 @@ private:
     bool m_modified = false;
     int m_skipped = 0;
     std::shared_ptr<const SubscribedDays> m_subscribed;
+    std::shared_ptr<const HolidaySet> m_holidays;
+    std::shared_ptr<const ClockChanges> m_clockChanges;
     Announcer<SpecialEventsChange> m_changes;
 };
 

@@ -1,5 +1,6 @@
 #include "find/Finder.h"
 
+#include "base/Translatable.h"
 #include "calendar/DateUtils.h"
 #include "calendar/SpecialEvent.h"
 #include "calendar/SubscribedDays.h"
@@ -94,13 +95,13 @@ const char* KindText(FindMatch::Kind kind)
 {
     switch (kind) {
     case FindMatch::Kind::Note:
-        return "Note";
+        return QT_TRANSLATE_NOOP("Finder", "Note");
     case FindMatch::Kind::Reminder:
-        return "Reminder";
+        return QT_TRANSLATE_NOOP("Finder", "Reminder");
     case FindMatch::Kind::TodoItem:
-        return "Todo item";
+        return QT_TRANSLATE_NOOP("Finder", "Todo item");
     case FindMatch::Kind::SpecialEvent:
-        return "Event";
+        return QT_TRANSLATE_NOOP("Finder", "Event");
     }
     return "";
 }

@@ -498,7 +498,8 @@ public:
 ReminderRecord BaseRecord(const EventFacts& facts)
 {
     ReminderRecord record;
-    record.flags = ReminderEntry::kShowOnCalendar;
+    // An event without an alarm is shown at its time and never goes off.
+    record.flags = ReminderEntry::kShowOnCalendar | (facts.hasAlarm ? 0 : ReminderEntry::kNoAlarm);
     record.enabled = facts.cancelled ? 0 : 1;
     return record;
 }
@@ -918,6 +919,27 @@ CalDate FirstDay(const ReminderEntry& entry, const CalDate& today)
     return today;
 }
 
+// The reminder's start: its wall-clock time in zone, or, in a zone without a name, a one-time
+// reminder's moment in UTC (zone is then set to UTC) and a repeat's floating time.
+icaltimetype StartOf(const ReminderEntry& entry, const CalDate& today, icaltimezone*& zone)
+{
+    const CalDate day = FirstDay(entry, today);
+    if (zone || entry.kind != RecurKind::Once)
+        return ZonedTime(day, entry.hour, entry.minute, zone);
+    std::tm tm{};
+    tm.tm_year = day.Year() - 1900;
+    tm.tm_mon = day.Month() - 1;
+    tm.tm_mday = day.Day();
+    tm.tm_hour = entry.hour;
+    tm.tm_min = entry.minute;
+    tm.tm_isdst = -1;
+    const std::time_t when = std::mktime(&tm);
+    if (when == static_cast<std::time_t>(-1))
+        return ZonedTime(day, entry.hour, entry.minute, nullptr);
+    zone = icaltimezone_get_utc_timezone();
+    return icaltime_from_timet_with_zone(when, 0, zone);
+}
+
 std::string RuleFor(const ReminderEntry& entry)
 {
     switch (entry.kind) {
@@ -1049,15 +1071,18 @@ icalcomponent* IcalMapping::ReminderToComponent(const ReminderRecord& record,
     }
     icalcomponent* event = icalcomponent_new_vevent();
     icalcomponent_add_property(event, icalproperty_new_uid(uid.c_str()));
-    icalcomponent_add_property(
-        event,
-        StartProperty(ZonedTime(FirstDay(entry, today), entry.hour, entry.minute, zone), zone));
+    const icaltimetype start = StartOf(entry, today, zone);
+    icalcomponent_add_property(event, StartProperty(start, zone));
+    // A reminder is a moment; readers want an end, and some (calcurse) refuse one of no length.
+    icalcomponent_add_property(event, icalproperty_new_duration(icaldurationtype_from_int(60)));
     icalcomponent_add_property(event, icalproperty_new_summary(FirstLine(record.text).c_str()));
     icalcomponent_add_property(event, icalproperty_new_description(LineFeeds(record.text).c_str()));
     if (const std::string rule = RuleFor(entry); !rule.empty())
         AddRule(event, rule);
     if (!record.enabled)
         icalcomponent_add_property(event, icalproperty_new_status(ICAL_STATUS_CANCELLED));
+    if (record.flags & ReminderEntry::kNoAlarm)
+        return event;
     // The alarm goes off at the start, as the reminder does.
     icalcomponent* alarm = icalcomponent_new_valarm();
     icalcomponent_add_property(alarm, icalproperty_new_action(ICAL_ACTION_DISPLAY));

@@ -68,8 +68,10 @@ public:
     static IcalItems CalendarToItems(icalcomponent* calendar, const Options& options,
                                      IcalReport& report);
 
-    // A reminder as a VEVENT starting on its first day from today on, in zone (nullptr:
-    // floating times). nullptr, with why, when the stored reminder cannot be written.
+    // A reminder as a VEVENT starting on its first day from today on, in zone (nullptr: a
+    // one-time reminder in UTC, a repeat in floating times, which keep its wall-clock time
+    // across daylight-saving changes). nullptr, with why, when the stored reminder cannot be
+    // written.
     static icalcomponent* ReminderToComponent(const ReminderRecord& record, const std::string& uid,
                                               const CalDate& today, icaltimezone* zone,
                                               std::string& why);

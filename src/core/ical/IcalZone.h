@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/LocalZone.h"
+
 #include <libical/ical.h>
 #include <memory>
 #include <string>
@@ -12,11 +14,12 @@ struct IcalComponentFree {
 };
 using IcalComponentPtr = std::unique_ptr<icalcomponent, IcalComponentFree>;
 
-// The local time zone as the C library sees it: its Olson name ("Europe/Berlin") from TZ,
-// /etc/timezone or the /etc/localtime link; "" when none can be found.
-std::string LocalZoneName();
-// libical's zone for that name: the UTC zone for "UTC", nullptr when libical does not know
-// the name (times are then written as floating local times).
+// The zone Daybrook writes times in: the UTC zone for "UTC", else the zone of that name with
+// the rules it follows now (ZoneRules), kept for the program's run; nullptr when the zone's
+// rules cannot be read (times are then written as floating local times, or as UTC where the
+// time is one moment).
 icaltimezone* LocalIcalZone();
+// The same for a zone named by its database name ("America/New_York").
+icaltimezone* WrittenIcalZone(const std::string& name);
 
 } // namespace daybrook

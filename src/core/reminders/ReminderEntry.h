@@ -24,10 +24,12 @@ struct ReminderEntry {
     RecurKind kind = RecurKind::Once;
     std::uint8_t priority = 0;
     std::string text;
-    std::int32_t flags = 0; // bit 0: show on the calendar days
+    std::int32_t flags = 0; // bit 0: show on the calendar days; bit 1: never goes off
     CalDateTime next;
 
     static constexpr std::int32_t kShowOnCalendar = 1;
+    // An appointment received without an alarm: shown at its time, silent.
+    static constexpr std::int32_t kNoAlarm = 2;
 
     // Fills entry from a stored row; false when the row is not a reminder Daybrook can keep.
     static bool Decode(const ReminderRecord& record, ReminderEntry& entry);
@@ -41,6 +43,8 @@ struct ReminderEntry {
     // False for a weekly reminder without any weekday and for one without any occurrence: it
     // has nothing to go off on.
     bool CanOccur() const;
+    // Whether it goes off at its times: enabled, with a day to go off on, and an alarm.
+    bool GoesOff() const { return enabled && !(flags & kNoAlarm) && CanOccur(); }
     // False when the stored date names a day no month or year has (monthly on day 32, yearly on
     // 30 February): next is then "never", and the reminder never goes off.
     bool HasOccurrence() const;

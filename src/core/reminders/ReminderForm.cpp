@@ -48,7 +48,7 @@ ReminderRecord ReminderForm::ToRecord() const
     record.text = description;
     record.enabled = enabled;
     record.soundFile = sound;
-    record.flags = display ? 1 : 0;
+    record.flags = (otherFlags & ~1) | (display ? 1 : 0);
     return record;
 }
 

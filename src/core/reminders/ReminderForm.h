@@ -15,7 +15,8 @@ struct ReminderForm {
     int id = -1; // -1: a new reminder
     RecurKind kind = RecurKind::Once;
     int enabled = 1;
-    bool display = true; // "Display on Calendar Interface"
+    bool display = true;         // "Display on Calendar Interface"
+    std::int32_t otherFlags = 0; // the stored flags the editor does not show, kept as they are
     std::string description = "Reminder!";
     std::string sound;
     CalDate date; // the date picker (Once)
@@ -28,7 +29,8 @@ struct ReminderForm {
     // The first check OK fails, as the text of its message box (caption "Error"), or empty
     // when the form can be stored. now is the clock with its seconds.
     std::string Check(const SystemTime& now) const;
-    // The row to store: the date text of the kind, the time, flags 1 when displayed, priority 0.
+    // The row to store: the date text of the kind, the time, flags bit 0 when displayed (the
+    // other bits as they were), priority 0.
     ReminderRecord ToRecord() const;
 };
 

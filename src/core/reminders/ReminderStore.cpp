@@ -1,6 +1,7 @@
 #include "reminders/ReminderStore.h"
 
 #include "base/AppLog.h"
+#include "base/TextTranslator.h"
 #include "db/DbReminders.h"
 #include "db/DbSnoozes.h"
 #include "platform/LocaleText.h"
@@ -345,7 +346,7 @@ void ReminderStore::LoadSnoozes(const CalDateTime& now)
     }
     if (look) {
         for (const auto& [id, entry] : m_entries) {
-            if (!entry.enabled || !entry.CanOccur())
+            if (!entry.GoesOff())
                 continue;
             ReminderEntry alarm = entry;
             alarm.ComputeNext(from);
@@ -370,7 +371,7 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
     std::vector<std::int64_t> keys;
     keys.reserve(m_entries.size());
     for (const auto& [id, stored] : m_entries) {
-        if (enabledOnly && (!stored.enabled || !stored.CanOccur()))
+        if (enabledOnly && !stored.GoesOff())
             continue;
         ReminderEntry entry = stored;
         entry.ComputeNext(now);
@@ -474,8 +475,9 @@ std::string ReminderStore::TimeRemainingText(bool compact) const
         const int hours = static_cast<int>(s / 3600);
         const int minutes = static_cast<int>(s / 60 % 60);
         if (!compact || hours < 10)
-            return Format("%dh %dm", hours, minutes);
-        return Format("%dh+", hours);
+            return Filled(Translate("ReminderStore", "%1h %2m"),
+                          {std::to_string(hours), std::to_string(minutes)});
+        return Filled(Translate("ReminderStore", "%1h+"), {std::to_string(hours)});
     }
     return {};
 }

@@ -8,7 +8,9 @@
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
 #include "ical/DbIcalUids.h"
+#include "ical/DbReceivedIcs.h"
 #include "ical/IcalMapping.h"
+#include "ical/IcalMerge.h"
 #include "ical/IcalZone.h"
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
@@ -43,9 +45,26 @@ struct LocalItem {
     CalDate day;
     std::string note;
     SpecialEvent event;
+    std::vector<SpecialEvent> moreDays; // received: a multi-day event's days after its first
+    std::string received;               // received: the server's text it was read from
 
     std::string Id() const { return kind + "\n" + key; }
 };
+
+// The days after the first of a multi-day event are special events of their own, each tied to
+// the event's UID with this and its day added, so the event's edits and deletion reach them.
+constexpr const char* kDayOf = "#day-";
+
+std::string DayUid(const std::string& uid, const SpecialEvent& day)
+{
+    return uid + kDayOf + std::to_string(day.year * 10000 + day.month * 100 + day.day);
+}
+
+// Whether the UID ties a later day of a received event: sent and deleted with the event only.
+bool IsLaterDay(const std::string& uid)
+{
+    return uid.find(kDayOf) != std::string::npos;
+}
 
 std::string NoteKey(const CalDate& day)
 {
@@ -184,6 +203,7 @@ struct SyncEngine::Impl {
     SyncReport report;
     DbSyncState state{db};
     DbIcalUids uids{db};
+    DbReceivedIcs received{db};
 
     std::map<std::string, SyncStateRow> rows;      // uid -> row
     std::map<std::string, std::string> hrefToUid;  // the rows' hrefs
@@ -468,6 +488,8 @@ struct SyncEngine::Impl {
             stored = stored &&
                      StoreEvent(old && old->kind == "event" ? &old->event : nullptr, &item.event);
         }
+        stored = stored && StoreLaterDays(uid, item.moreDays) &&
+                 (item.received.empty() || received.Put(uid, item.received));
         HashOf(item);
         stored = stored && uids.Set(uid, item.kind, item.key) &&
                  state.Put({uid, item.kind, href, etag, sendLater ? std::string() : item.hash});
@@ -500,6 +522,42 @@ struct SyncEngine::Impl {
         rows[uid] = {uid, item.kind, href, etag, item.hash};
         hrefToUid[href] = uid;
         handled.insert(uid);
+    }
+
+    // Ties the later days of a received event to it in place of those it had (none, for every
+    // item but a multi-day event), each stored as a special event.
+    bool StoreLaterDays(const std::string& uid, const std::vector<SpecialEvent>& days)
+    {
+        bool stored = RemoveLaterDays(uid);
+        for (const SpecialEvent& day : days) {
+            LocalItem item = Make("event", day.LineText());
+            item.event = day;
+            HashOf(item);
+            const std::string dayUid = DayUid(uid, day);
+            stored = stored && StoreEvent(nullptr, &day) && uids.Set(dayUid, "event", item.key);
+            uidToItem[dayUid] = item.Id();
+            primaryUid[item.Id()] = dayUid;
+            local[item.Id()] = std::move(item);
+            handled.insert(dayUid);
+        }
+        return stored;
+    }
+
+    bool RemoveLaterDays(const std::string& uid)
+    {
+        const std::string prefix = uid + kDayOf;
+        bool removed = true;
+        for (auto at = uidToItem.lower_bound(prefix);
+             at != uidToItem.end() && at->first.starts_with(prefix);) {
+            if (const auto found = local.find(at->second); found != local.end()) {
+                removed = removed && StoreEvent(&found->second.event, nullptr);
+                primaryUid.erase(found->first);
+                local.erase(found);
+            }
+            removed = removed && uids.Remove(at->first);
+            at = uidToItem.erase(at);
+        }
+        return removed;
     }
 
     // Replaces (or adds, or with replacement nullptr removes) one line of the events file.
@@ -542,7 +600,8 @@ struct SyncEngine::Impl {
             else
                 removed = removed && StoreEvent(&item->event, nullptr);
         }
-        removed = removed && state.Remove(uid) && uids.Remove(uid);
+        removed = removed && RemoveLaterDays(uid) && received.Remove(uid) && state.Remove(uid) &&
+                  uids.Remove(uid);
         if (!removed || !transaction.Commit())
             LocalFailure("an item deleted on the server could not be deleted here");
         if (item && IsPrimary(uid)) {
@@ -614,9 +673,12 @@ struct SyncEngine::Impl {
             item.kind = "event";
             item.event = items.events.front().item;
             item.key = item.event.LineText();
+            for (std::size_t i = 1; i < items.events.size(); ++i)
+                item.moreDays.push_back(items.events[i].item);
         } else {
             return Parsed::NotKept;
         }
+        item.received = object.data;
         HashOf(item);
         return Parsed::Item;
     }
@@ -658,6 +720,25 @@ struct SyncEngine::Impl {
         return result;
     }
 
+    // An item received from elsewhere goes back as the text last exchanged for it with only
+    // what changed here replaced (kept tells so); a note, which may join the texts of several
+    // objects, goes as Daybrook writes it.
+    std::string KeepingTheRest(const std::string& uid, const LocalItem& item,
+                               const std::string& made, bool& kept)
+    {
+        std::string text;
+        kept = false;
+        if (made.empty() || item.kind == "note" || !received.Get(uid, text))
+            return made;
+        std::string readUid;
+        std::string why;
+        LocalItem before;
+        if (Parse({{}, {}, text}, readUid, before) != Parsed::Item || before.kind != item.kind)
+            return made;
+        kept = true;
+        return IcalMerge::Apply(text, Ics(uid, before, why), made);
+    }
+
     // The If-Match for replacing an object of that ETag: a weak or missing ETag guards nothing,
     // so the caller compared the server's content first and the write replaces what is there.
     static std::string Replacing(const std::string& etag)
@@ -672,7 +753,8 @@ struct SyncEngine::Impl {
               const std::string& ifMatch, int depth = 0)
     {
         std::string why;
-        const std::string ics = Ics(uid, item, why);
+        bool kept = false;
+        const std::string ics = KeepingTheRest(uid, item, Ics(uid, item, why), kept);
         if (ics.empty()) {
             report.problems.push_back("\"" + Describe(item) + "\" was not sent: " + why);
             handled.insert(uid);
@@ -718,7 +800,8 @@ struct SyncEngine::Impl {
             }
             etag = written.etag;
         }
-        if (!state.Put({uid, item.kind, href, etag, item.hash}))
+        if (!state.Put({uid, item.kind, href, etag, item.hash}) ||
+            (kept && !received.Put(uid, ics)))
             LocalFailure("the synchronisation state could not be written");
         ++report.sent;
         wrote = true;
@@ -971,7 +1054,7 @@ struct SyncEngine::Impl {
 
     void Run()
     {
-        if (!state.EnsureTables() || !uids.EnsureTable())
+        if (!state.EnsureTables() || !uids.EnsureTable() || !received.EnsureTable())
             LocalFailure("the database could not be prepared for the synchronisation");
         std::vector<SyncStateRow> stateRows;
         if (!state.ReadAll(stateRows) || !uids.ReadByUid(uidToItem))
@@ -1206,7 +1289,7 @@ struct SyncEngine::Impl {
         std::vector<std::pair<std::string, LocalItem>> toSend;
         for (const auto& [id, item] : local) {
             const std::string uid = primaryUid[id];
-            if (handled.count(uid) != 0)
+            if (handled.count(uid) != 0 || IsLaterDay(uid))
                 continue;
             const auto row = rows.find(uid);
             if (row == rows.end() || row->second.hash != item.hash)
@@ -1248,7 +1331,9 @@ struct SyncEngine::Impl {
                 Refused(outcome, row.uid, FileName(row.href), true);
                 continue;
             }
-            if (!state.Remove(row.uid) || !uids.Remove(row.uid))
+            // A multi-day event whose first day was deleted here is gone with all its days.
+            if (!state.Remove(row.uid) || !uids.Remove(row.uid) || !RemoveLaterDays(row.uid) ||
+                !received.Remove(row.uid))
                 LocalFailure("the synchronisation state could not be written");
             Forget(row.uid);
             pending.erase(row.uid);

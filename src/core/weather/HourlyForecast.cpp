@@ -77,7 +77,7 @@ HourlyForecast::HourlyForecast(const std::string& cacheFolder)
 
 std::string HourlyForecast::Address(const WeatherRequest& request)
 {
-    return request.Address("/weather/local/%s?hbhf=24&prod=xoap&par=%s&key=%s", true);
+    return request.Address("/weather/local/%s?hbhf=48&prod=xoap&par=%s&key=%s", true);
 }
 
 bool HourlyForecast::Fetch(const WeatherRequest& request, std::stop_token stop)

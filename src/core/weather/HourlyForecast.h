@@ -8,8 +8,9 @@
 
 namespace daybrook {
 
-// The next 24 hours. Callers ask by local date and time; the feed maps that onto the answer's
-// hours, the first of which is the first whole hour after the download.
+// The next 48 hours (the hourly page shows the first 24). Callers ask by local date and time; the
+// feed maps that onto the answer's hours, the first of which is the first whole hour after the
+// download.
 class HourlyForecast : public WeatherFeed {
     struct Hour; // one hour of an answer, found from a local time
 

@@ -2,6 +2,7 @@
 
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
+#include "base/TextTranslator.h"
 #include "platform/Text.h"
 #include "weather/WeatherFeeds.h"
 
@@ -157,9 +158,10 @@ std::string WeatherUpdater::DataAgeText(int ageMinutes)
 {
     if (ageMinutes < 0)
         return {};
+    const std::string hours = std::to_string(ageMinutes / 60);
     if (ageMinutes >= 1440)
-        return Format("%dh", ageMinutes / 60);
-    return Format("%dh %dm", ageMinutes / 60, ageMinutes % 60);
+        return Filled(Translate("WeatherUpdater", "%1h"), {hours});
+    return Filled(Translate("WeatherUpdater", "%1h %2m"), {hours, std::to_string(ageMinutes % 60)});
 }
 
 std::string WeatherUpdater::DataAgeText() const

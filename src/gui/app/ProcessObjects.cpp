@@ -4,6 +4,7 @@
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
+#include "calendar/HolidayChoice.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
 #include "db/Project.h"
@@ -11,6 +12,7 @@
 #include "gui/todo/TodoModel.h"
 #include "gui/weather/WeatherIconCache.h"
 #include "notes/NoteCache.h"
+#include "platform/LocalZone.h"
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
 #include "themes/ThemePack.h"
@@ -18,6 +20,7 @@
 #include "todo/TodoStore.h"
 #include "weather/WeatherFeeds.h"
 
+#include <QLocale>
 #include <QtGlobal>
 
 namespace daybrook {
@@ -124,7 +127,11 @@ bool ProcessObjects::OpenDatabase()
 void ProcessObjects::LoadSpecialEvents()
 {
     // A file that cannot be read is logged; the calendar shows no special events then.
-    Context().specialEvents.Reload();
+    AppContext& context = Context();
+    context.specialEvents.Reload();
+    // The first start chooses the holidays from the locale and keeps the choice.
+    ApplyHolidays(context.specialEvents, context.settings, QLocale().name().toStdString(),
+                  LocalZoneName());
 }
 
 bool ProcessObjects::LoadReminders()

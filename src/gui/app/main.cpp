@@ -1,3 +1,4 @@
+#include "app/AddCommand.h"
 #include "app/AgendaCommand.h"
 #include "app/CommandLine.h"
 #include "base/AppLog.h"
@@ -51,8 +52,8 @@ std::string ReadPassword()
 
 // The commands that run without a window (and without a display) and answer on the terminal:
 // "--export-ics FILE" / "--import-ics FILE", "--find TEXT", "--agenda [--days N] [--json]" and
-// "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named)
-// and "--sync [--allow-mass-delete]".
+// "--sync-setup ADDRESS [--user NAME]" (the password from standard input when a user is named),
+// "--sync [--allow-mass-delete]" and "--add TEXT" (read in the language of the locale).
 // They open the data folder themselves, so they work while another copy of Daybrook runs.
 // -1 when the command line asks for none of them.
 int RunWithoutWindow(int argc, char* argv[])
@@ -63,7 +64,8 @@ int RunWithoutWindow(int argc, char* argv[])
     const bool transfer = import || !commandLine.exportIcs.empty();
     const bool find = commandLine.lastFlag == "find" || !commandLine.find.empty();
     const bool syncSetup = !commandLine.syncSetup.empty();
-    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync)
+    const bool add = commandLine.lastFlag == "add" || !commandLine.add.empty();
+    if (!transfer && !find && !commandLine.agenda && !syncSetup && !commandLine.sync && !add)
         return -1;
     std::setlocale(LC_ALL, "");
     const daybrook::AppLog log;
@@ -94,10 +96,19 @@ int RunWithoutWindow(int argc, char* argv[])
             request.password = ReadPassword();
         request.useSecretService = daybrook::SecretService::Answers();
         result = daybrook::RunSyncSetup(settings, request, output);
+    } else if (add) {
+        const daybrook::QuickEntryLanguage language =
+            daybrook::QuickEntryParser::LanguageFor(QLocale::system().name().toStdString());
+        result = daybrook::RunAddCommand(settings, commandLine.add, language, output);
     } else if (commandLine.sync) {
         result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output,
                                           commandLine.allowMassDelete);
     } else {
+        // The agenda speaks the user's language: its dates and the texts core composes (the
+        // clock changes).
+        QCoreApplication translated(argc, argv);
+        daybrook::InstallTranslations(translated, QLocale());
+        daybrook::InstallCoreTexts();
         result =
             daybrook::RunAgendaCommand(settings, commandLine.agendaDays, commandLine.json, output);
     }

@@ -82,6 +82,7 @@ CalendarControl::CalendarControl(AppContext& context)
     m_today = CalDate::Today();
     m_showForecasts = m_settings.Get(setting::kCalendarForecast);
     m_showReminders = m_settings.Get(setting::kCalendarReminders);
+    m_firstWeekday = ChosenFirstWeekday(m_settings);
     SetMonth(m_today.Year(), m_today.Month());
     ApplyTheme();
 }
@@ -255,7 +256,7 @@ const QPixmap& CalendarControl::WeatherIcon(const QString& name, qreal ratio)
 void CalendarControl::Paint(QPainter& painter, const QSize& size)
 {
     const MonthLayout layout({0, 0, size.width(), size.height()});
-    const MonthGrid grid(m_year, m_month);
+    const MonthGrid grid = Grid();
     PaintBackground(painter, size);
     PaintHeader(painter, layout);
     PaintGridLines(painter, layout);
@@ -359,7 +360,7 @@ void CalendarControl::PaintMiniMonth(QPainter& painter, const CalRect& box, int 
     if (!m_miniDaysColor.isValid())
         return;
     painter.setPen(m_miniDaysColor);
-    const MonthGrid grid(year, month);
+    const MonthGrid grid(year, month, m_firstWeekday);
     const int columnWidth = area.width() / 7;
     CalDate day = grid.First();
     for (int index = 0; index < 42; ++index, day.NextDay()) {
@@ -474,7 +475,7 @@ void CalendarControl::PaintDaysOfWeek(QPainter& painter, const MonthLayout& layo
     const bool full = MonthLayout::UseFullDayNames(
         metrics.horizontalAdvance(QStringLiteral("Wednesday")), layout.CellWidth());
     for (int column = 0; column < 7; ++column) {
-        const QString name = LocalDayName(column, full);
+        const QString name = LocalDayName((m_firstWeekday + column) % 7, full);
         const CalRect cell = layout.Cell(column);
         painter.drawText(QRect(cell.left, row.top(), cell.Width(), row.height()), Qt::AlignCenter,
                          name);

@@ -43,7 +43,10 @@ public:
 
     int Year() const { return m_year; }
     int Month() const { return m_month; }
-    MonthGrid Grid() const { return MonthGrid(m_year, m_month); }
+    MonthGrid Grid() const { return MonthGrid(m_year, m_month, m_firstWeekday); }
+    // The day the grid's weeks start on (0 = Sunday).
+    int FirstWeekday() const { return m_firstWeekday; }
+    void SetFirstWeekday(int weekday) { m_firstWeekday = weekday; }
     // Shows a month and makes sure the note cache holds the months around it.
     void SetMonth(int year, int month);
 
@@ -145,6 +148,7 @@ private:
 
     int m_year = 0;
     int m_month = 0;
+    int m_firstWeekday = 0;
     int m_selected = -1;
     int m_menuCell = -1;
     bool m_showForecasts = true;

@@ -1,14 +1,19 @@
 #include "gui/calendar/CalendarFeature.h"
 
+#include "base/SettingsStore.h"
+#include "calendar/HolidayChoice.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
 #include "gui/frame/AppContext.h"
 #include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/platform/Prompt.h"
+#include "platform/LocalZone.h"
 
 #include <QAction>
+#include <QLocale>
 
 namespace daybrook {
 
@@ -22,6 +27,14 @@ AppView* CalendarFeature::CreateView(QWidget* parent)
 void CalendarFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
+    // Another holiday set chosen in the options: the views repaint on the list's announcement.
+    QObject::connect(&m_context.storeSignals, &StoreSignals::settingChanged, frame.Window(),
+                     [this](const QString& section, const QString& key) {
+                         if (section == QLatin1String(setting::kHolidays.section) &&
+                             key == QLatin1String(setting::kHolidays.key))
+                             ApplyHolidays(m_context.specialEvents, m_context.settings,
+                                           QLocale().name().toStdString(), LocalZoneName());
+                     });
 }
 
 void CalendarFeature::Detach()

@@ -60,6 +60,12 @@ ViewCalendar::ViewCalendar(AppContext& context, QWidget* parent)
         AnnounceSelectedCell(QAccessible::NameChanged);
     });
     connect(&storeSignals, &StoreSignals::specialEventsChanged, this, [this] { update(); });
+    connect(&storeSignals, &StoreSignals::settingChanged, this,
+            [this](const QString& section, const QString& key) {
+                if (section == QLatin1String(setting::kFirstWeekday.section) &&
+                    key == QLatin1String(setting::kFirstWeekday.key))
+                    OnFirstWeekdayChanged();
+            });
     connect(&storeSignals, &StoreSignals::weatherChanged, this, [this](WeatherChange::Kind kind) {
         if (kind == WeatherChange::Kind::Forecasts)
             RefreshWeather();
@@ -107,6 +113,18 @@ void ViewCalendar::OnNotesChanged(const CalDate& day, bool manyDays)
     else
         RepaintDate(day);
     AnnounceSelectedCell(QAccessible::NameChanged);
+}
+
+void ViewCalendar::OnFirstWeekdayChanged()
+{
+    const int selected = m_control.Selected();
+    const CalDate day = selected >= 0 ? m_control.Grid().DateAt(selected) : CalDate();
+    m_control.SetFirstWeekday(ChosenFirstWeekday(m_settings));
+    if (selected >= 0)
+        m_control.Select(m_control.Grid().IndexOf(day));
+    m_control.DropBackground();
+    UpdateAccessibleText();
+    update();
 }
 
 // --- steps ---------------------------------------------------------------------------------------
@@ -230,8 +248,7 @@ int ViewCalendar::CellAt(const QPoint& pos) const
 
 QString ViewCalendar::DayOfWeekName(int column) const
 {
-    // 2 January 2000 was a Sunday.
-    return LocalDayName(column, true);
+    return LocalDayName(m_control.Grid().WeekdayOfColumn(column), true);
 }
 
 // --- commands ------------------------------------------------------------------------------------

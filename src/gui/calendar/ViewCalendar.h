@@ -93,6 +93,8 @@ private:
     void AnnounceSelectedCell(QAccessible::Event kind);
     CalDate SelectedOrToday() const;
     void OnNotesChanged(const CalDate& day, bool manyDays);
+    // Lays the grid out from the chosen first day of the week, keeping the selected day.
+    void OnFirstWeekdayChanged();
 
     NoteCache& m_notes;
     SettingsStore& m_settings;

@@ -3,6 +3,7 @@
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/frame/AppContext.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
@@ -16,11 +17,13 @@
 #include "platform/Text.h"
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
+#include "themes/ThemeContrast.h"
 #include "weather/CurrentConditions.h"
 #include "weather/DailyForecast.h"
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 
+#include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QDateEdit>
 #include <QGuiApplication>
@@ -191,6 +194,18 @@ void DeskletWindow::CreateControls()
     m_datePicker->setAccessibleName(tr("Date"));
     m_datePicker->setDisplayFormat(LocalDateFormat(QStringLiteral("MMM d, yyyy")));
     m_datePicker->setCalendarPopup(true);
+    const auto followFirstWeekday = [this] {
+        const int weekday = ChosenFirstWeekday(m_context.settings);
+        m_datePicker->calendarWidget()->setFirstDayOfWeek(
+            static_cast<Qt::DayOfWeek>(weekday == 0 ? 7 : weekday));
+    };
+    followFirstWeekday();
+    connect(&m_context.storeSignals, &StoreSignals::settingChanged, m_datePicker,
+            [followFirstWeekday](const QString& section, const QString& key) {
+                if (section == QLatin1String(setting::kFirstWeekday.section) &&
+                    key == QLatin1String(setting::kFirstWeekday.key))
+                    followFirstWeekday();
+            });
     m_datePicker->setDate(ToQDate(m_shownDay));
     m_controls[DeskletLayout::kDatePicker] = m_datePicker;
     connect(m_previous, &QPushButton::clicked, this, [this] {
@@ -295,7 +310,9 @@ void DeskletWindow::ApplyControlColours()
         control->setPalette(own);
     }
     QPalette event = m_specialEvent->palette();
-    event.setColor(QPalette::WindowText, ToQColor(m_context.theme.Fields().eventsColor));
+    // The desklet's colour is the user's: the theme's event colour is made to read on it.
+    event.setColor(QPalette::WindowText,
+                   ToQColor(ReadableTextColour(m_context.theme.Fields().eventsColor, m_colour)));
     m_specialEvent->setPalette(event);
 }
 
@@ -652,9 +669,10 @@ void DeskletWindow::RefreshReminderLine()
         m_reminder->clear();
         return;
     }
-    const std::string remaining = store.TimeRemainingText(false);
-    const std::string first = m_sections.calendar ? store.Pending().front().text : "Reminder";
-    m_reminder->setText(Text(Format("%s: %s", first.c_str(), remaining.c_str())));
+    const QString remaining = Text(store.TimeRemainingText(false));
+    const QString first = m_sections.calendar ? Text(store.Pending().front().text) : tr("Reminder");
+    m_reminder->setText(
+        tr("%1: %2", "the next reminder and the time until it").arg(first, remaining));
     FitToWidth(m_reminder);
 }
 

@@ -65,9 +65,9 @@ void DesktopFeature::Attach(FeatureHost& frame)
     QObject::connect(m_tray, &TrayIcon::messageClicked, frame.Window(),
                      [&frame] { frame.ShowAndRaise(); });
     if (m_desklet)
-        m_desklet->SetMainWindow(frame.Window(),
-                                 {frame.Action("updateWeather"), m_hideDesklet, m_lockDesklet,
-                                  nullptr, frame.Action("exitDaybrook")});
+        m_desklet->SetMainWindow(
+            frame.Window(), {frame.Action("newFromText"), nullptr, frame.Action("updateWeather"),
+                             m_hideDesklet, m_lockDesklet, nullptr, frame.Action("exitDaybrook")});
     CheckShowDesklet();
     m_hotKeys = new GlobalHotKeys(frame.Window());
     // After the key press is handled: an action may open a dialog or hide the window.

@@ -1,5 +1,11 @@
 #include "gui/find/FindResultsModel.h"
 
+#include "gui/platform/LocaleFormats.h"
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QLocale>
+
 namespace daybrook {
 
 namespace {
@@ -8,10 +14,20 @@ QString DateText(const FindMatch& match)
 {
     if (!match.HasDate())
         return {};
+    if (!LocaleKeepsEnglish()) {
+        const CalDate& day = match.date;
+        return QLocale().toString(QDate(day.Year(), day.Month(), day.Day()), QLocale::ShortFormat);
+    }
     return QStringLiteral("%1-%2-%3")
         .arg(match.date.Year(), 4, 10, QLatin1Char('0'))
         .arg(match.date.Month(), 2, 10, QLatin1Char('0'))
         .arg(match.date.Day(), 2, 10, QLatin1Char('0'));
+}
+
+// The kind of a match in the user's language.
+QString KindName(FindMatch::Kind kind)
+{
+    return QCoreApplication::translate("Finder", KindText(kind));
 }
 
 // The text on one line: the list shows the start of long notes.
@@ -52,11 +68,11 @@ QVariant FindResultsModel::data(const QModelIndex& index, int role) const
     case Qt::DisplayRole:
     case Qt::AccessibleTextRole:
         return QStringLiteral("%1  %2  %3")
-            .arg(DateText(*match), QString::fromUtf8(KindText(match->kind)), OneLine(match->text));
+            .arg(DateText(*match), KindName(match->kind), OneLine(match->text));
     case DateRole:
         return DateText(*match);
     case KindRole:
-        return QString::fromUtf8(KindText(match->kind));
+        return KindName(match->kind);
     case TextRole:
         return QString::fromStdString(match->text);
     default:

@@ -29,6 +29,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -47,6 +48,20 @@
 #include <QUrl>
 
 namespace daybrook {
+
+namespace {
+
+// The shipped help guide in the user's language ("index.fr.html") when there is one, else the
+// English one.
+QString HelpGuidePath()
+{
+    const QString folder = QString::fromStdString(ProgramFolder()) + QStringLiteral("/help/");
+    const QString language = QLocale().name().section(u'_', 0, 0);
+    const QString own = folder + QStringLiteral("index.%1.html").arg(language);
+    return QFileInfo::exists(own) ? own : folder + QStringLiteral("index.html");
+}
+
+} // namespace
 
 MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_features(std::move(features))
@@ -157,9 +172,7 @@ void MainWindow::CreateActions()
     make("deleteAllNotes", tr("Delete &All Notes..."), tr("Delete all notes"), {},
          [this] { DeleteNotes(true); });
 
-    make("help", tr("&Help..."), tr("Open the Help File"), {}, [] {
-        ShellOpen(QString::fromStdString(ProgramFolder()) + QStringLiteral("/help/index.html"));
-    });
+    make("help", tr("&Help..."), tr("Open the Help File"), {}, [] { ShellOpen(HelpGuidePath()); });
     struct WebPage {
         const char* name;
         QString text;
@@ -238,7 +251,7 @@ void MainWindow::CreateMenus()
         {QT_TR_NOOP("&View"), {"toggleStatusBar"}},
         {QT_TR_NOOP("&Weather"), {"setLocation", "updateWeather"}},
         {QT_TR_NOOP("&Notes"), {"find", nullptr, "deleteOldNotes", "deleteAllNotes"}},
-        {QT_TR_NOOP("&Reminders"), {"quickReminder"}},
+        {QT_TR_NOOP("&Reminders"), {"quickReminder", "newFromText"}},
         {QT_TR_NOOP("&Tools"), {"options", "editEvents", nullptr, "showDesklet"}},
         {QT_TR_NOOP("&Help"),
          {"help", nullptr, "webHome", "webForum", "webFaq", "webContact", "webUpdates", "webThemes",
@@ -511,8 +524,7 @@ void MainWindow::OpenWebPage(const char* path, const char* section, bool themes)
         return;
     }
     // Without a site of the user's the shipped guide answers: it has a section for each page.
-    QUrl guide = QUrl::fromLocalFile(QString::fromStdString(ProgramFolder()) +
-                                     QStringLiteral("/help/index.html"));
+    QUrl guide = QUrl::fromLocalFile(HelpGuidePath());
     guide.setFragment(QString::fromLatin1(section));
     ShellOpen(guide.toString());
     if (themes) {

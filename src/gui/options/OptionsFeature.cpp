@@ -6,6 +6,7 @@
 #include "gui/frame/NamedAction.h"
 #include "gui/options/OptionsReminder.h"
 #include "gui/options/OptionsSheet.h"
+#include "gui/options/PageOptionsCalendar.h"
 #include "gui/options/PageOptionsDesklet.h"
 #include "gui/options/PageOptionsGeneral.h"
 #include "gui/options/PageOptionsHotKeys.h"
@@ -81,6 +82,7 @@ std::unique_ptr<OptionsSheet> OptionsFeature::MakeSheet(const OptionsContext& co
     auto sheet = std::make_unique<OptionsSheet>(
         QCoreApplication::translate("OptionsFeature", "Options"), parent);
     sheet->AddPage(new PageOptionsGeneral(context));
+    sheet->AddPage(new PageOptionsCalendar(context));
     sheet->AddPage(new PageOptionsWeather(context));
     sheet->AddPage(new PageOptionsSevere(context, balloons));
     sheet->AddPage(new OptionsReminder(context, balloons));

@@ -1,5 +1,6 @@
 #include "gui/platform/LocaleFormats.h"
 
+#include "base/SettingsStore.h"
 #include "base/Translatable.h"
 #include "calendar/CalDate.h"
 #include "platform/LocaleText.h"
@@ -14,6 +15,21 @@ bool LocaleKeepsEnglish()
 {
     const QLocale::Language language = QLocale().language();
     return language == QLocale::C || language == QLocale::English;
+}
+
+int LocaleFirstWeekday()
+{
+    // Qt's C locale starts weeks on Monday; the C library's, like Daybrook's own, on Sunday.
+    const QLocale locale;
+    if (locale.language() == QLocale::C)
+        return 0;
+    return static_cast<int>(locale.firstDayOfWeek()) % 7;
+}
+
+int ChosenFirstWeekday(const SettingsStore& settings)
+{
+    const int chosen = settings.Get(setting::kFirstWeekday);
+    return chosen < 0 ? LocaleFirstWeekday() : chosen;
 }
 
 QString LocalDateFormat(const QString& english)

@@ -4,6 +4,7 @@
 
 namespace daybrook {
 
+class SettingsStore;
 struct TranslatableText;
 
 // A text core composed, in the user's language.
@@ -20,6 +21,11 @@ QString LocalMonthName(int month);
 QString LocalDayName(int dayOfWeek, bool full);
 // "Sunday, December 13, 2026" in English, "Sonntag, 13. Dezember 2026" in German.
 QString LocalLongDate(int year, int month, int day);
+// The day the locale's weeks start on, 0 = Sunday: Monday in de_DE, en_GB and fr_FR; Sunday in
+// en_US and the C locale.
+int LocaleFirstWeekday();
+// The day the month views start their weeks on: the user's choice, else the locale's.
+int ChosenFirstWeekday(const SettingsStore& settings);
 // Whether the user's locale keeps the built-in English texts and forms.
 bool LocaleKeepsEnglish();
 

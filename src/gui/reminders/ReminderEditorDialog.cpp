@@ -200,6 +200,7 @@ void ReminderEditorDialog::Load(int id)
     const SystemTime today = Clock::Now();
     m_kinds[static_cast<int>(entry.kind)]->setChecked(true);
     m_enabled = entry.enabled;
+    m_otherFlags = entry.flags & ~ReminderEntry::kShowOnCalendar;
     m_display->setChecked((entry.flags & ReminderEntry::kShowOnCalendar) != 0);
     m_description->setText(QString::fromStdString(entry.text));
     m_sound->SetSound(QString::fromStdString(entry.soundFile));
@@ -213,6 +214,25 @@ void ReminderEditorDialog::Load(int id)
         m_day->setText(QString::number(entry.day));
     if (entry.month)
         m_month->setCurrentIndex(entry.month - 1);
+}
+
+void ReminderEditorDialog::LoadForm(const ReminderForm& form)
+{
+    m_kinds[static_cast<int>(form.kind)]->setChecked(true);
+    m_display->setChecked(form.display);
+    m_description->setText(QString::fromStdString(form.description));
+    if (!form.sound.empty())
+        m_sound->SetSound(QString::fromStdString(form.sound));
+    if (form.kind == RecurKind::Once)
+        m_date->setDate(QDate(form.date.Year(), form.date.Month(), form.date.Day()));
+    m_time->setTime(QTime(form.hour, form.minute));
+    for (int i = 0; i < 7; ++i)
+        m_weekdays[i]->setChecked((form.weekdays & kWeekdayBoxes[i].bit) != 0);
+    if (form.kind == RecurKind::Monthly || form.kind == RecurKind::Yearly)
+        m_day->setText(QString::number(form.day));
+    if (form.kind == RecurKind::Yearly)
+        m_month->setCurrentIndex(form.monthIndex);
+    ShowKindControls();
 }
 
 RecurKind ReminderEditorDialog::Kind() const
@@ -244,6 +264,7 @@ ReminderForm ReminderEditorDialog::Form() const
     form.kind = Kind();
     form.enabled = m_enabled;
     form.display = m_display->isChecked();
+    form.otherFlags = m_otherFlags;
     form.description = m_description->text().toStdString();
     form.sound = m_sound->Sound().toStdString();
     const QDate date = m_date->date();

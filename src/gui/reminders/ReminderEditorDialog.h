@@ -33,6 +33,9 @@ public:
     static bool Edit(QWidget* parent, ReminderStore& reminders, SettingsStore& settings, int id);
     // The controls read into a form.
     ReminderForm Form() const;
+    // Fills the controls from a form (a reminder typed in words, say), as Load does from a
+    // stored one.
+    void LoadForm(const ReminderForm& form);
     // Opens Quick Set with the description and sound, and takes its time.
     void QuickSetFromEditor();
 
@@ -50,6 +53,7 @@ private:
     SettingsStore& m_settings;
     int m_id;
     int m_enabled = 1;
+    std::int32_t m_otherFlags = 0;
     QLineEdit* m_description;
     std::array<QRadioButton*, 5> m_kinds;
     QDateEdit* m_date;

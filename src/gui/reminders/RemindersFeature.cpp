@@ -4,6 +4,7 @@
 #include "gui/frame/AppView.h"
 #include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
+#include "gui/reminders/QuickEntryDialog.h"
 #include "gui/reminders/QuickSetDialog.h"
 #include "gui/reminders/ViewReminders.h"
 
@@ -50,6 +51,17 @@ void RemindersFeature::CreateActions(QWidget& owner)
                     tr("Add a one-time reminder"), {QKeySequence(QStringLiteral("Ctrl+R"))});
     QObject::connect(quick, &QAction::triggered, &owner, [this] { QuickReminder(); });
     owner.addAction(quick);
+    QAction* fromText = NamedAction(&owner, "newFromText", tr("New from &Text..."),
+                                    tr("Add a reminder typed in plain words"),
+                                    {QKeySequence(QStringLiteral("Ctrl+Shift+R"))});
+    QObject::connect(fromText, &QAction::triggered, &owner, [this] { NewFromText(); });
+    owner.addAction(fromText);
+}
+
+void RemindersFeature::NewFromText()
+{
+    if (m_frame)
+        QuickEntryDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings);
 }
 
 void RemindersFeature::QuickReminder()

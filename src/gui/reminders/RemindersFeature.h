@@ -29,6 +29,9 @@ public:
 private:
     // "Add Quick Reminder...": the one-time reminder dialog.
     void QuickReminder();
+    // "New from Text...": a reminder typed in plain words.
+    void NewFromText();
+
     AppContext& m_context;
     QPointer<ViewReminders> m_view;
     FeatureHost* m_frame = nullptr;

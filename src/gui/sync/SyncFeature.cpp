@@ -112,6 +112,8 @@ void SyncFeature::Attach(FeatureHost& frame)
 void SyncFeature::Started()
 {
     m_started = true;
+    // What another program writes from now on is told apart from what the stores loaded.
+    CheckDatabase();
     m_watch.start(2000);
     ArmPeriod();
     SyncNow();

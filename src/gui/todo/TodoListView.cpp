@@ -2,8 +2,10 @@
 
 #include "gui/frame/NamedAction.h"
 #include "gui/platform/Prompt.h"
+#include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoDialog.h"
 #include "gui/todo/TodoModel.h"
+#include "themes/ThemeContrast.h"
 #include "todo/TodoListRules.h"
 #include "todo/TodoStore.h"
 
@@ -50,6 +52,31 @@ public:
         return true;
     }
 
+    // A completed item is struck through, in a colour softer than the list's text that still
+    // reads on the list's background (whichever theme or desklet colour that is).
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!index.data(TodoModel::CompletedRole).toBool())
+            return;
+        option->font.setStrikeOut(true);
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            const QColor text = option->palette.color(group, QPalette::Text);
+            const QColor back = option->palette.color(group, QPalette::Base);
+            option->palette.setColor(
+                group, QPalette::Text,
+                ToQColor(SofterTextColour(FromQColor(text), FromQColor(back))));
+        }
+    }
+
+    // The option a cell is drawn with.
+    QStyleOptionViewItem Look(const QStyleOptionViewItem& base, const QModelIndex& index) const
+    {
+        QStyleOptionViewItem option = base;
+        initStyleOption(&option, index);
+        return option;
+    }
+
 private:
     QRect CheckRect(const QStyleOptionViewItem& option, const QModelIndex& index) const
     {
@@ -64,6 +91,15 @@ private:
 };
 
 } // namespace
+
+QStyleOptionViewItem TodoListView::CellLook(int row, int column) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QModelIndex index = m_model.index(row, column);
+    option.rect = visualRect(index);
+    return static_cast<const CheckBoxDelegate*>(itemDelegate())->Look(option, index);
+}
 
 TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent), m_model(model)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 #include <functional>
 #include <vector>
@@ -51,6 +52,8 @@ public:
     std::vector<int> SelectedIds() const;
     // Makes row the current and only selected row (-1 clears the selection).
     void SelectRow(int row);
+    // The font and colours a cell is drawn with.
+    QStyleOptionViewItem CellLook(int row, int column) const;
 
     // The "Todo" menu as a right click shows it; the caller owns it.
     QMenu* CreateContextMenu(QWidget* parent);

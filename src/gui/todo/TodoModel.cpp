@@ -8,12 +8,6 @@
 
 namespace daybrook {
 
-const QColor& TodoModel::CompletedTextColor()
-{
-    static const QColor color(160, 160, 160);
-    return color;
-}
-
 TodoModel::TodoModel(TodoStore& store, QObject* parent)
     : QAbstractTableModel(parent), m_store(store),
       m_items(store.Items().begin(), store.Items().end()),
@@ -76,10 +70,6 @@ QVariant TodoModel::data(const QModelIndex& index, int role) const
     case Qt::CheckStateRole:
         if (index.column() == kCompletionColumn)
             return item->IsCompleted() ? Qt::Checked : Qt::Unchecked;
-        return {};
-    case Qt::ForegroundRole:
-        if (item->IsCompleted())
-            return CompletedTextColor();
         return {};
     case IdRole:
         return item->id;

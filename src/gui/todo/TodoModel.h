@@ -34,9 +34,6 @@ public:
         NotesRole,                 // QString: the item's notes
         CompletedRole,             // bool: the completion is "100%"
     };
-    // The colour of a completed item's texts.
-    static const QColor& CompletedTextColor();
-
     explicit TodoModel(TodoStore& store, QObject* parent = nullptr);
     ~TodoModel() override;
 

@@ -13,7 +13,9 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace daybrook {
 
@@ -58,10 +60,18 @@ ViewTodo::ViewTodo(TodoModel& model, Theme& theme, QWidget* parent)
                        &TodoListView::EditTodo);
     m_delete = AddButton(tr("Delete..."), tr("Delete the selected Todo(s)"), "delete", "deleteTodo",
                          &TodoListView::DeleteTodo);
+    // The usual widths, wider where a language's text needs more.
+    const auto fit = [](QPushButton* button, int width) {
+        const QStyle* style = button->style();
+        const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+                         style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                         2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        button->setFixedWidth(std::max(width, text));
+    };
     for (QPushButton* button : {m_deleteCompleted, m_moveCompleted})
-        button->setFixedWidth(kWideButton);
+        fit(button, kWideButton);
     for (QPushButton* button : {m_add, m_edit, m_delete})
-        button->setFixedWidth(kNarrowButton);
+        fit(button, kNarrowButton);
 
     auto* completedRow = new QHBoxLayout;
     completedRow->setContentsMargins(kButtonInset, 0, 0, 0);

@@ -1,9 +1,13 @@
 #include "gui/weather/ViewWeather.h"
 
+#include "calendar/CalDateTime.h"
 #include "gui/platform/ShellOpen.h"
+#include "gui/weather/ForecastChart.h"
 #include "gui/weather/WeatherBrowser.h"
 #include "platform/Paths.h"
 #include "themes/Theme.h"
+#include "weather/ForecastChartData.h"
+#include "weather/WeatherFeeds.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -32,7 +36,10 @@ constexpr std::array<PageButton, 3> kPageButtons = {{
 
 ViewWeather::ViewWeather(WeatherFeeds& feeds, SettingsStore& settings, const Theme& theme,
                          QWidget* parent)
-    : AppView(parent), m_theme(theme), m_pages(feeds, settings), m_browser(new WeatherBrowser(this))
+    : AppView(parent), m_theme(theme), m_feeds(feeds), m_pages(feeds, settings),
+      m_browser(new WeatherBrowser(this)),
+      m_hoursChart(new ForecastChart(ForecastChart::Kind::Hours, this)),
+      m_daysChart(new ForecastChart(ForecastChart::Kind::Days, this))
 {
     setObjectName(QStringLiteral("weatherView"));
     m_pages.CreateTemplates();
@@ -64,7 +71,13 @@ ViewWeather::ViewWeather(WeatherFeeds& feeds, SettingsStore& settings, const The
     layout->setContentsMargins(0, 4, 0, 0);
     layout->setSpacing(5);
     layout->addLayout(buttonRow);
+    layout->addWidget(m_hoursChart);
+    layout->addWidget(m_daysChart);
     layout->addWidget(m_browser, 1);
+    m_hoursChart->setVisible(false);
+    m_daysChart->setVisible(false);
+    m_hoursChart->SetColours(m_theme.Fields());
+    m_daysChart->SetColours(m_theme.Fields());
     m_buttons[static_cast<std::size_t>(m_page)]->setChecked(true);
 }
 
@@ -104,7 +117,27 @@ void ViewWeather::RefreshConditions()
 
 void ViewWeather::ApplyTheme()
 {
+    m_hoursChart->SetColours(m_theme.Fields());
+    m_daysChart->SetColours(m_theme.Fields());
     RefreshWeather();
+}
+
+void ViewWeather::UpdateCharts()
+{
+    const bool hours = m_page == WeatherPages::kHourly;
+    const bool days = m_page == WeatherPages::kForecast;
+    m_hoursChart->setVisible(hours);
+    m_daysChart->setVisible(days);
+    const DailyForecast::Reading daily = m_feeds.Daily().Read();
+    if (hours) {
+        const CalDateTime now = CalDateTime::Now();
+        const HourlyForecast::Reading hourly = m_feeds.Hourly().Read();
+        m_hoursChart->SetHours(ForecastChartData::Hours(hourly, daily, now), now,
+                               ForecastChartData::TemperatureUnit(hourly));
+    }
+    if (days)
+        m_daysChart->SetDays(ForecastChartData::Days(daily),
+                             ForecastChartData::TemperatureUnit(daily));
 }
 
 void ViewWeather::Display()
@@ -112,6 +145,7 @@ void ViewWeather::Display()
     const ThemeFields& theme = m_theme.Fields();
     const WeatherPageStyles styles{theme.styleCommon, theme.styleCurrent, theme.styleForecast,
                                    theme.styleHourly};
+    UpdateCharts();
     const std::string path = m_pages.ShowPage(m_page, styles);
     if (path.empty())
         return;

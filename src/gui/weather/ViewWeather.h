@@ -11,13 +11,16 @@ class QUrl;
 
 namespace daybrook {
 
+class ForecastChart;
 class SettingsStore;
 class Theme;
 class WeatherFeeds;
 
 // The weather view: three buttons choose the page (current conditions, ten-day forecast, hourly
 // forecast), which is built from its template into the cache folder and shown in a browser
-// below them. Links in a page open in the desktop's web browser.
+// below them. Links in a page open in the desktop's web browser. The forecast pages have a chart
+// above the page, drawn from the same feeds, so that a user's own page templates need nothing
+// for it.
 class ViewWeather : public AppView {
     Q_OBJECT
 
@@ -31,6 +34,8 @@ public:
     int Page() const { return m_page; }
     bool IsActive() const { return m_active; }
     QTextBrowser* Browser() const { return m_browser; }
+    ForecastChart* HoursChart() const { return m_hoursChart; }
+    ForecastChart* DaysChart() const { return m_daysChart; }
 
     void OnActivateView(bool active) override;
     // New forecasts or a new theme: the page on screen is built again at once.
@@ -43,13 +48,18 @@ private:
     // Builds the page unless it is on screen already and points the browser at its file.
     void Display();
     void OpenLink(const QUrl& url);
+    // Shows the chart of the page, filled from the feeds as they are now.
+    void UpdateCharts();
 
     const Theme& m_theme;
+    WeatherFeeds& m_feeds;
     WeatherPages m_pages;
     int m_page = WeatherPages::kCurrent;
     bool m_active = false;
     std::array<QPushButton*, 3> m_buttons{};
     QTextBrowser* m_browser;
+    ForecastChart* m_hoursChart;
+    ForecastChart* m_daysChart;
 };
 
 } // namespace daybrook

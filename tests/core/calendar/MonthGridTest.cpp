@@ -1,5 +1,7 @@
 #include "calendar/MonthGrid.h"
 
+#include "calendar/DateUtils.h"
+
 #include <gtest/gtest.h>
 
 namespace daybrook {
@@ -40,6 +42,37 @@ TEST(MonthGrid, DatesAndIndexesAgreeAcrossYearEndsAndLeapFebruaries)
             EXPECT_EQ(grid.DateAt(index), day) << year << "-" << month << " #" << index;
             EXPECT_EQ(grid.IndexOf(day), index);
             EXPECT_EQ(grid.InShownMonth(index), day.Month() == month);
+        }
+    }
+}
+
+// Weeks that start on Monday (or any other day): the first column is that day, the 1st lies in
+// the first row, and every day of the month still fits the 37 cells.
+TEST(MonthGrid, WeeksStartOnTheChosenDay)
+{
+    const MonthGrid monday(2027, 3, 1); // 1 March 2027 was a Monday
+    EXPECT_EQ(monday.First(), CalDate(2027, 3, 1));
+    EXPECT_EQ(monday.IndexOf(CalDate(2027, 3, 28)), 27);
+    EXPECT_EQ(monday.WeekdayOfColumn(0), 1);
+    EXPECT_EQ(monday.WeekdayOfColumn(6), 0);
+    const MonthGrid sundayFirst(2026, 11, 1); // 1 November 2026 was a Sunday: the last column
+    EXPECT_EQ(sundayFirst.First(), CalDate(2026, 10, 26));
+    EXPECT_EQ(sundayFirst.IndexOf(CalDate(2026, 11, 30)), 35);
+    const MonthGrid longest(2026, 3, 1); // 31 days from a Sunday
+    EXPECT_EQ(longest.IndexOf(CalDate(2026, 3, 31)), 36);
+
+    for (int first = 0; first < 7; ++first) {
+        for (const auto& [year, month] : {std::pair{2007, 12}, {2026, 2}, {2027, 10}, {2028, 1}}) {
+            const MonthGrid grid(year, month, first);
+            EXPECT_EQ(grid.First().DayOfWeek(), first);
+            const int start = grid.IndexOf(CalDate(year, month, 1));
+            EXPECT_TRUE(start >= 0 && start < 7) << year << "-" << month << " from " << first;
+            CalDate day = grid.First();
+            for (int index = 0; index < MonthGrid::kCells; ++index, day.NextDay()) {
+                EXPECT_EQ(grid.DateAt(index), day);
+                EXPECT_EQ(grid.InShownMonth(index), day.Month() == month);
+            }
+            EXPECT_NE(grid.IndexOf(CalDate(year, month, DaysInMonth(month, year))), -1);
         }
     }
 }

@@ -117,7 +117,7 @@ protected:
 
 TEST_F(SpecialEventListTest, LoadsLfAndCrlfLinesSkippingMalformedOnesAndFirstMatchWins)
 {
-    Program().Write("events.dat", "07040000 0 | Independence Day\r\n"
+    Program().Write("events.dat", "07040000 0 | Parade\r\n"
                                   "garbage\n"
                                   "07040000 0 | Fireworks\n"
                                   "\r\n"
@@ -126,10 +126,10 @@ TEST_F(SpecialEventListTest, LoadsLfAndCrlfLinesSkippingMalformedOnesAndFirstMat
     SpecialEventList list;
     ASSERT_TRUE(list.Load(Program().File("events.dat")));
     EXPECT_EQ(list.Descriptions(),
-              (std::vector<std::string>{"Independence Day", "Fireworks", "Last Sunday of May"}));
+              (std::vector<std::string>{"Parade", "Fireworks", "Last Sunday of May"}));
     EXPECT_EQ(list.SkippedLines(), 2);
     EXPECT_FALSE(list.IsModified());
-    EXPECT_EQ(list.EventTextFor(CalDate(2007, 7, 4)), "Independence Day");
+    EXPECT_EQ(list.EventTextFor(CalDate(2007, 7, 4)), "Parade");
     EXPECT_EQ(list.EventTextFor(CalDate(2007, 5, 27)), "Last Sunday of May");
     EXPECT_EQ(list.EventTextFor(CalDate(2007, 5, 20)), "");
 }
@@ -230,7 +230,7 @@ TEST_F(SpecialEventListTest, EditorCopyStoresAndDeletes)
 
 TEST_F(SpecialEventListTest, EmptyUntilReadAndEveryReadIsAnnounced)
 {
-    Program().Write("events.dat", "07040000 0 | Independence Day\r\n");
+    Program().Write("events.dat", "07040000 0 | Fireworks\r\n");
     SpecialEventList list;
     std::vector<std::string> heard; // the Fourth of July's event at each announcement
     const Subscription subscription = list.Changes().Listen([&](const SpecialEventsChange&) {
@@ -247,16 +247,18 @@ TEST_F(SpecialEventListTest, EmptyUntilReadAndEveryReadIsAnnounced)
     ASSERT_TRUE(CreateFolder(Program().File("unreadable.dat")));
     EXPECT_FALSE(list.Load(Program().File("unreadable.dat")));
 
-    EXPECT_EQ(heard, (std::vector<std::string>{"Independence Day", ""}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Fireworks", ""}));
 }
 
-TEST(ShippedEventsTest, LoadsEveryLineAndFindsTheHolidays)
+// The shipped file leaves the holidays to the holiday sets; the United States' set shows the
+// days the file used to list.
+TEST(ShippedEventsTest, LoadsEveryLineAndTheUnitedStatesSetFindsTheHolidays)
 {
     const std::string path = std::string(DAYBROOK_SOURCE_DIR) + "/data/events.dat";
     SpecialEventList list;
     ASSERT_TRUE(list.Load(path));
     EXPECT_EQ(list.SkippedLines(), 0);
-    EXPECT_GE(list.Count(), 20);
+    list.SetHolidays(std::make_shared<const HolidaySet>("US"), nullptr);
 
     // The file is in exactly the form Daybrook writes it.
     std::string bytes;

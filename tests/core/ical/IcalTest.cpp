@@ -249,11 +249,12 @@ void ExpectTallyAndNothingNewTheSecondTime(IcalData& data, const std::string& te
 
 TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
 {
+    // Events without an alarm are shown at their times and never go off (flags 3).
     const std::vector<FixtureCase> cases = {
         // Four daily vitamins from Nov 30: two have passed by Dec 1, 8:00.
         {"standup-and-todos.ics",
          "2|10|0930|Team "
-         "stand-up|1|1\n0|12022026|0700|Vitamins|1|1\n0|12032026|0700|Vitamins|1|1\n",
+         "stand-up|1|3\n0|12022026|0700|Vitamins|1|3\n0|12032026|0700|Vitamins|1|3\n",
          "",
          "0|Renew passport|0%|\n1|Book flights|100%|Check the early fares\n",
          "12242026 0 | Office closed\n",
@@ -263,7 +264,7 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          0},
         // Berlin is an hour ahead in December; 00:30 on Monday there is Sunday 23:30 here.
         {"berlin-zone-exdate.ics",
-         "0|12152026|0800|Dentist|1|1\n2|1|2330|Night shift check|1|1\n",
+         "0|12152026|0800|Dentist|1|3\n2|1|2330|Night shift check|1|3\n",
          "",
          "",
          "44110000 1 | Thanksgiving\n",
@@ -275,12 +276,12 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
         // 7 PM in New York is midnight here in winter, 11 PM in summer; the rent's alarm goes
         // off a quarter of an hour before it and names the start.
         {"monthly-byday-journal.ics",
-         "0|12092026|0000|Book club|1|1\n0|01132027|0000|Book club|1|1\n"
-         "0|02102027|0000|Book club|1|1\n0|03102027|0000|Book club|1|1\n"
-         "0|04132027|2300|Book club|1|1\n0|05112027|2300|Book club|1|1\n"
-         "0|06082027|2300|Book club|1|1\n0|07132027|2300|Book club|1|1\n"
-         "0|08102027|2300|Book club|1|1\n0|09142027|2300|Book club|1|1\n"
-         "0|10122027|2300|Book club|1|1\n0|11102027|0000|Book club|1|1\n"
+         "0|12092026|0000|Book club|1|3\n0|01132027|0000|Book club|1|3\n"
+         "0|02102027|0000|Book club|1|3\n0|03102027|0000|Book club|1|3\n"
+         "0|04132027|2300|Book club|1|3\n0|05112027|2300|Book club|1|3\n"
+         "0|06082027|2300|Book club|1|3\n0|07132027|2300|Book club|1|3\n"
+         "0|08102027|2300|Book club|1|3\n0|09142027|2300|Book club|1|3\n"
+         "0|10122027|2300|Book club|1|3\n0|11102027|0000|Book club|1|3\n"
          "3|00010000|1245|Rent, 1:00 PM|1|1\n",
          "20261128|Planted the tulip bulbs.\n",
          "0|Paint the fence|40%|Two coats\n",
@@ -292,7 +293,7 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          1,
          0},
         {"yearly-interval-passed.ics",
-         "4|12110000|1800|Sauna evening|1|1\n",
+         "4|12110000|1800|Sauna evening|1|3\n",
          "",
          "",
          "12062026 0 | Elections\n",
@@ -304,9 +305,9 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          1},
         // Three days of skiing are three special events; the conference names its end.
         {"phone-export.ics",
-         "0|02152027|0800|Conference (until Feb 17, 4:00 PM)\nLisbon|1|1\n"
-         "0|12152026|1200|Lunch with Dad ☕|1|1\n0|12222026|1200|Lunch with Dad ☕|1|1\n"
-         "0|12292026|1200|Lunch with Dad ☕|1|1\n0|01052027|1200|Lunch with Dad ☕|1|1\n",
+         "0|02152027|0800|Conference (until Feb 17, 4:00 PM)\nLisbon|1|3\n"
+         "0|12152026|1200|Lunch with Dad ☕|1|3\n0|12222026|1200|Lunch with Dad ☕|1|3\n"
+         "0|12292026|1200|Lunch with Dad ☕|1|3\n0|01052027|1200|Lunch with Dad ☕|1|3\n",
          "",
          "",
          "02102027 0 | Ski trip\n02112027 0 | Ski trip\n02122027 0 | Ski trip\n"
@@ -319,8 +320,8 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
         // A kept weekly rule lists its cancelled and moved occurrences; a finite course takes
         // its cancelled occurrence out; an occurrence without its master stands alone.
         {"groupware-export.ics",
-         "2|2|1700|Yoga|1|1\n0|12022026|1900|Pottery course|1|1\n"
-         "0|12162026|1900|Pottery course|1|1\n0|12112026|0900|Review (moved)|1|1\n",
+         "2|2|1700|Yoga|1|3\n0|12022026|1900|Pottery course|1|3\n"
+         "0|12162026|1900|Pottery course|1|3\n0|12112026|0900|Review (moved)|1|3\n",
          "",
          "0|File taxes|0%|\n",
          "",
@@ -363,8 +364,9 @@ std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::size_t at = 0;
-    for (std::size_t end; (end = text.find("|1|1\n", at)) != std::string::npos; at = end + 5)
-        lines.push_back(text.substr(at, end + 4 - at));
+    for (std::size_t end; (end = text.find("\n", text.find("|1|", at))) != std::string::npos;
+         at = end + 1)
+        lines.push_back(text.substr(at, end - at));
     return lines;
 }
 
@@ -379,7 +381,7 @@ TEST(IcalTest, AMailClientsFileWithWindowsZoneNamesLandsAtTheRightLocalTimes)
     ASSERT_TRUE(report.ok) << report.error;
     const std::vector<std::string> lines = Lines(data.Read().reminders);
     const std::string physio =
-        "Physiotherapy\nPraxis Müller, Hauptstraße 5\nBring the exercise sheet|1|1";
+        "Physiotherapy\nPraxis Müller, Hauptstraße 5\nBring the exercise sheet|1|3";
     std::vector<std::string> sessions, planning;
     for (const std::string& line : lines) {
         if (line.find("Physiotherapy") != std::string::npos)
@@ -392,13 +394,13 @@ TEST(IcalTest, AMailClientsFileWithWindowsZoneNamesLandsAtTheRightLocalTimes)
     EXPECT_EQ(sessions,
               (std::vector<std::string>{"0|03082027|0800|" + physio, "0|03152027|0800|" + physio,
                                         "0|04052027|0700|" + physio,
-                                        "0|03312027|1200|Physiotherapy (moved)|1|1"}));
+                                        "0|03312027|1200|Physiotherapy (moved)|1|3"}));
     // Every second Monday for twelve months, 10:00 in New York.
     ASSERT_EQ(planning.size(), 26u) << report.Text(true);
-    EXPECT_EQ(planning.front(), "0|12072026|1500|Sprint planning|1|1");
-    EXPECT_EQ(planning[14], "0|06212027|1400|Sprint planning|1|1");
-    EXPECT_EQ(planning.back(), "0|11222027|1500|Sprint planning|1|1");
-    // The earlier of two alarms; the text names the start.
+    EXPECT_EQ(planning.front(), "0|12072026|1500|Sprint planning|1|3");
+    EXPECT_EQ(planning[14], "0|06212027|1400|Sprint planning|1|3");
+    EXPECT_EQ(planning.back(), "0|11222027|1500|Sprint planning|1|3");
+    // Only the event with alarms goes off: at the earlier of the two; the text names the start.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "0|12042026|1800|Gym with Sam, 6:30 PM|1|1"),
               lines.end());
     EXPECT_EQ(lines.size(), 4u + 26u + 1u);

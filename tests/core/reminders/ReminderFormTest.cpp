@@ -1,6 +1,7 @@
 #include "reminders/ReminderForm.h"
 
 #include "reminders/QuickSet.h"
+#include "reminders/ReminderEntry.h"
 #include "support/TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,11 @@ TEST(ReminderFormTest, RecordsOfEachKind)
     form.display = true;
     EXPECT_EQ(form.ToRecord().date, "42");
     EXPECT_EQ(form.ToRecord().flags, 1);
+    // The bits the editor does not show stay as they were stored.
+    form.otherFlags = ReminderEntry::kNoAlarm;
+    EXPECT_EQ(form.ToRecord().flags, 1 | ReminderEntry::kNoAlarm);
+    form.display = false;
+    EXPECT_EQ(form.ToRecord().flags, ReminderEntry::kNoAlarm);
 }
 
 TEST(QuickSetTest, OffsetFromAPickedTime)

@@ -316,6 +316,32 @@ TEST(ReminderStoreTest, CalendarDaysShowOnlyRemindersMarkedForIt)
     EXPECT_FALSE(store.HasRemindersOn({2007, 12, 22})); // the disabled Saturday one
 }
 
+// An appointment received without an alarm: shown on its day, never pending, never missed, and
+// kept after its time like a disabled reminder (it is not the alarm that went off).
+TEST(ReminderStoreTest, AnAppointmentWithoutAnAlarmIsShownButNeverGoesOff)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    constexpr int kSilent = ReminderEntry::kShowOnCalendar | ReminderEntry::kNoAlarm;
+    const int rings = db.Insert(MakeRecord(0, "12202007", "1100", "rings"));
+    const int later = db.Insert(MakeRecord(0, "12202007", "1100", "silent", kSilent));
+    const int past = db.Insert(MakeRecord(0, "12192007", "0900", "silent past", kSilent));
+    const int daily = db.Insert(MakeRecord(1, "00000000", "0900", "silent daily", kSilent));
+    ReminderStore& store = db.OpenStore();
+
+    EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{rings}));
+    EXPECT_EQ(RowIds(db), (std::vector<int>{rings, later, past, daily}));
+    std::vector<std::string> lines;
+    store.RemindersOnDay({2007, 12, 20}, lines);
+    EXPECT_EQ(lines, (std::vector<std::string>{"9:00 AM - silent daily", "11:00 AM - rings",
+                                               "11:00 AM - silent"}));
+    EXPECT_TRUE(store.HasRemindersOn({2007, 12, 19}));
+    // The list still names each with its time.
+    std::vector<ReminderEntry> listed;
+    store.BuildPending(listed, false, false);
+    EXPECT_EQ(listed.size(), 3u);
+}
+
 // The month view's marks come from an index; each day must agree with the reminders themselves,
 // also after changes.
 TEST(ReminderStoreTest, CalendarMarksAgreeWithTheRemindersAfterEveryChange)

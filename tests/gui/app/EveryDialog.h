@@ -62,6 +62,7 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
     for (const auto& [name, action] : std::vector<std::pair<QString, const char*>>{
              {QStringLiteral("Options"), "options"},
              {QStringLiteral("Quick reminder"), "quickReminder"},
+             {QStringLiteral("New reminder from text"), "newFromText"},
              {QStringLiteral("Location"), "setLocation"},
              {QStringLiteral("Special events"), "editEvents"},
              {QStringLiteral("New todo"), "addTodo"},

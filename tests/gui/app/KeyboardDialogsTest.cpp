@@ -297,7 +297,7 @@ TEST_F(KeyboardDialogsTest, EveryDialogTabsInReadingOrderAndKnowsReturnAndEscape
             report += dialog + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  ")) +
                       QLatin1Char('\n');
     }
-    EXPECT_EQ(m_table.size(), 9u);
+    EXPECT_EQ(m_table.size(), 10u);
     EXPECT_TRUE(report.isEmpty()) << report.toStdString();
 }
 

@@ -153,7 +153,7 @@ TEST_F(TranslationMarkTest, EveryTextOnEveryWindowGoesThroughTranslation)
     ASSERT_NE(desklet, nullptr);
     QMenu deskletMenu;
     desklet->FillMenu(deskletMenu);
-    EXPECT_EQ(deskletMenu.actions().size(), 11);
+    EXPECT_EQ(deskletMenu.actions().size(), 13);
     m_table[QStringLiteral("desklet menu")] = UnmarkedMenu(&deskletMenu);
     test::ForEveryView(frame, [&](const QString& name) { m_table[name] = Unmarked(&frame); });
     test::ForEveryDialog(frame, context, [&](const QString& name, std::function<void()> open) {

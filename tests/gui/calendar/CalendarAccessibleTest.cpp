@@ -141,11 +141,13 @@ TEST_F(CalendarAccessibleTest, InGermanADayIsSaidInGerman)
     QAccessibleTableInterface* grid =
         QAccessible::queryAccessibleInterface(view.get())->tableInterface();
     ASSERT_NE(grid, nullptr);
-    QAccessibleInterface* thirteenth = grid->cellAt(2, 0);
+    // German weeks start on Monday: Sunday the 13th ends the second row.
+    EXPECT_EQ(grid->columnDescription(0), QStringLiteral("Montag"));
+    QAccessibleInterface* thirteenth = grid->cellAt(1, 6);
     EXPECT_EQ(thirteenth->text(QAccessible::Name),
               QStringLiteral("Sonntag, 13. Dezember 2026, heute. Geschenke kaufen. 2 Erinnerungen: "
                              "09:30 Standup, 12:48 Farn gießen"));
-    EXPECT_EQ(grid->cellAt(2, 1)->text(QAccessible::Name),
+    EXPECT_EQ(grid->cellAt(2, 0)->text(QAccessible::Name),
               QStringLiteral("Montag, 14. Dezember 2026. 1 Erinnerung: 20:00 Zahnarzt"));
 
     view->ShowPopupAt(view->mapFromGlobal(thirteenth->rect().topLeft()) + QPoint(10, 10));

@@ -1,3 +1,4 @@
+#include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
@@ -56,6 +57,17 @@ TEST_F(CalendarFeatureTest, EditEventsStoresANewEventThatTheCalendarShows)
     QCoreApplication::processEvents();
     EXPECT_EQ(Context().specialEvents.EventTextFor(CalDate(2025, 4, 18)), "Book club");
     EXPECT_EQ(View().Control().EventFor(CalDate(2025, 3, 18)), "Book club");
+}
+
+// The C locale keeps the United States' days; another set chosen in the options replaces them
+// in the calendar at once, while the user's own events stay.
+TEST_F(CalendarFeatureTest, AnotherHolidaySetChosenReachesTheCalendar)
+{
+    EXPECT_EQ(View().Control().EventFor(CalDate(2025, 11, 27)), "Thanksgiving Day");
+    Context().settings.Set(setting::kHolidays, std::string("GB-SCT"));
+    QTRY_VERIFY(View().Control().EventFor(CalDate(2025, 12, 1)) ==
+                "St Andrew's Day (substitute day)");
+    EXPECT_EQ(View().Control().EventFor(CalDate(2025, 11, 27)), "");
 }
 
 TEST_F(CalendarFeatureTest, ANoteWrittenInTheMonthViewIsStoredAndTheMonthSteps)

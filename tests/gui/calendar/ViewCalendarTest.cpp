@@ -318,6 +318,28 @@ TEST_F(ViewCalendarTest, DecemberTwoThousandSevenFillsTheGridToItsLastCell)
     EXPECT_EQ(view->Control().Grid().DateAt(0), CalDate(2007, 4, 1));
 }
 
+// A new user in Germany: the German holidays in German, weeks from Monday; another first day
+// chosen later lays the grid out again around the same selected day.
+TEST_F(ViewCalendarTest, AGermanUserSeesGermanHolidaysAndWeeksFromMonday)
+{
+    const test::InGerman german;
+    EXPECT_EQ(Objects().settings.Get(setting::kHolidays), "DE");
+    auto view = MakeView();
+    view->ShowMonth(CalDate(2027, 3, 1));
+    EXPECT_EQ(view->Control().Grid().First(), CalDate(2027, 3, 1)); // a Monday
+    EXPECT_EQ(view->DayOfWeekName(0), QStringLiteral("Montag"));
+    EXPECT_EQ(Objects().specialEvents.EventTextFor(CalDate(2027, 3, 29)), "Ostermontag");
+    EXPECT_EQ(Objects().specialEvents.EventTextFor(CalDate(2027, 10, 3)),
+              "Tag der Deutschen Einheit");
+    EXPECT_EQ(Objects().specialEvents.EventTextFor(CalDate(2027, 11, 25)), "");
+
+    view->Control().Select(view->Control().Grid().IndexOf(CalDate(2027, 3, 29)));
+    Objects().settings.Set(setting::kFirstWeekday, 0);
+    QTRY_COMPARE(view->Control().Grid().First(), CalDate(2027, 2, 28));
+    EXPECT_EQ(view->Control().Grid().DateAt(view->Control().Selected()), CalDate(2027, 3, 29));
+    EXPECT_EQ(view->DayOfWeekName(0), QStringLiteral("Sonntag"));
+}
+
 TEST_F(ViewCalendarTest, ThePanelKeepsTheSelectionAndItsMenuUsesIt)
 {
     ASSERT_EQ(Objects().notes.SetNote(CalDate(2007, 12, 12), "dentist"), 1);

@@ -530,10 +530,10 @@ TEST_F(DeskletTest, ShowDeskletCommandAndMenuOpenAndCloseIt)
     for (QAction* action : menu.actions())
         texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
     EXPECT_EQ(texts, (QStringList{"Auto-hide Calendar/Todo", "-", "Show Weather", "Show Calendar",
-                                  "Show Todo", "-", "&Update Weather", "Hide &Desklet",
-                                  "&Lock Desklet", "-", "E&xit Daybrook"}));
+                                  "Show Todo", "-", "New from &Text...", "-", "&Update Weather",
+                                  "Hide &Desklet", "&Lock Desklet", "-", "E&xit Daybrook"}));
     EXPECT_TRUE(menu.actions()[0]->isChecked());
-    menu.actions()[7]->trigger(); // Hide Desklet
+    menu.actions()[9]->trigger(); // Hide Desklet
     QCoreApplication::processEvents();
     EXPECT_EQ(Desklet(), nullptr);
     EXPECT_EQ(Setting("Desklet", "Enabled"), "0");

@@ -123,20 +123,14 @@ protected:
     RecordingLink m_link;
 };
 
-TEST_F(OptionsSheetTest, TheTreeHoldsTheTenPagesInOrderAndCtrlTabWraps)
+TEST_F(OptionsSheetTest, TheTreeHoldsTheElevenPagesInOrderAndCtrlTabWraps)
 {
     const auto sheet = Sheet();
     EXPECT_EQ(sheet->windowTitle(), QStringLiteral("Options"));
-    const QStringList captions = {"General",
-                                  "Weather",
-                                  "Severe Weather",
-                                  "Reminder",
-                                  "Hot Keys",
-                                  "Desklet",
-                                  "Tray Icon",
-                                  "Tray Icon::Tray Info",
-                                  "Tray Icon::Tray Tips",
-                                  "Synchronization"};
+    const QStringList captions = {
+        "General",        "Calendar", "Weather",   "Severe Weather",       "Reminder",
+        "Hot Keys",       "Desklet",  "Tray Icon", "Tray Icon::Tray Info", "Tray Icon::Tray Tips",
+        "Synchronization"};
     ASSERT_EQ(sheet->PageCount(), captions.size());
     for (int i = 0; i < sheet->PageCount(); ++i)
         EXPECT_EQ(sheet->Page(i)->Caption(), captions[i]);
@@ -144,8 +138,8 @@ TEST_F(OptionsSheetTest, TheTreeHoldsTheTenPagesInOrderAndCtrlTabWraps)
     QTreeWidget* tree = sheet->Tree();
     EXPECT_EQ(tree->objectName(), QStringLiteral("PageTree"));
     EXPECT_EQ(tree->width(), 150);
-    ASSERT_EQ(tree->topLevelItemCount(), 8);
-    QTreeWidgetItem* trayIcon = tree->topLevelItem(6);
+    ASSERT_EQ(tree->topLevelItemCount(), 9);
+    QTreeWidgetItem* trayIcon = tree->topLevelItem(7);
     EXPECT_EQ(trayIcon->text(0), QStringLiteral("Tray Icon"));
     ASSERT_EQ(trayIcon->childCount(), 2);
     EXPECT_EQ(trayIcon->child(0)->text(0), QStringLiteral("Tray Info"));
@@ -154,7 +148,7 @@ TEST_F(OptionsSheetTest, TheTreeHoldsTheTenPagesInOrderAndCtrlTabWraps)
     // the first page is active; choosing an item shows its page
     EXPECT_EQ(sheet->ActiveIndex(), 0);
     tree->setCurrentItem(trayIcon->child(1));
-    EXPECT_EQ(sheet->ActiveIndex(), 8);
+    EXPECT_EQ(sheet->ActiveIndex(), 9);
 
     sheet->show();
     QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
@@ -166,7 +160,7 @@ TEST_F(OptionsSheetTest, TheTreeHoldsTheTenPagesInOrderAndCtrlTabWraps)
     EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("Synchronization"));
     QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
     QTest::keyClick(sheet->Tree(), Qt::Key_Tab, Qt::ControlModifier);
-    EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("Weather"));
+    EXPECT_EQ(sheet->ActivePage()->Caption(), QStringLiteral("Calendar"));
 }
 
 TEST_F(OptionsSheetTest, OkAppliesOnlyThePagesShownAndCancelTakesNothing)
@@ -214,9 +208,9 @@ TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
         m_prompter.dialogScript = [ok](QDialog& dialog) {
             auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
             EXPECT_EQ(sheet.windowTitle(), QStringLiteral("Options"));
-            sheet.SetActivePage(1); // Weather
+            sheet.SetActivePage(2); // Weather
             sheet.findChild<QComboBox*>("updateTime")->setCurrentText("90");
-            sheet.SetActivePage(6); // Tray Icon
+            sheet.SetActivePage(7); // Tray Icon
             sheet.findChild<QCheckBox*>("minToTray")->setChecked(true);
             if (ok)
                 sheet.accept();
@@ -537,6 +531,37 @@ TEST_F(OptionsSheetTest, GeneralPageSetsTheLoginEntryAndShowsTheOnlineStatus)
     login->setChecked(false);
     sheet->accept();
     EXPECT_EQ(m_link.calls, std::vector<std::string>{"login off"});
+}
+
+TEST_F(OptionsSheetTest, CalendarPageChoosesTheHolidaysAndTheFirstDayOfTheWeek)
+{
+    Settings().SetString("Calendar", "Holidays", "DE-BY");
+    const auto sheet = Sheet();
+    OptionsPage& page = Show(*sheet, "Calendar");
+    auto* country = Find<QComboBox>(page, "holidayCountry");
+    auto* region = Find<QComboBox>(page, "holidayRegion");
+    auto* weekday = Find<QComboBox>(page, "firstWeekday");
+    EXPECT_EQ(country->currentText(), QStringLiteral("Germany"));
+    EXPECT_EQ(region->currentText(), QStringLiteral("Bayern"));
+    EXPECT_EQ(region->count(), 17);        // the whole country and the sixteen states
+    EXPECT_EQ(weekday->currentIndex(), 0); // the locale's day
+
+    // Another country offers its own regions, starting from the whole country.
+    country->setCurrentIndex(country->findData(QStringLiteral("FR")));
+    EXPECT_EQ(region->currentText(), QStringLiteral("Whole country"));
+    EXPECT_EQ(region->itemText(1), QStringLiteral("Alsace-Moselle"));
+    region->setCurrentIndex(1);
+    weekday->setCurrentIndex(weekday->findText(QStringLiteral("Monday")));
+    sheet->accept();
+    EXPECT_EQ(Setting("Calendar", "Holidays"), "FR-AM");
+    EXPECT_EQ(Setting("Calendar", "FirstDay"), "1");
+
+    const auto again = Sheet();
+    OptionsPage& none = Show(*again, "Calendar");
+    Find<QComboBox>(none, "holidayCountry")->setCurrentIndex(0);
+    EXPECT_FALSE(Find<QComboBox>(none, "holidayRegion")->isEnabled());
+    again->accept();
+    EXPECT_EQ(Setting("Calendar", "Holidays"), "none");
 }
 
 TEST_F(OptionsSheetTest, WithoutTheDesktopLinkThePagesStillStoreTheirSettings)

@@ -1,9 +1,11 @@
 #include "core/db/DbTestSupport.h"
 #include "gui/GuiFixture.h"
+#include "gui/theme/ThemeColour.h"
 #include "gui/todo/LimitedTextEdit.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
 #include "gui/todo/ViewTodo.h"
+#include "themes/ThemeContrast.h"
 #include "todo/TodoStore.h"
 
 #include <QApplication>
@@ -52,10 +54,16 @@ protected:
         return text;
     }
 
-    // The colour a row's description is drawn in (invalid: the list's own).
-    static QVariant TextColour(const TodoListView& list, int row)
+    // Whether a row's description is drawn struck through in a softer colour that still reads.
+    static bool LooksCompleted(const TodoListView& list, int row)
     {
-        return list.model()->index(row, TodoModel::kDescriptionColumn).data(Qt::ForegroundRole);
+        const QStyleOptionViewItem look = list.CellLook(row, TodoModel::kDescriptionColumn);
+        const QColor text = look.palette.color(QPalette::Text);
+        const QColor back = look.palette.color(QPalette::Base);
+        const QColor own = list.palette().color(QPalette::Text);
+        const double ratio = ContrastRatio(FromQColor(text), FromQColor(back));
+        EXPECT_GE(ratio, kTextContrast);
+        return look.font.strikeOut() && text != own;
     }
 
     // The list as the table holds it, read by a store made anew.
@@ -132,7 +140,8 @@ TEST_F(TodoListTest, TheCheckBoxCompletesAndReopensAnItem)
     QTest::keyClick(&list, Qt::Key_Space);
     Settle();
     EXPECT_EQ(Rows(list), "A:100%+ B:0%");
-    EXPECT_EQ(TextColour(list, 0).value<QColor>(), QColor(160, 160, 160));
+    EXPECT_TRUE(LooksCompleted(list, 0));
+    EXPECT_FALSE(LooksCompleted(list, 1));
 
     // A click on the check box reopens it at 0%, not at the 50% it had before.
     const QRect cell = list.visualRect(m_model.index(0, TodoModel::kCompletionColumn));
@@ -140,7 +149,7 @@ TEST_F(TodoListTest, TheCheckBoxCompletesAndReopensAnItem)
                       QPoint(cell.left() + 10, cell.center().y()));
     Settle();
     EXPECT_EQ(Rows(list), "A:0% B:0%");
-    EXPECT_FALSE(TextColour(list, 0).isValid());
+    EXPECT_FALSE(LooksCompleted(list, 0));
     EXPECT_EQ(Stored(), "A:0% B:0%");
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace daybrook {
+
+// The local time zone as the C library sees it: its Olson name ("Europe/Berlin") from TZ,
+// /etc/timezone or the /etc/localtime link; "" when none can be found.
+std::string LocalZoneName();
+
+} // namespace daybrook
