@@ -12,12 +12,12 @@
 #include "gui/app/FeatureList.h"
 #include "gui/app/ProcessObjects.h"
 #include "gui/calendar/ViewCalendar.h"
-#include "gui/desktop/TrayIcon.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
+#include "gui/platform/TrayIcon.h"
 #include "gui/reminders/ViewReminders.h"
 #include "gui/todo/TodoModel.h"
 #include "gui/todo/ViewTodo.h"
@@ -316,7 +316,7 @@ public:
             context.settings.Set(setting::kLocationId, "US0013");
             context.settings.Set(setting::kWeatherHost,
                                  "http://127.0.0.1:" + std::to_string(m_service->Port()));
-            m_timer = frame.Navigation()->findChild<QTimer*>("weatherUpdateTimer");
+            m_timer = frame.findChild<QTimer*>("weatherUpdateTimer");
         }
 #endif
         connect(frame.statusBar(), &QStatusBar::messageChanged, this, [this](const QString& text) {

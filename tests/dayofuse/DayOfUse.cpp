@@ -20,7 +20,7 @@
 #include "core/weather/LoopbackServer.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/EditNotesDialog.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"

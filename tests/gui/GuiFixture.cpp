@@ -4,8 +4,8 @@
 #include "base/SettingsStore.h"
 #include "gui/app/FeatureList.h"
 #include "gui/app/Translations.h"
-#include "gui/desktop/TrayIcon.h"
 #include "gui/platform/ShellOpen.h"
+#include "gui/platform/TrayIcon.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -181,7 +181,6 @@ bool Trigger(const QObject& root, const char* name)
     if (!action->isEnabled())
         return false;
     action->trigger();
-    QCoreApplication::processEvents();
     return true;
 }
 

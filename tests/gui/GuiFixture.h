@@ -5,8 +5,8 @@
 
 #include "gui/QtTestChecks.h"
 #include "gui/app/ProcessObjects.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/WindowSystem.h"
@@ -134,8 +134,9 @@ private:
 };
 
 // Triggers the action called name (its objectName) among root's children, as its menu item,
-// key, tray item or hot key does, and runs what it queued; a missing or disabled action fails
-// the test and returns false.
+// key, tray item or hot key does; a missing or disabled action fails the test and returns
+// false. The tray's and the desklet's own actions (Open, Exit Daybrook, Hide and Lock Desklet)
+// run once the current event is over: wait for what they do.
 bool Trigger(const QObject& root, const char* name);
 
 // German for the life of the object: the locale and the program's and Qt's translations, taken

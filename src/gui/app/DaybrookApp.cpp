@@ -9,7 +9,7 @@
 #include "gui/app/CommandLineReader.h"
 #include "db/DbBackup.h"
 #include "gui/app/FeatureList.h"
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/SingleInstance.h"

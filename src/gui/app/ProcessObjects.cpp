@@ -8,7 +8,7 @@
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
 #include "db/Project.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/platform/WallClock.h"
 #include "gui/todo/TodoModel.h"
 #include "gui/weather/WeatherIconCache.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 
 #include <memory>
 #include <string>

@@ -3,12 +3,13 @@
 #include "db/Database.h"
 #include "gui/backup/BackupScheduler.h"
 #include "gui/backup/RestoreBackupDialog.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 
 #include <QAction>
+#include <QMainWindow>
 #include <QStatusBar>
 
 namespace daybrook {
@@ -17,10 +18,12 @@ BackupFeature::BackupFeature(AppContext& context) : m_context(context) {}
 
 BackupFeature::~BackupFeature() = default;
 
-void BackupFeature::Attach(MainWindow& frame)
+void BackupFeature::Attach(FeatureHost& frame)
 {
-    m_frame = &frame;
-    m_scheduler = std::make_unique<BackupScheduler>(m_context.database.Path(), frame.statusBar());
+    m_frame = frame.Window();
+    auto* window = qobject_cast<QMainWindow*>(m_frame);
+    m_scheduler = std::make_unique<BackupScheduler>(m_context.database.Path(),
+                                                    window ? window->statusBar() : nullptr);
 }
 
 void BackupFeature::Started()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -9,7 +9,7 @@ namespace daybrook {
 
 struct AppContext;
 class BackupScheduler;
-class MainWindow;
+class FeatureHost;
 
 // The database's backups while Daybrook runs: the daily copy (its failure told in the status
 // bar) and "Restore from Backup..." of the File menu.
@@ -20,7 +20,7 @@ public:
     explicit BackupFeature(AppContext& context);
     ~BackupFeature() override;
 
-    void Attach(MainWindow& frame) override;
+    void Attach(FeatureHost& frame) override;
     void Started() override;
     void Detach() override;
     void CreateActions(QWidget& owner) override;
@@ -32,7 +32,7 @@ private:
     void OpenRestore();
 
     AppContext& m_context;
-    MainWindow* m_frame = nullptr;
+    QWidget* m_frame = nullptr;
     std::unique_ptr<BackupScheduler> m_scheduler;
 };
 

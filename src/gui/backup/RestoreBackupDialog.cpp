@@ -2,7 +2,7 @@
 
 #include "app/BackupRestore.h"
 #include "db/Database.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/platform/Prompt.h"
 #include "platform/LocaleText.h"
 

@@ -5,7 +5,7 @@
 #include "calendar/DaySpeech.h"
 #include "calendar/ReminderPopup.h"
 #include "calendar/SpecialEventList.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/theme/ThemeColour.h"
 #include "notes/NoteCache.h"

@@ -5,10 +5,10 @@
 #include "calendar/SpecialEventList.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/platform/Prompt.h"
 #include "platform/LocalZone.h"
 
@@ -24,11 +24,11 @@ AppView* CalendarFeature::CreateView(QWidget* parent)
     return new ViewCalendar(m_context, parent);
 }
 
-void CalendarFeature::Attach(MainWindow& frame)
+void CalendarFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
     // Another holiday set chosen in the options: the views repaint on the list's announcement.
-    QObject::connect(&m_context.storeSignals, &StoreSignals::settingChanged, &frame,
+    QObject::connect(&m_context.storeSignals, &StoreSignals::settingChanged, frame.Window(),
                      [this](const QString& section, const QString& key) {
                          if (section == QLatin1String(setting::kHolidays.section) &&
                              key == QLatin1String(setting::kHolidays.key))
@@ -50,7 +50,7 @@ void CalendarFeature::CreateActions(QWidget& owner)
 
 void CalendarFeature::EditEvents()
 {
-    EventEditorDialog dialog(m_frame);
+    EventEditorDialog dialog(m_frame->Window());
     if (Prompts().RunDialog(dialog) != QDialog::Accepted)
         return;
     // The editor wrote the file; reading it again announces the new events to every view.

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 
 #include <QCoreApplication>
 
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
+class FeatureHost;
 
 // The calendar: the month view in the right pane and the Event Editor behind
 // "&Edit Events...". The view listens to the stores it shows by itself.
@@ -20,7 +20,7 @@ public:
     std::optional<ViewId> View() const override { return ViewId::Calendar; }
     AppView* CreateView(QWidget* parent) override;
 
-    void Attach(MainWindow& frame) override;
+    void Attach(FeatureHost& frame) override;
     void Detach() override;
 
     void CreateActions(QWidget& owner) override;
@@ -29,7 +29,7 @@ private:
     // "Edit Events...": the special events editor.
     void EditEvents();
     AppContext& m_context;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
 };
 
 } // namespace daybrook

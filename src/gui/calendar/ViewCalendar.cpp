@@ -4,9 +4,9 @@
 #include "calendar/DateUtils.h"
 #include "gui/calendar/CalendarAccessible.h"
 #include "gui/calendar/EditNotesDialog.h"
+#include "gui/frame/AppContext.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/OccurrenceCommands.h"
@@ -257,10 +257,10 @@ QString ViewCalendar::DayOfWeekName(int column) const
 
 void ViewCalendar::CreateActions()
 {
-    // Queued: each runs once its context menu has closed.
+    // The context menu has closed by the time an item is triggered.
     const auto make = [this](const char* name, const QString& text, auto slot) {
         QAction* action = NamedAction(this, name, text);
-        connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
+        connect(action, &QAction::triggered, this, slot);
         return action;
     };
     make("goToday", tr("Go to &Today"), &ViewCalendar::GoToToday);

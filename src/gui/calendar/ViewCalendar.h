@@ -1,7 +1,7 @@
 #pragma once
 
 #include "gui/calendar/CalendarControl.h"
-#include "gui/mainwindow/AppView.h"
+#include "gui/frame/AppView.h"
 
 #include <QAccessible>
 #include <QTimer>
@@ -41,7 +41,7 @@ public:
 
     // The actions of the context menus by name ("goToday", "prevMonth", "nextMonth",
     // "prevYear", "nextYear", "showDate", "editNote", "clearNote", "toggleForecasts",
-    // "toggleReminders"); each runs once its menu has closed.
+    // "toggleReminders").
     QAction* Action(const char* name) const;
     // Steps the shown month (with the theme pack's switch) or year.
     void StepMonth(int months);

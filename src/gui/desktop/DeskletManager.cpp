@@ -2,7 +2,7 @@
 
 #include "base/SettingsStore.h"
 #include "gui/desktop/DeskletWindow.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "weather/CurrentConditions.h"
 #include "weather/WeatherFeeds.h"
 

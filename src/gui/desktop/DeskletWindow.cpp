@@ -5,8 +5,8 @@
 
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"

@@ -4,15 +4,16 @@
 #include "gui/desktop/DesktopFeature.h"
 
 #include "base/AppLog.h"
+#include "base/SettingsStore.h"
 #include "gui/desktop/DeskletManager.h"
-#include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/TrayWeatherIcon.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/platform/GlobalHotKeys.h"
 #include "gui/platform/RunAtLogin.h"
+#include "gui/platform/TrayIcon.h"
 #include "gui/theme/AppIcon.h"
 
 #include <QAction>
@@ -33,6 +34,14 @@ void DesktopFeature::Start()
 
 void DesktopFeature::CreateActions(QWidget& owner)
 {
+    // The tray icon is made with the actions, so that the window and every feature have it
+    // when attached; its menu is filled once all of them have made their actions.
+    m_tray = new TrayIcon(owner, QString(), TrayPicture());
+    if (m_context.settings.Get(setting::kTrayEnabled))
+        m_tray->Show();
+    else
+        m_tray->Hide();
+
     m_showDesklet =
         NamedAction(&owner, "showDesklet", tr("Show &Desklet"), tr("Show/Hide the desklet"));
     m_showDesklet->setCheckable(true);
@@ -50,49 +59,52 @@ void DesktopFeature::CreateActions(QWidget& owner)
         m_lockDesklet, &QAction::triggered, &owner, [this] { ToggleLock(); }, Qt::QueuedConnection);
 }
 
-void DesktopFeature::Attach(MainWindow& frame)
+void DesktopFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
+    m_tray->SetMenu({frame.Action("trayOpen"), nullptr, frame.Action("updateWeather"),
+                     m_showDesklet, m_lockDesklet, nullptr, frame.Action("exitDaybrook")},
+                    frame.Action("trayOpen"));
+    QObject::connect(m_tray, &TrayIcon::messageClicked, frame.Window(),
+                     [&frame] { frame.ShowAndRaise(); });
     if (m_desklet)
-        m_desklet->SetMainWindow(&frame, {frame.Action("newFromText"), nullptr,
-                                          frame.Action("updateWeather"), m_hideDesklet,
-                                          m_lockDesklet, nullptr, frame.Action("exitDaybrook")});
+        m_desklet->SetMainWindow(
+            frame.Window(), {frame.Action("newFromText"), nullptr, frame.Action("updateWeather"),
+                             m_hideDesklet, m_lockDesklet, nullptr, frame.Action("exitDaybrook")});
     CheckShowDesklet();
-    m_hotKeys = new GlobalHotKeys(&frame);
+    m_hotKeys = new GlobalHotKeys(frame.Window());
     // After the key press is handled: an action may open a dialog or hide the window.
     QObject::connect(
-        m_hotKeys, &GlobalHotKeys::hotKeyPressed, &frame, [this](int index) { OnHotKey(index); },
-        Qt::QueuedConnection);
+        m_hotKeys, &GlobalHotKeys::hotKeyPressed, frame.Window(),
+        [this](int index) { OnHotKey(index); }, Qt::QueuedConnection);
     RegisterHotKeys();
     // The tray shows the program's icon until the start is complete: the weather icon's text
     // is fitted by trying font sizes, which is more work than the rest of the tray.
-    if (m_frame->Tray())
-        m_frame->Tray()->SetTooltip(
-            TrayWeatherIcon::Tooltip(m_context.settings, m_context.weather));
+    m_tray->SetTooltip(TrayWeatherIcon::Tooltip(m_context.settings, m_context.weather));
     ConnectStores(frame);
 }
 
-void DesktopFeature::ConnectStores(MainWindow& frame)
+void DesktopFeature::ConnectStores(FeatureHost& frame)
 {
     // Connected once the main window and its views are, so that the tray and the desklet
     // follow the views, in this order, as they always did.
     StoreSignals& storeSignals = m_context.storeSignals;
-    QObject::connect(&storeSignals, &StoreSignals::weatherChanged, &frame,
+    QObject::connect(&storeSignals, &StoreSignals::weatherChanged, frame.Window(),
                      [this](WeatherChange::Kind kind) { OnWeatherChanged(kind); });
     // Queued: the note may have been stored by the desklet's own edit as it lost the focus.
     QObject::connect(
-        &storeSignals, &StoreSignals::notesChanged, &frame,
+        &storeSignals, &StoreSignals::notesChanged, frame.Window(),
         [this](const CalDate& day, bool manyDays) {
             DeskletWindow* desklet = OpenDesklet();
             if (desklet && (manyDays || day == desklet->ShownDay()))
                 desklet->RefreshNote();
         },
         Qt::QueuedConnection);
-    QObject::connect(&storeSignals, &StoreSignals::specialEventsChanged, &frame, [this] {
+    QObject::connect(&storeSignals, &StoreSignals::specialEventsChanged, frame.Window(), [this] {
         if (DeskletWindow* desklet = OpenDesklet())
             desklet->RefreshSpecialEvent();
     });
-    QObject::connect(&storeSignals, &StoreSignals::remindersChanged, &frame, [this] {
+    QObject::connect(&storeSignals, &StoreSignals::remindersChanged, frame.Window(), [this] {
         if (DeskletWindow* desklet = OpenDesklet())
             desklet->RefreshReminderLine();
     });
@@ -146,7 +158,9 @@ void DesktopFeature::Detach()
     if (m_desklet)
         m_desklet->SetMainWindow(nullptr);
     m_frame = nullptr;
-    m_showDesklet = m_hideDesklet = m_lockDesklet = nullptr; // deleted with the main window
+    // The tray and the actions are deleted with the main window.
+    m_tray = nullptr;
+    m_showDesklet = m_hideDesklet = m_lockDesklet = nullptr;
 }
 
 void DesktopFeature::OnHotKey(int index)
@@ -227,9 +241,9 @@ void DesktopFeature::RecreateDesklet()
 
 void DesktopFeature::RefreshTray()
 {
-    if (!m_frame || !m_frame->Tray())
+    if (!m_tray)
         return;
-    TrayIcon* tray = m_frame->Tray();
+    TrayIcon* tray = m_tray;
     tray->SetTooltip(TrayWeatherIcon::Tooltip(m_context.settings, m_context.weather));
     const QImage picture = TrayWeatherIcon::FromSettings(m_context.settings, m_context.weather);
     if (picture.isNull()) {

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 #include "gui/options/DesktopLink.h"
 #include "weather/WeatherFeeds.h"
 
@@ -15,14 +15,15 @@ class QAction;
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
+class FeatureHost;
 class DeskletManager;
 class DeskletWindow;
 class GlobalHotKeys;
+class TrayIcon;
 
-// What Daybrook shows and hears outside its main window: the desklet, the tray icon's weather
-// text and tooltip, the global hot keys and the login start entry. It is the options pages'
-// link to all of them.
+// What Daybrook shows and hears outside its main window: the desklet, the tray icon (made and
+// owned here) with its weather text and tooltip, the global hot keys and the login start entry. It
+// is the options pages' link to all of them.
 class DesktopFeature : public Feature, public DesktopLink {
     Q_DECLARE_TR_FUNCTIONS(DesktopFeature)
 
@@ -32,8 +33,10 @@ public:
 
     // The desklet opens in Started, after the main window's first paint.
     void Start() override;
+    // Makes the tray icon, a child of owner, with the desklet's actions.
     void CreateActions(QWidget& owner) override;
-    void Attach(MainWindow& frame) override;
+    TrayIcon* Tray() const override { return m_tray; }
+    void Attach(FeatureHost& frame) override;
     void Started() override;
     void Detach() override;
 
@@ -65,16 +68,17 @@ private:
     // A global hot key: the action its [System_HotKeys] entry names.
     void OnHotKey(int index);
     // Connects the tray and the desklet to the stores they show, for as long as frame lives.
-    void ConnectStores(MainWindow& frame);
+    void ConnectStores(FeatureHost& frame);
     void OnWeatherChanged(WeatherChange::Kind kind);
     // The desklet's window, nullptr while it is closed.
     DeskletWindow* OpenDesklet() const;
 
     AppContext& m_context;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
     GlobalHotKeys* m_hotKeys = nullptr; // owned by the main window
     std::unique_ptr<DeskletManager> m_desklet;
-    QAction* m_showDesklet = nullptr; // the actions are the main window's children
+    TrayIcon* m_tray = nullptr; // the tray and the actions are the main window's children
+    QAction* m_showDesklet = nullptr;
     QAction* m_hideDesklet = nullptr;
     QAction* m_lockDesklet = nullptr;
 };

@@ -4,10 +4,10 @@
 #include "find/Finder.h"
 #include "gui/calendar/ViewCalendar.h"
 #include "gui/find/FindDialog.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/reminders/ReminderListModel.h"
 #include "gui/reminders/ViewReminders.h"
 #include "gui/todo/TodoListView.h"
@@ -42,7 +42,7 @@ FindFeature::FindFeature(AppContext& context)
 
 FindFeature::~FindFeature() = default;
 
-void FindFeature::Attach(MainWindow& frame)
+void FindFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
     StoreSignals& stores = m_context.storeSignals;
@@ -50,10 +50,10 @@ void FindFeature::Attach(MainWindow& frame)
         if (m_dialog)
             m_dialog->Refresh();
     };
-    QObject::connect(&stores, &StoreSignals::notesChanged, &frame, refresh);
-    QObject::connect(&stores, &StoreSignals::remindersChanged, &frame, refresh);
-    QObject::connect(&stores, &StoreSignals::todoChanged, &frame, refresh);
-    QObject::connect(&stores, &StoreSignals::specialEventsChanged, &frame, [this, refresh] {
+    QObject::connect(&stores, &StoreSignals::notesChanged, frame.Window(), refresh);
+    QObject::connect(&stores, &StoreSignals::remindersChanged, frame.Window(), refresh);
+    QObject::connect(&stores, &StoreSignals::todoChanged, frame.Window(), refresh);
+    QObject::connect(&stores, &StoreSignals::specialEventsChanged, frame.Window(), [this, refresh] {
         ReadSpecialEvents();
         refresh();
     });
@@ -81,8 +81,8 @@ void FindFeature::OpenFind()
     if (!m_frame)
         return;
     if (!m_dialog) {
-        m_dialog = new FindDialog(*m_finder, m_frame);
-        QObject::connect(m_dialog, &FindDialog::goToRequested, m_frame,
+        m_dialog = new FindDialog(*m_finder, m_frame->Window());
+        QObject::connect(m_dialog, &FindDialog::goToRequested, m_frame->Window(),
                          [this](const FindMatch& match) { GoTo(match); });
     }
     m_dialog->Open();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 
 #include <QCoreApplication>
 #include <memory>
@@ -11,7 +11,7 @@ struct AppContext;
 struct FindMatch;
 class FindDialog;
 class Finder;
-class MainWindow;
+class FeatureHost;
 
 // "Find..." (Ctrl+F) of the Notes menu: the find dialog over the notes, reminders, todo items
 // and special events, and going to the item chosen in it.
@@ -22,7 +22,7 @@ public:
     explicit FindFeature(AppContext& context);
     ~FindFeature() override;
 
-    void Attach(MainWindow& frame) override;
+    void Attach(FeatureHost& frame) override;
     void Detach() override;
 
     void CreateActions(QWidget& owner) override;
@@ -38,7 +38,7 @@ private:
 
     AppContext& m_context;
     std::unique_ptr<Finder> m_finder;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
     FindDialog* m_dialog = nullptr;
 };
 

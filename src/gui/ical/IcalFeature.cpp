@@ -1,10 +1,10 @@
 #include "gui/ical/IcalFeature.h"
 
 #include "calendar/SpecialEventList.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
 #include "gui/ical/IcalReportDialog.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "ical/IcalExport.h"
 #include "ical/IcalImport.h"
@@ -49,24 +49,26 @@ void IcalFeature::Import()
 {
     int filter = 0;
     const QString path = Prompts().OpenFile(
-        m_frame, QStringLiteral("Import iCalendar"), QDir::homePath(),
+        m_frame->Window(), QStringLiteral("Import iCalendar"), QDir::homePath(),
         {kFilter, QCoreApplication::translate("IcalFeature", "All files (*)")}, filter);
     if (path.isEmpty())
         return;
     const IcalReport report =
         IcalImport::ImportFile(m_context.database, m_context.settings, path.toStdString());
     const QStringList failures = report.ok ? ReloadStores() : QStringList();
-    ShowReport(m_frame, QCoreApplication::translate("IcalFeature", "Import iCalendar"), report,
-               true);
+    ShowReport(m_frame->Window(), QCoreApplication::translate("IcalFeature", "Import iCalendar"),
+               report, true);
     for (const QString& failure : failures) {
-        Prompts().Ask(m_frame, failure, QCoreApplication::translate("IcalFeature", "Error"),
-                      Prompter::Buttons::Ok, Prompter::Icon::Error);
+        Prompts().Ask(m_frame->Window(), failure,
+                      QCoreApplication::translate("IcalFeature", "Error"), Prompter::Buttons::Ok,
+                      Prompter::Icon::Error);
     }
 }
 
 void IcalFeature::Export()
 {
-    QFileDialog dialog(m_frame, QStringLiteral("Export iCalendar"), QDir::homePath(), kFilter);
+    QFileDialog dialog(m_frame->Window(), QStringLiteral("Export iCalendar"), QDir::homePath(),
+                       kFilter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));
     dialog.selectFile(QStringLiteral("daybrook.ics"));
@@ -74,8 +76,8 @@ void IcalFeature::Export()
         return;
     const IcalReport report =
         IcalExport::ExportFile(m_context.database, dialog.selectedFiles().first().toStdString());
-    ShowReport(m_frame, QCoreApplication::translate("IcalFeature", "Export iCalendar"), report,
-               false);
+    ShowReport(m_frame->Window(), QCoreApplication::translate("IcalFeature", "Export iCalendar"),
+               report, false);
 }
 
 QStringList IcalFeature::ReloadStores()

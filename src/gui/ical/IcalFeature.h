@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -8,7 +8,7 @@
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
+class FeatureHost;
 
 // "Import iCalendar..." and "Export iCalendar..." of the File menu: a file dialog, the
 // transfer, then the report dialog. After an import the stores read their data again and
@@ -19,7 +19,7 @@ class IcalFeature : public Feature {
 public:
     explicit IcalFeature(AppContext& context);
 
-    void Attach(MainWindow& frame) override { m_frame = &frame; }
+    void Attach(FeatureHost& frame) override { m_frame = &frame; }
     void Detach() override { m_frame = nullptr; }
 
     void CreateActions(QWidget& owner) override;
@@ -32,7 +32,7 @@ private:
     QStringList ReloadStores();
 
     AppContext& m_context;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
 };
 
 } // namespace daybrook

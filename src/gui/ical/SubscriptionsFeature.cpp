@@ -2,11 +2,11 @@
 
 #include "base/AppLog.h"
 #include "calendar/SpecialEventList.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
 #include "gui/ical/ManageSubscriptionsDialog.h"
 #include "gui/ical/SubscribeDialog.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
@@ -82,13 +82,18 @@ void SubscriptionsFeature::CreateActions(QWidget& owner)
     connect(manage, &QAction::triggered, this, &SubscriptionsFeature::Manage);
 }
 
+QWidget* SubscriptionsFeature::Window() const
+{
+    return m_frame ? m_frame->Window() : nullptr;
+}
+
 void SubscriptionsFeature::RefreshAll()
 {
     std::vector<std::string> ids;
     for (const CalendarSubscription& s : m_subscriptions.List())
         ids.push_back(s.id);
     if (ids.empty())
-        Tell(m_frame,
+        Tell(Window(),
              tr("You subscribe to no calendar yet: File, Subscribe to "
                 "Calendar... adds one."),
              Prompter::Icon::Information);
@@ -97,7 +102,7 @@ void SubscriptionsFeature::RefreshAll()
 
 void SubscriptionsFeature::Subscribe()
 {
-    SubscribeDialog dialog(m_frame);
+    SubscribeDialog dialog(Window());
     QString address;
     // A refused address is asked for again, with what the user typed kept.
     while (Prompts().RunDialog(dialog) == QDialog::Accepted) {
@@ -110,7 +115,7 @@ void SubscriptionsFeature::Subscribe()
                 m_manage->Fill();
             return;
         }
-        Tell(m_frame, Q(why));
+        Tell(Window(), Q(why));
         dialog.SetAddress(address);
     }
 }
@@ -120,7 +125,7 @@ void SubscriptionsFeature::Manage()
     ManageSubscriptionsDialog dialog(m_subscriptions,
                                      {[this](const std::string& id) { Refresh({id}, true); },
                                       [this](const std::string& id) { Unsubscribe(id); }},
-                                     m_frame);
+                                     Window());
     m_manage = &dialog;
     const QMetaObject::Connection fill =
         connect(this, &SubscriptionsFeature::refreshed, &dialog, [&dialog] { dialog.Fill(); });
@@ -137,12 +142,12 @@ void SubscriptionsFeature::Unsubscribe(const std::string& id)
     const QString question = tr("Unsubscribe from \"%1\"? Its events leave the "
                                 "calendar; your own items stay as they are.")
                                  .arg(Q(s->name));
-    if (Prompts().Ask(m_frame, question, tr("Manage Subscriptions"), Prompter::Buttons::YesNo,
+    if (Prompts().Ask(Window(), question, tr("Manage Subscriptions"), Prompter::Buttons::YesNo,
                       Prompter::Icon::Question) != Prompter::Answer::Yes)
         return;
     if (!m_subscriptions.Remove(id)) {
-        Tell(m_frame, tr("The list of subscriptions could not be written: the "
-                         "subscription stays.\n\nThe Log (Ctrl+F11) tells why."));
+        Tell(Window(), tr("The list of subscriptions could not be written: the "
+                          "subscription stays.\n\nThe Log (Ctrl+F11) tells why."));
         return;
     }
     m_reported.erase(id);
@@ -209,7 +214,7 @@ void SubscriptionsFeature::OnFetched(const CalendarSubscriptions::Fetched& fetch
     if (m_fetching.empty() && !m_failures.isEmpty()) {
         const QString text = m_failures.join(QStringLiteral("\n\n"));
         m_failures.clear();
-        Tell(m_frame, text);
+        Tell(Window(), text);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 #include "ical/CalendarSubscriptions.h"
 
 #include <QObject>
@@ -16,7 +16,7 @@ namespace daybrook {
 
 struct AppContext;
 class ManageSubscriptionsDialog;
-class MainWindow;
+class FeatureHost;
 
 // "Subscribe to Calendar...", "Refresh Subscriptions" and "Manage Subscriptions..." of the File
 // menu. The subscribed calendars' events are handed to the special events list, which the
@@ -30,7 +30,7 @@ public:
     ~SubscriptionsFeature() override;
 
     void Start() override;
-    void Attach(MainWindow& frame) override { m_frame = &frame; }
+    void Attach(FeatureHost& frame) override { m_frame = &frame; }
     void Started() override;
     void Detach() override;
 
@@ -45,6 +45,8 @@ signals:
     void refreshed();
 
 private:
+    // The main window, parent of the dialogs; nullptr once detached (a fetch may end later).
+    QWidget* Window() const;
     void Subscribe();
     // "Refresh Subscriptions": every subscription, or a word that there is none.
     void RefreshAll();
@@ -64,7 +66,7 @@ private:
     };
 
     AppContext& m_context;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
     CalendarSubscriptions m_subscriptions;
     std::list<Worker> m_workers;
     std::set<std::string> m_fetching;

@@ -2,18 +2,18 @@
 
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
-#include "gui/desktop/TrayIcon.h"
 #include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/LogDialog.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/AppView.h"
+#include "gui/frame/Feature.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/AppView.h"
-#include "gui/mainwindow/Feature.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/ShellOpen.h"
+#include "gui/platform/TrayIcon.h"
 #include "gui/platform/WallClock.h"
 #include "gui/theme/AppIcon.h"
 #include "notes/NoteCache.h"
@@ -73,9 +73,11 @@ MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWid
     // is among the work that waits for the first paint).
     CreateStatusBar();
     CreateActions();
-    for (Feature* feature : m_features)
+    for (Feature* feature : m_features) {
         feature->CreateActions(*this);
-    CreateTray();
+        if (!m_tray)
+            m_tray = feature->Tray();
+    }
     // The global hot keys are registered by the desktop integration when it is present.
     setWindowTitle(QStringLiteral("Daybrook"));
     CreateMenus();
@@ -136,20 +138,6 @@ void MainWindow::CreateStatusBar()
     connect(&m_context.wallClock, &WallClock::minuteChanged, this, &MainWindow::UpdatePanes);
 }
 
-void MainWindow::CreateTray()
-{
-    m_tray = new TrayIcon(*this, QString(), TrayPicture());
-    const QList<QAction*> items = {
-        Action("trayOpen"),    nullptr, Action("updateWeather"), Action("showDesklet"),
-        Action("lockDesklet"), nullptr, Action("exitDaybrook")};
-    m_tray->SetMenu(items, Action("trayOpen"));
-    connect(m_tray, &TrayIcon::messageClicked, this, &MainWindow::ShowAndRaise);
-    if (m_context.settings.Get(setting::kTrayEnabled))
-        m_tray->Show();
-    else
-        m_tray->Hide();
-}
-
 void MainWindow::CreateActions()
 {
     const auto make = [this](const char* name, const QString& text, const QString& prompt,
@@ -160,8 +148,8 @@ void MainWindow::CreateActions()
         addAction(action);
         return action;
     };
-    // Queued: the tray's and the desklet's menus, and the hot keys, are still handling the
-    // event that asked, and the window they belong to may be hidden or closed.
+    // Queued: the tray's and the desklet's menus are still handling the click that asked, and
+    // the window they belong to may be hidden or closed.
     const auto later = [this](const char* name, const QString& text, auto slot) {
         QAction* action = NamedAction(this, name, text);
         connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
@@ -170,10 +158,11 @@ void MainWindow::CreateActions()
 
     make("loadTheme", tr("Load Theme..."), tr("Change the current Calendar Theme"),
          {QKeySequence(QStringLiteral("Ctrl+T"))}, &MainWindow::OpenTheme);
-    later("exit", tr("E&xit"), &MainWindow::Exit);
+    make("exit", tr("E&xit"), {}, {}, &MainWindow::Exit);
     later("exitDaybrook", tr("E&xit Daybrook"), &MainWindow::Exit);
     later("trayOpen", tr("Open"), &MainWindow::ToggleShown);
-    later("showHideWindow", QString(), &MainWindow::ShowOrHide);
+    // The hot key's press is over by the time its action is triggered.
+    make("showHideWindow", QString(), {}, {}, &MainWindow::ShowOrHide);
     QAction* statusBarAction =
         make("toggleStatusBar", tr("&Status Bar"), {}, {}, &MainWindow::ToggleStatusBar);
     statusBarAction->setCheckable(true);
@@ -385,7 +374,7 @@ void MainWindow::SavePlacement()
 bool MainWindow::TrayHolds() const
 {
     // Hiding a window is only safe while its tray icon is there to bring it back.
-    return m_context.settings.Get(setting::kTrayEnabled) && m_tray->IsShown();
+    return m_context.settings.Get(setting::kTrayEnabled) && m_tray && m_tray->IsShown();
 }
 
 void MainWindow::ShowAndRaise()
@@ -433,6 +422,11 @@ bool MainWindow::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+void MainWindow::AddStatusPane(QWidget* pane)
+{
+    statusBar()->addPermanentWidget(pane);
 }
 
 void MainWindow::SetStatusMessage(const QString& text)

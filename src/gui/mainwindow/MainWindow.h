@@ -1,7 +1,8 @@
 #pragma once
 
 #include "app/WindowPlacement.h"
-#include "gui/mainwindow/ViewId.h"
+#include "gui/frame/FeatureHost.h"
+#include "gui/frame/ViewId.h"
 
 #include <QMainWindow>
 #include <array>
@@ -21,10 +22,10 @@ class TrayIcon;
 class Feature;
 class ViewNavigation;
 
-// The main window: menu and accelerators, the status bar, the tray icon, and the navigation
-// panel beside the pane of the four views (calendar, weather, reminders, todo). The views and
-// most commands belong to the features (Feature.h).
-class MainWindow : public QMainWindow {
+// The main window: the menu bar and its own commands, the status bar, and the navigation panel
+// beside the pane of the four views (calendar, weather, reminders, todo). The views and most
+// commands belong to the features (Feature.h), which see the window as a FeatureHost.
+class MainWindow : public QMainWindow, public FeatureHost {
     Q_OBJECT
 
 public:
@@ -40,26 +41,28 @@ public:
     void SavePlacement();
 
     // The action named name (its objectName) of the window or of a feature, or nullptr.
-    QAction* Action(const char* name) const;
+    QAction* Action(const char* name) const override;
     AppContext& Context() const { return m_context; }
 
-    void ShowView(ViewId view);
+    QWidget* Window() override { return this; }
+    void AddStatusPane(QWidget* pane) override;
+    void ShowView(ViewId view) override;
     ViewId ShownView() const { return m_shownView; }
-    AppView* View(ViewId view) const { return m_views[ViewIndex(view)]; }
+    AppView* View(ViewId view) const override { return m_views[ViewIndex(view)]; }
     CalendarViewBase* Calendar() const;
     ViewNavigation* Navigation() const { return m_navigation; }
-    TrayIcon* Tray() const { return m_tray; }
+    TrayIcon* Tray() const override { return m_tray; }
 
     // Tells the calendar, navigation, weather, reminders and todo views to take the theme.
     void ApplyToViews();
     // The message pane; an empty text shows the idle prompt.
-    void SetStatusMessage(const QString& text);
+    void SetStatusMessage(const QString& text) override;
     // Re-reads the weather texts of the location, update time and data age panes.
     void UpdatePanes();
 
 public slots:
     // Brings the window back on screen and to the front, also from the tray or minimised.
-    void ShowAndRaise();
+    void ShowAndRaise() override;
     // Closes Daybrook for good, as "E&xit" does (placement and settings saved).
     void Exit();
 
@@ -80,7 +83,6 @@ private:
     void CreateActions();
     void CreateMenus();
     void CreateStatusBar();
-    void CreateTray();
     void CreateClientArea();
 
     bool TrayHolds() const;
@@ -105,7 +107,7 @@ private:
     AppContext& m_context;
     std::vector<Feature*> m_features;
     std::array<QLabel*, 3> m_panes{};
-    TrayIcon* m_tray = nullptr;
+    TrayIcon* m_tray = nullptr; // the desktop feature's, when it is there
     QSplitter* m_splitter = nullptr;
     ViewNavigation* m_navigation = nullptr;
     QStackedWidget* m_viewPane = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/ViewId.h"
+#include "gui/frame/ViewId.h"
 
 #include <QAbstractButton>
 #include <QColor>

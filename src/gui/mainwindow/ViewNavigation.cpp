@@ -1,8 +1,8 @@
 #include "gui/mainwindow/ViewNavigation.h"
 
 #include "base/SettingsStore.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/AppView.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/AppView.h"
 #include "gui/mainwindow/NavButton.h"
 #include "gui/mainwindow/SegmentClock.h"
 #include "gui/platform/ElidedText.h"

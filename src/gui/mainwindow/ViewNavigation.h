@@ -1,7 +1,7 @@
 #pragma once
 
 #include "calendar/CalDate.h"
-#include "gui/mainwindow/ViewId.h"
+#include "gui/frame/ViewId.h"
 #include "gui/theme/NavigationTheme.h"
 #include "weather/ConditionsTexts.h"
 

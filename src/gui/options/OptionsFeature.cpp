@@ -1,11 +1,9 @@
 #include "gui/options/OptionsFeature.h"
 
 #include "base/SettingsStore.h"
-#include "gui/desktop/BalloonsAvailable.h"
-#include "gui/desktop/TrayIcon.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
 #include "gui/options/OptionsReminder.h"
 #include "gui/options/OptionsSheet.h"
 #include "gui/options/PageOptionsCalendar.h"
@@ -18,7 +16,9 @@
 #include "gui/options/PageOptionsTrayInfo.h"
 #include "gui/options/PageOptionsTrayTips.h"
 #include "gui/options/PageOptionsWeather.h"
+#include "gui/platform/BalloonsAvailable.h"
 #include "gui/platform/Prompt.h"
+#include "gui/platform/TrayIcon.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -31,7 +31,7 @@ OptionsFeature::OptionsFeature(AppContext& context, DesktopLink* desktop)
 {
 }
 
-void OptionsFeature::Attach(MainWindow& frame)
+void OptionsFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
 }
@@ -49,9 +49,10 @@ void OptionsFeature::CreateActions(QWidget& owner)
     owner.addAction(options);
 }
 
-OptionsContext OptionsFeature::ContextFor(MainWindow& frame) const
+OptionsContext OptionsFeature::ContextFor(FeatureHost& frame) const
 {
-    MainWindow* window = &frame;
+    FeatureHost* host = &frame;
+    QWidget* window = frame.Window();
     return OptionsContext{
         .settings = m_context.settings,
         .database = m_context.database,
@@ -60,15 +61,15 @@ OptionsContext OptionsFeature::ContextFor(MainWindow& frame) const
         .desktop = m_desktop,
         // The location dialog opens once the button's click is over, on top of the sheet.
         .chooseLocation =
-            [window] {
-                QTimer::singleShot(0, window, [window] {
-                    if (QAction* setLocation = window->Action("setLocation"))
+            [window, host] {
+                QTimer::singleShot(0, window, [host] {
+                    if (QAction* setLocation = host->Action("setLocation"))
                         setLocation->trigger();
                 });
             },
         .syncNow =
-            [window] {
-                if (QAction* syncNow = window->Action("syncNow"))
+            [host] {
+                if (QAction* syncNow = host->Action("syncNow"))
                     syncNow->trigger();
             },
     };
@@ -98,11 +99,11 @@ void OptionsFeature::OpenOptions()
 {
     if (!m_frame)
         return;
-    const std::unique_ptr<OptionsSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame);
+    const std::unique_ptr<OptionsSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame->Window());
     if (Prompts().RunDialog(*sheet) == QDialog::Accepted && !m_context.settings.Flush()) {
         // The new settings stay in force for this session; the user learns they are not stored.
         Prompts().Ask(
-            m_frame,
+            m_frame->Window(),
             QCoreApplication::translate("OptionsFeature",
                                         "The settings could not be saved.\n\nThe Log (Ctrl+F11) "
                                         "tells why."),

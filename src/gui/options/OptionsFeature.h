@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 #include "gui/options/OptionsContext.h"
 
 #include <QCoreApplication>
@@ -11,7 +11,7 @@ class QWidget;
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
+class FeatureHost;
 class OptionsSheet;
 
 // The "Options" sheet (F9): every setting not edited in place, on nine pages.
@@ -23,7 +23,7 @@ public:
     // disabled); it lives as long as this feature.
     OptionsFeature(AppContext& context, DesktopLink* desktop);
 
-    void Attach(MainWindow& frame) override;
+    void Attach(FeatureHost& frame) override;
     void Detach() override;
 
     void CreateActions(QWidget& owner) override;
@@ -33,14 +33,14 @@ public:
     // context's tray and the desktop's notification service.
     static std::unique_ptr<OptionsSheet> MakeSheet(const OptionsContext& context, QWidget* parent);
     // What the pages use when the sheet is run from frame.
-    OptionsContext ContextFor(MainWindow& frame) const;
+    OptionsContext ContextFor(FeatureHost& frame) const;
 
 private:
     // "Options...": the options sheet, its settings flushed when accepted.
     void OpenOptions();
     AppContext& m_context;
     DesktopLink* m_desktop;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
 };
 
 } // namespace daybrook

@@ -1,7 +1,7 @@
 #include "gui/options/PageOptionsTrayIcon.h"
 
 #include "base/SettingsStore.h"
-#include "gui/desktop/TrayIcon.h"
+#include "gui/platform/TrayIcon.h"
 
 #include <QCheckBox>
 #include <QVBoxLayout>

@@ -1,8 +1,8 @@
 #include "gui/options/PageOptionsTrayTips.h"
 
 #include "base/SettingsStore.h"
-#include "gui/desktop/TrayIcon.h"
 #include "gui/options/DesktopLink.h"
+#include "gui/platform/TrayIcon.h"
 #include "weather/WeatherFeeds.h"
 
 #include <QCheckBox>

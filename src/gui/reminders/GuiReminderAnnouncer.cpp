@@ -1,11 +1,11 @@
 #include "gui/reminders/GuiReminderAnnouncer.h"
 
 #include "base/AppLog.h"
-#include "gui/desktop/BalloonsAvailable.h"
-#include "gui/desktop/TrayIcon.h"
+#include "gui/platform/BalloonsAvailable.h"
 #include "gui/platform/DesktopNotification.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
+#include "gui/platform/TrayIcon.h"
 #include "gui/reminders/MissedRemindersWindow.h"
 #include "gui/reminders/ReminderBox.h"
 #include "platform/Text.h"

@@ -1,10 +1,9 @@
 #include "gui/reminders/RemindersFeature.h"
 
+#include "gui/frame/AppContext.h"
+#include "gui/frame/AppView.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/AppView.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/StoreSignals.h"
 #include "gui/platform/WallClock.h"
 #include "gui/reminders/QuickEntryDialog.h"
 #include "gui/reminders/QuickSetDialog.h"
@@ -23,7 +22,7 @@ AppView* RemindersFeature::CreateView(QWidget* parent)
     return m_view;
 }
 
-void RemindersFeature::Attach(MainWindow& frame)
+void RemindersFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
     m_view->SetTrayIcon(frame.Tray());
@@ -32,7 +31,7 @@ void RemindersFeature::Attach(MainWindow& frame)
             return;
         m_frame->ShowAndRaise();
         m_frame->ShowView(ViewId::Calendar);
-        if (CalendarViewBase* calendar = m_frame->Calendar())
+        if (auto* calendar = static_cast<CalendarViewBase*>(m_frame->View(ViewId::Calendar)))
             calendar->ShowMonth(CalDate(day.Year(), day.Month(), 1));
     });
     // The first tick runs as soon as the event loop does, and arms the alarm timer.
@@ -69,13 +68,13 @@ void RemindersFeature::CreateActions(QWidget& owner)
 void RemindersFeature::NewFromText()
 {
     if (m_frame)
-        QuickEntryDialog::Run(m_frame, m_context.reminders, m_context.settings);
+        QuickEntryDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings);
 }
 
 void RemindersFeature::QuickReminder()
 {
     if (m_frame)
-        QuickSetDialog::Run(m_frame, m_context.reminders, m_context.settings);
+        QuickSetDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings);
 }
 
 } // namespace daybrook

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -8,7 +8,7 @@
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
+class FeatureHost;
 class ViewReminders;
 
 // The reminders: their list view in the right pane, which also carries the alarm clock, and
@@ -21,7 +21,7 @@ public:
 
     std::optional<ViewId> View() const override { return ViewId::Reminders; }
     AppView* CreateView(QWidget* parent) override;
-    void Attach(MainWindow& frame) override;
+    void Attach(FeatureHost& frame) override;
     void Detach() override;
 
     void CreateActions(QWidget& owner) override;
@@ -34,7 +34,7 @@ private:
 
     AppContext& m_context;
     QPointer<ViewReminders> m_view;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
 };
 
 } // namespace daybrook

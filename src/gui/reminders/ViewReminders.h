@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/AppView.h"
+#include "gui/frame/AppView.h"
 #include "gui/reminders/GuiReminderAnnouncer.h"
 
 #include <functional>

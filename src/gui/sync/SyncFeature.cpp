@@ -5,10 +5,10 @@
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/platform/Prompt.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
@@ -105,13 +105,13 @@ SyncFeature::~SyncFeature()
         m_worker->thread.request_stop();
 }
 
-void SyncFeature::Attach(MainWindow& frame)
+void SyncFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
-    m_status = new QLabel(&frame);
-    frame.statusBar()->addPermanentWidget(m_status);
+    m_status = new QLabel(frame.Window());
+    frame.AddStatusPane(m_status);
     m_status->setVisible(IsSetUp());
-    m_period = new QTimer(&frame);
+    m_period = new QTimer(frame.Window());
     m_period->setObjectName(QStringLiteral("syncPeriodTimer"));
     connect(m_period, &QTimer::timeout, this, &SyncFeature::SyncNow);
 }
@@ -272,8 +272,9 @@ bool SyncFeature::AskToGoOn(const SyncReport& report)
                 tr("Delete them? If not, nothing is deleted, and the next synchronization asks "
                    "again.");
     }
-    const bool yes = Prompts().Ask(m_frame, text, tr("Synchronization"), Prompter::Buttons::YesNo,
-                                   Prompter::Icon::Warning) == Prompter::Answer::Yes;
+    const bool yes =
+        Prompts().Ask(m_frame ? m_frame->Window() : nullptr, text, tr("Synchronization"),
+                      Prompter::Buttons::YesNo, Prompter::Icon::Warning) == Prompter::Answer::Yes;
     if (!yes)
         return false;
     if (report.question == SyncQuestion::OtherCalendar)

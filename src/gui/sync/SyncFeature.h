@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 #include "sync/SyncEngine.h"
 
 #include <QFileSystemWatcher>
@@ -15,7 +15,7 @@ class QLabel;
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
+class FeatureHost;
 
 // The synchronisation with the CalDAV account set up: "Sync Now" in the File menu, a run at
 // start, every [Sync] Period minutes, a few seconds after a change (changes made together are
@@ -39,7 +39,7 @@ public:
     explicit SyncFeature(AppContext& context);
     ~SyncFeature() override;
 
-    void Attach(MainWindow& frame) override;
+    void Attach(FeatureHost& frame) override;
     void Started() override;
     void Detach() override;
     void CreateActions(QWidget& owner) override;
@@ -77,7 +77,7 @@ private:
     };
 
     AppContext& m_context;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
     QLabel* m_status = nullptr;
     std::unique_ptr<Worker> m_worker;
     bool m_again = false;

@@ -1,6 +1,6 @@
 #include "gui/todo/TodoFeature.h"
 
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/ViewTodo.h"
 

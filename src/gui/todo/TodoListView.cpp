@@ -136,9 +136,8 @@ TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent
 void TodoListView::CreateActions()
 {
     const auto make = [this](const char* name, const QString& text, void (TodoListView::*slot)()) {
-        QAction* action = NamedAction(this, name, text);
-        // After the menu has closed: the command may open a dialog.
-        connect(action, &QAction::triggered, this, slot, Qt::QueuedConnection);
+        // The context menu has closed by the time an item is triggered.
+        connect(NamedAction(this, name, text), &QAction::triggered, this, slot);
     };
     make("addTodo", tr("&Add Todo..."), &TodoListView::AddTodo);
     make("editTodo", tr("&Edit Todo..."), &TodoListView::EditTodo);

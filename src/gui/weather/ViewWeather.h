@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/AppView.h"
+#include "gui/frame/AppView.h"
 #include "weather/WeatherPages.h"
 
 #include <array>

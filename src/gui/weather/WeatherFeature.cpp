@@ -1,16 +1,15 @@
 #include "gui/weather/WeatherFeature.h"
 
 #include "base/SettingsStore.h"
-#include "gui/desktop/BalloonsAvailable.h"
-#include "gui/desktop/TrayIcon.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/StoreSignals.h"
-#include "gui/mainwindow/ViewNavigation.h"
+#include "gui/frame/StoreSignals.h"
+#include "gui/platform/BalloonsAvailable.h"
 #include "gui/platform/DesktopNotification.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
+#include "gui/platform/TrayIcon.h"
 #include "gui/weather/LocationDialog.h"
 #include "gui/weather/ViewWeather.h"
 #include "weather/WeatherText.h"
@@ -35,13 +34,13 @@ AppView* WeatherFeature::CreateView(QWidget* parent)
     return m_view;
 }
 
-void WeatherFeature::Attach(MainWindow& frame)
+void WeatherFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
     // The updater asks from its worker thread too: each request runs on the gui thread once
     // the current event is over. The updater is gone before the main window is.
-    const auto later = [frame = &frame](auto call) {
-        QMetaObject::invokeMethod(frame, std::move(call), Qt::QueuedConnection);
+    const auto later = [window = frame.Window()](auto call) {
+        QMetaObject::invokeMethod(window, std::move(call), Qt::QueuedConnection);
     };
     WeatherUpdater::Requests requests;
     requests.statusText = [this, later, frame = &frame](const std::string& text) {
@@ -58,16 +57,16 @@ void WeatherFeature::Attach(MainWindow& frame)
                                                  std::move(requests));
 
     StoreSignals& storeSignals = m_context.storeSignals;
-    QObject::connect(&storeSignals, &StoreSignals::weatherChanged, &frame,
+    QObject::connect(&storeSignals, &StoreSignals::weatherChanged, frame.Window(),
                      [this](WeatherChange::Kind kind) { OnWeatherChanged(kind); });
-    QObject::connect(&storeSignals, &StoreSignals::settingChanged, &frame,
+    QObject::connect(&storeSignals, &StoreSignals::settingChanged, frame.Window(),
                      [this](const QString& section, const QString& key) {
                          if (section == QLatin1String(setting::kUpdateTime.section) &&
                              key == QLatin1String(setting::kUpdateTime.key))
                              ArmUpdateTimer();
                      });
 
-    m_updateTimer = new QTimer(frame.Navigation());
+    m_updateTimer = new QTimer(frame.Window());
     m_updateTimer->setObjectName(QStringLiteral("weatherUpdateTimer"));
     QObject::connect(m_updateTimer, &QTimer::timeout, [this] { BeginUpdate(true); });
     ArmUpdateTimer();
@@ -158,7 +157,7 @@ void WeatherFeature::SetLocation()
         return;
     m_choosingLocation = true;
     LocationDialog dialog(m_context.settings, m_context.settings.Get(setting::kLocationId),
-                          m_frame);
+                          m_frame->Window());
     const bool chosen = Prompts().RunDialog(dialog) == QDialog::Accepted;
     m_choosingLocation = false;
     if (chosen && !dialog.ChosenId().empty()) {
@@ -178,9 +177,9 @@ void WeatherFeature::ShowSevereBalloon(TrayIcon* tray, const QString& caption, c
             {QStringLiteral("default"), QCoreApplication::translate("WeatherFeature", "Open")}};
         request.critical = true;
         request.timeoutMs = 0;
-        const QPointer<MainWindow> frame = m_frame;
-        request.onAction = [frame](const QString& action) {
-            if (!frame || action != QLatin1String("default"))
+        const QPointer<QWidget> window = m_frame->Window();
+        request.onAction = [window, frame = m_frame](const QString& action) {
+            if (!window || action != QLatin1String("default"))
                 return;
             frame->ShowAndRaise();
             frame->ShowView(ViewId::Weather);
@@ -209,7 +208,8 @@ void WeatherFeature::AnnounceSevereAlert()
     if (plan.balloon)
         ShowSevereBalloon(tray, caption, title);
     if (plan.popup)
-        Prompts().Ask(m_frame, title, caption, Prompter::Buttons::Ok, Prompter::Icon::Warning);
+        Prompts().Ask(m_frame->Window(), title, caption, Prompter::Buttons::Ok,
+                      Prompter::Icon::Warning);
 }
 
 } // namespace daybrook

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/Feature.h"
+#include "gui/frame/Feature.h"
 #include "weather/WeatherFeeds.h"
 
 #include <QCoreApplication>
@@ -12,7 +12,7 @@ class QTimer;
 namespace daybrook {
 
 struct AppContext;
-class MainWindow;
+class FeatureHost;
 class TrayIcon;
 class ViewWeather;
 class WeatherUpdater;
@@ -28,7 +28,7 @@ public:
 
     std::optional<ViewId> View() const override { return ViewId::Weather; }
     AppView* CreateView(QWidget* parent) override;
-    void Attach(MainWindow& frame) override;
+    void Attach(FeatureHost& frame) override;
     void Started() override;
     bool StartsAfterWeatherService() const override { return true; }
     void Detach() override;
@@ -49,7 +49,7 @@ private:
     void ShowSevereBalloon(TrayIcon* tray, const QString& caption, const QString& title);
 
     AppContext& m_context;
-    MainWindow* m_frame = nullptr;
+    FeatureHost* m_frame = nullptr;
     ViewWeather* m_view = nullptr;
     // On the navigation panel, which shows the data it keeps fresh.
     QPointer<QTimer> m_updateTimer;

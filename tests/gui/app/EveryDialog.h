@@ -2,7 +2,7 @@
 
 #include "calendar/CalDate.h"
 #include "gui/calendar/EditNotesDialog.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/ReminderEditorDialog.h"

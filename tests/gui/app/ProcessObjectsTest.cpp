@@ -9,7 +9,7 @@
 #include "db/ReminderRecord.h"
 #include "db/TodoItem.h"
 #include "gui/GuiFixture.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "reminders/ReminderStore.h"

@@ -432,7 +432,7 @@ TEST_F(StartupTest, CloseBoxHidesToTheTrayWhileExitEndsTheProgram)
     EXPECT_EQ(finished.count(), 0);
 
     test::Trigger(*frame, "trayOpen");
-    EXPECT_TRUE(frame->isVisible());
+    QTRY_VERIFY(frame->isVisible());
     test::Trigger(*frame, "exit");
     EXPECT_EQ(finished.count(), 1);
     EXPECT_FALSE(app.Objects().Context().settings.Get(setting::kWindow).empty());

@@ -3,7 +3,7 @@
 #include "core/db/DbTestSupport.h"
 #include "db/Database.h"
 #include "gui/GuiFixture.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 

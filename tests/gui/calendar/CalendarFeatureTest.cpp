@@ -5,7 +5,7 @@
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/calendar/EventEditorDialog.h"
 #include "gui/calendar/ViewCalendar.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "notes/NoteCache.h"
 

@@ -9,7 +9,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/desktop/DeskletWindow.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
@@ -444,7 +444,7 @@ TEST_F(DeskletTest, LockedDeskletLetsInputThroughAndHidesTheDateControls)
     ASSERT_NE(desklet, nullptr);
     ASSERT_TRUE(DeskletWindow::LayeredAvailable());
     test::Trigger(*m_app->Frame(), "lockDesklet");
-    EXPECT_TRUE(desklet->Locked());
+    QTRY_VERIFY(desklet->Locked());
     EXPECT_EQ(Setting("Desklet", "Lock"), "1");
     EXPECT_TRUE(desklet->windowFlags() & Qt::WindowTransparentForInput);
     EXPECT_TRUE(desklet->windowFlags() & Qt::WindowStaysOnBottomHint);
@@ -460,6 +460,7 @@ TEST_F(DeskletTest, LockedDeskletLetsInputThroughAndHidesTheDateControls)
     EXPECT_EQ(desklet->pos(), before);
 
     test::Trigger(*m_app->Frame(), "lockDesklet");
+    QTRY_VERIFY(!desklet->Locked());
     EXPECT_FALSE(desklet->windowFlags() & Qt::WindowTransparentForInput);
     EXPECT_TRUE(Child<QWidget>(desklet, "datePicker")->isVisibleTo(desklet));
 }

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Daybrook developers
 
-#include "gui/desktop/TrayIcon.h"
+#include "gui/platform/TrayIcon.h"
 
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/desktop/TrayWeatherIcon.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/GlobalHotKeys.h"
 
@@ -195,8 +195,7 @@ TEST_F(TrayIconTest, HotKeyRunsItsCommand)
 
     // Lock Desklet through its hot key.
     emit hotKeys->hotKeyPressed(2);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(frame->Context().settings.GetString("Desklet", "Lock", ""), "1");
+    QTRY_VERIFY(frame->Context().settings.GetString("Desklet", "Lock", "") == "1");
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/desktop/DeskletWindow.h"
-#include "gui/desktop/TrayIcon.h"
+#include "gui/platform/TrayIcon.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -3,9 +3,9 @@
 
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
-#include "gui/desktop/TrayIcon.h"
 #include "gui/desktop/TrayWeatherIcon.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/TrayIcon.h"
 
 #include <QGuiApplication>
 #include <QProcess>

@@ -4,7 +4,7 @@
 #include "gui/calendar/ViewCalendar.h"
 #include "gui/find/FindDialog.h"
 #include "gui/find/FindResultsModel.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/reminders/ReminderListModel.h"
 #include "gui/reminders/ViewReminders.h"
 #include "gui/todo/TodoListView.h"

@@ -3,9 +3,9 @@
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/calendar/CalendarControl.h"
+#include "gui/frame/AppContext.h"
 #include "gui/ical/ManageSubscriptionsDialog.h"
 #include "gui/ical/SubscribeDialog.h"
-#include "gui/mainwindow/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>

@@ -20,7 +20,7 @@ public:
         QAction* action = NamedAction(&owner, "showDesklet", QStringLiteral("Show &Desklet"));
         QObject::connect(action, &QAction::triggered, [this] { ++triggered; });
     }
-    void Attach(MainWindow&) override { ++attached; }
+    void Attach(FeatureHost&) override { ++attached; }
     void Detach() override { ++detached; }
 
     int triggered = 0;
@@ -68,12 +68,8 @@ TEST_F(FeatureWiringTest, AFeaturesActionsTakeTheirPlacesInTheMenusAndRunItsSlot
         EXPECT_EQ(recorder.attached, 1);
         EXPECT_EQ(MenuItems(frame, QStringLiteral("&Tools")),
                   (QStringList{"options", "editEvents", "showDesklet"}));
-        // The menu bar and the tray show the one action the feature made.
-        QAction* action = frame.Action("showDesklet");
-        ASSERT_NE(action, nullptr);
-        auto* tray = frame.findChild<QMenu*>(QStringLiteral("trayMenu"));
-        ASSERT_NE(tray, nullptr);
-        EXPECT_TRUE(tray->actions().contains(action));
+        // Without the desktop feature there is no tray icon to close or minimise into.
+        EXPECT_EQ(frame.Tray(), nullptr);
         ASSERT_TRUE(test::Trigger(frame, "showDesklet"));
         EXPECT_EQ(recorder.triggered, 1);
     }

@@ -1,7 +1,7 @@
 #include "base/DataFolderFiles.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/options/OptionsSheet.h"
 #include "notes/NoteCache.h"

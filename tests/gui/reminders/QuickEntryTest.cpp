@@ -4,7 +4,7 @@
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/reminders/QuickEntryDialog.h"
 #include "gui/reminders/ReminderEditorDialog.h"

@@ -3,7 +3,7 @@
 #include "db/Database.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "todo/TodoStore.h"
 

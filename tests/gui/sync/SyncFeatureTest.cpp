@@ -4,7 +4,7 @@
 #include "core/sync/RadicaleServer.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/options/OptionsContext.h"
 #include "gui/options/OptionsSheet.h"

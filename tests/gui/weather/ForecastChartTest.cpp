@@ -5,7 +5,7 @@
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
-#include "gui/mainwindow/AppContext.h"
+#include "gui/frame/AppContext.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/weather/ViewWeather.h"
 #include "themes/Theme.h"

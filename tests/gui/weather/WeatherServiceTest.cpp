@@ -5,11 +5,11 @@
 #include "gui/GuiFixture.h"
 #include "gui/NotificationBus.h"
 #include "gui/app/DaybrookApp.h"
-#include "gui/desktop/TrayIcon.h"
-#include "gui/mainwindow/AppContext.h"
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/AppContext.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/Sound.h"
+#include "gui/platform/TrayIcon.h"
 #include "gui/weather/LocationDialog.h"
 #include "gui/weather/ViewWeather.h"
 #include "platform/Paths.h"
@@ -195,7 +195,7 @@ TEST_F(WeatherServiceTest, OnlyAManualUpdateWithoutALocationAsksForOne)
         asked += dialog.windowTitle() == QStringLiteral("Find Location");
         return static_cast<int>(QDialog::Rejected);
     };
-    emit Frame().Navigation()->findChild<QTimer*>("weatherUpdateTimer")->timeout({});
+    emit Frame().findChild<QTimer*>("weatherUpdateTimer")->timeout({});
     QCoreApplication::processEvents();
     EXPECT_EQ(asked, 0);
     Frame().Action("updateWeather")->trigger();
@@ -210,7 +210,7 @@ TEST_F(WeatherServiceTest, OnlyAManualUpdateWithoutALocationAsksForOne)
 TEST_F(WeatherServiceTest, OnlyAnUpdateTheUserAskedForBringsTheWeatherViewForward)
 {
     Store("Weather", "LocId", "US0013");
-    auto* timer = Frame().Navigation()->findChild<QTimer*>("weatherUpdateTimer");
+    auto* timer = Frame().findChild<QTimer*>("weatherUpdateTimer");
     ASSERT_EQ(Frame().ShownView(), ViewId::Calendar);
     const auto finish = [&](int updates) {
         ASSERT_TRUE(WaitFor([&] { return Log().UpdatesFinished() == updates; }));
@@ -374,7 +374,7 @@ TEST_F(WeatherServiceTest, ShownPageIsBuiltAgainOnlyWhenNewDataArrives)
 TEST_F(WeatherServiceTest, UpdateTimerFollowsTheUpdatePeriod)
 {
     Store("Weather", "UpdateTime", "0"); // "Manual"
-    auto* timer = Frame().Navigation()->findChild<QTimer*>("weatherUpdateTimer");
+    auto* timer = Frame().findChild<QTimer*>("weatherUpdateTimer");
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive());
     // Storing the period (as the Options page does) re-arms the timer.

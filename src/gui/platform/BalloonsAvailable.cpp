@@ -1,7 +1,7 @@
-#include "gui/desktop/BalloonsAvailable.h"
+#include "gui/platform/BalloonsAvailable.h"
 
-#include "gui/desktop/TrayIcon.h"
 #include "gui/platform/DesktopNotification.h"
+#include "gui/platform/TrayIcon.h"
 
 #include <QSystemTrayIcon>
 

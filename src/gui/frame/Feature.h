@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gui/mainwindow/ViewId.h"
+#include "gui/frame/ViewId.h"
 
 #include <QtGlobal>
 #include <optional>
@@ -10,7 +10,8 @@ class QWidget;
 namespace daybrook {
 
 class AppView;
-class MainWindow;
+class TrayIcon;
+class FeatureHost;
 
 // One feature of Daybrook (calendar, weather, reminders, todo, desktop, options). The main
 // window knows the features only through this face: each adds its view to the right pane and
@@ -36,7 +37,7 @@ public:
     }
 
     // The main window is complete (views, menus, tray): connect to it.
-    virtual void Attach(MainWindow& frame) { Q_UNUSED(frame); }
+    virtual void Attach(FeatureHost& frame) { Q_UNUSED(frame); }
     // Start-up is complete: the database is open and the main window placed.
     virtual void Started() {}
     // Whether Started also waits until the local weather service answers (or is not to be
@@ -45,11 +46,14 @@ public:
     // The main window is about to be deleted: stop whatever still talks to it.
     virtual void Detach() {}
 
-    // Makes the feature's commands as named actions (NamedAction.h), children of owner, each
+    // Makes the feature's commands as named actions (NamedAction.h), children of the window, each
     // connected to the feature's own slots; called once with the main window before it builds
     // its menus, which take the actions by name. An action is enabled and checked by its
     // feature alone.
     virtual void CreateActions(QWidget& owner) { Q_UNUSED(owner); }
+    // The tray icon, for the one feature that makes it in CreateActions (the desktop feature);
+    // the window closes and minimises into it and hands it to every feature as FeatureHost::Tray.
+    virtual TrayIcon* Tray() const { return nullptr; }
 };
 
 } // namespace daybrook

@@ -1,4 +1,4 @@
-#include "gui/mainwindow/StoreSignals.h"
+#include "gui/frame/StoreSignals.h"
 
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"

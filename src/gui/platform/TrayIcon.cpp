@@ -1,4 +1,4 @@
-#include "gui/desktop/TrayIcon.h"
+#include "gui/platform/TrayIcon.h"
 
 #include "gui/platform/ElidedText.h"
 
