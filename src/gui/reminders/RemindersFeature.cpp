@@ -4,6 +4,7 @@
 #include "gui/frame/AppView.h"
 #include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/platform/WallClock.h"
 #include "gui/reminders/QuickEntryDialog.h"
 #include "gui/reminders/QuickSetDialog.h"
