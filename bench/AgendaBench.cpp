@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // `daybrook --agenda --days 7` over the ten-year measuring data folder (10 years of daily notes,
 // 5,000 reminders of all kinds, 1,000 todo items), with a few snoozes: the agenda's own work in
 // this process, and the whole command as a terminal runs it (a copy of build/bin/daybrook whose

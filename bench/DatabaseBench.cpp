@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The database's hot paths on a real file with durable commits; run: build/bench/bench_Database
 #include "core/db/DbTestSupport.h"
 #include "db/Database.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Searching the ten-year data folder and making its index; run: build/bench/bench_Find
 #include "PerfDataFolder.h"
 #include "base/DataFolderFiles.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // How the work of the data grows with it: a month's notes read, the reminders rebuilt and the
 // todo list reloaded at 1x, 10x and 100x the measuring data folder (10 years of daily notes,
 // 5,000 reminders, 1,000 todo items), and a day of alarms taken at 1x, 5x and 10x.

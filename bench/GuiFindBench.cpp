@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The find list's update at a keystroke, painted, over the ten-year data folder; run:
 // build/bench/bench_GuiFind
 #include "PerfDataFolder.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The todo list filling its rows from the store; run: build/bench/bench_GuiTodoList
 #include "core/db/DbTestSupport.h"
 #include "db/Database.h"

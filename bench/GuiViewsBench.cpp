@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The main window over the measuring data folder (10 years of daily notes, 5,000 reminders,
 // 1,000 todo items, a full weather cache, the seasons theme pack) at 1280 x 900: switching to
 // each of the four views with its paint, opening the Options sheet up to its first paint,

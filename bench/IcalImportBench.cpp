@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The iCalendar import at scale: a file of 10,000 events as a busy calendar's export holds
 // them, imported into an empty data folder, then a second time into the same one (which adds
 // nothing). The peak memory of the process is reported with each. Run:

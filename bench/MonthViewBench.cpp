@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The month view at 1280 x 900 with every day cell full: a long note, three reminders, a
 // special event and a forecast in each of the 37 cells. A full repaint (the background kept)
 // and a month step (the note cache read from the database, then the repaint).

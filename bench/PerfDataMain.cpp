@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // daybrook-perfdata DATA_FOLDER [SCALE]: fills DATA_FOLDER as ten years of use leave it (SCALE
 // times as much), for the program of this build.
 #include "PerfDataFolder.h"

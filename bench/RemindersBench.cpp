@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The reminders model with 10,000 reminders: rebuilding the pending list, and the reminder marks
 // of a month's 37 day cells. Run: build/bench/bench_Reminders
 #include "base/SettingsStore.h"

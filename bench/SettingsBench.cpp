@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Loading and saving a settings file of 10,000 keys; run: build/bench/bench_Settings
 #include "base/IniFile.h"
 #include "support/TestSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // daybrook-startup: how long programs take from exec to their first mapped top-level window.
 //
 //   daybrook-startup [--runs N] [--settle-ms MS] [--title TEXT] NAME=COMMAND ...

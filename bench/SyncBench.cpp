@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Reading the server's answers for a big collection: the listing of 5,000 calendar objects with
 // their ETags (what a synchronisation with nothing changed reads when the server keeps no sync
 // token), and a calendar-multiget batch of 100 objects.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // A synchronisation against Debian's Radicale on loopback: the first one of a collection of
 // reminders and daily notes (the rate per item), and one with nothing changed.
 // Run: build/bench/bench_SyncEngine (needs /usr/bin/radicale). DAYBROOK_BENCH_FULL=1 adds a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Parsing an hourly answer and filling the 24-row hourly page; run: build/bench/bench_Weather
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"

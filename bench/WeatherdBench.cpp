@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Requests per second daybrook-weatherd answers to concurrent loopback clients, each keeping
 // its connection alive; run: build/bench/bench_Weatherd
 #include "ServiceOptions.h"

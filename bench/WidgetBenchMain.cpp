@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The main of the benchmarks that make widgets: a QApplication (offscreen unless the
 // environment names a platform) around Google Benchmark's run.
 #include <QApplication>

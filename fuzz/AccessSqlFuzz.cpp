@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // A statement in the Access dialect through the translator and into the engine, as every table
 // class sends its statements: translated, then prepared on a database with Daybrook's tables.
 #include "FuzzSupport.h"

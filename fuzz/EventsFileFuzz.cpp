@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The special events file as the calendar reads it: every event asked for the days the month
 // views show, the editor's list, and a save read back.
 #include "FuzzSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The four stored hot-key texts ([System_HotKeys], one per line of the input) as the options
 // page and the registration read them: parsed both ways, shown, mapped onto X11, written back.
 #include "FuzzSupport.h"

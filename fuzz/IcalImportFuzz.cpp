@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The iCalendar import without its database: libical's parser and Daybrook's mapping of the
 // components to items. Whatever the file holds, the report's tally adds up to the file's items
 // and every item made is one Daybrook can keep and write out again.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // A settings or theme document as read from disk, then read key by key the way the settings
 // store does, saved and read back: whatever was read must survive a save unchanged.
 #include "FuzzSupport.h"

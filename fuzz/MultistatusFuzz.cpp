@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // One answer of a CalDAV server through the strict XML reader, the multistatus parser and the
 // href comparison the synchronisation relies on.
 #include "FuzzSupport.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // A reminder typed in plain words, read in both languages at the ends of a month and a year and
 // around the daylight-saving changes of the sandbox's zone: whatever it makes ready is a record
 // the reminders keep, ringing ahead of the moment it was typed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // A row of the Reminders table as the reminders model decodes it: the input holds the stored
 // columns one per line (recur, date, time, priority, text, enabled, sound file, flags); a row
 // that decodes is scheduled around the year's daylight-saving changes, shown on the calendar

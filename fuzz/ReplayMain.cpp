@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Runs one fuzz target over every file of the given folders, as the test suite does with the
 // kept corpus: each input that once crashed, hung or leaked, and the minimized seeds. A folder
 // that is missing or empty fails, so a lost corpus does not pass as a clean run.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // A theme file and a theme pack as "Open Theme" reads them: the input is loaded as a theme and
 // as a pack whose months name theme files beside it (the input itself among them), and every
 // view reads the fields of the theme it is given.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // A weather page template as the weather view reads it from the program folder, filled as the
 // current, forecast and hourly page from the answers of the test fixtures.
 #include "FuzzSupport.h"

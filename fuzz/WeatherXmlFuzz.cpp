@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // One weather answer, as received or as left in the cache, through the parser and every reader
 // of every feed: the tray tip, the main window's texts, the desklet's forecast and links, the
 // three weather pages and the location list.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # How often a running Daybrook wakes while nothing is due: starts it with the generated ten-year
 # data folder on a private Xvfb, lets the start settle, then counts the context switches of each
 # of its threads (voluntary ones are wake-ups from a sleep) over a span with the main window

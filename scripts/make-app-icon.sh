@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Draws Daybrook's program icon with ImageMagick: a calendar page with a blue header, a rising
 # sun and a brook. Writes data/icons/hicolor/<n>x<n>/apps/daybrook.png; the results are
 # committed, so only run this after changing the drawing.

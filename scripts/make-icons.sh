@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Draws the weather icons data/Images/Icons32/<n>.gif and data/Images/Icons64/<n>.gif for every
 # condition number daybrook-weatherd sends (1-20 by day, 21-40 by night), and the service logo
 # data/Images/Icons32/ZOZovor_32px.gif. Each picture is drawn once on a 128-pixel canvas with

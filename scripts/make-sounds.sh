@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Makes the two sounds shipped in data/Sounds: chimes.wav (the default reminder sound) and
 # siren.wav (the severe-weather sound). Both are synthesised, 16-bit PCM mono at 22050 Hz, the
 # format QSoundEffect plays everywhere. Needs sox (Debian package "sox").

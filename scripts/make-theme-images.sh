@@ -1,4 +1,6 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Draws the background pictures of the shipped themes into data/Themes/<Theme>/ with
 # ImageMagick 6 (Debian package "imagemagick"). The output is deterministic: random stars and
 # snow use fixed seeds, and metadata is stripped, so re-running changes no committed file.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Start-up and resident memory of Daybrook against a bare Qt window (the floor), on a private
 # Xvfb. Daybrook runs with an empty data folder, with the generated ten-year data folder and
 # with the fifty-year one. Prints every run, then medians and ratios to the floor.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Builds Daybrook's Debian package, daybrook_<version>_<arch>.deb, into the build folder and
 # prints its path on the last line. Installs what the build needs first, like run.sh.
 # Install it with: sudo apt-get install ./build/daybrook_*.deb

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Start-up work of Daybrook in instructions: one start under callgrind with the generated
 # ten-year data folder on a private Xvfb, ended with SIGTERM a few seconds after the main window
 # mapped (so the first paint is in the profile). Prints the inclusive counts of the start-up

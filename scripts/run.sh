@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Installs what is missing, builds Daybrook and its weather service, and starts Daybrook. When
 # nothing answers on 127.0.0.1:8642, daybrook-weatherd is started in the background first and
 # stopped again when Daybrook exits: with the real weather from Open-Meteo when Open-Meteo

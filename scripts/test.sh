@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Installs what is missing, builds Daybrook with its tests and benchmarks, and runs the whole suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."

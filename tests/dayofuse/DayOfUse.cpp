@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // A day of use, killed without warning again and again.
 //
 //   day_of_use run <folder> <journal> <run>   starts Daybrook's main window offscreen on the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // daybrook-weatherd: Daybrook's local weather service.
 #include "Gazetteer.h"
 #include "ServiceOptions.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The libcurl functions Daybrook calls, each passed on to libcurl opened on the first call (see
 // OnDemandLibrary): the program is not linked to libcurl, so its start does not pay for loading
 // libcurl and the TLS, Kerberos, LDAP, SSH and IDN libraries behind it. Without libcurl every

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #pragma once
 
 // The sound player lives in a module of its own beside the executable: Qt Multimedia brings in

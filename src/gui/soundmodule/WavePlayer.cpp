@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The module that plays reminder and alert sounds (see gui/platform/SoundModule.h).
 #include "gui/platform/SoundModule.h"
 

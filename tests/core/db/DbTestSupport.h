@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #pragma once
 
 // Helpers for tests that need a real database file. Header-only, so any test program can use

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Faults of the machine under the user's data: a read-only data folder, a full disk, a
 // database another process holds locked or that is damaged, and files other programs delete or
 // rewrite while Daybrook runs. Each store must refuse the change it cannot keep, say so through

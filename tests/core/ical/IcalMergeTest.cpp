@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // An item from elsewhere edited here: what the edit changed replaces the kept text's
 // properties, and nothing else does.
 #include "ical/IcalMerge.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Reminders written in several zones: each zone named by its own name, with a VTIMEZONE of the
 // rules it follows now, read back at the right moment by libical and by python-icalendar.
 #include "ical/IcalZone.h"

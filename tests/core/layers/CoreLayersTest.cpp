@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The folders of src/core form layers: a folder may include its own headers and those of the
 // folders listed for it, never one above it. This reads every #include line and fails on a
 // line that goes upwards or sideways, naming the file, the line and the folder it reached.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The folders of src/gui may use one another only one way: if a file of one folder includes a
 // header of another, nothing in that other folder leads back to it, directly or through a third.
 // This reads every #include "gui/..." line and fails on each group of folders that loop, naming

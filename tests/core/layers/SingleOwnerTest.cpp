@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Daybrook's process-wide objects have one owner, gui/app, which makes them and hands them to
 // whoever uses them. A static Instance() anywhere else would be a second way to reach them. This
 // reads every source under src/ and fails on a line outside src/gui/app that declares or calls

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // A program started from the build's own folder keeps its data where an installed copy does,
 // and takes along, once, what earlier runs left in the build.
 #include "platform/FileSystem.h"

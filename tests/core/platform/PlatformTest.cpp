@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/LocaleText.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The reading of the server's answers: the strict XML reader, the multistatus parser and the
 // hrefs in them.
 #include "core/sync/DavStub.h"

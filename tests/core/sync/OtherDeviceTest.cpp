@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Daybrook and a second device on one account, against Debian's Radicale and Xandikos: the other
 // device is khal kept in step by vdirsyncer (Debian's packages, with their own configuration in
 // a temporary folder), as a laptop or phone would be. Items made, edited and deleted on either

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Faults no real server makes, from a loopback stub: what the client does with answers that
 // are broken, odd, endless or huge, and with a refused write.
 #include "core/sync/DavStub.h"

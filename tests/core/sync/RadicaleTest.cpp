@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The client against a real CalDAV server: Debian's Radicale, started for each test on a free
 // loopback port with a store of its own.
 #include "core/sync/RadicaleServer.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Items another device puts on a real Radicale, written as calendar programs write them: each
 // kind Daybrook receives is tracked, so that its later edit and deletion there arrive here as an
 // edit and a deletion, never as a second item or an item left behind.

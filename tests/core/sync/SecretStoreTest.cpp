@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The password in a real Secret Service: gnome-keyring on a private session bus, as the test
 // "core_sync_secret_store" runs it (tests/core/sync/with-keyring.sh).
 #include "platform/FileSystem.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Two data folders standing for two machines, one Radicale, and nothing but the program's own
 // windowless commands ("--sync-setup", "--import-ics", "--sync", "--export-ics") between them.
 #ifdef DAYBROOK_EXECUTABLE

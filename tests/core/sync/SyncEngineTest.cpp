@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The synchronisation between two machines (two databases, two events files) through one real
 // Radicale: changes and deletions on either side, conflicts, and runs stopped at any point.
 #include "sync/SyncEngine.h"

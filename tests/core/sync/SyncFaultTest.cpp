@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The synchronisation against a server that misbehaves as real ones sometimes do: refused and
 // unconfirmed writes, a full storage, a calendar remade or emptied, broken items, unstable
 // ETags. For each: nothing lost or doubled on either side, no failure reported as success, and

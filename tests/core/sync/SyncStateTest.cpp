@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The synchronisation's memory in the database, the account and its password, and setting it
 // up from the command line.
 #include "base/AppLog.h"

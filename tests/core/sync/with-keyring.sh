@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 # Runs a command on a private session bus with a Secret Service of its own (gnome-keyring,
 # unlocked, in a temporary home), so that a test never touches the user's own keyring.
 set -eu

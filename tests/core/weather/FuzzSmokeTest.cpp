@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Random and truncated answers through the parser, every feed accessor and the page fills. A
 // fixed seed keeps failures reproducible; an input that ever breaks something belongs in
 // tests/data/weather as a fixture of its own.

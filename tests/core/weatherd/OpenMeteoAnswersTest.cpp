@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The Open-Meteo source on answers written the way Open-Meteo writes them: one UTC offset for the
 // whole answer across a change of the clocks, zones whose offset is not a whole hour, partial
 // answers and units other than the ones asked for.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The Open-Meteo source against a loopback stand-in serving stored answers: the XML the service
 // makes of them, read back through Daybrook's own weather feeds, and how it copes when the
 // upstream refuses, breaks off or cannot be reached.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The weather feeds against the real daybrook-weatherd: every accessor text for one place and
 // time, as the model behind the service says it must be.
 #include "AnswerXml.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // What the user is told when the machine fails under Daybrook: a database that cannot be
 // opened at start-up, a full disk and a read-only data folder while the program runs. Nothing
 // stored is lost, and what the user typed stays where it was typed.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The owner of the process-wide objects and the Qt side of the stores' announcements.
 
 #include "gui/app/ProcessObjects.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Reads the month view through the desktop's accessibility bus (AT-SPI) as a screen reader does.
 // ctest runs it as "gui_atspi": under Xvfb, on a private session bus, with Qt's accessibility
 // bridge switched on and a Python reader (pyatspi) in a second process. Elsewhere it skips.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Copyright (C) 2026 The Daybrook developers
 """Reads Daybrook's month view through AT-SPI the way a screen reader does.
 
 Usage: read_month_view.py PID NOTE_TEXT

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Under Xvfb (the "gui_x11" test, a 1280 x 900 screen) with trayer as the tray host: where the
 // desklet stands on a first start. Offscreen, or without trayer, the test skips itself.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // These tests need a real X server: ctest runs them under Xvfb with the xcb platform (the test
 // "gui_x11"), where xdotool presses the keys as a user would. Offscreen they are skipped.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Under Xvfb (the "gui_x11" test) with trayer as the tray host: the tray icon is embedded in
 // the tray. Offscreen, or without trayer, the test skips itself.
 

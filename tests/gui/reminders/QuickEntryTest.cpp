@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // Reminders typed in plain words: the "New from Text" dialog, and `daybrook --add` beside a
 // running Daybrook, which then shows them.
 #include "app/AddCommand.h"

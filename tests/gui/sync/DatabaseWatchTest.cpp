@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // What another program writes to the database reaches the running window: the database's files
 // are watched, so the window learns of a write without reading the file on a timer.
 #include "db/Database.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The synchronisation in the running program: at start, after a change, "Sync Now", the status
 // bar, what another program wrote to the database, and the Options page's "Stop synchronizing".
 #include "base/SettingsStore.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The weather view's charts: filled from the feeds for the forecast pages, drawn in the theme's
 // colours, said to a screen reader, and "No forecast yet" without data.
 #include "gui/weather/ForecastChart.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The weather service an installed Daybrook starts itself: the real daybrook-weatherd as a
 // child on the default loopback port, and no child when the weather host is elsewhere.
 #include "base/AppLog.h"

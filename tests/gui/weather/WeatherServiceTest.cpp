@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
 // The weather feature against the real local weather service on a loopback port.
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
