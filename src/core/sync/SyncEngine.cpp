@@ -1265,6 +1265,11 @@ struct SyncEngine::Impl {
         }
         if ((report.deleteHere > 0 || report.deleteThere > 0) && !engine.permissions.massDelete)
             Ask(SyncQuestion::MassDelete);
+        // Allowed to go ahead: the state before so many deletions is kept among the backups.
+        if (report.deleteHere > 0 || report.deleteThere > 0) {
+            if (const BackupResult saved = DbBackup::Make(db.Path(), "sync"); !saved.Ok())
+                Log(kLogPlace, "no backup before a large deletion: " + saved.error);
+        }
         report.deleteHere = report.deleteThere = report.itemsHere = report.itemsThere = 0;
     }
 

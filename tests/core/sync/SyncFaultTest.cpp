@@ -7,6 +7,7 @@
 // the run after the fault is gone leaves both sides equal.
 #include "core/sync/FakeCalDavServer.h"
 #include "core/sync/SyncMachine.h"
+#include "db/DbBackup.h"
 #include "platform/HttpClient.h"
 #include "sync/DbSyncState.h"
 #include "sync/SyncEngine.h"
@@ -264,10 +265,13 @@ TEST_F(SyncFaultTest, AMassDeletionOnEitherSideStopsBeforeDeleting)
               "This synchronization would delete 18 of the 20 items on this computer; it stopped "
               "before deleting anything. If that is what you want, run daybrook --sync "
               "--allow-mass-delete.");
+    const std::size_t copiesBefore = DbBackup::List(DbBackup::FolderFor(m_a.Db().Path())).size();
     report = Sync(m_a, {.massDelete = true});
     EXPECT_TRUE(report.ok);
     EXPECT_EQ(report.deleted, 18);
     EXPECT_EQ(m_a.Reminders().size(), 2U);
+    // What was there before the deletions is kept among the backups.
+    EXPECT_EQ(DbBackup::List(DbBackup::FolderFor(m_a.Db().Path())).size(), copiesBefore + 1);
 
     // 15 of B's 20 deleted here (a replaced database, say): the server keeps them.
     for (int i = 0; i < 15; ++i)
