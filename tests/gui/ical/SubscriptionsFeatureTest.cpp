@@ -90,7 +90,7 @@ protected:
 
 TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscribe)
 {
-    m_server.Serve("/holidays.ics", Holidays("Christmas Day", "20261225"));
+    m_server.Serve("/holidays.ics", Holidays("Winter Solstice", "20261221"));
     MainWindow& frame = StartFrame();
     AppContext& context = frame.Context();
     ASSERT_TRUE(frame.Action("subscribeCalendar"));
@@ -117,8 +117,9 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_TRUE(m_prompter.asked[0].text.contains(QStringLiteral("must begin with webcal://")));
 
-    const CalDate christmas(2026, 12, 25);
-    EXPECT_EQ(WaitForEvent(context, christmas, "Christmas Day"), "Christmas Day");
+    // A day without a holiday of the shipped set, which would show before it.
+    const CalDate solstice(2026, 12, 21);
+    EXPECT_EQ(WaitForEvent(context, solstice, "Winter Solstice"), "Winter Solstice");
     // Shown in the month view in its own colour; never part of the user's own events.
     const QRgb green = 0x2E7D32;
     EXPECT_GT(PixelsOf(context, green), 0);
@@ -128,7 +129,7 @@ TEST_F(SubscriptionsFeatureTest, SubscribeShowRefreshKeepTheLastCopyAndUnsubscri
     m_server.Serve("/holidays.ics", Holidays("Boxing Day", "20261226"));
     test::Trigger(frame, "refreshSubscriptions");
     EXPECT_EQ(WaitForEvent(context, CalDate(2026, 12, 26), "Boxing Day"), "Boxing Day");
-    EXPECT_EQ(context.specialEvents.SubscribedEventFor(christmas), nullptr);
+    EXPECT_EQ(context.specialEvents.SubscribedEventFor(solstice), nullptr);
 
     // An address that fails keeps the last good copy and says why.
     m_server.Drop("/holidays.ics");

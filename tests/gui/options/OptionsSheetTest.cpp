@@ -16,6 +16,7 @@
 #include "gui/options/PageOptionsTrayTips.h"
 #include "gui/platform/Sound.h"
 #include "gui/platform/TrayIcon.h"
+#include "gui/platform/WallClock.h"
 #include "gui/reminders/GuiReminderAnnouncer.h"
 #include "platform/FileSystem.h"
 #include "reminders/AlarmScheduler.h"
@@ -344,6 +345,9 @@ TEST_F(OptionsSheetTest, TheReminderPageDefaultsAreWhatTheAlarmsDo)
     announcer.SetTrayIcon(tray);
     AlarmScheduler alarms(objects.reminders, announcer);
     alarms.Tick();
+    // The window's own alarms would take each alarm as the clock is moved; here the alarms run
+    // through the scheduler above alone.
+    QObject::disconnect(&objects.wallClock, &WallClock::timeJumped, nullptr, nullptr);
 
     const struct {
         const char* condition;

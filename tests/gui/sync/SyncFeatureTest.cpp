@@ -210,7 +210,7 @@ TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
     for (const bool ok : {false, true}) {
         m_prompter.dialogScript = [ok](QDialog& dialog) {
             auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
-            sheet.SetActivePage(9); // Synchronization
+            sheet.SetActivePage(10); // Synchronization
             auto* period = sheet.findChild<QSpinBox*>(QStringLiteral("syncPeriod"));
             EXPECT_TRUE(period);
             if (period)
@@ -229,7 +229,7 @@ TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
     // No account, no runs.
     m_prompter.dialogScript = [](QDialog& dialog) {
         auto& sheet = dynamic_cast<OptionsSheet&>(dialog);
-        sheet.SetActivePage(9);
+        sheet.SetActivePage(10);
         sheet.findChild<QPushButton*>(QStringLiteral("syncStop"))->click();
         sheet.accept();
         return sheet.result();
