@@ -29,8 +29,10 @@
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherUpdater.h"
 
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -554,24 +556,31 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     // The text fields know Ctrl+Z themselves but take Alt+Backspace for a Backspace.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier &&
-            IsEditableText(watched)) {
-            QMetaObject::invokeMethod(watched, "undo");
-            return true;
+        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier) {
+            if (QObject* field = UndoTarget(watched)) {
+                QMetaObject::invokeMethod(field, "undo");
+                return true;
+            }
         }
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-bool MainWindow::IsEditableText(const QObject* object)
+QObject* MainWindow::UndoTarget(QObject* object)
 {
-    if (const auto* line = qobject_cast<const QLineEdit*>(object))
-        return !line->isReadOnly();
-    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(object))
-        return !plain->isReadOnly();
-    if (const auto* rich = qobject_cast<const QTextEdit*>(object))
-        return !rich->isReadOnly();
-    return false;
+    if (auto* line = qobject_cast<QLineEdit*>(object))
+        return line->isReadOnly() ? nullptr : line;
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(object))
+        return plain->isReadOnly() ? nullptr : plain;
+    if (auto* rich = qobject_cast<QTextEdit*>(object))
+        return rich->isReadOnly() ? nullptr : rich;
+    // Combo boxes and spin boxes hand their keys to the line edit inside them
+    // directly, past the application's filters: the undo goes to that line edit.
+    if (auto* combo = qobject_cast<QComboBox*>(object))
+        return combo->isEditable() ? combo->lineEdit() : nullptr;
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(object))
+        return spin->isReadOnly() ? nullptr : spin->findChild<QLineEdit*>();
+    return nullptr;
 }
 
 void MainWindow::ForwardEditCommand(const char* method)

@@ -80,8 +80,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // A line or text field the user can type into.
-    static bool IsEditableText(const QObject* object);
+    // The field whose undo Alt+Backspace runs when object has the keys: an editable text field,
+    // or the line edit inside an editable combo box or spin box; nullptr otherwise.
+    static QObject* UndoTarget(QObject* object);
     // The window's own commands: files, notes, help, the edit keys, panes and views.
     void CreateActions();
     void CreateMenus();

@@ -13,12 +13,14 @@
 #include "themes/ThemePack.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -142,6 +144,22 @@ TEST_F(CommandsTest, AltBackspaceUndoesInTextFields)
     QTest::keyClick(readOnly, Qt::Key_End);
     QTest::keyClick(readOnly, Qt::Key_Backspace, Qt::AltModifier);
     EXPECT_EQ(readOnly->text(), QStringLiteral("fixed"));
+
+    // The fields that keep a line edit inside them (the sound and completion fields, numbers)
+    // undo there too.
+    auto* combo = new QComboBox(&dialog);
+    combo->setEditable(true);
+    combo->setEditText(QStringLiteral("chimes.wav"));
+    auto* spin = new QSpinBox(&dialog);
+    spin->setValue(5);
+    for (QWidget* field : {static_cast<QWidget*>(combo), static_cast<QWidget*>(spin)}) {
+        QTest::keyClick(field, Qt::Key_End);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClick(field, Qt::Key_Home);
+        QTest::keyClick(field, Qt::Key_Backspace, Qt::AltModifier);
+    }
+    EXPECT_EQ(combo->currentText(), QStringLiteral("chimes.wav"));
+    EXPECT_EQ(spin->text(), QStringLiteral("5"));
 }
 
 TEST_F(CommandsTest, HelpAndWebPagesOpenWithTheDesktop)
