@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 
 namespace daybrook {
@@ -32,22 +33,23 @@ icaltimezone* WrittenIcalZone(const std::string& name)
 {
     if (name == "UTC" || name == "Etc/UTC" || name == "UTC0" || name == "GMT")
         return icaltimezone_get_utc_timezone();
+    struct ZoneFree {
+        void operator()(icaltimezone* zone) const { icaltimezone_free(zone, 1); }
+    };
     static std::mutex lock;
-    static std::map<std::string, icaltimezone*> made; // lives as long as the program
+    // Made once for each name and kept for the program's run; freed at its end.
+    static std::map<std::string, std::unique_ptr<icaltimezone, ZoneFree>> made;
     const std::lock_guard guard(lock);
     if (const auto found = made.find(name); found != made.end())
-        return found->second;
+        return found->second.get();
     ZoneRules rules;
-    icaltimezone* zone = nullptr;
+    std::unique_ptr<icaltimezone, ZoneFree> zone;
     if (ZoneRules::Read(name, rules)) {
-        zone = icaltimezone_new();
-        if (!icaltimezone_set_component(zone, rules.Component())) {
-            icaltimezone_free(zone, 1);
-            zone = nullptr;
-        }
+        zone.reset(icaltimezone_new());
+        if (!icaltimezone_set_component(zone.get(), rules.Component()))
+            zone.reset();
     }
-    made.emplace(name, zone);
-    return zone;
+    return made.emplace(name, std::move(zone)).first->second.get();
 }
 
 } // namespace daybrook
