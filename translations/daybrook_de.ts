@@ -4,20 +4,20 @@
 <context>
     <name>CalendarControl</name>
     <message>
-        <source> Precipitation</source>
-        <translation> Niederschlag</translation>
+        <source>%1 Precipitation</source>
+        <translation>%1 Niederschlag</translation>
     </message>
     <message>
-        <source>Wind: </source>
-        <translation>Wind: </translation>
+        <source>Wind: %1</source>
+        <translation>Wind: %1</translation>
     </message>
     <message>
-        <source>Humidity: </source>
-        <translation>Luftfeuchte: </translation>
+        <source>Humidity: %1</source>
+        <translation>Luftfeuchte: %1</translation>
     </message>
     <message>
-        <source>Sun: </source>
-        <translation>Sonne: </translation>
+        <source>Sun: %1</source>
+        <translation>Sonne: %1</translation>
     </message>
 </context>
 <context>
@@ -741,36 +741,36 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 <context>
     <name>TrayTipFormat</name>
     <message>
-        <source>Feels Like:</source>
-        <translation>Gefühlt:</translation>
+        <source>Feels Like: %F°%t</source>
+        <translation>Gefühlt: %F°%t</translation>
     </message>
     <message>
-        <source>Humidity:</source>
-        <translation>Luftfeuchte:</translation>
+        <source>Humidity: %H%%</source>
+        <translation>Luftfeuchte: %H%%</translation>
     </message>
     <message>
-        <source>Barometer:</source>
-        <translation>Luftdruck:</translation>
+        <source>Barometer: %B%r (%b)</source>
+        <translation>Luftdruck: %B%r (%b)</translation>
     </message>
     <message>
-        <source>Visibility:</source>
-        <translation>Sichtweite:</translation>
+        <source>Visibility: %V%d</source>
+        <translation>Sichtweite: %V%d</translation>
     </message>
     <message>
-        <source>UV:</source>
-        <translation>UV:</translation>
+        <source>UV: %U (%u)</source>
+        <translation>UV: %U (%u)</translation>
     </message>
     <message>
-        <source>Dew Point:</source>
-        <translation>Taupunkt:</translation>
+        <source>Dew Point: %D°%t</source>
+        <translation>Taupunkt: %D°%t</translation>
     </message>
     <message>
-        <source>Wind:</source>
-        <translation>Wind:</translation>
+        <source>Wind: %Wd %Ws%s</source>
+        <translation>Wind: %Wd %Ws%s</translation>
     </message>
     <message>
-        <source>Sun:</source>
-        <translation>Sonne:</translation>
+        <source>Sun: %Sr / %Ss</source>
+        <translation>Sonne: %Sr / %Ss</translation>
     </message>
 </context>
 <context>
@@ -1008,8 +1008,8 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation>Jahr:</translation>
     </message>
     <message>
-        <source>The events could not be saved to </source>
-        <translation>Die Sondertermine konnten nicht gespeichert werden in </translation>
+        <source>The events could not be saved to %1.</source>
+        <translation>Die Sondertermine konnten nicht gespeichert werden in %1.</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1086,10 +1086,14 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>The following error was returned by the server:
 
-- </source>
+- %1
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
         <translation>Der Server hat folgenden Fehler gemeldet:
 
-- </translation>
+- %1
+
+Geben Sie einen gültigen Suchbegriff ein (Postleitzahl oder Ort, wahlweise mit Bundesland) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1098,14 +1102,6 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>No locations were found for your search request.</source>
         <translation>Zu Ihrer Suche wurden keine Orte gefunden.</translation>
-    </message>
-    <message>
-        <source>
-
-Enter a valid search string (zip code or city with optional state) and try again.</source>
-        <translation>
-
-Geben Sie einen gültigen Suchbegriff ein (Postleitzahl oder Ort, wahlweise mit Bundesland) und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -2104,8 +2100,8 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation>Uhr</translation>
     </message>
     <message>
-        <source>Clock </source>
-        <translation>Uhr </translation>
+        <source>Clock %1</source>
+        <translation>Uhr %1</translation>
     </message>
 </context>
 <context>
@@ -2177,6 +2173,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Its events are shown in the calendar in a colour of their own, read-only, and refreshed every day.</source>
         <translation>Seine Termine erscheinen im Kalender in eigener Farbe, schreibgeschützt, und werden täglich aktualisiert.</translation>
+    </message>
+    <message>
+        <source>&amp;Address of a published calendar (webcal://, https:// or http://):</source>
+        <translation>&amp;Adresse eines veröffentlichten Kalenders (webcal://, https:// oder http://):</translation>
     </message>
 </context>
 <context>
@@ -2389,12 +2389,12 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
         <translation>Diesen Termin &amp;verschieben...</translation>
     </message>
     <message>
-        <source>Month calendar, </source>
-        <translation>Monatskalender, </translation>
+        <source>Month calendar, %1</source>
+        <translation>Monatskalender, %1</translation>
     </message>
     <message>
-        <source>, selected </source>
-        <translation>, ausgewählt </translation>
+        <source>%1, selected %2</source>
+        <translation>%1, ausgewählt %2</translation>
     </message>
     <message>
         <source>Go to &amp;Today</source>
@@ -2796,7 +2796,7 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
     <message>
         <source>&amp;Type the reminder:</source>
-        <translation>Erinnerung &amp;eingeben:</translation>
+        <translation>Erinnerung ein&amp;geben:</translation>
     </message>
     <message>
         <source>What Daybrook read</source>
@@ -2876,7 +2876,7 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
     <message>
         <source>Hide &amp;Desklet</source>
-        <translation>Desklet &amp;ausblenden</translation>
+        <translation>Desklet a&amp;usblenden</translation>
     </message>
     <message>
         <source>&amp;Lock Desklet</source>
@@ -2969,6 +2969,10 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
 </context>
 <context>
     <name>BackupFeature</name>
@@ -2998,6 +3002,13 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>New date and time of &quot;%1&quot;:</source>
         <translation>Neues Datum und neue Uhrzeit von „%1“:</translation>
+    </message>
+</context>
+<context>
+    <name>DetailedForecast</name>
+    <message>
+        <source>Night: %1</source>
+        <translation>Nachts: %1</translation>
     </message>
 </context>
 </TS>

@@ -6,11 +6,16 @@
 #include "calendar/CalDate.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/frame/AppContext.h"
+#include "gui/ical/IcalReportDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
+#include "gui/reminders/MissedRemindersWindow.h"
+#include "gui/reminders/ReminderBox.h"
 #include "gui/reminders/ReminderEditorDialog.h"
+#include "reminders/ReminderEntry.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QString>
 #include <QStringList>
@@ -68,6 +73,9 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
              {QStringLiteral("New reminder from text"), "newFromText"},
              {QStringLiteral("Location"), "setLocation"},
              {QStringLiteral("Special events"), "editEvents"},
+             {QStringLiteral("Subscribe"), "subscribeCalendar"},
+             {QStringLiteral("Subscriptions"), "manageSubscriptions"},
+             {QStringLiteral("Restore backup"), "restoreBackup"},
              {QStringLiteral("New todo"), "addTodo"},
              {QStringLiteral("Log"), "log"},
              {QStringLiteral("About"), "about"}})
@@ -76,6 +84,24 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
           [&] { ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, 0); });
     visit(QStringLiteral("Edit notes"), [&] {
         EditNotesDialog dialog(context.notes, CalDate(2025, 3, 15), &frame);
+        Prompts().RunDialog(dialog);
+    });
+    visit(QStringLiteral("Reminder alarm"), [&] {
+        ReminderBox box(QStringLiteral("Dentist at 3"), context.settings, &frame);
+        Prompts().RunDialog(box);
+    });
+    visit(QStringLiteral("Missed reminders"), [&] {
+        MissedRemindersWindow window(context.reminders, context.settings, &frame);
+        ReminderEntry missed;
+        missed.id = 1;
+        missed.text = "Dentist";
+        missed.next = CalDateTime(2025, 3, 15, 9, 30);
+        window.AddAlarms({missed});
+        Prompts().RunDialog(window);
+    });
+    visit(QStringLiteral("Import report"), [&] {
+        IcalReportDialog dialog(QCoreApplication::translate("IcalFeature", "Import iCalendar"),
+                                QStringLiteral("1 reminder added."), &frame);
         Prompts().RunDialog(dialog);
     });
 }
