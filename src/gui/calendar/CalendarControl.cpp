@@ -10,6 +10,7 @@
 #include "calendar/SpecialEventList.h"
 #include "gui/frame/AppContext.h"
 #include "gui/platform/LocaleFormats.h"
+#include "gui/theme/TextVeil.h"
 #include "gui/theme/ThemeColour.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
@@ -399,45 +400,19 @@ void CalendarControl::VeilBehind(QPainter& painter, const QRect& box,
 {
     // The header's picture may be light where its text is light (clouds behind a white title):
     // the veil gives the text back what the picture took, and nothing where it took nothing.
-    const QColor* first = nullptr;
-    for (const QColor& color : colors) {
-        if (color.isValid() && !first)
-            first = &color;
-    }
-    if (!first || m_image.isNull() || m_backgroundPixels.isNull())
+    if (m_image.isNull() || m_backgroundPixels.isNull())
         return;
-    const std::uint32_t back = m_headerBack.isValid() ? FromQColor(m_headerBack) : kNoColor;
-    std::uint32_t veil = VeilColour(FromQColor(*first), back, floor);
-    for (const QColor& color : colors) {
-        if (color.isValid() && ContrastRatio(FromQColor(color), veil) < floor)
-            veil = VeilColour(FromQColor(color), kNoColor, floor);
-    }
-
     const QRect area = box.adjusted(-3, -1, 3, 1);
     const qreal ratio = m_background.devicePixelRatio();
-    const QRect pixels =
-        QRect((QRectF(area).topLeft() * ratio).toPoint(), (QSizeF(area.size()) * ratio).toSize())
-            .intersected(m_backgroundPixels.rect());
-    std::vector<std::uint32_t> backs;
-    backs.reserve(std::size_t(std::max(0, pixels.width() * pixels.height())));
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(m_backgroundPixels.constScanLine(y));
-        for (int x = pixels.left(); x <= pixels.right(); ++x)
-            backs.push_back(Rgb(qRed(line[x]), qGreen(line[x]), qBlue(line[x])));
-    }
-    int alpha = 0;
-    for (const QColor& color : colors) {
-        if (color.isValid())
-            alpha = std::max(alpha, VeilAlpha(backs, FromQColor(color), veil, floor));
-    }
-    if (alpha == 0)
+    const QRect pixels((QRectF(area).topLeft() * ratio).toPoint(),
+                       (QSizeF(area.size()) * ratio).toSize());
+    const QColor veil = TextVeil(m_backgroundPixels, pixels, colors, m_headerBack, floor);
+    if (!veil.isValid())
         return;
-    QColor fill = ToQColor(veil, QColor());
-    fill.setAlpha(alpha);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(fill);
+    painter.setBrush(veil);
     painter.drawRoundedRect(area, 4, 4);
     painter.restore();
 }
