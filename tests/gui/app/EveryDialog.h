@@ -4,15 +4,18 @@
 #pragma once
 
 #include "calendar/CalDate.h"
+#include "db/ReminderRecord.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/frame/AppContext.h"
 #include "gui/ical/IcalReportDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/MissedRemindersWindow.h"
+#include "gui/reminders/OccurrenceCommands.h"
 #include "gui/reminders/ReminderBox.h"
 #include "gui/reminders/ReminderEditorDialog.h"
 #include "reminders/ReminderEntry.h"
+#include "reminders/ReminderStore.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -98,6 +101,15 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
         missed.next = CalDateTime(2025, 3, 15, 9, 30);
         window.AddAlarms({missed});
         Prompts().RunDialog(window);
+    });
+    visit(QStringLiteral("Move occurrence"), [&] {
+        ReminderRecord weekly;
+        weekly.recur = 2;
+        weekly.date = "2"; // Mondays
+        weekly.time = "0900";
+        weekly.text = "Standup";
+        if (context.reminders.Add(weekly) == 1)
+            OccurrenceCommands::Move(&frame, context.reminders, weekly.id, CalDate(2025, 3, 17));
     });
     visit(QStringLiteral("Import report"), [&] {
         IcalReportDialog dialog(QCoreApplication::translate("IcalFeature", "Import iCalendar"),
