@@ -7,6 +7,7 @@
 #include "db/Database.h"
 #include "gui/frame/AppContext.h"
 #include "gui/platform/Prompt.h"
+#include "gui/undo/UndoHistory.h"
 #include "platform/LocaleText.h"
 
 #include <QDialogButtonBox>
@@ -87,8 +88,15 @@ void RestoreBackupDialog::Restore()
                       tr("Confirm"), Prompter::Buttons::YesNo,
                       Prompter::Icon::Question) != Prompter::Answer::Yes)
         return;
-    const BackupResult result = BackupRestore::Restore(
-        copy.path, m_context.database, m_context.reminders, m_context.todo, m_context.notes);
+    BackupResult result;
+    {
+        const UndoHistory::Unrecorded notTheUsers(m_context.history);
+        result = BackupRestore::Restore(copy.path, m_context.database, m_context.reminders,
+                                        m_context.todo, m_context.notes);
+    }
+    // The steps recorded belong to the database that was replaced.
+    if (result.Ok())
+        m_context.history.Clear();
     if (!result.Ok()) {
         Prompts().Ask(
             this,
