@@ -5,9 +5,9 @@
 
 #include "app/BackupRestore.h"
 #include "db/Database.h"
+#include "gui/backup/BackupFeature.h"
 #include "gui/frame/AppContext.h"
 #include "gui/platform/Prompt.h"
-#include "gui/undo/UndoHistory.h"
 #include "platform/LocaleText.h"
 
 #include <QDialogButtonBox>
@@ -88,15 +88,7 @@ void RestoreBackupDialog::Restore()
                       tr("Confirm"), Prompter::Buttons::YesNo,
                       Prompter::Icon::Question) != Prompter::Answer::Yes)
         return;
-    BackupResult result;
-    {
-        const UndoHistory::Unrecorded notTheUsers(m_context.history);
-        result = BackupRestore::Restore(copy.path, m_context.database, m_context.reminders,
-                                        m_context.todo, m_context.notes);
-    }
-    // The steps recorded belong to the database that was replaced.
-    if (result.Ok())
-        m_context.history.Clear();
+    const BackupResult result = BackupFeature::RestoreCopy(m_context, copy.path);
     if (!result.Ok()) {
         Prompts().Ask(
             this,
