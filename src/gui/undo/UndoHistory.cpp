@@ -319,8 +319,9 @@ bool UndoHistory::Apply(const StoreChange& change, bool forward, const QString& 
             m_reminderCopy[now] = std::move(*state);
     }
     if (change.todo) {
-        ok = forward ? ApplyTodo(change.todoBefore, change.todoAfter)
-                     : ApplyTodo(change.todoAfter, change.todoBefore);
+        ok = (forward ? ApplyTodo(change.todoBefore, change.todoAfter)
+                      : ApplyTodo(change.todoAfter, change.todoBefore)) &&
+             ok;
         m_todoCopy = ReadTodo();
     }
     for (const StoreChange::Note& note : change.notes) {
@@ -362,8 +363,8 @@ bool UndoHistory::ApplyReminder(int recordedId, const std::optional<ReminderStat
         record.id = -1;
         if (!m_reminders.Add(record))
             return false;
-        if (record.id != recordedId)
-            m_reminderIds[recordedId] = record.id;
+        // The id it had last, which every step that knew it resolves to, leads to the new one.
+        m_reminderIds[id] = record.id;
         // A new reminder is stored enabled.
         if (!target->record.enabled && !m_reminders.SetEnabled(record.id, 0))
             return false;
@@ -407,8 +408,8 @@ bool UndoHistory::ApplyTodo(const std::vector<TodoItem>& from, const std::vector
                 ok = false;
                 continue;
             }
-            if (added.id != item.id)
-                m_todoIds[item.id] = added.id;
+            // The id it had last, which every step that knew it resolves to, leads to the new one.
+            m_todoIds[TodoId(item.id)] = added.id;
         } else if (!SameFields(*old, item)) {
             TodoItem updated = item;
             updated.id = now.id;
@@ -447,8 +448,7 @@ bool UndoHistory::ApplyEvents(const std::vector<SpecialEvent>& to)
     m_specialEvents.SetModified(true);
     const bool saved = m_specialEvents.Save();
     // Read back, which announces the events to every view.
-    m_specialEvents.Reload();
-    return saved;
+    return m_specialEvents.Reload() && saved;
 }
 
 QString UndoHistory::Describe(const StoreChange& change)

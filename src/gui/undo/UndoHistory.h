@@ -126,7 +126,8 @@ private:
     bool m_allNotes = false;
     bool m_eventsChanged = false;
 
-    // Recorded id -> the id the item came back with after its deletion was undone.
+    // An item's id when it was deleted -> the id it came back with when that was undone. Ids
+    // are never used twice, so following the entries ends at the id the item has now.
     std::map<int, int> m_reminderIds;
     std::map<int, int> m_todoIds;
 };

@@ -19,8 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
-#include <QTest>
 #include <QPlainTextEdit>
+#include <QTest>
 #include <QTreeView>
 #include <functional>
 #include <gtest/gtest.h>
@@ -329,14 +329,20 @@ TEST_F(UndoTest, CtrlZInTheRemindersViewBringsADeletedReminderBackWithItsAlarmAn
     auto* tree = frame.View(ViewId::Reminders)->findChild<QTreeView*>(QStringLiteral("list"));
     ASSERT_NE(tree, nullptr);
     tree->setFocus();
-    // "Team meeting" sorts after "Dentist" by time? Select it by text.
     const QAbstractItemModel* model = tree->model();
+    const auto showsMeeting = [&](int row) {
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (model->index(row, column)
+                    .data()
+                    .toString()
+                    .contains(QStringLiteral("Team meeting")))
+                return true;
+        }
+        return false;
+    };
     int row = 0;
-    for (; row < model->rowCount(); ++row) {
-        if (model->index(row, 0).data().toString().contains(QStringLiteral("Team meeting")) ||
-            model->index(row, 1).data().toString().contains(QStringLiteral("Team meeting")))
-            break;
-    }
+    while (row < model->rowCount() && !showsMeeting(row))
+        ++row;
     ASSERT_LT(row, model->rowCount());
     tree->setCurrentIndex(model->index(row, 0));
     m_prompter.answers = {Prompter::Answer::Ok};
