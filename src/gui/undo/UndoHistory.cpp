@@ -52,6 +52,15 @@ std::vector<int> TodoIds(const std::vector<TodoItem>& items)
     return ids;
 }
 
+// Whether b is a in the same order with the same values, only numbered anew: nothing the user
+// sees changed.
+bool OnlyRenumbered(const std::vector<TodoItem>& a, const std::vector<TodoItem>& b)
+{
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(),
+        [](const TodoItem& x, const TodoItem& y) { return x.id == y.id && SameFields(x, y); });
+}
+
 int Resolve(const std::map<int, int>& ids, int id)
 {
     // Each entry maps to an id made later, so the walk ends.
@@ -209,7 +218,7 @@ void UndoHistory::Flush()
 
     if (m_todoChanged) {
         std::vector<TodoItem> now = ReadTodo();
-        if (now != m_todoCopy) {
+        if (now != m_todoCopy && !OnlyRenumbered(m_todoCopy, now)) {
             change.todo = true;
             change.todoBefore = std::move(m_todoCopy);
             change.todoAfter = now;
