@@ -12,6 +12,10 @@
 #include "todo/TodoStore.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTest>
 #include <atomic>
 #include <gtest/gtest.h>
@@ -98,6 +102,55 @@ TEST_F(RestoreRequestTest, TheRunningCopyRestoresWhatTheCommandLineAsksOnceItsUs
     EXPECT_EQ(DbBackup::List(folder).front().reason, "restore");
     // The history of the database that was replaced is gone.
     EXPECT_FALSE(frame.Action("undo")->isEnabled());
+}
+
+// The command line itself: a second process finds the running copy through the temporary
+// folder both share, and its exit status says what the running copy did.
+TEST_F(RestoreRequestTest, DaybrookRestoreAsksTheRunningCopyAndExitsWithItsAnswer)
+{
+    const QString folder = QString::fromStdString(m_sandbox.Program().Path());
+    const QString temp = folder + QStringLiteral("/tmp");
+    ASSERT_TRUE(QDir().mkpath(temp));
+    // The program copied into the test's program folder: should it restore by itself, it
+    // touches the test's data folder only.
+    const QString program = folder + QStringLiteral("/daybrook");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(DAYBROOK_PROGRAM_DIR "/daybrook"), program));
+    DaybrookApp app(QDir(temp).absoluteFilePath(SingleInstance::DefaultName()));
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
+    m_prompter.dialogScript = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
+    AppContext& context = app.Frame()->Context();
+    const CalDate christmas(2026, 12, 24);
+    ASSERT_EQ(context.notes.SetNote(christmas, "from the copy"), 1);
+    const BackupResult copy = DbBackup::Make(context.database.Path());
+    ASSERT_TRUE(copy.Ok());
+    m_clock.Advance(3600);
+    ASSERT_EQ(context.notes.SetNote(christmas, "changed since"), 1);
+
+    const auto restore = [&](int& status) {
+        QProcess command;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp);
+        command.setProcessEnvironment(environment);
+        command.start(program, {QStringLiteral("--restore"), QString::fromStdString(copy.path)});
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return command.state() == QProcess::NotRunning; }, 20000));
+        status = command.exitCode();
+        return QString::fromLocal8Bit(command.readAllStandardOutput() +
+                                      command.readAllStandardError());
+    };
+    int status = -1;
+    m_prompter.answers = {Prompter::Answer::No};
+    QString said = restore(status);
+    EXPECT_EQ(status, 1) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("declined"))) << said.toStdString();
+    EXPECT_EQ(context.notes.Note(christmas), "changed since");
+
+    m_prompter.answers = {Prompter::Answer::Yes};
+    said = restore(status);
+    EXPECT_EQ(status, 0) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The running Daybrook restored the database")))
+        << said.toStdString();
+    EXPECT_EQ(context.notes.Note(christmas), "from the copy");
 }
 
 } // namespace
