@@ -2977,6 +2977,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
 <context>
     <name>BackupFeature</name>
     <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Die Sicherung %1 wiederherstellen, wie auf der Befehlszeile verlangt? Alles seitdem Geänderte wird ersetzt; die Datenbank, wie sie jetzt ist, wird unter den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Aus &amp;Sicherung wiederherstellen...</translation>
     </message>

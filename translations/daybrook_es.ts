@@ -2879,4 +2879,15 @@ Send the items of this computer to it? Nothing here is deleted.</source>
         <translation>Editar eventos especiales</translation>
     </message>
 </context>
+<context>
+    <name>BackupFeature</name>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>¿Restaurar la copia de seguridad %1, como se pidió en la línea de órdenes? Todo lo cambiado desde entonces se sustituye; la base de datos actual se guarda entre las copias.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+</context>
 </TS>

@@ -2879,4 +2879,15 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
         <translation>Modifier les événements spéciaux</translation>
     </message>
 </context>
+<context>
+    <name>BackupFeature</name>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Restaurer la sauvegarde %1, comme demandé en ligne de commande ? Tout ce qui a changé depuis est remplacé ; la base de données actuelle est conservée parmi les sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
+</context>
 </TS>
