@@ -19,6 +19,22 @@
         <source>Sun: %1</source>
         <translation>Sonne: %1</translation>
     </message>
+    <message>
+        <source> Precipitation</source>
+        <translation> Niederschlag</translation>
+    </message>
+    <message>
+        <source>Wind: </source>
+        <translation>Wind: </translation>
+    </message>
+    <message>
+        <source>Humidity: </source>
+        <translation>Luftfeuchte: </translation>
+    </message>
+    <message>
+        <source>Sun: </source>
+        <translation>Sonne: </translation>
+    </message>
 </context>
 <context>
     <name>DavSession</name>
@@ -772,6 +788,38 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Sun: %Sr / %Ss</source>
         <translation>Sonne: %Sr / %Ss</translation>
     </message>
+    <message>
+        <source>Feels Like:</source>
+        <translation>Gefühlt:</translation>
+    </message>
+    <message>
+        <source>Humidity:</source>
+        <translation>Luftfeuchte:</translation>
+    </message>
+    <message>
+        <source>Barometer:</source>
+        <translation>Luftdruck:</translation>
+    </message>
+    <message>
+        <source>Visibility:</source>
+        <translation>Sichtweite:</translation>
+    </message>
+    <message>
+        <source>UV:</source>
+        <translation>UV:</translation>
+    </message>
+    <message>
+        <source>Dew Point:</source>
+        <translation>Taupunkt:</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Wind:</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Sonne:</translation>
+    </message>
 </context>
 <context>
     <name>WeatherFeature</name>
@@ -1015,6 +1063,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The events could not be saved to </source>
+        <translation>Die Sondertermine konnten nicht gespeichert werden in </translation>
+    </message>
 </context>
 <context>
     <name>daybrook::FindDialog</name>
@@ -1102,6 +1154,22 @@ Geben Sie einen gültigen Suchbegriff ein (Postleitzahl oder Ort, wahlweise mit 
     <message>
         <source>No locations were found for your search request.</source>
         <translation>Zu Ihrer Suche wurden keine Orte gefunden.</translation>
+    </message>
+    <message>
+        <source>The following error was returned by the server:
+
+- </source>
+        <translation>Der Server hat folgenden Fehler gemeldet:
+
+- </translation>
+    </message>
+    <message>
+        <source>
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
+        <translation>
+
+Geben Sie einen gültigen Suchbegriff ein (Postleitzahl oder Ort, wahlweise mit Bundesland) und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1296,6 +1364,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2103,6 +2175,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>Clock %1</source>
         <translation>Uhr %1</translation>
     </message>
+    <message>
+        <source>Clock </source>
+        <translation>Uhr </translation>
+    </message>
 </context>
 <context>
     <name>daybrook::SnoozeChoice</name>
@@ -2431,6 +2507,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Show &amp;Reminders</source>
         <translation>&amp;Erinnerungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Month calendar, </source>
+        <translation>Monatskalender, </translation>
+    </message>
+    <message>
+        <source>, selected </source>
+        <translation>, ausgewählt </translation>
     </message>
 </context>
 <context>
@@ -2984,6 +3068,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
         <source>Put a backup of the database in its place</source>
         <translation>Eine Sicherung der Datenbank an ihre Stelle setzen</translation>
     </message>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Die Sicherung %1 wiederherstellen, wie auf der Befehlszeile verlangt? Alles seitdem Geänderte wird ersetzt; die Datenbank, wie sie jetzt ist, wird unter den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
 </context>
 <context>
     <name>OccurrenceCommands</name>
@@ -3009,6 +3101,144 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Night: %1</source>
         <translation>Nachts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoFeature</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Make the change undone last again</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::UndoHistory</name>
+    <message>
+        <source>&quot;%1&quot; could not be redone completely.</source>
+        <translation>„%1“ konnte nicht vollständig wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be undone completely.</source>
+        <translation>„%1“ konnte nicht vollständig rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Erinnerung löschen</translation>
+    </message>
+    <message>
+        <source>Delete Reminders</source>
+        <translation>Erinnerungen löschen</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Reminders</source>
+        <translation>Erinnerungen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Reminders</source>
+        <translation>Erinnerungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Enable Reminder</source>
+        <translation>Erinnerung einschalten</translation>
+    </message>
+    <message>
+        <source>Disable Reminder</source>
+        <translation>Erinnerung ausschalten</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <translation>Termin auslassen</translation>
+    </message>
+    <message>
+        <source>Move Occurrence</source>
+        <translation>Termin verschieben</translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <translation>Erinnerung zurückstellen</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Todo Item</source>
+        <translation>Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Erledigte löschen</translation>
+    </message>
+    <message>
+        <source>Delete Todo Item</source>
+        <translation>Aufgabe löschen</translation>
+    </message>
+    <message>
+        <source>Delete Todo Items</source>
+        <translation>Aufgaben löschen</translation>
+    </message>
+    <message>
+        <source>Complete Todo Item</source>
+        <translation>Aufgabe erledigen</translation>
+    </message>
+    <message>
+        <source>Edit Todo Item</source>
+        <translation>Aufgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Erledigte verschieben</translation>
+    </message>
+    <message>
+        <source>Reorder Todo Items</source>
+        <translation>Aufgaben umordnen</translation>
+    </message>
+    <message>
+        <source>Edit Todo Items</source>
+        <translation>Aufgaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Notiz löschen</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Notiz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Notes</source>
+        <translation>Notizen löschen</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Notizen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Special Events</source>
+        <translation>Besondere Ereignisse bearbeiten</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,22 @@
         <source>Sun: %1</source>
         <translation>Sol: %1</translation>
     </message>
+    <message>
+        <source> Precipitation</source>
+        <translation> Precipitación</translation>
+    </message>
+    <message>
+        <source>Wind: </source>
+        <translation>Viento: </translation>
+    </message>
+    <message>
+        <source>Humidity: </source>
+        <translation>Humedad: </translation>
+    </message>
+    <message>
+        <source>Sun: </source>
+        <translation>Sol: </translation>
+    </message>
 </context>
 <context>
     <name>DavSession</name>
@@ -772,6 +788,38 @@ El registro (Ctrl+F11) indica el motivo.</translation>
         <source>Sun: %Sr / %Ss</source>
         <translation>Sol: %Sr / %Ss</translation>
     </message>
+    <message>
+        <source>Feels Like:</source>
+        <translation>Sensación:</translation>
+    </message>
+    <message>
+        <source>Humidity:</source>
+        <translation>Humedad:</translation>
+    </message>
+    <message>
+        <source>Barometer:</source>
+        <translation>Barómetro:</translation>
+    </message>
+    <message>
+        <source>Visibility:</source>
+        <translation>Visibilidad:</translation>
+    </message>
+    <message>
+        <source>UV:</source>
+        <translation>UV:</translation>
+    </message>
+    <message>
+        <source>Dew Point:</source>
+        <translation>Punto de rocío:</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Viento:</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Sol:</translation>
+    </message>
 </context>
 <context>
     <name>WeatherFeature</name>
@@ -1014,6 +1062,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>The events could not be saved to </source>
+        <translation>No se pudieron guardar los eventos en </translation>
+    </message>
 </context>
 <context>
     <name>daybrook::FindDialog</name>
@@ -1101,6 +1153,22 @@ Escriba una búsqueda válida (código postal o ciudad, con provincia opcional) 
     <message>
         <source>No locations were found for your search request.</source>
         <translation>No se encontraron ubicaciones para su búsqueda.</translation>
+    </message>
+    <message>
+        <source>The following error was returned by the server:
+
+- </source>
+        <translation>El servidor devolvió el siguiente error:
+
+- </translation>
+    </message>
+    <message>
+        <source>
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
+        <translation>
+
+Escriba una búsqueda válida (código postal o ciudad, con provincia opcional) e inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1363,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <message>
         <source>Open</source>
         <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
     </message>
 </context>
 <context>
@@ -2102,6 +2174,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
         <source>Clock %1</source>
         <translation>Reloj %1</translation>
     </message>
+    <message>
+        <source>Clock </source>
+        <translation>Reloj </translation>
+    </message>
 </context>
 <context>
     <name>daybrook::SnoozeChoice</name>
@@ -2430,6 +2506,14 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     <message>
         <source>&amp;Move This Occurrence...</source>
         <translation>&amp;Mover esta repetición...</translation>
+    </message>
+    <message>
+        <source>Month calendar, </source>
+        <translation>Calendario mensual, </translation>
+    </message>
+    <message>
+        <source>, selected </source>
+        <translation>, seleccionado </translation>
     </message>
 </context>
 <context>
@@ -2983,6 +3067,14 @@ Send the items of this computer to it? Nothing here is deleted.</source>
         <source>Put a backup of the database in its place</source>
         <translation>Poner una copia de seguridad de la base de datos en su lugar</translation>
     </message>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>¿Restaurar la copia de seguridad %1, como se pidió en la línea de órdenes? Todo lo cambiado desde entonces se sustituye; la base de datos actual se guarda entre las copias.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
 </context>
 <context>
     <name>OccurrenceCommands</name>
@@ -3008,6 +3100,144 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     <message>
         <source>Night: %1</source>
         <translation>Noche: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoFeature</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Deshacer el último cambio</translation>
+    </message>
+    <message>
+        <source>Make the change undone last again</source>
+        <translation>Rehacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::UndoHistory</name>
+    <message>
+        <source>&quot;%1&quot; could not be redone completely.</source>
+        <translation>«%1» no se pudo rehacer por completo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be undone completely.</source>
+        <translation>«%1» no se pudo deshacer por completo.</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Eliminar recordatorio</translation>
+    </message>
+    <message>
+        <source>Delete Reminders</source>
+        <translation>Eliminar recordatorios</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Añadir recordatorio</translation>
+    </message>
+    <message>
+        <source>Add Reminders</source>
+        <translation>Añadir recordatorios</translation>
+    </message>
+    <message>
+        <source>Edit Reminders</source>
+        <translation>Editar recordatorios</translation>
+    </message>
+    <message>
+        <source>Enable Reminder</source>
+        <translation>Activar recordatorio</translation>
+    </message>
+    <message>
+        <source>Disable Reminder</source>
+        <translation>Desactivar recordatorio</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <translation>Omitir repetición</translation>
+    </message>
+    <message>
+        <source>Move Occurrence</source>
+        <translation>Mover repetición</translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <translation>Posponer recordatorio</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Editar recordatorio</translation>
+    </message>
+    <message>
+        <source>Add Todo Item</source>
+        <translation>Añadir tarea</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Eliminar completadas</translation>
+    </message>
+    <message>
+        <source>Delete Todo Item</source>
+        <translation>Eliminar tarea</translation>
+    </message>
+    <message>
+        <source>Delete Todo Items</source>
+        <translation>Eliminar tareas</translation>
+    </message>
+    <message>
+        <source>Complete Todo Item</source>
+        <translation>Completar tarea</translation>
+    </message>
+    <message>
+        <source>Edit Todo Item</source>
+        <translation>Editar tarea</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Mover completadas</translation>
+    </message>
+    <message>
+        <source>Reorder Todo Items</source>
+        <translation>Reordenar tareas</translation>
+    </message>
+    <message>
+        <source>Edit Todo Items</source>
+        <translation>Editar tareas</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Eliminar nota</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Editar nota</translation>
+    </message>
+    <message>
+        <source>Delete Notes</source>
+        <translation>Eliminar notas</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Editar notas</translation>
+    </message>
+    <message>
+        <source>Edit Special Events</source>
+        <translation>Editar eventos especiales</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,22 @@
         <source>Sun: %1</source>
         <translation>Soleil : %1</translation>
     </message>
+    <message>
+        <source> Precipitation</source>
+        <translation> Précipitations</translation>
+    </message>
+    <message>
+        <source>Wind: </source>
+        <translation>Vent : </translation>
+    </message>
+    <message>
+        <source>Humidity: </source>
+        <translation>Humidité : </translation>
+    </message>
+    <message>
+        <source>Sun: </source>
+        <translation>Soleil : </translation>
+    </message>
 </context>
 <context>
     <name>DavSession</name>
@@ -772,6 +788,38 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
         <source>Sun: %Sr / %Ss</source>
         <translation>Soleil : %Sr / %Ss</translation>
     </message>
+    <message>
+        <source>Feels Like:</source>
+        <translation>Ressenti :</translation>
+    </message>
+    <message>
+        <source>Humidity:</source>
+        <translation>Humidité :</translation>
+    </message>
+    <message>
+        <source>Barometer:</source>
+        <translation>Baromètre :</translation>
+    </message>
+    <message>
+        <source>Visibility:</source>
+        <translation>Visibilité :</translation>
+    </message>
+    <message>
+        <source>UV:</source>
+        <translation>UV :</translation>
+    </message>
+    <message>
+        <source>Dew Point:</source>
+        <translation>Point de rosée :</translation>
+    </message>
+    <message>
+        <source>Wind:</source>
+        <translation>Vent :</translation>
+    </message>
+    <message>
+        <source>Sun:</source>
+        <translation>Soleil :</translation>
+    </message>
 </context>
 <context>
     <name>WeatherFeature</name>
@@ -1014,6 +1062,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>The events could not be saved to </source>
+        <translation>Les événements n&apos;ont pas pu être enregistrés dans </translation>
+    </message>
 </context>
 <context>
     <name>daybrook::FindDialog</name>
@@ -1101,6 +1153,22 @@ Saisissez une recherche valide (code postal ou ville, avec région facultative) 
     <message>
         <source>No locations were found for your search request.</source>
         <translation>Aucun lieu ne correspond à votre recherche.</translation>
+    </message>
+    <message>
+        <source>The following error was returned by the server:
+
+- </source>
+        <translation>Le serveur a renvoyé l&apos;erreur suivante :
+
+- </translation>
+    </message>
+    <message>
+        <source>
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
+        <translation>
+
+Saisissez une recherche valide (code postal ou ville, avec région facultative) et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1295,6 +1363,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     <message>
         <source>Open</source>
         <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
     </message>
 </context>
 <context>
@@ -2102,6 +2174,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
         <source>Clock %1</source>
         <translation>Horloge %1</translation>
     </message>
+    <message>
+        <source>Clock </source>
+        <translation>Horloge </translation>
+    </message>
 </context>
 <context>
     <name>daybrook::SnoozeChoice</name>
@@ -2430,6 +2506,14 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
     <message>
         <source>&amp;Move This Occurrence...</source>
         <translation>&amp;Déplacer cette occurrence...</translation>
+    </message>
+    <message>
+        <source>Month calendar, </source>
+        <translation>Calendrier du mois, </translation>
+    </message>
+    <message>
+        <source>, selected </source>
+        <translation>, sélectionné </translation>
     </message>
 </context>
 <context>
@@ -2983,6 +3067,14 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
         <source>Put a backup of the database in its place</source>
         <translation>Remettre une sauvegarde de la base de données à sa place</translation>
     </message>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Restaurer la sauvegarde %1, comme demandé en ligne de commande ? Tout ce qui a changé depuis est remplacé ; la base de données actuelle est conservée parmi les sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
 </context>
 <context>
     <name>OccurrenceCommands</name>
@@ -3008,6 +3100,144 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
     <message>
         <source>Night: %1</source>
         <translation>Nuit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoFeature</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>Make the change undone last again</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::UndoHistory</name>
+    <message>
+        <source>&quot;%1&quot; could not be redone completely.</source>
+        <translation>« %1 » n’a pas pu être rétabli entièrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be undone completely.</source>
+        <translation>« %1 » n’a pas pu être annulé entièrement.</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Supprimer le rappel</translation>
+    </message>
+    <message>
+        <source>Delete Reminders</source>
+        <translation>Supprimer les rappels</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Ajouter le rappel</translation>
+    </message>
+    <message>
+        <source>Add Reminders</source>
+        <translation>Ajouter les rappels</translation>
+    </message>
+    <message>
+        <source>Edit Reminders</source>
+        <translation>Modifier les rappels</translation>
+    </message>
+    <message>
+        <source>Enable Reminder</source>
+        <translation>Activer le rappel</translation>
+    </message>
+    <message>
+        <source>Disable Reminder</source>
+        <translation>Désactiver le rappel</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <translation>Sauter l’occurrence</translation>
+    </message>
+    <message>
+        <source>Move Occurrence</source>
+        <translation>Déplacer l’occurrence</translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <translation>Reporter le rappel</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Modifier le rappel</translation>
+    </message>
+    <message>
+        <source>Add Todo Item</source>
+        <translation>Ajouter la tâche</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Supprimer les tâches terminées</translation>
+    </message>
+    <message>
+        <source>Delete Todo Item</source>
+        <translation>Supprimer la tâche</translation>
+    </message>
+    <message>
+        <source>Delete Todo Items</source>
+        <translation>Supprimer les tâches</translation>
+    </message>
+    <message>
+        <source>Complete Todo Item</source>
+        <translation>Terminer la tâche</translation>
+    </message>
+    <message>
+        <source>Edit Todo Item</source>
+        <translation>Modifier la tâche</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Déplacer les tâches terminées</translation>
+    </message>
+    <message>
+        <source>Reorder Todo Items</source>
+        <translation>Réordonner les tâches</translation>
+    </message>
+    <message>
+        <source>Edit Todo Items</source>
+        <translation>Modifier les tâches</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Supprimer la note</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Modifier la note</translation>
+    </message>
+    <message>
+        <source>Delete Notes</source>
+        <translation>Supprimer les notes</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Modifier les notes</translation>
+    </message>
+    <message>
+        <source>Edit Special Events</source>
+        <translation>Modifier les événements spéciaux</translation>
     </message>
 </context>
 </TS>
