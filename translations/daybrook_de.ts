@@ -4,6 +4,22 @@
 <context>
     <name>CalendarControl</name>
     <message>
+        <source>%1 Precipitation</source>
+        <translation>%1 Niederschlag</translation>
+    </message>
+    <message>
+        <source>Wind: %1</source>
+        <translation>Wind: %1</translation>
+    </message>
+    <message>
+        <source>Humidity: %1</source>
+        <translation>Luftfeuchte: %1</translation>
+    </message>
+    <message>
+        <source>Sun: %1</source>
+        <translation>Sonne: %1</translation>
+    </message>
+    <message>
         <source> Precipitation</source>
         <translation> Niederschlag</translation>
     </message>
@@ -741,6 +757,38 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 <context>
     <name>TrayTipFormat</name>
     <message>
+        <source>Feels Like: %F°%t</source>
+        <translation>Gefühlt: %F°%t</translation>
+    </message>
+    <message>
+        <source>Humidity: %H%%</source>
+        <translation>Luftfeuchte: %H%%</translation>
+    </message>
+    <message>
+        <source>Barometer: %B%r (%b)</source>
+        <translation>Luftdruck: %B%r (%b)</translation>
+    </message>
+    <message>
+        <source>Visibility: %V%d</source>
+        <translation>Sichtweite: %V%d</translation>
+    </message>
+    <message>
+        <source>UV: %U (%u)</source>
+        <translation>UV: %U (%u)</translation>
+    </message>
+    <message>
+        <source>Dew Point: %D°%t</source>
+        <translation>Taupunkt: %D°%t</translation>
+    </message>
+    <message>
+        <source>Wind: %Wd %Ws%s</source>
+        <translation>Wind: %Wd %Ws%s</translation>
+    </message>
+    <message>
+        <source>Sun: %Sr / %Ss</source>
+        <translation>Sonne: %Sr / %Ss</translation>
+    </message>
+    <message>
         <source>Feels Like:</source>
         <translation>Gefühlt:</translation>
     </message>
@@ -1008,12 +1056,16 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation>Jahr:</translation>
     </message>
     <message>
-        <source>The events could not be saved to </source>
-        <translation>Die Sondertermine konnten nicht gespeichert werden in </translation>
+        <source>The events could not be saved to %1.</source>
+        <translation>Die Sondertermine konnten nicht gespeichert werden in %1.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The events could not be saved to </source>
+        <translation>Die Sondertermine konnten nicht gespeichert werden in </translation>
     </message>
 </context>
 <context>
@@ -1086,10 +1138,14 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>The following error was returned by the server:
 
-- </source>
+- %1
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
         <translation>Der Server hat folgenden Fehler gemeldet:
 
-- </translation>
+- %1
+
+Geben Sie einen gültigen Suchbegriff ein (Postleitzahl oder Ort, wahlweise mit Bundesland) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1098,6 +1154,14 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>No locations were found for your search request.</source>
         <translation>Zu Ihrer Suche wurden keine Orte gefunden.</translation>
+    </message>
+    <message>
+        <source>The following error was returned by the server:
+
+- </source>
+        <translation>Der Server hat folgenden Fehler gemeldet:
+
+- </translation>
     </message>
     <message>
         <source>
@@ -1172,10 +1236,6 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>&amp;File</source>
         <translation>&amp;Datei</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -1304,6 +1364,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2108,6 +2172,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation>Uhr</translation>
     </message>
     <message>
+        <source>Clock %1</source>
+        <translation>Uhr %1</translation>
+    </message>
+    <message>
         <source>Clock </source>
         <translation>Uhr </translation>
     </message>
@@ -2181,6 +2249,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Its events are shown in the calendar in a colour of their own, read-only, and refreshed every day.</source>
         <translation>Seine Termine erscheinen im Kalender in eigener Farbe, schreibgeschützt, und werden täglich aktualisiert.</translation>
+    </message>
+    <message>
+        <source>&amp;Address of a published calendar (webcal://, https:// or http://):</source>
+        <translation>&amp;Adresse eines veröffentlichten Kalenders (webcal://, https:// oder http://):</translation>
     </message>
 </context>
 <context>
@@ -2393,12 +2465,12 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
         <translation>Diesen Termin &amp;verschieben...</translation>
     </message>
     <message>
-        <source>Month calendar, </source>
-        <translation>Monatskalender, </translation>
+        <source>Month calendar, %1</source>
+        <translation>Monatskalender, %1</translation>
     </message>
     <message>
-        <source>, selected </source>
-        <translation>, ausgewählt </translation>
+        <source>%1, selected %2</source>
+        <translation>%1, ausgewählt %2</translation>
     </message>
     <message>
         <source>Go to &amp;Today</source>
@@ -2435,6 +2507,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Show &amp;Reminders</source>
         <translation>&amp;Erinnerungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Month calendar, </source>
+        <translation>Monatskalender, </translation>
+    </message>
+    <message>
+        <source>, selected </source>
+        <translation>, ausgewählt </translation>
     </message>
 </context>
 <context>
@@ -2800,7 +2880,7 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
     <message>
         <source>&amp;Type the reminder:</source>
-        <translation>Erinnerung &amp;eingeben:</translation>
+        <translation>Erinnerung ein&amp;geben:</translation>
     </message>
     <message>
         <source>What Daybrook read</source>
@@ -2880,7 +2960,7 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
     <message>
         <source>Hide &amp;Desklet</source>
-        <translation>Desklet &amp;ausblenden</translation>
+        <translation>Desklet a&amp;usblenden</translation>
     </message>
     <message>
         <source>&amp;Lock Desklet</source>
@@ -2973,17 +3053,13 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
 </context>
 <context>
     <name>BackupFeature</name>
-    <message>
-        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
-        <translation>Die Sicherung %1 wiederherstellen, wie auf der Befehlszeile verlangt? Alles seitdem Geänderte wird ersetzt; die Datenbank, wie sie jetzt ist, wird unter den Sicherungen aufbewahrt.</translation>
-    </message>
-    <message>
-        <source>Restore from Backup</source>
-        <translation>Aus Sicherung wiederherstellen</translation>
-    </message>
     <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Aus &amp;Sicherung wiederherstellen...</translation>
@@ -2991,6 +3067,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Put a backup of the database in its place</source>
         <translation>Eine Sicherung der Datenbank an ihre Stelle setzen</translation>
+    </message>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Die Sicherung %1 wiederherstellen, wie auf der Befehlszeile verlangt? Alles seitdem Geänderte wird ersetzt; die Datenbank, wie sie jetzt ist, wird unter den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3094,13 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>New date and time of &quot;%1&quot;:</source>
         <translation>Neues Datum und neue Uhrzeit von „%1“:</translation>
+    </message>
+</context>
+<context>
+    <name>DetailedForecast</name>
+    <message>
+        <source>Night: %1</source>
+        <translation>Nachts: %1</translation>
     </message>
 </context>
 <context>

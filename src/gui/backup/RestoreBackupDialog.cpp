@@ -35,6 +35,7 @@ RestoreBackupDialog::RestoreBackupDialog(AppContext& context, QWidget* parent)
     setWindowTitle(tr("Restore from Backup"));
     setObjectName(QStringLiteral("restoreBackup"));
     m_list->setObjectName(QStringLiteral("backups"));
+    m_list->setAccessibleName(tr("Backups"));
     m_restore->setObjectName(QStringLiteral("restore"));
     m_copies = DbBackup::List(DbBackup::FolderFor(m_context.database.Path()));
     for (const BackupCopy& copy : m_copies) {

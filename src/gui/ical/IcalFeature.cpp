@@ -25,8 +25,11 @@ namespace daybrook {
 
 namespace {
 
-const QString kFilter =
-    QCoreApplication::translate("IcalFeature", "iCalendar files (*.ics *.ical *.ifb)");
+// Asked when the dialog opens: the translations are installed after static objects are made.
+QString FileFilter()
+{
+    return QCoreApplication::translate("IcalFeature", "iCalendar files (*.ics *.ical *.ifb)");
+}
 
 void ShowReport(QWidget* parent, const QString& title, const IcalReport& report, bool import)
 {
@@ -54,7 +57,7 @@ void IcalFeature::Import()
     int filter = 0;
     const QString path = Prompts().OpenFile(
         m_frame->Window(), QStringLiteral("Import iCalendar"), QDir::homePath(),
-        {kFilter, QCoreApplication::translate("IcalFeature", "All files (*)")}, filter);
+        {FileFilter(), QCoreApplication::translate("IcalFeature", "All files (*)")}, filter);
     if (path.isEmpty())
         return;
     const IcalReport report =
@@ -72,7 +75,7 @@ void IcalFeature::Import()
 void IcalFeature::Export()
 {
     QFileDialog dialog(m_frame->Window(), QStringLiteral("Export iCalendar"), QDir::homePath(),
-                       kFilter);
+                       FileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));
     dialog.selectFile(QStringLiteral("daybrook.ics"));
