@@ -5,14 +5,31 @@
 
 #include "gui/platform/ElidedText.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QMenu>
 #include <QWidget>
 
 namespace daybrook {
 
+namespace {
+
+// Whether the desktop's tray takes StatusNotifierItems (KDE Plasma, GNOME's AppIndicator
+// extension); Qt then puts the icon there, under Wayland and X11 alike.
+bool StatusNotifierTray()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()
+               ->isServiceRegistered(QStringLiteral("org.kde.StatusNotifierWatcher"))
+               .value();
+}
+
+} // namespace
+
 TrayIcon::TrayIcon(QWidget& window, const QString& tooltip, const QIcon& icon)
     : QObject(&window), m_window(window), m_icon(new QSystemTrayIcon(icon, this)),
-      m_menu(new QMenu(&window))
+      m_menu(new QMenu(&window)), m_statusNotifier(StatusNotifierTray())
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_icon->setToolTip(tooltip);
@@ -112,7 +129,11 @@ void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason)
             m_open->trigger(); // hides a shown window, shows a hidden one
         break;
     case QSystemTrayIcon::Trigger:
-        if (m_window.isVisible()) {
+        // Such a tray knows no double click: its click is the icon's activation.
+        if (m_statusNotifier) {
+            if (m_open)
+                m_open->trigger();
+        } else if (m_window.isVisible()) {
             m_window.raise();
             m_window.activateWindow();
         }

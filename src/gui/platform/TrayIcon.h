@@ -47,7 +47,8 @@ public:
     static void SetTrayAvailability(std::optional<bool> available);
 
     // A click on the icon: a double click shows or hides the main window, a single one raises
-    // a window that shows.
+    // a window that shows. In a StatusNotifierItem tray, which sends no double clicks, the
+    // click shows or hides the window.
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
 
 signals:
@@ -64,6 +65,7 @@ private:
     QMenu* m_menu;
     QAction* m_open = nullptr;
     bool m_hidden = true;
+    bool m_statusNotifier; // the desktop's tray takes StatusNotifierItems
 };
 
 } // namespace daybrook
