@@ -60,10 +60,16 @@ signals:
     void messageClicked();
 
 private:
+    // Makes Qt's icon with the picture, tooltip, menu and state set so far.
+    void CreateIcon();
+
     QWidget& m_window;
-    QSystemTrayIcon* m_icon;
+    QSystemTrayIcon* m_icon = nullptr; // nullptr while waiting for a tray to start
     QMenu* m_menu;
     QAction* m_open = nullptr;
+    QIcon m_picture;
+    QString m_tooltip;      // as given
+    QString m_shownTooltip; // cut to the limit
     bool m_hidden = true;
     bool m_statusNotifier; // the desktop's tray takes StatusNotifierItems
 };

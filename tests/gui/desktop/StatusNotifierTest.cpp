@@ -175,12 +175,24 @@ protected:
             GTEST_SKIP() << "the offscreen platform has no tray of any kind";
         m_thread.start();
         m_watcher.moveToThread(&m_thread);
+        TrayIcon::SetTrayAvailability(std::nullopt); // ask the desktop
+    }
+
+    // The desktop's tray starts.
+    void StartWatcher()
+    {
         QDBusConnection desktop = QDBusConnection::connectToBus(QDBusConnection::SessionBus,
                                                                 QStringLiteral("sni-desktop"));
         ASSERT_TRUE(desktop.isConnected());
         ASSERT_TRUE(desktop.registerVirtualObject(kWatcherPath, &m_watcher));
         ASSERT_TRUE(desktop.registerService(kWatcherService));
-        TrayIcon::SetTrayAvailability(std::nullopt); // ask the desktop
+    }
+
+    // Waits for the icon's registration and reads its service.
+    void WaitForItem()
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.Items().isEmpty(), 5000);
+        m_item = m_watcher.Items().constFirst().section(QLatin1Char('/'), 0, 0);
     }
 
     void TearDown() override
@@ -231,8 +243,32 @@ protected:
     QString m_item; // the registered item's service
 };
 
+// First in the run: Qt decides once per process whether there is such a tray.
+TEST_F(StatusNotifierTest, OnWaylandTheIconWaitsForATrayThatStartsLater)
+{
+    if (WindowSystem::ProgramPlacesWindows())
+        GTEST_SKIP() << "under X11 Qt decides when the icon is made, and an X11 tray may take it";
+    InstallCurrentConditions();
+    m_frame = std::make_unique<test::TestFrame>();
+    TrayIcon* tray = (*m_frame)->Tray();
+    EXPECT_FALSE(tray->IsShown());
+    StartWatcher();
+    WaitForItem();
+    EXPECT_TRUE(tray->IsShown());
+    const QDBusArgument tip = ItemProperty(QStringLiteral("ToolTip")).value<QDBusArgument>();
+    QString tipIcon, tipTitle, tipText;
+    tip.beginStructure();
+    tip >> tipIcon;
+    ReadPixmaps(tip);
+    tip >> tipTitle >> tipText;
+    tip.endStructure();
+    EXPECT_FALSE(tipTitle.isEmpty());
+    EXPECT_EQ(tipTitle, tray->Tooltip());
+}
+
 TEST_F(StatusNotifierTest, TheIconRegistersAndShowsTheWeatherTooltipAndMenu)
 {
+    StartWatcher();
     InstallCurrentConditions();
     StoreSettings([](SettingsStore& settings) { settings.SetString("TrayIcon", "Info2", "3"); });
     m_frame = std::make_unique<test::TestFrame>();
@@ -240,8 +276,7 @@ TEST_F(StatusNotifierTest, TheIconRegistersAndShowsTheWeatherTooltipAndMenu)
     DesktopFeature& desktop = *m_frame->FeatureOf<DesktopFeature>();
     desktop.RefreshTray();
 
-    QTRY_VERIFY_WITH_TIMEOUT(!m_watcher.Items().isEmpty(), 5000);
-    m_item = m_watcher.Items().constFirst().section(QLatin1Char('/'), 0, 0);
+    WaitForItem();
     EXPECT_TRUE(frame.Tray()->IsShown());
 
     // The weather picture, as pixels, and the weather text as the tooltip's title.
