@@ -50,6 +50,8 @@ TrayIcon::TrayIcon(QWidget& window, const QString& tooltip, const QIcon& icon)
                                             QDBusServiceWatcher::WatchForRegistration, this);
     connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this, watcher] {
         watcher->deleteLater();
+        if (m_icon)
+            return;
         --g_waiting;
         m_statusNotifier = true;
         CreateIcon();
