@@ -183,7 +183,6 @@ void ShortcutsPortal::CloseSession()
         kService, m_session, kSessionInterface, QStringLiteral("Close"));
     m_bus.call(close, QDBus::NoBlock);
     m_session.clear();
-    m_bound.clear();
 }
 
 void ShortcutsPortal::CallWithRequest(const QString& method, QList<QVariant> arguments,
@@ -265,7 +264,15 @@ void ShortcutsPortal::OnResponse(const QDBusMessage& message)
         Log("ShortcutsPortal",
             "The hot keys were not bound by the desktop (answer " + std::to_string(response) + ")");
     } else {
-        m_bound = m_sent;
+        // What the desktop made of them, for the Log dialog: the key of each, or none.
+        const auto given =
+            qdbus_cast<QList<PortalShortcutEntry>>(results.value(QStringLiteral("shortcuts")));
+        for (const PortalShortcutEntry& entry : given) {
+            const QString key =
+                entry.properties.value(QStringLiteral("trigger_description")).toString();
+            Log("ShortcutsPortal", "The desktop's key for " + Text(entry.id) + ": " +
+                                       (key.isEmpty() ? std::string("none") : Text(key)));
+        }
         emit bound();
     }
     Advance();

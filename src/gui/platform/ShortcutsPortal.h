@@ -48,8 +48,6 @@ public:
     void Bind(const std::vector<Shortcut>& shortcuts);
     // Activations are not reported until the next Bind (while the Hot Keys page is open).
     void Suspend();
-    // The shortcuts the portal has confirmed, empty before.
-    const std::vector<Shortcut>& Bound() const { return m_bound; }
 
     // Tests point the portal at a bus of their own; nothing means the session bus, an empty
     // address no bus at all (the portal is then unavailable).
@@ -57,7 +55,8 @@ public:
 
 signals:
     void availableChanged(bool available);
-    // The portal confirmed the shortcuts of a Bind.
+    // The portal confirmed the shortcuts of a Bind (the keys the desktop gave them are in the
+    // log).
     void bound();
     // The user pressed the shortcut bound under id.
     void activated(const QString& id);
@@ -87,7 +86,6 @@ private:
     QString m_session;
     std::optional<std::vector<Shortcut>> m_wanted; // to bind once the portal can
     std::vector<Shortcut> m_sent;                  // bound or being bound to m_session
-    std::vector<Shortcut> m_bound;
     int m_requests = 0;
 };
 

@@ -7,6 +7,7 @@
 
 #include "gui/platform/ShortcutsPortal.h"
 
+#include "base/AppLog.h"
 #include "base/SettingsStore.h"
 #include "gui/GuiFixture.h"
 #include "gui/NotificationBus.h"
@@ -24,6 +25,34 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+
+namespace daybrook::test {
+
+// A shortcut in the portal's answer: its id and properties.
+struct AnsweredShortcut {
+    QString id;
+    QVariantMap properties;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const AnsweredShortcut& shortcut)
+{
+    argument.beginStructure();
+    argument << shortcut.id << shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, AnsweredShortcut& shortcut)
+{
+    argument.beginStructure();
+    argument >> shortcut.id >> shortcut.properties;
+    argument.endStructure();
+    return argument;
+}
+
+} // namespace daybrook::test
+
+Q_DECLARE_METATYPE(daybrook::test::AnsweredShortcut)
 
 namespace daybrook {
 namespace {
@@ -96,7 +125,17 @@ public:
             }
             list.endArray();
             bindings.push_back(binding);
-            Answer(message, connection, sender, qdbus_cast<QVariantMap>(args[3]), {});
+            // The desktop gives the first shortcut a key of its own choosing and none to the
+            // others.
+            QList<test::AnsweredShortcut> given;
+            for (const Shortcut& shortcut : binding.shortcuts) {
+                given.push_back({shortcut.id, {}});
+                if (given.size() == 1)
+                    given.back().properties.insert(QStringLiteral("trigger_description"),
+                                                   QStringLiteral("Meta+Shift+D"));
+            }
+            Answer(message, connection, sender, qdbus_cast<QVariantMap>(args[3]),
+                   {{QStringLiteral("shortcuts"), QVariant::fromValue(given)}});
             return true;
         }
         return false;
@@ -150,6 +189,8 @@ protected:
 
     void StartPortal()
     {
+        qDBusRegisterMetaType<test::AnsweredShortcut>();
+        qDBusRegisterMetaType<QList<test::AnsweredShortcut>>();
         QDBusConnection portal = QDBusConnection::connectToBus(m_bus.Address(), kStandInConnection);
         ASSERT_TRUE(portal.isConnected());
         ASSERT_TRUE(portal.registerVirtualObject(kPortalPath, &m_portal, QDBusConnection::SubPath));
@@ -192,6 +233,16 @@ TEST_F(ShortcutsPortalTest, EachHotKeyIsBoundAndItsActivationRunsTheAction)
     EXPECT_EQ(m_portal.bindings[0].shortcuts, expected);
     EXPECT_TRUE(desktop.HotKeysSetByDesktop());
     EXPECT_TRUE(desktop.GlobalHotKeysAvailable());
+    // The keys the desktop gave are in the program's log.
+    const auto logged = [](const std::string& text) {
+        for (const AppLog::Entry& entry : CurrentLog()->Entries()) {
+            if (entry.text == text)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY(logged("The desktop's key for showHideWindow: Meta+Shift+D"));
+    EXPECT_TRUE(logged("The desktop's key for quickReminder: none"));
 
     // The desktop reports a press of the shortcut by its id: Open Interface shows the hidden
     // window, Add Reminder opens its dialog. Another session's press is not Daybrook's.
