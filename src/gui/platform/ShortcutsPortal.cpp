@@ -107,21 +107,21 @@ ShortcutsPortal::ShortcutsPortal(QObject* parent) : QObject(parent), m_bus(Porta
         kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"));
     ask << kInterface << QStringLiteral("version");
     auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(ask), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this](QDBusPendingCallWatcher* call) {
-                call->deleteLater();
-                const QDBusMessage reply = call->reply();
-                const QVariant version =
-                    reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
-                        ? reply.arguments().constFirst().value<QDBusVariant>().variant()
-                        : QVariant();
-                m_available = version.toUInt() >= 1;
-                if (!m_available)
-                    Log("ShortcutsPortal", "The desktop portal offers no global shortcuts: " +
-                                               Text(reply.errorMessage()));
-                emit availableChanged(m_available);
-                Advance();
-            });
+    connect(
+        watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* call) {
+            call->deleteLater();
+            const QDBusMessage reply = call->reply();
+            const QVariant version =
+                reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()
+                    ? reply.arguments().constFirst().value<QDBusVariant>().variant()
+                    : QVariant();
+            m_available = version.toUInt() >= 1;
+            if (!m_available)
+                Log("ShortcutsPortal::ShortcutsPortal()",
+                    "The desktop portal offers no global shortcuts: " + Text(reply.errorMessage()));
+            emit availableChanged(m_available);
+            Advance();
+        });
 }
 
 ShortcutsPortal::~ShortcutsPortal()
@@ -205,8 +205,9 @@ void ShortcutsPortal::CallWithRequest(const QString& method, QList<QVariant> arg
                 if (m_waiting != what)
                     return; // answered already
                 if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-                    Log("ShortcutsPortal", "The desktop portal refused " + Text(method) + ": " +
-                                               Text(reply.errorMessage()));
+                    Log("ShortcutsPortal::CallWithRequest()", "The desktop portal refused " +
+                                                                  Text(method) + ": " +
+                                                                  Text(reply.errorMessage()));
                     ListenForResponse({});
                     m_waiting = Waiting::Nothing;
                     if (what == Waiting::Session)
@@ -252,7 +253,8 @@ void ShortcutsPortal::OnResponse(const QDBusMessage& message)
                         ? handle.value<QDBusObjectPath>().path()
                         : handle.toString();
         if (response != 0 || m_session.isEmpty()) {
-            Log("ShortcutsPortal", "The desktop portal did not open a session for the hot keys");
+            Log("ShortcutsPortal::OnResponse()",
+                "The desktop portal did not open a session for the hot keys");
             m_session.clear();
             m_sent.clear();
         } else {
@@ -261,17 +263,23 @@ void ShortcutsPortal::OnResponse(const QDBusMessage& message)
         }
     } else if (response != 0) {
         // Cancelled by the user, or refused: the session stays, without shortcuts.
-        Log("ShortcutsPortal",
+        Log("ShortcutsPortal::OnResponse()",
             "The hot keys were not bound by the desktop (answer " + std::to_string(response) + ")");
     } else {
         // What the desktop made of them, for the Log dialog: the key of each, or none.
         const auto given =
             qdbus_cast<QList<PortalShortcutEntry>>(results.value(QStringLiteral("shortcuts")));
         for (const PortalShortcutEntry& entry : given) {
+            QString name = entry.id;
+            for (const Shortcut& sent : m_sent) {
+                if (sent.id == entry.id)
+                    name = sent.description;
+            }
             const QString key =
                 entry.properties.value(QStringLiteral("trigger_description")).toString();
-            Log("ShortcutsPortal", "The desktop's key for " + Text(entry.id) + ": " +
-                                       (key.isEmpty() ? std::string("none") : Text(key)));
+            Log("ShortcutsPortal::OnResponse()",
+                "The desktop's key for " + Text(name) + ": " +
+                    (key.isEmpty() ? std::string("none") : Text(key)));
         }
         emit bound();
     }

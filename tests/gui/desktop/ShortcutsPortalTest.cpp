@@ -241,8 +241,8 @@ TEST_F(ShortcutsPortalTest, EachHotKeyIsBoundAndItsActivationRunsTheAction)
         }
         return false;
     };
-    QTRY_VERIFY(logged("The desktop's key for showHideWindow: Meta+Shift+D"));
-    EXPECT_TRUE(logged("The desktop's key for quickReminder: none"));
+    QTRY_VERIFY(logged("The desktop's key for Open Interface: Meta+Shift+D"));
+    EXPECT_TRUE(logged("The desktop's key for Add Reminder: none"));
 
     // The desktop reports a press of the shortcut by its id: Open Interface shows the hidden
     // window, Add Reminder opens its dialog. Another session's press is not Daybrook's.
