@@ -1551,8 +1551,12 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 <context>
     <name>daybrook::PageOptionsHotKeys</name>
     <message>
-        <source>This desktop does not allow global hot keys. They work in an X11 session, and on Wayland when Daybrook is started through XWayland (QT_QPA_PLATFORM=xcb); the keys set here are kept for then.</source>
-        <translation>Dieser Desktop erlaubt keine globalen Tastenkürzel. Sie funktionieren in einer X11-Sitzung und unter Wayland, wenn Daybrook über XWayland gestartet wird (QT_QPA_PLATFORM=xcb); die hier gesetzten Tasten bleiben dafür gespeichert.</translation>
+        <source>This desktop does not allow global hot keys. They work in an X11 session, on Wayland desktops that offer global shortcuts to programs (KDE Plasma), and through XWayland (QT_QPA_PLATFORM=xcb); the keys set here are kept for then.</source>
+        <translation>Dieser Desktop erlaubt keine globalen Tastenkürzel. Sie funktionieren in einer X11-Sitzung, auf Wayland-Desktops, die Programmen globale Tastenkürzel anbieten (KDE Plasma), und über XWayland (QT_QPA_PLATFORM=xcb); die hier gesetzten Tasten bleiben dafür gespeichert.</translation>
+    </message>
+    <message>
+        <source>Set by the desktop&apos;s shortcut settings: the keys chosen here are suggested to the desktop, which may ask you to confirm them or let you choose others.</source>
+        <translation>Festgelegt in den Kurzbefehl-Einstellungen des Desktops: Die hier gewählten Tasten werden dem Desktop vorgeschlagen, der Sie bitten kann, sie zu bestätigen oder andere zu wählen.</translation>
     </message>
     <message>
         <source>Hot Keys</source>

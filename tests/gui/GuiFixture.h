@@ -96,6 +96,16 @@ public:
     MainWindow& operator*() { return *m_frame; }
     MainWindow* operator->() { return m_frame.get(); }
     AppContext& Context() { return m_objects.Context(); }
+    // The frame's feature of type T; nullptr when it has none.
+    template <class T>
+    T* FeatureOf() const
+    {
+        for (const auto& feature : m_features) {
+            if (auto* found = dynamic_cast<T*>(feature.get()))
+                return found;
+        }
+        return nullptr;
+    }
 
 private:
     ProcessObjects m_objects;

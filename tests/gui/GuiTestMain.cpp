@@ -3,6 +3,7 @@
 
 #include "base/AppLog.h"
 #include "gui/app/Translations.h"
+#include "gui/platform/ShortcutsPortal.h"
 
 #include <QApplication>
 #include <ctime>
@@ -22,6 +23,9 @@ int main(int argc, char** argv)
     tzset();
     QApplication app(argc, argv);
     daybrook::InstallCoreTexts();
+    // No test binds hot keys in the desktop of whoever runs them; the portal tests bring a
+    // portal on a bus of their own.
+    daybrook::ShortcutsPortal::UseBus(QString());
     const daybrook::AppLog log;
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -5,14 +5,17 @@
 
 #include "base/AppLog.h"
 #include "base/SettingsStore.h"
+#include "desktop/VirtualKeyMap.h"
 #include "gui/desktop/DeskletManager.h"
 #include "gui/desktop/TrayWeatherIcon.h"
 #include "gui/frame/AppContext.h"
 #include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
 #include "gui/frame/StoreSignals.h"
+#include "gui/options/PageOptionsHotKeys.h"
 #include "gui/platform/GlobalHotKeys.h"
 #include "gui/platform/RunAtLogin.h"
+#include "gui/platform/ShortcutsPortal.h"
 #include "gui/platform/TrayIcon.h"
 #include "gui/theme/AppIcon.h"
 
@@ -77,6 +80,21 @@ void DesktopFeature::Attach(FeatureHost& frame)
     QObject::connect(
         m_hotKeys, &GlobalHotKeys::hotKeyPressed, frame.Window(),
         [this](int index) { OnHotKey(index); }, Qt::QueuedConnection);
+    if (!GlobalHotKeys::Available()) {
+        // Without X11 the desktop may hold the hot keys for Daybrook: they are bound once its
+        // portal has answered, and pressed they run the same actions.
+        m_portal = new ShortcutsPortal(frame.Window());
+        QObject::connect(
+            m_portal, &ShortcutsPortal::activated, frame.Window(),
+            [this](const QString& id) {
+                const auto& actions = HotKeyText::Actions();
+                for (std::size_t index = 0; index < actions.size(); ++index) {
+                    if (id == QLatin1String(actions[index].actionName))
+                        OnHotKey(static_cast<int>(index));
+                }
+            },
+            Qt::QueuedConnection);
+    }
     RegisterHotKeys();
     // The tray shows the program's icon until the start is complete: the weather icon's text
     // is fitted by trying font sizes, which is more work than the rest of the tray.
@@ -155,6 +173,7 @@ void DesktopFeature::Detach()
         m_hotKeys->UnregisterAll();
         m_hotKeys = nullptr; // deleted with the main window
     }
+    m_portal = nullptr; // deleted with the main window, closing its session
     if (m_desklet)
         m_desklet->SetMainWindow(nullptr);
     m_frame = nullptr;
@@ -216,7 +235,12 @@ void DesktopFeature::SetRunAtLogin(bool on)
 
 bool DesktopFeature::GlobalHotKeysAvailable() const
 {
-    return GlobalHotKeys::Available();
+    return GlobalHotKeys::Available() || HotKeysSetByDesktop();
+}
+
+bool DesktopFeature::HotKeysSetByDesktop() const
+{
+    return m_portal && m_portal->Available();
 }
 
 bool DesktopFeature::LayeredWindowsAvailable() const
@@ -262,12 +286,34 @@ void DesktopFeature::RegisterHotKeys()
 {
     if (m_hotKeys)
         m_hotKeys->RegisterStored(m_context.settings);
+    if (m_portal)
+        BindPortalShortcuts();
 }
 
 void DesktopFeature::UnregisterHotKeys()
 {
     if (m_hotKeys)
         m_hotKeys->UnregisterAll();
+    if (m_portal)
+        m_portal->Suspend();
+}
+
+void DesktopFeature::BindPortalShortcuts()
+{
+    // Every action is bound, with or without a stored key, so that the user can give it one in
+    // the desktop's settings; the stored key is the one suggested. Each is named as on the Hot
+    // Keys page.
+    std::vector<ShortcutsPortal::Shortcut> shortcuts;
+    const auto& actions = HotKeyText::Actions();
+    for (std::size_t index = 0; index < actions.size(); ++index) {
+        const std::optional<HotKey> combo =
+            HotKeyText::ParseForRegistration(m_context.settings.Get(setting::kHotKeys[index]));
+        shortcuts.push_back(
+            {QString::fromLatin1(actions[index].actionName),
+             PageOptionsHotKeys::ActionName(static_cast<int>(index)),
+             combo ? QString::fromStdString(VirtualKeyMap::ShortcutTrigger(*combo)) : QString()});
+    }
+    m_portal->Bind(shortcuts);
 }
 
 } // namespace daybrook

@@ -19,6 +19,7 @@ class FeatureHost;
 class DeskletManager;
 class DeskletWindow;
 class GlobalHotKeys;
+class ShortcutsPortal;
 class TrayIcon;
 
 // What Daybrook shows and hears outside its main window: the desklet, the tray icon (made and
@@ -48,6 +49,7 @@ public:
     void RegisterHotKeys() override;
     void UnregisterHotKeys() override;
     bool GlobalHotKeysAvailable() const override;
+    bool HotKeysSetByDesktop() const override;
 
     bool RunsAtLogin() const override;
     void SetRunAtLogin(bool on) override;
@@ -56,6 +58,8 @@ public:
     void RecreateDesklet() override;
 
     GlobalHotKeys* HotKeys() const { return m_hotKeys; }
+    // The desktop's shortcuts portal, asked where X11 cannot grab keys; nullptr under X11.
+    ShortcutsPortal* Portal() const { return m_portal; }
     DeskletManager* Desklet() const { return m_desklet.get(); }
 
 private:
@@ -67,6 +71,8 @@ private:
     void CheckShowDesklet();
     // A global hot key: the action its [System_HotKeys] entry names.
     void OnHotKey(int index);
+    // The four actions with their descriptions and stored keys, as the portal binds them.
+    void BindPortalShortcuts();
     // Connects the tray and the desklet to the stores they show, for as long as frame lives.
     void ConnectStores(FeatureHost& frame);
     void OnWeatherChanged(WeatherChange::Kind kind);
@@ -75,7 +81,8 @@ private:
 
     AppContext& m_context;
     FeatureHost* m_frame = nullptr;
-    GlobalHotKeys* m_hotKeys = nullptr; // owned by the main window
+    GlobalHotKeys* m_hotKeys = nullptr;  // owned by the main window
+    ShortcutsPortal* m_portal = nullptr; // owned by the main window
     std::unique_ptr<DeskletManager> m_desklet;
     TrayIcon* m_tray = nullptr; // the tray and the actions are the main window's children
     QAction* m_showDesklet = nullptr;

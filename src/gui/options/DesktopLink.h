@@ -24,8 +24,12 @@ public:
     virtual void UnregisterHotKeys() = 0;
     // Registers the four global hot keys from [System_HotKeys].
     virtual void RegisterHotKeys() = 0;
-    // Whether this desktop lets a program have global hot keys at all (X11 does, Wayland not).
+    // Whether this desktop lets a program have global hot keys at all: X11 does, and a Wayland
+    // desktop whose portal offers global shortcuts.
     virtual bool GlobalHotKeysAvailable() const = 0;
+    // Whether the desktop's portal holds the hot keys, so that the user sets the keys in the
+    // desktop's shortcut settings (the stored ones are only offered to it).
+    virtual bool HotKeysSetByDesktop() const = 0;
 
     // Whether the desklet can be translucent; without it the desklet and its lock are unusable.
     virtual bool LayeredWindowsAvailable() const = 0;

@@ -52,12 +52,19 @@ PageOptionsHotKeys::PageOptionsHotKeys(const OptionsContext& context, QWidget* p
     const DesktopLink* link = m_context.desktop;
     // The keys are still stored, for a session that allows them.
     auto* unavailable = new QLabel(
-        tr("This desktop does not allow global hot keys. They work in an X11 session, and on "
-           "Wayland when Daybrook is started through XWayland (QT_QPA_PLATFORM=xcb); the keys "
-           "set here are kept for then."));
+        tr("This desktop does not allow global hot keys. They work in an X11 session, on "
+           "Wayland desktops that offer global shortcuts to programs (KDE Plasma), and through "
+           "XWayland (QT_QPA_PLATFORM=xcb); the keys set here are kept for then."));
     unavailable->setObjectName(QStringLiteral("hotKeysUnavailable"));
     unavailable->setWordWrap(true);
     unavailable->setVisible(link && !link->GlobalHotKeysAvailable());
+    // On a Wayland desktop that holds the keys itself, the user sets them there.
+    auto* byDesktop = new QLabel(
+        tr("Set by the desktop's shortcut settings: the keys chosen here are suggested to the "
+           "desktop, which may ask you to confirm them or let you choose others."));
+    byDesktop->setObjectName(QStringLiteral("hotKeysByDesktop"));
+    byDesktop->setWordWrap(true);
+    byDesktop->setVisible(link && link->HotKeysSetByDesktop());
     const bool layered = !link || link->LayeredWindowsAvailable();
 
     auto* grid = new QGridLayout;
@@ -97,9 +104,19 @@ PageOptionsHotKeys::PageOptionsHotKeys(const OptionsContext& context, QWidget* p
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(explanation);
     layout->addWidget(unavailable);
+    layout->addWidget(byDesktop);
     layout->addSpacing(8);
     layout->addLayout(grid);
     layout->addStretch(1);
+}
+
+QString PageOptionsHotKeys::ActionName(int action)
+{
+    QString name = tr(kRows[static_cast<std::size_t>(action)].label);
+    name.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    name.remove(QLatin1Char('&'));
+    name.replace(QLatin1String("\x01"), QLatin1String("&"));
+    return name;
 }
 
 void PageOptionsHotKeys::Reset(int action)

@@ -26,6 +26,9 @@ public:
     void FirstShown() override;
 
     HotKeyEdit* Edit(int action) const { return m_edits[static_cast<std::size_t>(action)]; }
+    // The name of a hot key's action as its row shows it, without the mnemonic ("Open
+    // Interface"), as the desktop's shortcut settings list it too.
+    static QString ActionName(int action);
 
 private:
     void Reset(int action);

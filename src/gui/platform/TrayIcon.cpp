@@ -4,27 +4,78 @@
 #include "gui/platform/TrayIcon.h"
 
 #include "gui/platform/ElidedText.h"
+#include "gui/platform/WindowSystem.h"
 
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusServiceWatcher>
 #include <QMenu>
 #include <QWidget>
 
 namespace daybrook {
 
+namespace {
+
+const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
+
+std::optional<bool> g_availability;
+// Icons waiting for a tray: until one comes, Qt is not asked about trays at all.
+int g_waiting = 0;
+
+// Whether the desktop's tray takes StatusNotifierItems (KDE Plasma, GNOME's AppIndicator
+// extension); Qt then puts the icon there, under Wayland and X11 alike.
+bool StatusNotifierTray()
+{
+    const QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface() &&
+           bus.interface()->isServiceRegistered(kWatcherService).value();
+}
+
+} // namespace
+
 TrayIcon::TrayIcon(QWidget& window, const QString& tooltip, const QIcon& icon)
-    : QObject(&window), m_window(window), m_icon(new QSystemTrayIcon(icon, this)),
-      m_menu(new QMenu(&window))
+    : QObject(&window), m_window(window), m_menu(new QMenu(&window)), m_picture(icon),
+      m_tooltip(tooltip), m_statusNotifier(StatusNotifierTray())
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
-    m_icon->setToolTip(tooltip);
-    m_icon->setContextMenu(m_menu);
-    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::OnActivated);
-    connect(m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::messageClicked);
+    if (m_statusNotifier || WindowSystem::ProgramPlacesWindows()) {
+        CreateIcon();
+        return;
+    }
+    // On Wayland a StatusNotifierItem tray is the only kind, and Qt decides once per process
+    // whether there is one: asked before the desktop's tray has started (Daybrook started at
+    // login), it would never show the icon. So the icon waits for the tray.
+    ++g_waiting;
+    auto* watcher = new QDBusServiceWatcher(kWatcherService, QDBusConnection::sessionBus(),
+                                            QDBusServiceWatcher::WatchForRegistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceRegistered, this, [this, watcher] {
+        watcher->deleteLater();
+        if (m_icon)
+            return;
+        --g_waiting;
+        m_statusNotifier = true;
+        CreateIcon();
+    });
 }
 
 TrayIcon::~TrayIcon()
 {
-    m_icon->hide();
+    if (m_icon)
+        m_icon->hide();
+    else
+        --g_waiting;
     delete m_menu;
+}
+
+void TrayIcon::CreateIcon()
+{
+    m_icon = new QSystemTrayIcon(m_picture, this);
+    m_icon->setContextMenu(m_menu);
+    connect(m_icon, &QSystemTrayIcon::activated, this, &TrayIcon::OnActivated);
+    connect(m_icon, &QSystemTrayIcon::messageClicked, this, &TrayIcon::messageClicked);
+    SetTooltip(m_tooltip);
+    if (!m_hidden)
+        m_icon->show();
 }
 
 void TrayIcon::SetMenu(const QList<QAction*>& items, QAction* open)
@@ -40,13 +91,9 @@ void TrayIcon::SetMenu(const QList<QAction*>& items, QAction* open)
     m_menu->setDefaultAction(open);
 }
 
-namespace {
-std::optional<bool> g_availability;
-} // namespace
-
 bool TrayIcon::IsCreated() const
 {
-    return g_availability.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+    return g_availability.value_or(m_icon && QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 void TrayIcon::SetTrayAvailability(std::optional<bool> available)
@@ -62,34 +109,42 @@ bool TrayIcon::IsShown() const
 void TrayIcon::Show()
 {
     m_hidden = false;
-    m_icon->show();
+    if (m_icon)
+        m_icon->show();
 }
 
 void TrayIcon::Hide()
 {
     m_hidden = true;
-    m_icon->hide();
+    if (m_icon)
+        m_icon->hide();
 }
 
 void TrayIcon::SetIcon(const QIcon& icon)
 {
-    m_icon->setIcon(icon);
+    m_picture = icon;
+    if (m_icon)
+        m_icon->setIcon(icon);
 }
 
 void TrayIcon::SetTooltip(const QString& tooltip)
 {
     // The limit counts characters; a cut never splits a letter from its combining marks.
-    m_icon->setToolTip(LeftClusters(tooltip, TooltipLimit() - 1));
+    m_tooltip = tooltip;
+    m_shownTooltip = LeftClusters(tooltip, TooltipLimit() - 1);
+    if (m_icon)
+        m_icon->setToolTip(m_shownTooltip);
 }
 
 QString TrayIcon::Tooltip() const
 {
-    return m_icon->toolTip();
+    return m_shownTooltip;
 }
 
 int TrayIcon::TooltipLimit()
 {
-    return QSystemTrayIcon::supportsMessages() ? 128 : 64;
+    // While an icon waits for its tray, the one that comes takes messages.
+    return g_waiting > 0 || QSystemTrayIcon::supportsMessages() ? 128 : 64;
 }
 
 bool TrayIcon::ShowBalloon(const QString& title, const QString& text)
@@ -99,7 +154,8 @@ bool TrayIcon::ShowBalloon(const QString& title, const QString& text)
         return false;
     const QString shownTitle = LeftClusters(title, 63);
     const QString shownText = LeftClusters(text, 255);
-    m_icon->showMessage(shownTitle, shownText, QSystemTrayIcon::Information, 3000);
+    if (m_icon)
+        m_icon->showMessage(shownTitle, shownText, QSystemTrayIcon::Information, 3000);
     emit balloonShown(shownTitle, shownText);
     return true;
 }
@@ -112,7 +168,11 @@ void TrayIcon::OnActivated(QSystemTrayIcon::ActivationReason reason)
             m_open->trigger(); // hides a shown window, shows a hidden one
         break;
     case QSystemTrayIcon::Trigger:
-        if (m_window.isVisible()) {
+        // Such a tray knows no double click: its click is the icon's activation.
+        if (m_statusNotifier) {
+            if (m_open)
+                m_open->trigger();
+        } else if (m_window.isVisible()) {
             m_window.raise();
             m_window.activateWindow();
         }

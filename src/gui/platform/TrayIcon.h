@@ -47,7 +47,8 @@ public:
     static void SetTrayAvailability(std::optional<bool> available);
 
     // A click on the icon: a double click shows or hides the main window, a single one raises
-    // a window that shows.
+    // a window that shows. In a StatusNotifierItem tray, which sends no double clicks, the
+    // click shows or hides the window.
     void OnActivated(QSystemTrayIcon::ActivationReason reason);
 
 signals:
@@ -59,11 +60,18 @@ signals:
     void messageClicked();
 
 private:
+    // Makes Qt's icon with the picture, tooltip, menu and state set so far.
+    void CreateIcon();
+
     QWidget& m_window;
-    QSystemTrayIcon* m_icon;
+    QSystemTrayIcon* m_icon = nullptr; // nullptr while waiting for a tray to start
     QMenu* m_menu;
     QAction* m_open = nullptr;
+    QIcon m_picture;
+    QString m_tooltip;      // as given
+    QString m_shownTooltip; // cut to the limit
     bool m_hidden = true;
+    bool m_statusNotifier; // the desktop's tray takes StatusNotifierItems
 };
 
 } // namespace daybrook

@@ -35,5 +35,26 @@ TEST(VirtualKeyMapTest, MapsVirtualKeysToKeySymbolsAndBack)
     EXPECT_EQ(VirtualKeyMap::X11Modifiers(HotKeyText::kRegSuper), 64);
 }
 
+TEST(VirtualKeyMapTest, WritesTheDesktopsTriggerOfAStoredHotKey)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"cs 116", "CTRL+SHIFT+F5"}, {"a 81", "ALT+q"},
+        {"w 48", "LOGO+0"},          {"ca 97", "CTRL+ALT+KP_1"},
+        {"s 33", "SHIFT+Prior"},     {"csaw 188", "CTRL+ALT+SHIFT+LOGO+comma"},
+        {"c 135", "CTRL+F24"},       {"c 7", ""}, // no key symbol
+    };
+    for (const auto& [stored, trigger] : cases) {
+        const std::optional<HotKey> combo = HotKeyText::ParseForRegistration(stored);
+        ASSERT_TRUE(combo) << stored;
+        EXPECT_EQ(VirtualKeyMap::ShortcutTrigger(*combo), trigger) << stored;
+    }
+    // Every key of the table has a name.
+    for (int vk = 1; vk < 256; ++vk) {
+        if (const std::uint32_t sym = VirtualKeyMap::KeySym(vk)) {
+            EXPECT_FALSE(VirtualKeyMap::KeySymName(sym).empty()) << vk;
+        }
+    }
+}
+
 } // namespace
 } // namespace daybrook

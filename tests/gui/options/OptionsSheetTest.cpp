@@ -50,6 +50,7 @@ public:
     bool runsAtLogin = false;
     bool layered = true;
     bool hotKeys = true;
+    bool byDesktop = false;
     std::vector<std::string> calls;
 
     bool RunsAtLogin() const override { return runsAtLogin; }
@@ -65,6 +66,7 @@ public:
                         settings->GetString("System_HotKeys", "Reminder"));
     }
     bool GlobalHotKeysAvailable() const override { return hotKeys; }
+    bool HotKeysSetByDesktop() const override { return byDesktop; }
     bool LayeredWindowsAvailable() const override { return layered; }
     void PreviewDesklet(std::uint32_t colour, int translucency) override
     {
@@ -526,9 +528,17 @@ TEST_F(OptionsSheetTest, WhereTheDesktopAllowsNoHotKeysThePageSaysSoAndStillStor
     const auto without = Sheet();
     auto& page = static_cast<PageOptionsHotKeys&>(Show(*without, "Hot Keys"));
     EXPECT_TRUE(Find<QLabel>(page, "hotKeysUnavailable")->isVisibleTo(without.get()));
+    EXPECT_FALSE(Find<QLabel>(page, "hotKeysByDesktop")->isVisibleTo(without.get()));
     QTest::keyClick(page.Edit(0), Qt::Key_O, Qt::ControlModifier);
     without->accept();
     EXPECT_EQ(Setting("System_HotKeys", "Open"), "c 79");
+
+    // Where the desktop holds them, the page says where they are set.
+    m_link.hotKeys = m_link.byDesktop = true;
+    const auto portal = Sheet();
+    OptionsPage& byDesktop = Show(*portal, "Hot Keys");
+    EXPECT_TRUE(Find<QLabel>(byDesktop, "hotKeysByDesktop")->isVisibleTo(portal.get()));
+    EXPECT_FALSE(Find<QLabel>(byDesktop, "hotKeysUnavailable")->isVisibleTo(portal.get()));
 }
 
 TEST_F(OptionsSheetTest, WithoutTranslucentWindowsTheDeskletHotKeyIsDisabled)
