@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026 The Daybrook developers
+
+#pragma once
+
+#include "calendar/EventOccurrence.h"
+
+#include <vector>
+
+namespace daybrook {
+
+class DbCalendars;
+class DbEvents;
+
+// The occurrences of the stored events of every shown calendar on the local days from..to, one
+// entry per occurrence and day, sorted by day, then all-day ones, then by start. Items deleted
+// here are left out. Events whose days were not known yet get them recorded, so that the next
+// view reads only the events that touch it. What cannot be read is logged and left out.
+std::vector<EventOccurrence> OccurrencesBetween(const DbEvents& events,
+                                                const DbCalendars& calendars, const CalDate& from,
+                                                const CalDate& to);
+
+} // namespace daybrook
