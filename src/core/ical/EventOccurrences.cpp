@@ -6,14 +6,16 @@
 #include "db/DbCalendars.h"
 #include "db/DbEvents.h"
 #include "ical/EventExpansion.h"
+#include "ical/IcalMapping.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace daybrook {
 
 std::vector<EventOccurrence> OccurrencesBetween(const DbEvents& events,
                                                 const DbCalendars& calendars, const CalDate& from,
-                                                const CalDate& to)
+                                                const CalDate& to, bool recordDays)
 {
     std::vector<EventOccurrence> occurrences;
     const std::optional<std::vector<CalendarRow>> all = calendars.All();
@@ -26,19 +28,22 @@ std::vector<EventOccurrence> OccurrencesBetween(const DbEvents& events,
         if (!candidates)
             continue;
         for (const DbEvents::Candidate& candidate : *candidates) {
-            const EventExpansion expansion(candidate.event.ics);
-            if (!candidate.spanKnown) {
+            std::optional<EventExpansion::Span> span;
+            std::vector<EventOccurrence> found;
+            {
+                const std::lock_guard lock(IcalMapping::LibicalLock());
+                const EventExpansion expansion(candidate.event.ics);
                 // A text without an event (a task, or one that cannot be read) touches no day.
-                const EventExpansion::Span span =
-                    expansion.Valid()
-                        ? expansion.DaysTouched()
-                        : EventExpansion::Span{CalDate(9999, 12, 31), CalDate(1, 1, 1)};
-                static_cast<void>(
-                    events.SetSpan(calendar.id, candidate.event.uid, span.first, span.last));
+                if (!candidate.spanKnown)
+                    span = expansion.Valid()
+                               ? expansion.DaysTouched()
+                               : EventExpansion::Span{CalDate(9999, 12, 31), CalDate(1, 1, 1)};
+                found = expansion.Between(from, to);
             }
-            if (!expansion.Valid())
-                continue;
-            for (EventOccurrence& occurrence : expansion.Between(from, to)) {
+            if (span && recordDays)
+                static_cast<void>(
+                    events.SetSpan(calendar.id, candidate.event.uid, span->first, span->last));
+            for (EventOccurrence& occurrence : found) {
                 occurrence.calendarId = calendar.id;
                 occurrence.uid = candidate.event.uid;
                 occurrence.rgb = calendar.rgb;
