@@ -49,6 +49,17 @@ std::shared_ptr<const SubscribedDays> AccountCalendars::Days(const CalDate& from
     return days;
 }
 
+std::shared_ptr<const SubscribedDays> AccountCalendars::DaysAround(const CalDate& today) const
+{
+    CalDate from = today;
+    for (int i = 0; i < kDaysBack; ++i)
+        from.PrevDay();
+    CalDate to = today;
+    for (int i = 0; i < kDaysAhead; ++i)
+        to.NextDay();
+    return Days(from, to);
+}
+
 bool AccountCalendars::SetShown(std::int64_t id, bool shown)
 {
     if (!m_calendarTable.SetShown(id, shown))

@@ -44,6 +44,11 @@ public:
     // The same by day, as the month view, the desklet and Find take them: a timed one's text
     // starts with its time on its first day.
     std::shared_ptr<const SubscribedDays> Days(const CalDate& from, const CalDate& to) const;
+    // The days the windows show of them: a year back and two years ahead of today, as for
+    // the subscribed calendars.
+    std::shared_ptr<const SubscribedDays> DaysAround(const CalDate& today) const;
+    static constexpr int kDaysBack = 366;
+    static constexpr int kDaysAhead = 731;
 
     // The user's choices; announced. False when the calendar is unknown or the write failed.
     [[nodiscard]] bool SetShown(std::int64_t id, bool shown);
