@@ -69,6 +69,14 @@ std::optional<CalendarRow> DefaultRow(SqlConnection& db)
 
 } // namespace
 
+bool CalendarTablesExist(SqlConnection& db)
+{
+    SqlStatement count = db.Prepare(
+        "SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' AND name IN ('Calendars', "
+        "'Events')");
+    return count.Step() && count.GetInt("n") == 2;
+}
+
 void AddCalendarTables(SqlConnection& db)
 {
     db.Execute("CREATE TABLE IF NOT EXISTS Calendars (_id INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -88,7 +96,8 @@ std::optional<std::vector<CalendarRow>> DbCalendars::All() const
     if (!IsOpen())
         return std::nullopt;
     try {
-        AddCalendarTables(Connection());
+        if (!CalendarTablesExist(Connection()))
+            return std::vector<CalendarRow>{};
         std::vector<CalendarRow> calendars;
         SqlStatement rows = Connection().Prepare(std::string(kColumns) + " ORDER BY _id");
         while (rows.Step())
@@ -105,7 +114,8 @@ std::optional<CalendarRow> DbCalendars::ByAddress(const std::string& address) co
     if (!IsOpen())
         return std::nullopt;
     try {
-        AddCalendarTables(Connection());
+        if (!CalendarTablesExist(Connection()))
+            return std::nullopt;
         return WithAddress(Connection(), address);
     } catch (const std::exception& error) {
         LogFailure("DbCalendars::ByAddress()", error);
@@ -118,7 +128,8 @@ std::optional<CalendarRow> DbCalendars::ById(std::int64_t id) const
     if (!IsOpen())
         return std::nullopt;
     try {
-        AddCalendarTables(Connection());
+        if (!CalendarTablesExist(Connection()))
+            return std::nullopt;
         SqlStatement row = Select(Connection(), "_id = ?");
         row.Bind(1, static_cast<long long>(id));
         return FirstRow(row);
@@ -133,7 +144,8 @@ std::optional<CalendarRow> DbCalendars::Default() const
     if (!IsOpen())
         return std::nullopt;
     try {
-        AddCalendarTables(Connection());
+        if (!CalendarTablesExist(Connection()))
+            return std::nullopt;
         return DefaultRow(Connection());
     } catch (const std::exception& error) {
         LogFailure("DbCalendars::Default()", error);

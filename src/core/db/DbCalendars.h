@@ -14,7 +14,8 @@ namespace daybrook {
 
 // The Calendars table: one row per calendar of the account, found by its address. The user's
 // choices (shown, default) belong to Daybrook and survive every rediscovery of the calendar.
-// Failures are logged and reported as false or nothing.
+// Reading never changes the file; the first write makes the tables when missing. Failures are
+// logged and reported as false or nothing.
 class DbCalendars : public DbBase {
 public:
     explicit DbCalendars(Database& database) : DbBase(database) {}
@@ -39,8 +40,10 @@ public:
     [[nodiscard]] bool Remove(std::int64_t id);
 };
 
-// Makes the Calendars and Events tables when missing (the schema update, and the first use in a
-// file made blank by this release). Throws SqlError when they cannot be made.
+// Makes the Calendars and Events tables when missing (the schema update, and the first write to
+// a file made blank by this release). Throws SqlError when they cannot be made.
 void AddCalendarTables(SqlConnection& db);
+// Whether both tables are there; reading a file without them finds nothing and changes nothing.
+bool CalendarTablesExist(SqlConnection& db);
 
 } // namespace daybrook

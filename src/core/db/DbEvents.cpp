@@ -120,7 +120,8 @@ std::optional<StoredEvent> DbEvents::Find(std::int64_t calendarId, const std::st
     if (!IsOpen())
         return std::nullopt;
     try {
-        AddCalendarTables(Connection());
+        if (!CalendarTablesExist(Connection()))
+            return std::nullopt;
         SqlStatement row =
             Connection().Prepare(std::string(kColumns) + " WHERE _calendar = ? AND _uid = ?");
         row.Bind(1, static_cast<long long>(calendarId)).Bind(2, uid);
@@ -138,7 +139,8 @@ std::optional<std::vector<StoredEvent>> DbEvents::ForCalendar(std::int64_t calen
     if (!IsOpen())
         return std::nullopt;
     try {
-        AddCalendarTables(Connection());
+        if (!CalendarTablesExist(Connection()))
+            return std::vector<StoredEvent>{};
         SqlStatement rows =
             Connection().Prepare(std::string(kColumns) + " WHERE _calendar = ? ORDER BY _uid");
         rows.Bind(1, static_cast<long long>(calendarId));
@@ -154,7 +156,8 @@ std::optional<std::vector<StoredEvent>> DbEvents::ChangedHere() const
     if (!IsOpen())
         return std::nullopt;
     try {
-        AddCalendarTables(Connection());
+        if (!CalendarTablesExist(Connection()))
+            return std::vector<StoredEvent>{};
         SqlStatement rows = Connection().Prepare(
             std::string(kColumns) +
             " WHERE _changedHere <> 0 OR _deletedHere <> 0 ORDER BY _calendar, _uid");
@@ -171,7 +174,8 @@ DbEvents::Touching(std::int64_t calendarId, const CalDate& from, const CalDate& 
     if (!IsOpen())
         return std::nullopt;
     try {
-        AddCalendarTables(Connection());
+        if (!CalendarTablesExist(Connection()))
+            return std::vector<Candidate>{};
         SqlStatement rows = Connection().Prepare(
             std::string(kColumns) +
             " WHERE _calendar = ? AND _deletedHere = 0 AND (_first IS NULL OR (_first <= ? AND "

@@ -174,6 +174,21 @@ TEST_F(CalendarStoreTest, ASpanIsClearedWhenTheTextChanges)
               std::vector<std::string>{"march?"});
 }
 
+// A start that fails later must leave the file as it was: reading makes no tables.
+TEST_F(CalendarStoreTest, ReadingAFileWithoutTheTablesChangesNothing)
+{
+    test::RawDb raw(m_path);
+    raw.Exec("DROP TABLE IF EXISTS Events; DROP TABLE IF EXISTS Calendars");
+    EXPECT_TRUE(m_calendars.All().value().empty());
+    EXPECT_FALSE(m_calendars.Default());
+    EXPECT_TRUE(m_events.Touching(1, CalDate(2024, 1, 1), CalDate(2024, 1, 31)).value().empty());
+    EXPECT_EQ(raw.Int("SELECT count(*) FROM sqlite_master WHERE name IN ('Calendars', 'Events')"),
+              0);
+    Stored("https://dav.example/a/", "A");
+    EXPECT_EQ(raw.Int("SELECT count(*) FROM sqlite_master WHERE name IN ('Calendars', 'Events')"),
+              2);
+}
+
 TEST_F(CalendarStoreTest, AnOlderFileGetsTheTablesOnOpening)
 {
     m_database.Close();
