@@ -16,8 +16,6 @@ struct EventOccurrence {
     std::int64_t calendarId = 0;
     std::string uid;
     std::string summary;
-    std::string location;
-    std::string description;
     CalDate day;          // the day shown
     int startMinute = -1; // on day; -1: all day. A day the event runs through starts at 0.
     int endMinute = -1;   // on day; 1440 when it runs on into the next day

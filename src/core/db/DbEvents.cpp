@@ -194,22 +194,33 @@ DbEvents::Touching(std::int64_t calendarId, const CalDate& from, const CalDate& 
 bool DbEvents::SetSpan(std::int64_t calendarId, const std::string& uid, const CalDate& first,
                        const std::optional<CalDate>& last) const
 {
+    const Span span{calendarId, uid, first, last};
+    return SetSpans(std::span<const Span>(&span, 1));
+}
+
+bool DbEvents::SetSpans(std::span<const Span> spans) const
+{
     if (!IsOpen())
         return false;
     try {
-        AddCalendarTables(Connection());
-        SqlStatement update = Connection().Prepare(
-            "UPDATE Events SET _first = ?, _last = ? WHERE _calendar = ? AND _uid = ?");
-        update.Bind(1, DayKey(first));
-        if (last)
-            update.Bind(2, DayKey(*last));
-        else
-            update.BindNull(2);
-        update.Bind(3, static_cast<long long>(calendarId)).Bind(4, uid);
-        update.Execute();
+        SqlConnection& db = Connection();
+        AddCalendarTables(db);
+        SqlTransaction transaction(db);
+        for (const Span& span : spans) {
+            SqlStatement update = db.Prepare(
+                "UPDATE Events SET _first = ?, _last = ? WHERE _calendar = ? AND _uid = ?");
+            update.Bind(1, DayKey(span.first));
+            if (span.last)
+                update.Bind(2, DayKey(*span.last));
+            else
+                update.BindNull(2);
+            update.Bind(3, static_cast<long long>(span.calendarId)).Bind(4, span.uid);
+            update.Execute();
+        }
+        transaction.Commit();
         return true;
     } catch (const std::exception& error) {
-        LogFailure("DbEvents::SetSpan()", error);
+        LogFailure("DbEvents::SetSpans()", error);
         return false;
     }
 }

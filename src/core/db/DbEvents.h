@@ -50,6 +50,14 @@ public:
     // Records the span of the item's occurrences (no last day: they never end).
     [[nodiscard]] bool SetSpan(std::int64_t calendarId, const std::string& uid,
                                const CalDate& first, const std::optional<CalDate>& last) const;
+    // The same for many items, in one transaction.
+    struct Span {
+        std::int64_t calendarId = 0;
+        std::string uid;
+        CalDate first;
+        std::optional<CalDate> last;
+    };
+    [[nodiscard]] bool SetSpans(std::span<const Span> spans) const;
 };
 
 } // namespace daybrook

@@ -152,7 +152,8 @@ long EventExpansion::DurationOf(icalcomponent* component, const icaltimetype& st
     return std::max(0L, seconds);
 }
 
-std::vector<EventExpansion::Instance> EventExpansion::Instances(const std::optional<CalDate>& until,
+std::vector<EventExpansion::Instance> EventExpansion::Instances(const std::optional<CalDate>& from,
+                                                                const std::optional<CalDate>& until,
                                                                 bool& endless) const
 {
     endless = false;
@@ -190,14 +191,31 @@ std::vector<EventExpansion::Instance> EventExpansion::Instances(const std::optio
             {override, own, ownEnd ? DurationOf(override, own) : duration, OccurrenceId(rid)});
     }
 
+    // The days are first compared in the event's own zone, with the margin a zone can shift
+    // them by: a long rule walks its steps without converting each one.
+    const std::optional<CalDate> lastOwnDay =
+        until ? std::optional(AddDays(*until, kSpanMargin)) : std::nullopt;
+    const std::optional<CalDate> firstOwnDay =
+        from ? std::optional(AddDays(*from, -kSpanMargin - static_cast<int>(duration / 86400)))
+             : std::nullopt;
+    const bool twoWays = icalcomponent_get_first_property(m_master, ICAL_RDATE_PROPERTY) &&
+                         icalcomponent_get_first_property(m_master, ICAL_RRULE_PROPERTY);
+    const bool compared = !excluded.empty() || !replaced.empty() || twoWays;
     std::set<std::string> seen;
     const auto consider = [&](icaltimetype t) {
         t.zone = start.zone;
         t.is_date = start.is_date;
-        const std::string id = OccurrenceId(t);
-        if (excluded.count(id) || excluded.count("day:" + DayId(t)) || replaced.count(id) ||
-            replaced.count("day:" + DayId(t)) || !seen.insert(id).second)
+        if (firstOwnDay && firstOwnDay->IsLaterThan(CalDate(t.year, t.month, t.day)))
             return;
+        std::string id;
+        if (compared) {
+            id = OccurrenceId(t);
+            if (excluded.count(id) || excluded.count("day:" + DayId(t)) || replaced.count(id) ||
+                replaced.count("day:" + DayId(t)) || !seen.insert(id).second)
+                return;
+        }
+        if (repeats && id.empty())
+            id = OccurrenceId(t);
         instances.push_back({m_master, t, duration, repeats ? id : std::string()});
     };
     if (!icalcomponent_get_first_property(m_master, ICAL_RRULE_PROPERTY))
@@ -215,7 +233,8 @@ std::vector<EventExpansion::Instance> EventExpansion::Instances(const std::optio
         int steps = 0;
         for (icaltimetype t = icalrecur_iterator_next(it); !icaltime_is_null_time(t);
              t = icalrecur_iterator_next(it)) {
-            if (++steps > kMaxSteps || (until && ToLocalWall(t).day.IsLaterThan(*until))) {
+            if (++steps > kMaxSteps ||
+                (lastOwnDay && CalDate(t.year, t.month, t.day).IsLaterThan(*lastOwnDay))) {
                 endless = true;
                 break;
             }
@@ -238,7 +257,7 @@ std::vector<EventExpansion::Instance> EventExpansion::Instances(const std::optio
 EventExpansion::Span EventExpansion::DaysTouched() const
 {
     bool endless = false;
-    const std::vector<Instance> instances = Instances(std::nullopt, endless);
+    const std::vector<Instance> instances = Instances(std::nullopt, std::nullopt, endless);
     const icaltimetype start =
         TimeOf(m_master, icalcomponent_get_first_property(m_master, ICAL_DTSTART_PROPERTY));
     CalDate first = ToLocalWall(start).day;
@@ -262,7 +281,7 @@ std::vector<EventOccurrence> EventExpansion::Between(const CalDate& from, const 
     if (!m_master || Cancelled(m_master))
         return occurrences;
     bool endless = false;
-    for (const Instance& instance : Instances(to, endless)) {
+    for (const Instance& instance : Instances(from, to, endless)) {
         icalcomponent* c = instance.component;
         if (Cancelled(c))
             continue;
@@ -274,8 +293,6 @@ std::vector<EventOccurrence> EventExpansion::Between(const CalDate& from, const 
             continue;
         occurrence.uid = Text(icalcomponent_get_uid(c));
         occurrence.summary = Text(icalcomponent_get_summary(c));
-        occurrence.location = Text(icalcomponent_get_location(c));
-        occurrence.description = Text(icalcomponent_get_description(c));
         occurrence.recurrenceId = instance.recurrenceId;
         if (const std::optional<long> alarm =
                 EarliestAlarm(c, instance.start, instance.durationSeconds)) {

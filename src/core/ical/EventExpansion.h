@@ -41,9 +41,10 @@ private:
         long durationSeconds = 0;
         std::string recurrenceId;
     };
-    // The instances whose start lies on a local day up to until (every one without), oldest
+    // The instances that may touch the local days from..until (every one without them), oldest
     // first; endless is set when a rule goes on past until or past the steps allowed.
-    std::vector<Instance> Instances(const std::optional<CalDate>& until, bool& endless) const;
+    std::vector<Instance> Instances(const std::optional<CalDate>& from,
+                                    const std::optional<CalDate>& until, bool& endless) const;
     long DurationOf(icalcomponent* component, const icaltimetype& start) const;
 
     IcalComponentPtr m_root;

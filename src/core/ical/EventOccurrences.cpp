@@ -18,6 +18,7 @@ std::vector<EventOccurrence> OccurrencesBetween(const DbEvents& events,
                                                 const CalDate& to, bool recordDays)
 {
     std::vector<EventOccurrence> occurrences;
+    std::vector<DbEvents::Span> spans;
     const std::optional<std::vector<CalendarRow>> all = calendars.All();
     if (!all)
         return occurrences;
@@ -41,8 +42,7 @@ std::vector<EventOccurrence> OccurrencesBetween(const DbEvents& events,
                 found = expansion.Between(from, to);
             }
             if (span && recordDays)
-                static_cast<void>(
-                    events.SetSpan(calendar.id, candidate.event.uid, span->first, span->last));
+                spans.push_back({calendar.id, candidate.event.uid, span->first, span->last});
             for (EventOccurrence& occurrence : found) {
                 occurrence.calendarId = calendar.id;
                 occurrence.uid = candidate.event.uid;
@@ -53,6 +53,9 @@ std::vector<EventOccurrence> OccurrencesBetween(const DbEvents& events,
             }
         }
     }
+    // One transaction for all: a first view after a large synchronisation records thousands.
+    if (!spans.empty())
+        static_cast<void>(events.SetSpans(spans));
     std::stable_sort(occurrences.begin(), occurrences.end(),
                      [](const EventOccurrence& a, const EventOccurrence& b) {
                          if (!(a.day == b.day))
