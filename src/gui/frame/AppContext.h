@@ -18,6 +18,7 @@ class ThemePack;
 class ThemeViews;
 class TodoModel;
 class TodoStore;
+class UndoHistory;
 class WallClock;
 class WeatherFeeds;
 class WeatherIconCache;
@@ -41,6 +42,7 @@ struct AppContext {
     TodoModel& todoModel;       // the one todo model the todo view and the desklet share
     WeatherIconCache& weatherIcons;
     WallClock& wallClock;               // the minute ticks and jumps of the time the windows show
+    UndoHistory& history;               // the undo history of the user's changes
     AccountCalendars& accountCalendars; // the account's calendars and their events
 };
 
