@@ -173,7 +173,16 @@ std::string CalendarControl::SpeechFor(int index) const
     DaySpeech speech;
     speech.day = Grid().DateAt(index);
     speech.today = speech.day == m_today;
+    // The day's own event, then every event of the account's calendars, as the cell shows them;
+    // a subscribed calendar's where the cell shows one.
     speech.event = EventFor(speech.day);
+    static const std::vector<SubscribedEvent> none;
+    const SubscribedDays* account = m_events.AccountEvents();
+    for (const SubscribedEvent& event : account ? account->On(speech.day) : none)
+        speech.event += (speech.event.empty() ? "" : ", ") + event.text;
+    const SubscribedEvent* subscribed = m_events.SubscribedEventFor(speech.day);
+    if (speech.event.empty() && subscribed)
+        speech.event = subscribed->text;
     speech.note = NoteFor(speech.day);
     speech.reminders = ReminderLinesFor(speech.day);
     // The panel shows the forecast whatever the cells show, and so is it said.

@@ -128,6 +128,9 @@ TEST_F(AccountCalendarsTest, TheMonthShowsTheShownCalendarsEventsInTheirColours)
     EXPECT_EQ(first->text, "9:00 AM Standup");
     EXPECT_EQ(first->rgb, 0x3366CCu);
     EXPECT_EQ(Listed(tuesday), std::vector<std::string>{"2:00 PM Dentist"});
+    // A screen reader hears every one of them.
+    const std::string speech = View().Control().SpeechFor(View().Control().Grid().IndexOf(tuesday));
+    EXPECT_NE(speech.find("9:00 AM Standup, 2:00 PM Dentist"), std::string::npos) << speech;
     EXPECT_EQ(events.SubscribedEventFor(CalDate(2025, 3, 25))->text, "9:00 AM Standup");
     EXPECT_EQ(events.SubscribedEventFor(CalDate(2025, 3, 20))->text, "Spring Day");
 
