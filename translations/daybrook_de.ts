@@ -1740,6 +1740,46 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <source>The settings could not be saved; the account may be back at the next start.</source>
         <translation>Die Einstellungen konnten nicht gespeichert werden; das Konto kann beim nächsten Start wieder da sein.</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
+    <message>
+        <source>Holds</source>
+        <translation>Enthält</translation>
+    </message>
+    <message>
+        <source>Calendars of the account</source>
+        <translation>Kalender des Kontos</translation>
+    </message>
+    <message>
+        <source>Calendars of the account (tick those to show):</source>
+        <translation>Kalender des Kontos (die angezeigten abhaken):</translation>
+    </message>
+    <message>
+        <source>New items go to:</source>
+        <translation>Neue Einträge kommen in:</translation>
+    </message>
+    <message>
+        <source>events</source>
+        <translation>Termine</translation>
+    </message>
+    <message>
+        <source>tasks</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>journals</source>
+        <translation>Journale</translation>
+    </message>
+    <message>
+        <source>read-only</source>
+        <translation>schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>The calendars of the account are listed after the first synchronization.</source>
+        <translation>Die Kalender des Kontos werden nach der ersten Synchronisation aufgeführt.</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::PageOptionsTrayIcon</name>
@@ -3105,6 +3145,77 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Night: %1</source>
         <translation>Nachts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::CalendarEventDialog</name>
+    <message>
+        <source>Event</source>
+        <translation>Termin</translation>
+    </message>
+    <message>
+        <source>Edit Event</source>
+        <translation>Termin bearbeiten</translation>
+    </message>
+    <message>
+        <source>Calendar:</source>
+        <translation>Kalender:</translation>
+    </message>
+    <message>
+        <source>&amp;Summary:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>&amp;Day:</source>
+        <translation>&amp;Tag:</translation>
+    </message>
+    <message>
+        <source>S&amp;tart:</source>
+        <translation>&amp;Beginn:</translation>
+    </message>
+    <message>
+        <source>&amp;End:</source>
+        <translation>&amp;Ende:</translation>
+    </message>
+    <message>
+        <source>D&amp;escription:</source>
+        <translation>Beschreib&amp;ung:</translation>
+    </message>
+    <message>
+        <source>This event belongs to the read-only calendar &quot;%1&quot; and cannot be changed.</source>
+        <translation>Dieser Termin gehört zum schreibgeschützten Kalender „%1“ und kann nicht geändert werden.</translation>
+    </message>
+    <message>
+        <source>This event repeats: its summary and description change for every occurrence; its day and times are changed in the program that made it.</source>
+        <translation>Dieser Termin wiederholt sich: Titel und Beschreibung ändern sich für jedes Vorkommen; Tag und Uhrzeiten werden in dem Programm geändert, das ihn angelegt hat.</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>The event cannot end before it starts.</source>
+        <translation>Der Termin kann nicht enden, bevor er beginnt.</translation>
+    </message>
+    <message>
+        <source>This event is no longer in its calendar.</source>
+        <translation>Dieser Termin ist nicht mehr in seinem Kalender.</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot; from the calendar &quot;%2&quot;?</source>
+        <translation>„%1“ aus dem Kalender „%2“ löschen?</translation>
+    </message>
+    <message>
+        <source>Delete Event</source>
+        <translation>Termin löschen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be deleted.</source>
+        <translation>„%1“ konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The changes to &quot;%1&quot; could not be saved.</source>
+        <translation>Die Änderungen an „%1“ konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>

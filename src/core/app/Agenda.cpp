@@ -63,7 +63,8 @@ std::string JsonString(const std::string& text)
 
 Agenda Agenda::Build(const CalDate& first, int days, const std::map<int, ReminderEntry>& reminders,
                      const std::map<int, CalDateTime>& snoozes, const NoteMap& notes,
-                     const SpecialEventList& events, const std::deque<TodoItem>& todo)
+                     const SpecialEventList& events, const std::deque<TodoItem>& todo,
+                     const std::vector<EventOccurrence>& calendarEvents)
 {
     Agenda agenda;
     CalDateTime day(first.Year(), first.Month(), first.Day(), 0, 0);
@@ -75,6 +76,13 @@ Agenda Agenda::Build(const CalDate& first, int days, const std::map<int, Reminde
         if (note != notes.end())
             entry.note = FirstLine(note->second);
         agenda.days.push_back(std::move(entry));
+    }
+
+    for (const EventOccurrence& o : calendarEvents) {
+        const int index = o.day.DaysBetween(first);
+        if (index >= 0 && index < days)
+            agenda.days[static_cast<std::size_t>(index)].appointments.push_back(
+                {o.startMinute, o.endMinute, o.summary, o.calendarName});
     }
 
     // Each reminder walks its occurrences through the range once.
@@ -128,6 +136,13 @@ std::string Agenda::Text() const
         text += LongDateFormText(day.date.Year(), day.date.Month(), day.date.Day()) + "\n";
         for (const std::string& event : day.events)
             text += "  " + event + "\n";
+        for (const Appointment& a : day.appointments) {
+            text += "  ";
+            if (a.startMinute >= 0)
+                text += TimeText(a.startMinute / 60, a.startMinute % 60) + "-" +
+                        TimeText(a.endMinute % 1440 / 60, a.endMinute % 60) + "  ";
+            text += a.text + " (" + a.calendar + ")\n";
+        }
         if (!day.note.empty())
             text += "  Note: " + day.note + "\n";
         for (const Alarm& alarm : day.alarms) {
@@ -154,6 +169,19 @@ std::string Agenda::Json() const
                 ",\"events\":[";
         for (std::size_t e = 0; e < day.events.size(); ++e)
             json += (e ? "," : "") + JsonString(day.events[e]);
+        json += "],\"appointments\":[";
+        for (std::size_t i = 0; i < day.appointments.size(); ++i) {
+            const Appointment& a = day.appointments[i];
+            const auto hhmm = [&a](int minute) {
+                return a.startMinute < 0 ? std::string()
+                                         : Format("%02d:%02d", minute / 60, minute % 60);
+            };
+            json += i ? ",{" : "{";
+            json += "\"start\":" + JsonString(hhmm(a.startMinute)) +
+                    ",\"end\":" + JsonString(hhmm(a.endMinute)) +
+                    ",\"text\":" + JsonString(a.text) + ",\"calendar\":" + JsonString(a.calendar) +
+                    "}";
+        }
         json += "],\"note\":" + JsonString(day.note) + ",\"alarms\":[";
         for (std::size_t a = 0; a < day.alarms.size(); ++a) {
             const Alarm& alarm = day.alarms[a];

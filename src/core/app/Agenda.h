@@ -5,6 +5,7 @@
 
 #include "calendar/CalDate.h"
 #include "calendar/CalDateTime.h"
+#include "calendar/EventOccurrence.h"
 #include "db/DbNotes.h"
 #include "db/TodoItem.h"
 #include "reminders/ReminderEntry.h"
@@ -18,9 +19,10 @@ namespace daybrook {
 
 class SpecialEventList;
 
-// What `daybrook --agenda` prints: for each day its special events, the first line of its note
-// and the alarms that go off on it (reminders and snoozes) in time order, then the open todo
-// items in list order.
+// What `daybrook --agenda` prints: for each day its special events, the events of the account's
+// shown calendars (all-day ones first, then by time), the first line of its note and the alarms
+// that go off on it (reminders and snoozes) in time order, then the open todo items in list
+// order.
 struct Agenda {
     struct Alarm {
         CalDateTime at;
@@ -28,25 +30,36 @@ struct Agenda {
         int reminderId = -1;
         bool snoozed = false;
     };
+    struct Appointment {
+        int startMinute = -1; // -1: all day
+        int endMinute = -1;
+        std::string text;
+        std::string calendar;
+    };
     struct Day {
         CalDate date;
         std::vector<std::string> events;
+        std::vector<Appointment> appointments;
         std::string note; // the first line that is not blank
         std::vector<Alarm> alarms;
     };
     std::vector<Day> days;
     std::vector<TodoItem> openTodo;
 
-    // days from first on (days >= 1). Disabled reminders go off on no day.
+    // days from first on (days >= 1). Disabled reminders go off on no day. calendarEvents: the
+    // occurrences of the account's shown calendars on those days, in day and time order.
     static Agenda Build(const CalDate& first, int days,
                         const std::map<int, ReminderEntry>& reminders,
                         const std::map<int, CalDateTime>& snoozes, const NoteMap& notes,
-                        const SpecialEventList& events, const std::deque<TodoItem>& todo);
+                        const SpecialEventList& events, const std::deque<TodoItem>& todo,
+                        const std::vector<EventOccurrence>& calendarEvents = {});
 
     // Plain UTF-8 lines for a terminal: the long date, then the day's lines indented.
     std::string Text() const;
-    // The same as one JSON object: {"days":[{"date","events","note","alarms":[{"time","text",
-    // "reminder","snoozed"}]}],"todo":[{"text","completion"}]}; times "HH:MM", dates ISO.
+    // The same as one JSON object: {"days":[{"date","events","appointments":[{"start","end",
+    // "text","calendar"}],"note","alarms":[{"time","text","reminder","snoozed"}]}],"todo":
+    // [{"text","completion"}]}; times "HH:MM" (an all-day appointment's start and end ""),
+    // dates ISO.
     std::string Json() const;
 };
 

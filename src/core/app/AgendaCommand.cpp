@@ -8,10 +8,13 @@
 #include "calendar/HolidayChoice.h"
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
+#include "db/DbCalendars.h"
+#include "db/DbEvents.h"
 #include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
 #include "db/DbSnoozes.h"
 #include "db/DbTodo.h"
+#include "ical/EventOccurrences.h"
 #include "platform/FileSystem.h"
 #include "platform/LocalZone.h"
 #include "platform/Text.h"
@@ -38,6 +41,7 @@ int RunAgendaCommand(SettingsStore& settings, const std::string& daysText, bool 
     std::map<int, CalDateTime> snoozes;
     NoteMap notes;
     std::deque<TodoItem> todo;
+    std::vector<EventOccurrence> calendarEvents;
     const CalDate today = CalDate::Today();
     const std::string file = DatabaseFullPath(settings);
     // No database yet: nothing but the special events to tell.
@@ -76,13 +80,17 @@ int RunAgendaCommand(SettingsStore& settings, const std::string& daysText, bool 
         for (int i = 1; i < days; ++i)
             last.NextDay();
         DbNotes(database).ReadRange(today, last, notes);
+        // Read only: the days each event touches are left for the program to record.
+        calendarEvents =
+            OccurrencesBetween(DbEvents(database), DbCalendars(database), today, last, false);
         database.Close();
     }
     SpecialEventList events;
     static_cast<void>(events.Reload());
     ApplyHolidays(events, settings, DateLocaleName(), LocalZoneName());
 
-    const Agenda agenda = Agenda::Build(today, days, reminders, snoozes, notes, events, todo);
+    const Agenda agenda =
+        Agenda::Build(today, days, reminders, snoozes, notes, events, todo, calendarEvents);
     output = json ? agenda.Json() : agenda.Text();
     return 0;
 }

@@ -7,6 +7,7 @@
 #include "calendar/SpecialEventList.h"
 #include "db/Database.h"
 #include "find/Finder.h"
+#include "ical/AccountCalendars.h"
 #include "ical/CalendarSubscriptions.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -45,8 +46,14 @@ int RunFindCommand(SettingsStore& settings, const std::string& text, std::string
     if (!subscriptions.Load())
         errors += "The list of subscribed calendars could not be read.\n";
     const std::shared_ptr<const SubscribedDays> subscribed = subscriptions.Days(CalDate::Today());
+    AccountCalendars calendars(database);
+    if (!calendars.Reload())
+        errors += "The calendars of the account could not be read.\n";
+    const std::shared_ptr<const SubscribedDays> accountEvents =
+        calendars.DaysAround(CalDate::Today());
     Finder finder(database);
-    finder.SetSpecialEvents(events.Events(), CalDate::Today(), subscribed.get());
+    finder.SetSpecialEvents(events.Events(), CalDate::Today(), subscribed.get(),
+                            accountEvents.get());
     bool ok = true;
     const std::vector<FindMatch> found = finder.Find(text, &ok);
     database.Close();

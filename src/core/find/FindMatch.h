@@ -5,6 +5,7 @@
 
 #include "calendar/CalDate.h"
 
+#include <cstdint>
 #include <string>
 
 namespace daybrook {
@@ -22,6 +23,9 @@ struct FindMatch {
     // The item's text as the user wrote it (a todo item: its description, a line break, its
     // notes).
     std::string text;
+    // An event of the account's calendars (an Event with id -1): where it is stored.
+    std::int64_t calendarId = 0;
+    std::string uid;
 
     bool HasDate() const { return date.Year() > 0; }
 };

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <map>
 #include <stdexcept>
 #include <tuple>
 
@@ -112,7 +113,7 @@ const char* KindText(FindMatch::Kind kind)
 Finder::Finder(Database& database) : m_database(database) {}
 
 void Finder::SetSpecialEvents(const std::vector<SpecialEvent>& events, const CalDate& today,
-                              const SubscribedDays* subscribed)
+                              const SubscribedDays* subscribed, const SubscribedDays* accountEvents)
 {
     m_events.clear();
     const auto add = [this](int id, const CalDate& date, const std::string& text) {
@@ -130,6 +131,29 @@ void Finder::SetSpecialEvents(const std::vector<SpecialEvent>& events, const Cal
     if (subscribed) {
         subscribed->ForEach(
             [&](const CalDate& day, const SubscribedEvent& event) { add(-1, day, event.text); });
+    }
+    if (!accountEvents)
+        return;
+    // A repeating or multi-day event is one entry, on the day nearest ahead of today.
+    std::map<std::pair<std::int64_t, std::string>, std::pair<CalDate, const SubscribedEvent*>>
+        nearest;
+    const auto nearer = [&today](const CalDate& a, const CalDate& b) {
+        const bool aAhead = !today.IsLaterThan(a);
+        const bool bAhead = !today.IsLaterThan(b);
+        if (aAhead != bAhead)
+            return aAhead;
+        return aAhead ? b.IsLaterThan(a) : a.IsLaterThan(b);
+    };
+    accountEvents->ForEach([&](const CalDate& day, const SubscribedEvent& event) {
+        const auto key = std::make_pair(event.calendarId, event.uid);
+        const auto found = nearest.find(key);
+        if (found == nearest.end() || nearer(day, found->second.first))
+            nearest[key] = {day, &event};
+    });
+    for (const auto& [key, entry] : nearest) {
+        add(-1, entry.first, entry.second->text);
+        m_events.back().match.calendarId = key.first;
+        m_events.back().match.uid = key.second;
     }
 }
 

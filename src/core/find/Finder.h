@@ -27,9 +27,11 @@ public:
 
     // The special events to search (read again by the caller whenever their list changes);
     // their dates are taken in the year of today. The subscribed calendars' events, when
-    // given, are found on each day they fall on.
+    // given, are found on each day they fall on; an event of the account's calendars once, on
+    // its first day from today on (else its last day before).
     void SetSpecialEvents(const std::vector<SpecialEvent>& events, const CalDate& today,
-                          const SubscribedDays* subscribed = nullptr);
+                          const SubscribedDays* subscribed = nullptr,
+                          const SubscribedDays* accountEvents = nullptr);
 
     // Every item matching the query, newest first; items without a date come last. Empty for
     // an empty query or one of exclusions alone. False in ok (and what was found) when the

@@ -5,6 +5,7 @@
 
 #include "gui/backup/BackupFeature.h"
 #include "gui/calendar/CalendarFeature.h"
+#include "gui/calendars/AccountCalendarsFeature.h"
 #include "gui/desktop/DesktopFeature.h"
 #include "gui/find/FindFeature.h"
 #include "gui/ical/IcalFeature.h"
@@ -33,6 +34,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context)
     features.push_back(std::make_unique<IcalFeature>(context));
     features.push_back(std::make_unique<FindFeature>(context));
     features.push_back(std::make_unique<SubscriptionsFeature>(context));
+    features.push_back(std::make_unique<AccountCalendarsFeature>(context));
     features.push_back(std::make_unique<SyncFeature>(context));
     features.push_back(std::make_unique<BackupFeature>(context));
     features.push_back(std::make_unique<UndoFeature>(context));

@@ -16,6 +16,7 @@
 #include "gui/todo/TodoModel.h"
 #include "gui/undo/UndoHistory.h"
 #include "gui/weather/WeatherIconCache.h"
+#include "ical/AccountCalendars.h"
 #include "notes/NoteCache.h"
 #include "platform/LocalZone.h"
 #include "reminders/ReminderStore.h"
@@ -39,6 +40,7 @@ struct ProcessObjects::Objects {
     std::unique_ptr<SpecialEventList> specialEvents;
     std::unique_ptr<ReminderStore> reminders;
     std::unique_ptr<TodoStore> todo;
+    std::unique_ptr<AccountCalendars> accountCalendars;
     std::unique_ptr<NoteCache> notes;
     std::unique_ptr<Theme> theme;
     std::unique_ptr<ThemeViews> themeViews;
@@ -61,6 +63,7 @@ struct ProcessObjects::Objects {
         themeViews.reset();
         theme.reset();
         notes.reset();
+        accountCalendars.reset();
         todo.reset();
         reminders.reset();
         specialEvents.reset();
@@ -97,6 +100,7 @@ AppContext& ProcessObjects::CreateObjects()
     o.specialEvents = std::make_unique<SpecialEventList>();
     o.reminders = std::make_unique<ReminderStore>(*o.database, *o.settings);
     o.todo = std::make_unique<TodoStore>(*o.database);
+    o.accountCalendars = std::make_unique<AccountCalendars>(*o.database);
     o.notes = std::make_unique<NoteCache>(*o.database);
     o.theme = std::make_unique<Theme>();
     o.themeViews = std::make_unique<ThemeViews>();
@@ -110,13 +114,14 @@ AppContext& ProcessObjects::CreateObjects()
     o.storeSignals->Watch(*o.specialEvents);
     o.storeSignals->Watch(*o.settings);
     o.storeSignals->Watch(*o.weather);
+    o.storeSignals->Watch(*o.accountCalendars);
     o.wallClock = std::make_unique<WallClock>();
     o.history = std::make_unique<UndoHistory>(*o.database, *o.reminders, *o.todo, *o.notes,
                                               *o.specialEvents, *o.storeSignals);
     m_context.reset(new AppContext{*m_log, *o.settings, *o.weather, *o.database, *o.specialEvents,
                                    *o.reminders, *o.todo, *o.notes, *o.theme, *o.themePack,
                                    *o.themeViews, *o.storeSignals, *o.todoModel, *o.weatherIcons,
-                                   *o.wallClock, *o.history});
+                                   *o.wallClock, *o.history, *o.accountCalendars});
     return *m_context;
 }
 

@@ -175,7 +175,16 @@ std::string CalendarControl::SpeechFor(int index) const
     DaySpeech speech;
     speech.day = Grid().DateAt(index);
     speech.today = speech.day == m_today;
+    // The day's own event, then every event of the account's calendars, as the cell shows them;
+    // a subscribed calendar's where the cell shows one.
     speech.event = EventFor(speech.day);
+    static const std::vector<SubscribedEvent> none;
+    const SubscribedDays* account = m_events.AccountEvents();
+    for (const SubscribedEvent& event : account ? account->On(speech.day) : none)
+        speech.event += (speech.event.empty() ? "" : ", ") + event.text;
+    const SubscribedEvent* subscribed = m_events.SubscribedEventFor(speech.day);
+    if (speech.event.empty() && subscribed)
+        speech.event = subscribed->text;
     speech.note = NoteFor(speech.day);
     speech.reminders = ReminderLinesFor(speech.day);
     // The panel shows the forecast whatever the cells show, and so is it said.
@@ -487,12 +496,22 @@ void CalendarControl::PaintCell(QPainter& painter, const MonthLayout& layout, co
     }
 
     const CalRect box = MonthLayout::TextBox(cell, forecastDrawn);
-    const std::vector<std::string> lines = TextBoxLines(day, box);
+    const QFontMetrics metrics(m_notesFont);
+    const std::vector<const SubscribedEvent*> listed = ListedEvents(day, box);
+    painter.setFont(m_notesFont);
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        // Each in its calendar's colour, cut to the cell's width.
+        painter.setPen(QColor::fromRgb(listed[i]->rgb));
+        const int y = box.top + static_cast<int>(i) * metrics.height();
+        painter.drawText(QPoint(box.left, y + metrics.ascent()),
+                         metrics.elidedText(Q(listed[i]->text), Qt::ElideRight, box.Width()));
+    }
+    const std::vector<std::string> lines =
+        TextBoxLines(day, BelowListed(box, listed.size(), metrics.height()));
     if (!lines.empty() && m_notesColor.isValid()) {
-        const QFontMetrics metrics(m_notesFont);
         painter.setFont(m_notesFont);
         painter.setPen(m_notesColor);
-        int y = box.top;
+        int y = BelowListed(box, listed.size(), metrics.height()).top;
         for (const std::string& line : lines) {
             painter.drawText(QPoint(box.left, y + metrics.ascent()), Q(line));
             y += metrics.height();
@@ -687,8 +706,65 @@ std::vector<std::string> CalendarControl::CellLines(int index, const QSize& clie
 {
     const MonthLayout layout({0, 0, client.width(), client.height()});
     const CalDate day = Grid().DateAt(index);
-    return TextBoxLines(day,
-                        MonthLayout::TextBox(layout.Cell(index), CellHasForecast(index, client)));
+    const CalRect box = MonthLayout::TextBox(layout.Cell(index), CellHasForecast(index, client));
+    const std::vector<const SubscribedEvent*> listed = ListedEvents(day, box);
+    std::vector<std::string> lines;
+    for (const SubscribedEvent* event : listed)
+        lines.push_back(event->text);
+    for (std::string& line :
+         TextBoxLines(day, BelowListed(box, listed.size(), QFontMetrics(m_notesFont).height())))
+        lines.push_back(std::move(line));
+    return lines;
+}
+
+const SubscribedEvent* CalendarControl::AccountEventAt(const QPoint& pos, const QSize& client) const
+{
+    const MonthLayout layout({0, 0, client.width(), client.height()});
+    const int index = layout.HitTest(pos.x(), pos.y());
+    if (index < 0)
+        return nullptr;
+    const CalDate day = Grid().DateAt(index);
+    const CalRect cell = layout.Cell(index);
+    const CalRect eventBox = MonthLayout::EventBox(cell);
+    if (pos.y() >= eventBox.top && pos.y() < eventBox.bottom && pos.x() >= eventBox.left) {
+        const SubscribedEvent* shown =
+            EventFor(day).empty() ? m_events.SubscribedEventFor(day) : nullptr;
+        return shown && shown->calendarId != 0 ? shown : nullptr;
+    }
+    const CalRect box = MonthLayout::TextBox(cell, CellHasForecast(index, client));
+    const std::vector<const SubscribedEvent*> listed = ListedEvents(day, box);
+    const int line = (pos.y() - box.top) / QFontMetrics(m_notesFont).height();
+    if (pos.y() < box.top || line >= static_cast<int>(listed.size()))
+        return nullptr;
+    return listed[static_cast<std::size_t>(line)];
+}
+
+std::vector<const SubscribedEvent*> CalendarControl::ListedEvents(const CalDate& day,
+                                                                  const CalRect& box) const
+{
+    std::vector<const SubscribedEvent*> listed;
+    const SubscribedDays* account = m_events.AccountEvents();
+    if (!account)
+        return listed;
+    const SubscribedEvent* onEventLine =
+        EventFor(day).empty() ? m_events.SubscribedEventFor(day) : nullptr;
+    const int lineHeight = QFontMetrics(m_notesFont).height();
+    std::size_t room = DayCellText::MaxLines(box.Width(), box.Height(), lineHeight);
+    if (room > 0 && (!NoteFor(day).empty() || (m_showReminders && HasRemindersOn(day))))
+        --room;
+    for (const SubscribedEvent& event : account->On(day)) {
+        if (listed.size() >= room)
+            break;
+        if (&event != onEventLine)
+            listed.push_back(&event);
+    }
+    return listed;
+}
+
+CalRect CalendarControl::BelowListed(CalRect box, std::size_t listed, int lineHeight)
+{
+    box.top = std::min(box.bottom, box.top + static_cast<int>(listed) * lineHeight);
+    return box;
 }
 
 std::vector<std::string> CalendarControl::TextBoxLines(const CalDate& day, const CalRect& box) const

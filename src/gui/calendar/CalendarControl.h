@@ -6,6 +6,7 @@
 #include "calendar/CalDate.h"
 #include "calendar/MonthGrid.h"
 #include "calendar/MonthLayout.h"
+#include "calendar/SubscribedDays.h"
 #include "weather/DailyForecast.h"
 
 #include <QColor>
@@ -108,8 +109,12 @@ public:
     const QRect& PopupRect() const { return m_popupRect; }
     int PopupPoints() const { return m_popupPoints; }
 
-    // What a cell shows, as drawn: the wrapped text lines that fit its text box.
+    // What a cell shows, as drawn: the lines of the account's events listed in its text box,
+    // then the wrapped note and reminder lines that fit below them.
     std::vector<std::string> CellLines(int index, const QSize& client) const;
+    // The event of the account's calendars drawn at pos (on the event line or listed in the
+    // text box), or nullptr.
+    const SubscribedEvent* AccountEventAt(const QPoint& pos, const QSize& client) const;
     // Whether the cell draws a forecast (a forecast for the day and a large enough cell).
     bool CellHasForecast(int index, const QSize& client) const;
 
@@ -142,6 +147,12 @@ private:
     // The day's note and reminder lines wrapped to the cell's text box, as many as fit; only as
     // many reminders are read as the box could show.
     std::vector<std::string> TextBoxLines(const CalDate& day, const CalRect& box) const;
+    // The account's events a cell lists at the top of its text box: the day's events but the
+    // one its event line shows, as many as fit, each on one line. The note and the reminders
+    // keep a line when the day has either.
+    std::vector<const SubscribedEvent*> ListedEvents(const CalDate& day, const CalRect& box) const;
+    // The text box below the listed events.
+    static CalRect BelowListed(CalRect box, std::size_t listed, int lineHeight);
     // The forecast icon for a painter of the given device pixel ratio.
     const QPixmap& WeatherIcon(const QString& name, qreal ratio);
     static constexpr int kWeatherIconSize = 32;

@@ -518,6 +518,11 @@ void ViewCalendar::mouseDoubleClickEvent(QMouseEvent* event)
     // On no day (the header, the day names, the detail panel) the selected day's note opens.
     const MonthLayout layout({0, 0, width(), height()});
     const int index = layout.HitTest(pos.x(), pos.y());
+    if (const SubscribedEvent* account = m_control.AccountEventAt(pos, size())) {
+        emit accountEventActivated(account->calendarId, QString::fromStdString(account->uid),
+                                   m_control.Grid().DateAt(index));
+        return;
+    }
     if (index >= 0)
         EditNote(m_control.Grid().DateAt(index));
     else if (m_control.Selected() >= 0)

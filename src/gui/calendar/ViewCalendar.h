@@ -75,6 +75,11 @@ public:
     int CellAt(const QPoint& pos) const;
     QString DayOfWeekName(int column) const;
 
+signals:
+    // An event of the account's calendars was double-clicked on day (its first line, its
+    // listed line): the feature that keeps those events opens it.
+    void accountEventActivated(qint64 calendarId, const QString& uid, const daybrook::CalDate& day);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -10,8 +10,8 @@
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
-#include "gui/platform/WindowSystem.h"
 #include "gui/platform/WallClock.h"
+#include "gui/platform/WindowSystem.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
@@ -314,11 +314,7 @@ void DeskletWindow::ApplyControlColours()
         own.setColor(QPalette::Window, back);
         control->setPalette(own);
     }
-    QPalette event = m_specialEvent->palette();
-    // The desklet's colour is the user's: the theme's event colour is made to read on it.
-    event.setColor(QPalette::WindowText,
-                   ToQColor(ReadableTextColour(m_context.theme.Fields().eventsColor, m_colour)));
-    m_specialEvent->setPalette(event);
+    RefreshSpecialEvent();
 }
 
 void DeskletWindow::paintEvent(QPaintEvent*)
@@ -622,7 +618,21 @@ void DeskletWindow::RefreshNote()
 
 void DeskletWindow::RefreshSpecialEvent()
 {
-    m_specialEvent->setText(Text(m_context.specialEvents.EventTextFor(m_shownDay)));
+    // The user's own event first; else the first of the day's calendar events, in its
+    // calendar's colour.
+    const SpecialEventList& events = m_context.specialEvents;
+    const std::string own = events.EventTextFor(m_shownDay);
+    const SubscribedEvent* other = own.empty() ? events.SubscribedEventFor(m_shownDay) : nullptr;
+    m_specialEvent->setText(Text(other ? other->text : own));
+    // A calendar's colour is 0xRRGGBB, the theme's are stored blue first.
+    const std::uint32_t colour =
+        other && other->rgb
+            ? ((other->rgb & 0xFFu) << 16) | (other->rgb & 0xFF00u) | ((other->rgb >> 16) & 0xFFu)
+            : m_context.theme.Fields().eventsColor;
+    QPalette event = m_specialEvent->palette();
+    // The desklet's colour is the user's: the event's colour is made to read on it.
+    event.setColor(QPalette::WindowText, ToQColor(ReadableTextColour(colour, m_colour)));
+    m_specialEvent->setPalette(event);
 }
 
 void DeskletWindow::RefreshForecast()

@@ -6,6 +6,7 @@
 #include "calendar/SpecialEventList.h"
 #include "find/Finder.h"
 #include "gui/calendar/ViewCalendar.h"
+#include "gui/calendars/CalendarEventDialog.h"
 #include "gui/find/FindDialog.h"
 #include "gui/frame/AppContext.h"
 #include "gui/frame/FeatureHost.h"
@@ -16,6 +17,7 @@
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
 #include "gui/todo/ViewTodo.h"
+#include "ical/AccountCalendars.h"
 
 #include <QAction>
 #include <QTreeView>
@@ -94,7 +96,8 @@ void FindFeature::OpenFind()
 void FindFeature::ReadSpecialEvents()
 {
     m_finder->SetSpecialEvents(m_context.specialEvents.Events(), CalDate::Today(),
-                               m_context.specialEvents.Subscribed());
+                               m_context.specialEvents.Subscribed(),
+                               m_context.specialEvents.AccountEvents());
 }
 
 void FindFeature::GoTo(const FindMatch& match)
@@ -109,6 +112,10 @@ void FindFeature::GoTo(const FindMatch& match)
         if (match.HasDate())
             view->SelectDate(match.date);
         view->setFocus();
+        // An event of the account's calendars opens in its editor.
+        if (match.calendarId != 0)
+            CalendarEventDialog::Edit(m_context.accountCalendars, m_frame->Window(),
+                                      match.calendarId, match.uid);
         break;
     }
     case FindMatch::Kind::Reminder: {

@@ -7,6 +7,7 @@
 
 namespace daybrook {
 
+class AccountCalendars;
 class Database;
 class DesktopLink;
 class SettingsStore;
@@ -30,6 +31,8 @@ struct OptionsContext {
     std::function<void()> chooseLocation;
     // "Sync Now": the main window's command; may be empty.
     std::function<void()> syncNow;
+    // The account's calendars the Synchronization page lists; may be null.
+    AccountCalendars* calendars = nullptr;
 };
 
 } // namespace daybrook

@@ -75,6 +75,7 @@ OptionsContext OptionsFeature::ContextFor(FeatureHost& frame) const
                 if (QAction* syncNow = host->Action("syncNow"))
                     syncNow->trigger();
             },
+        .calendars = &m_context.accountCalendars,
     };
 }
 

@@ -3,9 +3,11 @@
 
 #include "gui/options/PageOptionsSync.h"
 
+#include "base/AppLog.h"
 #include "base/DataFolderFiles.h"
 #include "base/SettingsStore.h"
 #include "db/Database.h"
+#include "ical/AccountCalendars.h"
 #include "platform/Paths.h"
 #include "platform/SecretService.h"
 #include "sync/DbSyncState.h"
@@ -13,14 +15,18 @@
 #include "sync/SyncPassword.h"
 #include "sync/SyncSetup.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStringList>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace daybrook {
@@ -29,7 +35,8 @@ PageOptionsSync::PageOptionsSync(const OptionsContext& context, QWidget* parent)
     : OptionsPage(tr("Synchronization"), parent), m_context(context), m_address(new QLineEdit),
       m_user(new QLineEdit), m_password(new QLineEdit), m_period(new QSpinBox),
       m_connect(new QPushButton(tr("Connect"))), m_syncNow(new QPushButton(tr("Sync Now"))),
-      m_stop(new QPushButton(tr("Stop synchronizing"))), m_state(new QLabel), m_result(new QLabel)
+      m_stop(new QPushButton(tr("Stop synchronizing"))), m_state(new QLabel), m_result(new QLabel),
+      m_calendars(new QTreeWidget), m_defaultCalendar(new QComboBox)
 {
     const SyncAccount account = SyncAccount::Load(context.settings);
     m_address->setObjectName(QStringLiteral("syncAddress"));
@@ -69,7 +76,20 @@ PageOptionsSync::PageOptionsSync(const OptionsContext& context, QWidget* parent)
     layout->addLayout(buttons);
     layout->addWidget(m_state);
     layout->addWidget(m_result);
-    layout->addStretch();
+    m_calendars->setObjectName(QStringLiteral("syncCalendars"));
+    m_calendars->setRootIsDecorated(false);
+    m_calendars->setColumnCount(2);
+    m_calendars->setHeaderLabels({tr("Calendar"), tr("Holds")});
+    m_calendars->header()->setStretchLastSection(true);
+    m_calendars->setAccessibleName(tr("Calendars of the account"));
+    m_defaultCalendar->setObjectName(QStringLiteral("syncDefaultCalendar"));
+    auto* calendarsLabel = new QLabel(tr("Calendars of the account (tick those to show):"));
+    calendarsLabel->setBuddy(m_calendars);
+    layout->addWidget(calendarsLabel);
+    layout->addWidget(m_calendars, 1);
+    auto* defaultRow = new QFormLayout;
+    defaultRow->addRow(tr("New items go to:"), m_defaultCalendar);
+    layout->addLayout(defaultRow);
 
     connect(m_connect, &QPushButton::clicked, this, &PageOptionsSync::Connect);
     connect(m_stop, &QPushButton::clicked, this, &PageOptionsSync::StopSynchronizing);
@@ -79,6 +99,7 @@ PageOptionsSync::PageOptionsSync(const OptionsContext& context, QWidget* parent)
         m_result->setText(tr("Synchronizing..."));
     });
     ShowAccount();
+    ListCalendars();
 }
 
 PageOptionsSync::~PageOptionsSync()
@@ -161,10 +182,68 @@ void PageOptionsSync::StopSynchronizing()
         m_state->setText(problems.join(QLatin1Char('\n')));
 }
 
+void PageOptionsSync::ListCalendars()
+{
+    m_calendars->clear();
+    m_defaultCalendar->clear();
+    const std::vector<CalendarRow> none;
+    const std::vector<CalendarRow>& calendars =
+        m_context.calendars ? m_context.calendars->Calendars() : none;
+    for (const CalendarRow& calendar : calendars) {
+        QStringList holds;
+        if (calendar.holdsEvents)
+            holds << tr("events");
+        if (calendar.holdsTasks)
+            holds << tr("tasks");
+        if (calendar.holdsJournals)
+            holds << tr("journals");
+        if (calendar.readOnly)
+            holds << tr("read-only");
+        auto* item = new QTreeWidgetItem(m_calendars, {QString::fromStdString(calendar.displayName),
+                                                       holds.join(QStringLiteral(", "))});
+        item->setData(0, Qt::UserRole, QVariant::fromValue<qlonglong>(calendar.id));
+        item->setCheckState(0, calendar.shown ? Qt::Checked : Qt::Unchecked);
+        QPixmap swatch(12, 12);
+        swatch.fill(calendar.rgb ? QColor::fromRgb(calendar.rgb) : QColor(Qt::transparent));
+        item->setIcon(0, QIcon(swatch));
+        // New items can go only where Daybrook may write.
+        if (!calendar.readOnly) {
+            m_defaultCalendar->addItem(QString::fromStdString(calendar.displayName),
+                                       QVariant::fromValue<qlonglong>(calendar.id));
+            if (calendar.isDefault)
+                m_defaultCalendar->setCurrentIndex(m_defaultCalendar->count() - 1);
+        }
+    }
+    m_calendars->resizeColumnToContents(0);
+    m_calendars->setEnabled(!calendars.empty());
+    m_defaultCalendar->setEnabled(m_defaultCalendar->count() > 0);
+    m_calendars->setToolTip(calendars.empty()
+                                ? tr("The calendars of the account are listed after the first "
+                                     "synchronization.")
+                                : QString());
+}
+
 void PageOptionsSync::Apply()
 {
     // Stored with the other pages' settings when the sheet is accepted (see OptionsFeature).
     m_context.settings.Set(setting::kSyncPeriod, m_period->value());
+    if (!m_context.calendars)
+        return;
+    AccountCalendars& calendars = *m_context.calendars;
+    for (int i = 0; i < m_calendars->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* item = m_calendars->topLevelItem(i);
+        const std::int64_t id = item->data(0, Qt::UserRole).toLongLong();
+        const bool shown = item->checkState(0) == Qt::Checked;
+        const CalendarRow* calendar = calendars.Calendar(id);
+        if (calendar && calendar->shown != shown && !calendars.SetShown(id, shown))
+            Log("PageOptionsSync::Apply()", "a calendar's tick could not be stored");
+    }
+    if (m_defaultCalendar->currentIndex() >= 0) {
+        const std::int64_t id = m_defaultCalendar->currentData().toLongLong();
+        const CalendarRow* calendar = calendars.Calendar(id);
+        if (calendar && !calendar->isDefault && !calendars.SetDefault(id))
+            Log("PageOptionsSync::Apply()", "the default calendar could not be stored");
+    }
 }
 
 } // namespace daybrook

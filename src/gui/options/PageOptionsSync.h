@@ -9,8 +9,10 @@
 #include <memory>
 #include <thread>
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
+class QTreeWidget;
 class QPushButton;
 class QSpinBox;
 
@@ -18,7 +20,9 @@ namespace daybrook {
 
 // "Synchronization": the CalDAV account (address, user name, password), the period between
 // runs, "Sync Now", the last result, and "Stop synchronizing", which forgets the account and
-// keeps every local item. "Connect" finds the collection off the window's thread.
+// keeps every local item. "Connect" finds the collection off the window's thread. Below, the
+// account's calendars: a tick for each to show it and the one new items go to, stored when the
+// sheet is accepted.
 class PageOptionsSync : public OptionsPage {
     Q_OBJECT
 
@@ -32,6 +36,7 @@ private:
     void Connect();
     void StopSynchronizing();
     void ShowAccount();
+    void ListCalendars();
 
     // A copy: the sheet is made from a context that lives only while the sheet is made.
     const OptionsContext m_context;
@@ -44,6 +49,8 @@ private:
     QPushButton* m_stop;
     QLabel* m_state;
     QLabel* m_result;
+    QTreeWidget* m_calendars;
+    QComboBox* m_defaultCalendar;
     std::unique_ptr<std::jthread> m_worker;
 };
 

@@ -14,6 +14,7 @@
 #include "gui/frame/StoreSignals.h"
 #include "gui/platform/Prompt.h"
 #include "gui/undo/UndoHistory.h"
+#include "ical/AccountCalendars.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "platform/SecretService.h"
@@ -95,6 +96,10 @@ SyncFeature::SyncFeature(AppContext& context) : m_context(context)
     connect(&stores, &StoreSignals::remindersChanged, this, &SyncFeature::OnLocalChange);
     connect(&stores, &StoreSignals::todoChanged, this, &SyncFeature::OnLocalChange);
     connect(&stores, &StoreSignals::specialEventsChanged, this, &SyncFeature::OnLocalChange);
+    connect(&stores, &StoreSignals::accountCalendarsChanged, this, [this](bool changedHere) {
+        if (changedHere)
+            OnLocalChange();
+    });
     // The Options page changes the period or the account while the program runs.
     connect(&stores, &StoreSignals::settingChanged, this,
             [this](const QString& section, const QString&) {
@@ -376,6 +381,8 @@ void SyncFeature::ReloadStores()
     if (!m_context.todo.Reload())
         Log("Sync", "the todo list could not be read again after a synchronisation");
     m_context.specialEvents.Reload();
+    if (!m_context.accountCalendars.Reload())
+        Log("Sync", "the account's calendars could not be read again after a synchronisation");
     m_reloading = false;
 }
 

@@ -8,6 +8,8 @@
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
 #include "db/Database.h"
+#include "db/DbCalendars.h"
+#include "db/DbEvents.h"
 #include "db/DbNotes.h"
 #include "db/DbTodo.h"
 #include "reminders/ReminderStore.h"
@@ -93,7 +95,8 @@ TEST_F(AgendaData, TextAndJsonListEachDayInTimeOrderThenTheOpenTodoItems)
 
     std::string json;
     ASSERT_EQ(RunAgendaCommand(m_settings, "", true, json), 0) << json;
-    EXPECT_EQ(json, "{\"days\":[{\"date\":\"2007-12-20\",\"events\":[],\"note\":\"\",\"alarms\":["
+    EXPECT_EQ(json, "{\"days\":[{\"date\":\"2007-12-20\",\"events\":[],\"appointments\":[],"
+                    "\"note\":\"\",\"alarms\":["
                     "{\"time\":\"08:45\",\"text\":\"pills\",\"reminder\":" +
                         std::to_string(m_ids[0]) +
                         ",\"snoozed\":true},"
@@ -124,6 +127,49 @@ TEST_F(AgendaData, SevenDaysListTheDailyReminderOnEachDayAndBadCountsAreRefused)
         EXPECT_EQ(output,
                   std::string("--days takes a number of days from 1 to 366, not '") + bad + "'.\n");
     }
+}
+
+// The events of the account's shown calendars come after the user's own, all-day ones first.
+TEST_F(AgendaData, TheShownCalendarsEventsAreListedWithTheirTimesAndCalendar)
+{
+    DbCalendars calendars(m_database);
+    DbEvents events(m_database);
+    for (const auto& [name, shown] : {std::pair{"Work", true}, {"Hidden", false}}) {
+        CalendarRow row;
+        row.address = std::string("https://dav.example/") + name + "/";
+        row.displayName = name;
+        row.shown = shown;
+        ASSERT_TRUE(calendars.Upsert(row));
+        const auto put = [&](const std::string& uid, const std::string& lines) {
+            StoredEvent event;
+            event.calendarId = row.id;
+            event.uid = uid + name;
+            event.ics = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:" + uid + name +
+                        "\r\nSUMMARY:" + uid + "\r\n" + lines + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+            ASSERT_TRUE(events.Put(event));
+        };
+        put("Review", "DTSTART:20071220T160000\r\nDTEND:20071220T170000\r\n");
+        put("Office party", "DTSTART;VALUE=DATE:20071220\r\n");
+    }
+    std::string text;
+    ASSERT_EQ(RunAgendaCommand(m_settings, "1", false, text), 0) << text;
+    EXPECT_EQ(text, "Thursday, December 20, 2007\n"
+                    "  Office party (Work)\n"
+                    "  4:00 PM-5:00 PM  Review (Work)\n"
+                    "  8:45 AM  pills (snoozed)\n"
+                    "  9:00 AM  pills\n"
+                    "  2:30 PM  call \"Anna\"\n"
+                    "\n"
+                    "Todo\n"
+                    "  wrap gifts (50%)\n"
+                    "  bake (0%)\n");
+    std::string json;
+    ASSERT_EQ(RunAgendaCommand(m_settings, "1", true, json), 0);
+    EXPECT_NE(json.find("\"appointments\":[{\"start\":\"\",\"end\":\"\",\"text\":\"Office "
+                        "party\",\"calendar\":\"Work\"},{\"start\":\"16:00\",\"end\":\"17:00\","
+                        "\"text\":\"Review\",\"calendar\":\"Work\"}]"),
+              std::string::npos)
+        << json;
 }
 
 } // namespace

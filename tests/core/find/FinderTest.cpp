@@ -111,6 +111,25 @@ TEST_F(FinderTest, SubscribedCalendarsEventsAreFoundOnTheirDays)
     EXPECT_EQ(Found("anna"), (Names{"E", "N2021-06-10"})); // the user's own still found
 }
 
+// A weekly event of the account's calendars is one result, on its next day, that knows where the
+// event is stored.
+TEST_F(FinderTest, AnAccountEventIsFoundOnceOnItsNextDay)
+{
+    SubscribedDays account;
+    for (const CalDate& day : {CalDate(2024, 12, 25), CalDate(2025, 1, 1), CalDate(2025, 1, 8)})
+        account.Add(day, {"Choir practice", 0x3366cc, "Personal", 7, "choir-1", "", false});
+    account.Add(CalDate(2024, 12, 20), {"Choir concert", 0x3366cc, "Personal", 7, "concert"});
+    m_finder.SetSpecialEvents({}, CalDate(2025, 1, 1), nullptr, &account);
+    const std::vector<FindMatch> found = m_finder.Find("choir");
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].date, CalDate(2025, 1, 1));
+    EXPECT_EQ(found[0].uid, "choir-1");
+    EXPECT_EQ(found[0].calendarId, 7);
+    EXPECT_EQ(found[0].id, -1);
+    EXPECT_EQ(found[1].date, CalDate(2024, 12, 20)); // past ones keep their day
+    EXPECT_EQ(found[1].uid, "concert");
+}
+
 TEST_F(FinderTest, QueriesFindWhatPeopleMean)
 {
     const struct {
