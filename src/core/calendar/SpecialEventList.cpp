@@ -213,12 +213,22 @@ void SpecialEventList::SetSubscribed(std::shared_ptr<const SubscribedDays> days)
     m_changes.Announce(SpecialEventsChange{});
 }
 
+void SpecialEventList::SetAccountEvents(std::shared_ptr<const SubscribedDays> days)
+{
+    m_accountEvents = std::move(days);
+    m_changes.Announce(SpecialEventsChange{});
+}
+
 const SubscribedEvent* SpecialEventList::SubscribedEventFor(const CalDate& date) const
 {
-    if (!m_subscribed)
-        return nullptr;
-    const std::vector<SubscribedEvent>& events = m_subscribed->On(date);
-    return events.empty() ? nullptr : &events.front();
+    for (const SubscribedDays* days : {m_accountEvents.get(), m_subscribed.get()}) {
+        if (!days)
+            continue;
+        const std::vector<SubscribedEvent>& events = days->On(date);
+        if (!events.empty())
+            return &events.front();
+    }
+    return nullptr;
 }
 
 } // namespace daybrook

@@ -85,7 +85,12 @@ public:
     // The events of the subscribed calendars, shown beside the list's own: they are never
     // edited, saved or part of Events(). Announced.
     void SetSubscribed(std::shared_ptr<const SubscribedDays> days);
-    // The first subscribed event of the day, or nullptr.
+    // The events of the account's shown calendars for the days around today, shown the same
+    // way. Announced.
+    void SetAccountEvents(std::shared_ptr<const SubscribedDays> days);
+    const SubscribedDays* AccountEvents() const { return m_accountEvents.get(); }
+    // The first event of the day of the account's calendars, else of the subscribed ones, or
+    // nullptr.
     const SubscribedEvent* SubscribedEventFor(const CalDate& date) const;
     const SubscribedDays* Subscribed() const { return m_subscribed.get(); }
 
@@ -95,7 +100,8 @@ public:
                      std::shared_ptr<const ClockChanges> clockChanges);
     const HolidaySet* Holidays() const { return m_holidays.get(); }
 
-    // Load, Reload, SetSubscribed and SetHolidays announce; editing the list in memory does not.
+    // Load, Reload, SetSubscribed, SetAccountEvents and SetHolidays announce; editing the list in
+    // memory does not.
     Announcer<SpecialEventsChange>& Changes() { return m_changes; }
 
 private:
@@ -105,6 +111,7 @@ private:
     bool m_modified = false;
     int m_skipped = 0;
     std::shared_ptr<const SubscribedDays> m_subscribed;
+    std::shared_ptr<const SubscribedDays> m_accountEvents;
     std::shared_ptr<const HolidaySet> m_holidays;
     std::shared_ptr<const ClockChanges> m_clockChanges;
     Announcer<SpecialEventsChange> m_changes;

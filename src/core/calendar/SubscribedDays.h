@@ -12,14 +12,19 @@
 
 namespace daybrook {
 
-// One event of a calendar the user subscribed to, as a day shows it.
+// One event of a subscribed calendar or of a calendar of the account, as a day shows it.
 struct SubscribedEvent {
     std::string text;
-    std::uint32_t rgb = 0; // the subscription's colour, 0xRRGGBB
-    std::string calendar;  // the subscription's name
+    std::uint32_t rgb = 0; // the calendar's colour, 0xRRGGBB
+    std::string calendar;  // the calendar's name
+    // Where an event of the account's calendars is stored (calendarId 0 for a subscription's).
+    std::int64_t calendarId = 0;
+    std::string uid{};
+    std::string recurrenceId{};
+    bool readOnly = true;
 };
 
-// The events of every subscribed calendar by day: read-only, never part of the events file.
+// The events of calendars by day: read-only here, never part of the events file.
 class SubscribedDays {
 public:
     void Add(const CalDate& day, SubscribedEvent event);

@@ -3,6 +3,7 @@
 
 #include "db/Migrations.h"
 
+#include "db/DbCalendars.h"
 #include "db/DbReminderExceptions.h"
 #include "db/FindIndex.h"
 #include "db/SnoozeTables.h"
@@ -37,6 +38,7 @@ const std::vector<Migration>& SchemaMigrations()
         {3, "building the search index", AddFindIndex},
         {4, "adding the synchronisation state", CreateSyncStateTables},
         {5, "adding the skipped and moved occurrences of reminders", AddReminderExceptionTable},
+        {6, "adding the calendars of the account and their events", AddCalendarTables},
     };
     return migrations;
 }

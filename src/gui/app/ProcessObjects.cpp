@@ -15,6 +15,7 @@
 #include "gui/platform/WallClock.h"
 #include "gui/todo/TodoModel.h"
 #include "gui/weather/WeatherIconCache.h"
+#include "ical/AccountCalendars.h"
 #include "notes/NoteCache.h"
 #include "platform/LocalZone.h"
 #include "reminders/ReminderStore.h"
@@ -38,6 +39,7 @@ struct ProcessObjects::Objects {
     std::unique_ptr<SpecialEventList> specialEvents;
     std::unique_ptr<ReminderStore> reminders;
     std::unique_ptr<TodoStore> todo;
+    std::unique_ptr<AccountCalendars> accountCalendars;
     std::unique_ptr<NoteCache> notes;
     std::unique_ptr<Theme> theme;
     std::unique_ptr<ThemeViews> themeViews;
@@ -58,6 +60,7 @@ struct ProcessObjects::Objects {
         themeViews.reset();
         theme.reset();
         notes.reset();
+        accountCalendars.reset();
         todo.reset();
         reminders.reset();
         specialEvents.reset();
@@ -94,6 +97,7 @@ AppContext& ProcessObjects::CreateObjects()
     o.specialEvents = std::make_unique<SpecialEventList>();
     o.reminders = std::make_unique<ReminderStore>(*o.database, *o.settings);
     o.todo = std::make_unique<TodoStore>(*o.database);
+    o.accountCalendars = std::make_unique<AccountCalendars>(*o.database);
     o.notes = std::make_unique<NoteCache>(*o.database);
     o.theme = std::make_unique<Theme>();
     o.themeViews = std::make_unique<ThemeViews>();
@@ -107,11 +111,12 @@ AppContext& ProcessObjects::CreateObjects()
     o.storeSignals->Watch(*o.specialEvents);
     o.storeSignals->Watch(*o.settings);
     o.storeSignals->Watch(*o.weather);
+    o.storeSignals->Watch(*o.accountCalendars);
     o.wallClock = std::make_unique<WallClock>();
     m_context.reset(new AppContext{*m_log, *o.settings, *o.weather, *o.database, *o.specialEvents,
                                    *o.reminders, *o.todo, *o.notes, *o.theme, *o.themePack,
                                    *o.themeViews, *o.storeSignals, *o.todoModel, *o.weatherIcons,
-                                   *o.wallClock});
+                                   *o.wallClock, *o.accountCalendars});
     return *m_context;
 }
 

@@ -5,6 +5,7 @@
 
 namespace daybrook {
 
+class AccountCalendars;
 class AppLog;
 class Database;
 class NoteCache;
@@ -39,7 +40,8 @@ struct AppContext {
     StoreSignals& storeSignals; // the stores' announcements as Qt signals
     TodoModel& todoModel;       // the one todo model the todo view and the desklet share
     WeatherIconCache& weatherIcons;
-    WallClock& wallClock; // the minute ticks and jumps of the time the windows show
+    WallClock& wallClock;               // the minute ticks and jumps of the time the windows show
+    AccountCalendars& accountCalendars; // the account's calendars and their events
 };
 
 } // namespace daybrook

@@ -5,6 +5,7 @@
 
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
+#include "ical/AccountCalendars.h"
 #include "notes/NoteCache.h"
 #include "reminders/ReminderStore.h"
 #include "todo/TodoStore.h"
@@ -75,6 +76,15 @@ void StoreSignals::Watch(WeatherFeeds& weather)
         QMetaObject::invokeMethod(
             this, [this, kind = change.kind] { emit weatherChanged(kind); }, Qt::QueuedConnection);
     }));
+}
+
+void StoreSignals::Watch(AccountCalendars& calendars)
+{
+    m_subscriptions.push_back(
+        calendars.Changes().Listen([this](const AccountCalendarsChange& change) {
+            OnGuiThread(
+                [this, here = change.eventsChangedHere] { emit accountCalendarsChanged(here); });
+        }));
 }
 
 } // namespace daybrook

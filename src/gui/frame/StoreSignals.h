@@ -13,6 +13,7 @@
 
 namespace daybrook {
 
+class AccountCalendars;
 class NoteCache;
 class ReminderStore;
 class SettingsStore;
@@ -41,6 +42,7 @@ public:
     void Watch(SpecialEventList& specialEvents);
     void Watch(SettingsStore& settings);
     void Watch(WeatherFeeds& weather);
+    void Watch(AccountCalendars& calendars);
 
 signals:
     // A day's note changed (manyDays: a range of days or the whole cache).
@@ -55,6 +57,9 @@ signals:
     void settingChanged(const QString& section, const QString& key);
     // Weather news: new current conditions, new forecasts or a changed alert.
     void weatherChanged(daybrook::WeatherChange::Kind kind);
+    // The account's calendars were read again, or a choice or an event of them changed
+    // (eventsChangedHere: an event was edited or deleted here).
+    void accountCalendarsChanged(bool eventsChangedHere);
 
 private:
     // Emits on the gui thread: at once when called there, queued otherwise.

@@ -13,6 +13,7 @@
 #include "gui/frame/NamedAction.h"
 #include "gui/frame/StoreSignals.h"
 #include "gui/platform/Prompt.h"
+#include "ical/AccountCalendars.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "platform/SecretService.h"
@@ -97,6 +98,10 @@ SyncFeature::SyncFeature(AppContext& context) : m_context(context)
     connect(&stores, &StoreSignals::remindersChanged, this, &SyncFeature::OnLocalChange);
     connect(&stores, &StoreSignals::todoChanged, this, &SyncFeature::OnLocalChange);
     connect(&stores, &StoreSignals::specialEventsChanged, this, &SyncFeature::OnLocalChange);
+    connect(&stores, &StoreSignals::accountCalendarsChanged, this, [this](bool changedHere) {
+        if (changedHere)
+            OnLocalChange();
+    });
     // The Options page changes the period or the account while the program runs.
     connect(&stores, &StoreSignals::settingChanged, this,
             [this](const QString& section, const QString&) {
@@ -412,6 +417,8 @@ void SyncFeature::ReloadStores()
     if (!m_context.todo.Reload())
         Log("Sync", "the todo list could not be read again after a synchronisation");
     m_context.specialEvents.Reload();
+    if (!m_context.accountCalendars.Reload())
+        Log("Sync", "the account's calendars could not be read again after a synchronisation");
     m_reloading = false;
 }
 
