@@ -28,15 +28,15 @@ bool EndsEveryCalendar(const DavOutcome& outcome)
 
 } // namespace
 
-AccountCalendarsRun::AccountCalendarsRun(Database& database, const DavSession& session, std::string home,
-                                   std::string defaultCalendar)
+AccountCalendarsRun::AccountCalendarsRun(Database& database, const DavSession& session,
+                                         std::string home, std::string defaultCalendar)
     : m_database(database), m_session(session), m_home(std::move(home)),
       m_default(std::move(defaultCalendar))
 {
 }
 
 void AccountCalendarsRun::Run(SyncReport& report, int defaultReceived, int defaultSent,
-                           int defaultDeleted)
+                              int defaultDeleted)
 {
     const auto fail = [&report](const std::string& text) {
         report.ok = false;
@@ -124,7 +124,15 @@ void AccountCalendarsRun::Run(SyncReport& report, int defaultReceived, int defau
         const CalDavClient client(m_session, row.address);
         CalendarSync sync(m_database, client, row);
         sync.stopRequested = stopRequested;
+        sync.allowMassDelete = allowMassDelete;
         const CalendarSyncResult result = sync.Run();
+        if (result.deleteHere > 0) {
+            // Asked as the default calendar's mass deletion is: nothing goes until allowed.
+            report.ok = false;
+            report.question = SyncQuestion::MassDelete;
+            report.deleteHere += result.deleteHere;
+            report.itemsHere += result.itemsHere;
+        }
         report.received += result.received;
         report.sent += result.sent;
         report.deleted += result.deleted;

@@ -22,10 +22,12 @@ class AccountCalendarsRun {
 public:
     // home: the account's calendar home; defaultCalendar: the address of the default calendar.
     AccountCalendarsRun(Database& database, const DavSession& session, std::string home,
-                     std::string defaultCalendar);
+                        std::string defaultCalendar);
 
     // Asked between items; true ends the run (SyncReport::stopped).
     std::function<bool()> stopRequested;
+    // See CalendarSync::allowMassDelete.
+    bool allowMassDelete = false;
 
     // defaultCounts: the default calendar's line, from the run that synchronised it.
     void Run(SyncReport& report, int defaultReceived, int defaultSent, int defaultDeleted);

@@ -8,6 +8,7 @@
 #include "db/Database.h"
 #include "db/DbEvents.h"
 #include "sync/RemoteChanges.h"
+#include "sync/SyncEngine.h"
 
 #include <algorithm>
 #include <map>
@@ -250,6 +251,18 @@ struct CalendarSync::Impl {
     // sent again as new).
     bool TakeRemoved(const RemoteChangeList& changes)
     {
+        int removable = 0;
+        for (const std::string& href : changes.removed) {
+            const auto at = hrefToUid.find(href);
+            removable += at != hrefToUid.end() && !byUid[at->second].changedHere ? 1 : 0;
+        }
+        const int items = static_cast<int>(byUid.size());
+        if (removable > SyncEngine::kMassDeleteMin && removable * 2 > items &&
+            !owner.allowMassDelete) {
+            result.deleteHere = removable;
+            result.itemsHere = items;
+            return false;
+        }
         for (const std::string& href : changes.removed) {
             if (StopAsked())
                 return false;

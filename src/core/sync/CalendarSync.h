@@ -22,6 +22,9 @@ struct CalendarSyncResult {
     int sent = 0;
     int deleted = 0;
     std::vector<std::string> problems; // in the user's words
+    // The server's listing would delete most of the calendar's items here: none was deleted.
+    int deleteHere = 0;
+    int itemsHere = 0;
 
     bool Ok() const { return failure.Ok() && !stopped && problems.empty(); }
     // "Work: received 12, sent 0, deleted 1"
@@ -45,6 +48,9 @@ public:
 
     // Asked between batches and items; true ends the run there (what was done stays done).
     std::function<bool()> stopRequested;
+    // Lets the run delete more than half (and more than SyncEngine::kMassDeleteMin) of the
+    // calendar's items here, as a calendar emptied or made again on the server would.
+    bool allowMassDelete = false;
 
 private:
     struct Impl;

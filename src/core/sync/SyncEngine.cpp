@@ -1390,8 +1390,9 @@ SyncReport SyncEngine::Run()
         failure.status != DavStatus::PasswordRefused && failure.status != DavStatus::Certificate) {
         const SyncReport own = impl.report;
         AccountCalendarsRun others(m_database, m_client.Session(), calendarHome,
-                                m_client.Collection());
+                                   m_client.Collection());
         others.stopRequested = stopRequested;
+        others.allowMassDelete = permissions.massDelete;
         others.Run(impl.report, own.received, own.sent, own.deleted);
     }
     Log(kLogPlace, impl.report.Summary());

@@ -349,8 +349,12 @@ void SyncFeature::OnFinished(const SyncReport& report)
     if (report.conflicts > 0)
         text += tr(" (both versions of a changed item were kept)");
     m_lastResult = text;
-    // Kept at once, so the Options page of another Daybrook shows it too.
-    if (m_context.settings.Set(setting::kSyncLastResult, text.toStdString()) &&
+    // Kept at once, so the Options page of another Daybrook shows it too, with a line for each
+    // calendar of the account.
+    std::string kept = text.toStdString();
+    for (const std::string& calendar : report.calendars)
+        kept += "\n" + calendar;
+    if (m_context.settings.Set(setting::kSyncLastResult, kept) &&
         !m_context.settings.Flush())
         Log("Sync", "the result of the synchronisation could not be saved in the settings");
     if (m_status) {

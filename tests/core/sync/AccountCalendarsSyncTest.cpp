@@ -314,6 +314,47 @@ TEST_F(AccountCalendarsSyncTest, OtherCalendarsTravelBothWaysWithXandikos)
     OtherCalendarsTravelBothWays<XandikosServer>(m_sandbox);
 }
 
+TEST_F(AccountCalendarsSyncTest, ACalendarEmptiedOnTheServerIsAskedAboutBeforeAnythingGoes)
+{
+    if (!RadicaleServer::Installed())
+        GTEST_SKIP() << "radicale is not installed (scripts/packages.sh)";
+    RadicaleServer server;
+    ASSERT_TRUE(server.Ok()) << server.Why();
+    const DavSession session("alice", "any");
+    DiscoveredCollection found;
+    ASSERT_TRUE(CollectionDiscovery::Find(session, server.Address("/"), found).Ok());
+    ASSERT_TRUE(
+        MakeCalendar(session, found.home + "work/", "Work", "#3366CC", "<c:comp name=\"VEVENT\"/>")
+            .Ok());
+    const CalDavClient work(session, found.home + "work/");
+    constexpr int kItems = 12;
+    for (int i = 0; i < kItems; ++i) {
+        std::string etag;
+        const std::string uid = "meeting-" + std::to_string(i);
+        ASSERT_TRUE(work.Put(work.HrefFor(uid), Meeting(uid, "Meeting"), {}, etag).Ok());
+    }
+    SyncMachine machine(m_sandbox, "a");
+    machine.calendarHome = found.home;
+    ASSERT_TRUE(machine.Sync(found.address).ok);
+    ASSERT_EQ(EventsOf(machine, "Work").size(), static_cast<std::size_t>(kItems));
+
+    std::vector<DavEntry> entries;
+    std::vector<std::string> unreadable;
+    ASSERT_TRUE(work.ListAll(entries, unreadable).Ok());
+    for (const DavEntry& entry : entries)
+        ASSERT_TRUE(work.Delete(entry.href, entry.etag).Ok());
+    SyncReport report = machine.Sync(found.address);
+    EXPECT_EQ(report.question, SyncQuestion::MassDelete);
+    EXPECT_EQ(report.deleteHere, kItems);
+    EXPECT_EQ(EventsOf(machine, "Work").size(), static_cast<std::size_t>(kItems));
+    // Asked again until allowed; then they go.
+    EXPECT_EQ(machine.Sync(found.address).question, SyncQuestion::MassDelete);
+    report = machine.Sync(found.address, {.massDelete = true});
+    EXPECT_TRUE(report.ok) << report.Headline();
+    EXPECT_EQ(report.deleted, kItems);
+    EXPECT_TRUE(EventsOf(machine, "Work").empty());
+}
+
 TEST_F(AccountCalendarsSyncTest, AStoppedRunKeepsWhatItStoredAndTheNextCompletesIt)
 {
     test::FakeCalDavServer server;
