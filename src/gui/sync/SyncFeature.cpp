@@ -354,8 +354,7 @@ void SyncFeature::OnFinished(const SyncReport& report)
     std::string kept = text.toStdString();
     for (const std::string& calendar : report.calendars)
         kept += "\n" + calendar;
-    if (m_context.settings.Set(setting::kSyncLastResult, kept) &&
-        !m_context.settings.Flush())
+    if (m_context.settings.Set(setting::kSyncLastResult, kept) && !m_context.settings.Flush())
         Log("Sync", "the result of the synchronisation could not be saved in the settings");
     if (m_status) {
         // The tooltip holds everything: the failure with its technical line, and each problem.
