@@ -4,6 +4,22 @@
 <context>
     <name>CalendarControl</name>
     <message>
+        <source>%1 Precipitation</source>
+        <translation>%1 Niederschlag</translation>
+    </message>
+    <message>
+        <source>Wind: %1</source>
+        <translation>Wind: %1</translation>
+    </message>
+    <message>
+        <source>Humidity: %1</source>
+        <translation>Luftfeuchte: %1</translation>
+    </message>
+    <message>
+        <source>Sun: %1</source>
+        <translation>Sonne: %1</translation>
+    </message>
+    <message>
         <source> Precipitation</source>
         <translation> Niederschlag</translation>
     </message>
@@ -781,6 +797,38 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
 <context>
     <name>TrayTipFormat</name>
     <message>
+        <source>Feels Like: %F°%t</source>
+        <translation>Gefühlt: %F°%t</translation>
+    </message>
+    <message>
+        <source>Humidity: %H%%</source>
+        <translation>Luftfeuchte: %H%%</translation>
+    </message>
+    <message>
+        <source>Barometer: %B%r (%b)</source>
+        <translation>Luftdruck: %B%r (%b)</translation>
+    </message>
+    <message>
+        <source>Visibility: %V%d</source>
+        <translation>Sichtweite: %V%d</translation>
+    </message>
+    <message>
+        <source>UV: %U (%u)</source>
+        <translation>UV: %U (%u)</translation>
+    </message>
+    <message>
+        <source>Dew Point: %D°%t</source>
+        <translation>Taupunkt: %D°%t</translation>
+    </message>
+    <message>
+        <source>Wind: %Wd %Ws%s</source>
+        <translation>Wind: %Wd %Ws%s</translation>
+    </message>
+    <message>
+        <source>Sun: %Sr / %Ss</source>
+        <translation>Sonne: %Sr / %Ss</translation>
+    </message>
+    <message>
         <source>Feels Like:</source>
         <translation>Gefühlt:</translation>
     </message>
@@ -1048,12 +1096,16 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation>Jahr:</translation>
     </message>
     <message>
-        <source>The events could not be saved to </source>
-        <translation>Die Sondertermine konnten nicht gespeichert werden in </translation>
+        <source>The events could not be saved to %1.</source>
+        <translation>Die Sondertermine konnten nicht gespeichert werden in %1.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The events could not be saved to </source>
+        <translation>Die Sondertermine konnten nicht gespeichert werden in </translation>
     </message>
 </context>
 <context>
@@ -1126,10 +1178,14 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>The following error was returned by the server:
 
-- </source>
+- %1
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
         <translation>Der Server hat folgenden Fehler gemeldet:
 
-- </translation>
+- %1
+
+Geben Sie einen gültigen Suchbegriff ein (Postleitzahl oder Ort, wahlweise mit Bundesland) und versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1138,6 +1194,14 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>No locations were found for your search request.</source>
         <translation>Zu Ihrer Suche wurden keine Orte gefunden.</translation>
+    </message>
+    <message>
+        <source>The following error was returned by the server:
+
+- </source>
+        <translation>Der Server hat folgenden Fehler gemeldet:
+
+- </translation>
     </message>
     <message>
         <source>
@@ -1340,6 +1404,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Open</source>
         <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
     </message>
 </context>
 <context>
@@ -2144,6 +2212,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation>Uhr</translation>
     </message>
     <message>
+        <source>Clock %1</source>
+        <translation>Uhr %1</translation>
+    </message>
+    <message>
         <source>Clock </source>
         <translation>Uhr </translation>
     </message>
@@ -2217,6 +2289,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Its events are shown in the calendar in a colour of their own, read-only, and refreshed every day.</source>
         <translation>Seine Termine erscheinen im Kalender in eigener Farbe, schreibgeschützt, und werden täglich aktualisiert.</translation>
+    </message>
+    <message>
+        <source>&amp;Address of a published calendar (webcal://, https:// or http://):</source>
+        <translation>&amp;Adresse eines veröffentlichten Kalenders (webcal://, https:// oder http://):</translation>
     </message>
 </context>
 <context>
@@ -2445,12 +2521,12 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
         <translation>Diesen Termin &amp;verschieben...</translation>
     </message>
     <message>
-        <source>Month calendar, </source>
-        <translation>Monatskalender, </translation>
+        <source>Month calendar, %1</source>
+        <translation>Monatskalender, %1</translation>
     </message>
     <message>
-        <source>, selected </source>
-        <translation>, ausgewählt </translation>
+        <source>%1, selected %2</source>
+        <translation>%1, ausgewählt %2</translation>
     </message>
     <message>
         <source>Go to &amp;Today</source>
@@ -2487,6 +2563,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Show &amp;Reminders</source>
         <translation>&amp;Erinnerungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Month calendar, </source>
+        <translation>Monatskalender, </translation>
+    </message>
+    <message>
+        <source>, selected </source>
+        <translation>, ausgewählt </translation>
     </message>
 </context>
 <context>
@@ -2852,7 +2936,7 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
     <message>
         <source>&amp;Type the reminder:</source>
-        <translation>Erinnerung &amp;eingeben:</translation>
+        <translation>Erinnerung ein&amp;geben:</translation>
     </message>
     <message>
         <source>What Daybrook read</source>
@@ -2932,7 +3016,7 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
     <message>
         <source>Hide &amp;Desklet</source>
-        <translation>Desklet &amp;ausblenden</translation>
+        <translation>Desklet a&amp;usblenden</translation>
     </message>
     <message>
         <source>&amp;Lock Desklet</source>
@@ -3025,6 +3109,10 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sicherungen</translation>
+    </message>
 </context>
 <context>
     <name>BackupFeature</name>
@@ -3035,6 +3123,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Put a backup of the database in its place</source>
         <translation>Eine Sicherung der Datenbank an ihre Stelle setzen</translation>
+    </message>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Die Sicherung %1 wiederherstellen, wie auf der Befehlszeile verlangt? Alles seitdem Geänderte wird ersetzt; die Datenbank, wie sie jetzt ist, wird unter den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
     </message>
 </context>
 <context>
@@ -3065,6 +3161,151 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>none</source>
         <translation>keine</translation>
+    </message>
+</context>
+<context>
+    <name>DetailedForecast</name>
+    <message>
+        <source>Night: %1</source>
+        <translation>Nachts: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoFeature</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Make the change undone last again</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::UndoHistory</name>
+    <message>
+        <source>&quot;%1&quot; could not be redone completely.</source>
+        <translation>„%1“ konnte nicht vollständig wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be undone completely.</source>
+        <translation>„%1“ konnte nicht vollständig rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Erinnerung löschen</translation>
+    </message>
+    <message>
+        <source>Delete Reminders</source>
+        <translation>Erinnerungen löschen</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Reminders</source>
+        <translation>Erinnerungen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Reminders</source>
+        <translation>Erinnerungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Enable Reminder</source>
+        <translation>Erinnerung einschalten</translation>
+    </message>
+    <message>
+        <source>Disable Reminder</source>
+        <translation>Erinnerung ausschalten</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <translation>Termin auslassen</translation>
+    </message>
+    <message>
+        <source>Move Occurrence</source>
+        <translation>Termin verschieben</translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <translation>Erinnerung zurückstellen</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Todo Item</source>
+        <translation>Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Erledigte löschen</translation>
+    </message>
+    <message>
+        <source>Delete Todo Item</source>
+        <translation>Aufgabe löschen</translation>
+    </message>
+    <message>
+        <source>Delete Todo Items</source>
+        <translation>Aufgaben löschen</translation>
+    </message>
+    <message>
+        <source>Complete Todo Item</source>
+        <translation>Aufgabe erledigen</translation>
+    </message>
+    <message>
+        <source>Edit Todo Item</source>
+        <translation>Aufgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Erledigte verschieben</translation>
+    </message>
+    <message>
+        <source>Reorder Todo Items</source>
+        <translation>Aufgaben umordnen</translation>
+    </message>
+    <message>
+        <source>Edit Todo Items</source>
+        <translation>Aufgaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Notiz löschen</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Notiz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Notes</source>
+        <translation>Notizen löschen</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Notizen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Special Events</source>
+        <translation>Besondere Ereignisse bearbeiten</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,22 @@
 <context>
     <name>CalendarControl</name>
     <message>
+        <source>%1 Precipitation</source>
+        <translation>%1 Precipitación</translation>
+    </message>
+    <message>
+        <source>Wind: %1</source>
+        <translation>Viento: %1</translation>
+    </message>
+    <message>
+        <source>Humidity: %1</source>
+        <translation>Humedad: %1</translation>
+    </message>
+    <message>
+        <source>Sun: %1</source>
+        <translation>Sol: %1</translation>
+    </message>
+    <message>
         <source> Precipitation</source>
         <translation> Precipitación</translation>
     </message>
@@ -741,6 +757,38 @@ El registro (Ctrl+F11) indica el motivo.</translation>
 <context>
     <name>TrayTipFormat</name>
     <message>
+        <source>Feels Like: %F°%t</source>
+        <translation>Sensación: %F°%t</translation>
+    </message>
+    <message>
+        <source>Humidity: %H%%</source>
+        <translation>Humedad: %H%%</translation>
+    </message>
+    <message>
+        <source>Barometer: %B%r (%b)</source>
+        <translation>Barómetro: %B%r (%b)</translation>
+    </message>
+    <message>
+        <source>Visibility: %V%d</source>
+        <translation>Visibilidad: %V%d</translation>
+    </message>
+    <message>
+        <source>UV: %U (%u)</source>
+        <translation>UV: %U (%u)</translation>
+    </message>
+    <message>
+        <source>Dew Point: %D°%t</source>
+        <translation>Punto de rocío: %D°%t</translation>
+    </message>
+    <message>
+        <source>Wind: %Wd %Ws%s</source>
+        <translation>Viento: %Wd %Ws%s</translation>
+    </message>
+    <message>
+        <source>Sun: %Sr / %Ss</source>
+        <translation>Sol: %Sr / %Ss</translation>
+    </message>
+    <message>
         <source>Feels Like:</source>
         <translation>Sensación:</translation>
     </message>
@@ -785,7 +833,7 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     </message>
     <message>
         <source>&amp;Update Weather</source>
-        <translation>Ac&amp;tualizar el tiempo</translation>
+        <translation>Actuali&amp;zar el tiempo</translation>
     </message>
     <message>
         <source>Set the location for weather information</source>
@@ -809,6 +857,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <message>
         <source>&lt;b&gt;Daybrook&lt;/b&gt; version %1</source>
         <translation>&lt;b&gt;Daybrook&lt;/b&gt; versión %1</translation>
+    </message>
+    <message>
+        <source>Copyright (C) 2026 The Daybrook developers.&lt;br&gt;Free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;, with no warranty.</source>
+        <translation>Copyright (C) 2026 Los desarrolladores de Daybrook.&lt;br&gt;Software libre bajo la &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, versión 3 o posterior&lt;/a&gt;, sin ninguna garantía.</translation>
     </message>
 </context>
 <context>
@@ -852,6 +904,18 @@ Daybrook cannot start without it.  Try again; reinstall if the error persists.</
         <translation>Se produjo un error al leer la lista de tareas de la base de datos.
 
 Daybrook no puede iniciarse sin ella. Inténtelo de nuevo; reinstale si el error continúa.</translation>
+    </message>
+    <message>
+        <source>There was an error opening the database.
+
+The backup of %1 can be read. Restore it? The database as it is now is kept among the backups.</source>
+        <translation>Se produjo un error al abrir la base de datos.
+
+La copia de seguridad del %1 se puede leer. ¿Restaurarla? La base de datos tal como está ahora se guarda entre las copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar una copia de seguridad</translation>
     </message>
 </context>
 <context>
@@ -903,6 +967,14 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <message>
         <source>Show Todo</source>
         <translation>Mostrar las tareas</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -983,12 +1055,16 @@ El registro (Ctrl+F11) indica el motivo.</translation>
         <translation>Año:</translation>
     </message>
     <message>
-        <source>The events could not be saved to </source>
-        <translation>No se pudieron guardar los eventos en </translation>
+        <source>The events could not be saved to %1.</source>
+        <translation>No se pudieron guardar los eventos en %1.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>The events could not be saved to </source>
+        <translation>No se pudieron guardar los eventos en </translation>
     </message>
 </context>
 <context>
@@ -1061,10 +1137,14 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <message>
         <source>The following error was returned by the server:
 
-- </source>
+- %1
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
         <translation>El servidor devolvió el siguiente error:
 
-- </translation>
+- %1
+
+Escriba una búsqueda válida (código postal o ciudad, con provincia opcional) e inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1073,6 +1153,14 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <message>
         <source>No locations were found for your search request.</source>
         <translation>No se encontraron ubicaciones para su búsqueda.</translation>
+    </message>
+    <message>
+        <source>The following error was returned by the server:
+
+- </source>
+        <translation>El servidor devolvió el siguiente error:
+
+- </translation>
     </message>
     <message>
         <source>
@@ -1276,6 +1364,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
         <source>Open</source>
         <translation>Abrir</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::ManageSubscriptionsDialog</name>
@@ -1450,6 +1542,10 @@ The Log (Ctrl+F11) tells why.</source>
 
 El registro (Ctrl+F11) indica el motivo.</translation>
     </message>
+    <message>
+        <source>Backups: %1 in %2</source>
+        <translation>Copias de seguridad: %1 en %2</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::PageOptionsHotKeys</name>
@@ -1508,6 +1604,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <message>
         <source>Clears the hotkey so that no global hotkey is available for this action</source>
         <translation>Borra la tecla rápida: esta acción se queda sin tecla rápida global</translation>
+    </message>
+    <message>
+        <source>This desktop does not allow global hot keys. They work in an X11 session, and on Wayland when Daybrook is started through XWayland (QT_QPA_PLATFORM=xcb); the keys set here are kept for then.</source>
+        <translation>Este escritorio no permite teclas rápidas globales. Funcionan en una sesión X11, y en Wayland cuando Daybrook se inicia a través de XWayland (QT_QPA_PLATFORM=xcb); las teclas definidas aquí se guardan para entonces.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1730,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <message>
         <source>The synchronization state could not be cleared.</source>
         <translation>No se pudo borrar el estado de la sincronización.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved; the account may be back at the next start.</source>
+        <translation>No se pudo guardar la configuración; la cuenta puede volver a aparecer en el próximo inicio.</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2171,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
         <translation>Reloj</translation>
     </message>
     <message>
+        <source>Clock %1</source>
+        <translation>Reloj %1</translation>
+    </message>
+    <message>
         <source>Clock </source>
         <translation>Reloj </translation>
     </message>
@@ -2140,6 +2248,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <message>
         <source>Its events are shown in the calendar in a colour of their own, read-only, and refreshed every day.</source>
         <translation>Sus eventos se muestran en el calendario con un color propio, en solo lectura, y se actualizan cada día.</translation>
+    </message>
+    <message>
+        <source>&amp;Address of a published calendar (webcal://, https:// or http://):</source>
+        <translation>&amp;Dirección de un calendario publicado (webcal://, https:// o http://):</translation>
     </message>
 </context>
 <context>
@@ -2344,12 +2456,12 @@ Send the items of this computer to it? Nothing here is deleted.</source>
 <context>
     <name>daybrook::ViewCalendar</name>
     <message>
-        <source>Month calendar, </source>
-        <translation>Calendario mensual, </translation>
+        <source>Month calendar, %1</source>
+        <translation>Calendario mensual, %1</translation>
     </message>
     <message>
-        <source>, selected </source>
-        <translation>, seleccionado </translation>
+        <source>%1, selected %2</source>
+        <translation>%1, seleccionado %2</translation>
     </message>
     <message>
         <source>Go to &amp;Today</source>
@@ -2386,6 +2498,22 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     <message>
         <source>Show &amp;Reminders</source>
         <translation>Mostrar re&amp;cordatorios</translation>
+    </message>
+    <message>
+        <source>S&amp;kip This Occurrence</source>
+        <translation>&amp;Omitir esta repetición</translation>
+    </message>
+    <message>
+        <source>&amp;Move This Occurrence...</source>
+        <translation>&amp;Mover esta repetición...</translation>
+    </message>
+    <message>
+        <source>Month calendar, </source>
+        <translation>Calendario mensual, </translation>
+    </message>
+    <message>
+        <source>, selected </source>
+        <translation>, seleccionado </translation>
     </message>
 </context>
 <context>
@@ -2516,6 +2644,14 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     <message>
         <source>&amp;Delete Reminder...</source>
         <translation>E&amp;liminar recordatorio...</translation>
+    </message>
+    <message>
+        <source>S&amp;kip This Occurrence</source>
+        <translation>&amp;Omitir esta repetición</translation>
+    </message>
+    <message>
+        <source>&amp;Move This Occurrence...</source>
+        <translation>&amp;Mover esta repetición...</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2871,373 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     <message>
         <source>&amp;Lock Desklet</source>
         <translation>&amp;Bloquear el desklet</translation>
+    </message>
+</context>
+<context>
+    <name>ClockChanges</name>
+    <message>
+        <source>Clocks go forward</source>
+        <translation>Se adelantan los relojes</translation>
+    </message>
+    <message>
+        <source>Clocks go back</source>
+        <translation>Se atrasan los relojes</translation>
+    </message>
+</context>
+<context>
+    <name>HolidaySet</name>
+    <message>
+        <source>Austria</source>
+        <translation>Austria</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canadá</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>Francia</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Alemania</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlanda</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italia</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Países Bajos</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>España</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suiza</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Reino Unido</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>Estados Unidos</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>As the language has it (%1)</source>
+        <translation>Según el idioma (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays of:</source>
+        <translation>&amp;Festivos de:</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Región:</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks start on:</source>
+        <translation>Las &amp;semanas empiezan el:</translation>
+    </message>
+    <message>
+        <source>Your own special events are shown whichever holidays you choose.</source>
+        <translation>Sus propios eventos especiales se muestran sean cuales sean los festivos elegidos.</translation>
+    </message>
+    <message>
+        <source>Whole country</source>
+        <translation>Todo el país</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderStore</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h+</source>
+        <translation>%1 h+</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherUpdater</name>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Note</source>
+        <translation>Nota</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Recordatorio</translation>
+    </message>
+    <message>
+        <source>Todo item</source>
+        <translation>Tarea</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::BackupScheduler</name>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>No se pudo hacer ninguna copia de seguridad de la base de datos: %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurar</translation>
+    </message>
+    <message>
+        <source>The database as it is now is kept among the backups before one is restored.</source>
+        <translation>La base de datos tal como está ahora se guarda entre las copias de seguridad antes de restaurar una.</translation>
+    </message>
+    <message>
+        <source>%1 — cannot be read</source>
+        <translation>%1 — no se puede leer</translation>
+    </message>
+    <message>
+        <source>%1 — %2 notes, %3 reminders, %4 todo items</source>
+        <translation>%1 — %2 notas, %3 recordatorios, %4 tareas</translation>
+    </message>
+    <message>
+        <source>Restore the backup of %1? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>¿Restaurar la copia de seguridad del %1? Todo lo cambiado desde entonces se reemplaza; la base de datos tal como está ahora se guarda entre las copias de seguridad.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>No se pudo restaurar la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Copias de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFeature</name>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>&amp;Restaurar una copia de seguridad...</translation>
+    </message>
+    <message>
+        <source>Put a backup of the database in its place</source>
+        <translation>Poner una copia de seguridad de la base de datos en su lugar</translation>
+    </message>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>¿Restaurar la copia de seguridad %1, como se pidió en la línea de órdenes? Todo lo cambiado desde entonces se sustituye; la base de datos actual se guarda entre las copias.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar desde copia de seguridad</translation>
+    </message>
+</context>
+<context>
+    <name>OccurrenceCommands</name>
+    <message>
+        <source>The change of the occurrence could not be saved.</source>
+        <translation>No se pudo guardar el cambio de la repetición.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Move This Occurrence</source>
+        <translation>Mover esta repetición</translation>
+    </message>
+    <message>
+        <source>New date and time of &quot;%1&quot;:</source>
+        <translation>Nueva fecha y hora de «%1»:</translation>
+    </message>
+</context>
+<context>
+    <name>DetailedForecast</name>
+    <message>
+        <source>Night: %1</source>
+        <translation>Noche: %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoFeature</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Deshacer el último cambio</translation>
+    </message>
+    <message>
+        <source>Make the change undone last again</source>
+        <translation>Rehacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::UndoHistory</name>
+    <message>
+        <source>&quot;%1&quot; could not be redone completely.</source>
+        <translation>«%1» no se pudo rehacer por completo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be undone completely.</source>
+        <translation>«%1» no se pudo deshacer por completo.</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Eliminar recordatorio</translation>
+    </message>
+    <message>
+        <source>Delete Reminders</source>
+        <translation>Eliminar recordatorios</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Añadir recordatorio</translation>
+    </message>
+    <message>
+        <source>Add Reminders</source>
+        <translation>Añadir recordatorios</translation>
+    </message>
+    <message>
+        <source>Edit Reminders</source>
+        <translation>Editar recordatorios</translation>
+    </message>
+    <message>
+        <source>Enable Reminder</source>
+        <translation>Activar recordatorio</translation>
+    </message>
+    <message>
+        <source>Disable Reminder</source>
+        <translation>Desactivar recordatorio</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <translation>Omitir repetición</translation>
+    </message>
+    <message>
+        <source>Move Occurrence</source>
+        <translation>Mover repetición</translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <translation>Posponer recordatorio</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Editar recordatorio</translation>
+    </message>
+    <message>
+        <source>Add Todo Item</source>
+        <translation>Añadir tarea</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Eliminar completadas</translation>
+    </message>
+    <message>
+        <source>Delete Todo Item</source>
+        <translation>Eliminar tarea</translation>
+    </message>
+    <message>
+        <source>Delete Todo Items</source>
+        <translation>Eliminar tareas</translation>
+    </message>
+    <message>
+        <source>Complete Todo Item</source>
+        <translation>Completar tarea</translation>
+    </message>
+    <message>
+        <source>Edit Todo Item</source>
+        <translation>Editar tarea</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Mover completadas</translation>
+    </message>
+    <message>
+        <source>Reorder Todo Items</source>
+        <translation>Reordenar tareas</translation>
+    </message>
+    <message>
+        <source>Edit Todo Items</source>
+        <translation>Editar tareas</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Eliminar nota</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Editar nota</translation>
+    </message>
+    <message>
+        <source>Delete Notes</source>
+        <translation>Eliminar notas</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Editar notas</translation>
+    </message>
+    <message>
+        <source>Edit Special Events</source>
+        <translation>Editar eventos especiales</translation>
     </message>
 </context>
 </TS>

@@ -4,6 +4,22 @@
 <context>
     <name>CalendarControl</name>
     <message>
+        <source>%1 Precipitation</source>
+        <translation>%1 Précipitations</translation>
+    </message>
+    <message>
+        <source>Wind: %1</source>
+        <translation>Vent : %1</translation>
+    </message>
+    <message>
+        <source>Humidity: %1</source>
+        <translation>Humidité : %1</translation>
+    </message>
+    <message>
+        <source>Sun: %1</source>
+        <translation>Soleil : %1</translation>
+    </message>
+    <message>
         <source> Precipitation</source>
         <translation> Précipitations</translation>
     </message>
@@ -741,6 +757,38 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
 <context>
     <name>TrayTipFormat</name>
     <message>
+        <source>Feels Like: %F°%t</source>
+        <translation>Ressenti : %F°%t</translation>
+    </message>
+    <message>
+        <source>Humidity: %H%%</source>
+        <translation>Humidité : %H%%</translation>
+    </message>
+    <message>
+        <source>Barometer: %B%r (%b)</source>
+        <translation>Baromètre : %B%r (%b)</translation>
+    </message>
+    <message>
+        <source>Visibility: %V%d</source>
+        <translation>Visibilité : %V%d</translation>
+    </message>
+    <message>
+        <source>UV: %U (%u)</source>
+        <translation>UV : %U (%u)</translation>
+    </message>
+    <message>
+        <source>Dew Point: %D°%t</source>
+        <translation>Point de rosée : %D°%t</translation>
+    </message>
+    <message>
+        <source>Wind: %Wd %Ws%s</source>
+        <translation>Vent : %Wd %Ws%s</translation>
+    </message>
+    <message>
+        <source>Sun: %Sr / %Ss</source>
+        <translation>Soleil : %Sr / %Ss</translation>
+    </message>
+    <message>
         <source>Feels Like:</source>
         <translation>Ressenti :</translation>
     </message>
@@ -810,6 +858,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
         <source>&lt;b&gt;Daybrook&lt;/b&gt; version %1</source>
         <translation>&lt;b&gt;Daybrook&lt;/b&gt; version %1</translation>
     </message>
+    <message>
+        <source>Copyright (C) 2026 The Daybrook developers.&lt;br&gt;Free software under the &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 or later&lt;/a&gt;, with no warranty.</source>
+        <translation>Copyright (C) 2026 Les développeurs de Daybrook.&lt;br&gt;Logiciel libre sous la &lt;a href=&quot;https://www.gnu.org/licenses/gpl-3.0.html&quot;&gt;GNU General Public License, version 3 ou ultérieure&lt;/a&gt;, sans aucune garantie.</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::DaybrookApp</name>
@@ -852,6 +904,18 @@ Daybrook cannot start without it.  Try again; reinstall if the error persists.</
         <translation>Une erreur s&apos;est produite lors de la lecture de la liste des tâches dans la base de données.
 
 Daybrook ne peut pas démarrer sans elle. Réessayez ; réinstallez si l&apos;erreur persiste.</translation>
+    </message>
+    <message>
+        <source>There was an error opening the database.
+
+The backup of %1 can be read. Restore it? The database as it is now is kept among the backups.</source>
+        <translation>Une erreur s&apos;est produite à l&apos;ouverture de la base de données.
+
+La sauvegarde du %1 peut être lue. La restaurer ? La base de données dans son état actuel est conservée parmi les sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
     </message>
 </context>
 <context>
@@ -903,6 +967,14 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     <message>
         <source>Show Todo</source>
         <translation>Afficher les tâches</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -983,12 +1055,16 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
         <translation>Année :</translation>
     </message>
     <message>
-        <source>The events could not be saved to </source>
-        <translation>Les événements n&apos;ont pas pu être enregistrés dans </translation>
+        <source>The events could not be saved to %1.</source>
+        <translation>Les événements n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>The events could not be saved to </source>
+        <translation>Les événements n&apos;ont pas pu être enregistrés dans </translation>
     </message>
 </context>
 <context>
@@ -1061,10 +1137,14 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     <message>
         <source>The following error was returned by the server:
 
-- </source>
+- %1
+
+Enter a valid search string (zip code or city with optional state) and try again.</source>
         <translation>Le serveur a renvoyé l&apos;erreur suivante :
 
-- </translation>
+- %1
+
+Saisissez une recherche valide (code postal ou ville, avec région facultative) et réessayez.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -1073,6 +1153,14 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     <message>
         <source>No locations were found for your search request.</source>
         <translation>Aucun lieu ne correspond à votre recherche.</translation>
+    </message>
+    <message>
+        <source>The following error was returned by the server:
+
+- </source>
+        <translation>Le serveur a renvoyé l&apos;erreur suivante :
+
+- </translation>
     </message>
     <message>
         <source>
@@ -1276,6 +1364,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
         <source>Open</source>
         <translation>Ouvrir</translation>
     </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::ManageSubscriptionsDialog</name>
@@ -1450,6 +1542,10 @@ The Log (Ctrl+F11) tells why.</source>
 
 Le journal (Ctrl+F11) en donne la raison.</translation>
     </message>
+    <message>
+        <source>Backups: %1 in %2</source>
+        <translation>Sauvegardes : %1 dans %2</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::PageOptionsHotKeys</name>
@@ -1508,6 +1604,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     <message>
         <source>Clears the hotkey so that no global hotkey is available for this action</source>
         <translation>Efface le raccourci : aucun raccourci global n&apos;est alors disponible pour cette action</translation>
+    </message>
+    <message>
+        <source>This desktop does not allow global hot keys. They work in an X11 session, and on Wayland when Daybrook is started through XWayland (QT_QPA_PLATFORM=xcb); the keys set here are kept for then.</source>
+        <translation>Ce bureau n&apos;autorise pas les raccourcis globaux. Ils fonctionnent dans une session X11, et sous Wayland quand Daybrook est lancé via XWayland (QT_QPA_PLATFORM=xcb) ; les touches définies ici sont conservées pour ce cas.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1730,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     <message>
         <source>The synchronization state could not be cleared.</source>
         <translation>L&apos;état de synchronisation n&apos;a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>The settings could not be saved; the account may be back at the next start.</source>
+        <translation>Les paramètres n&apos;ont pas pu être enregistrés ; le compte peut réapparaître au prochain démarrage.</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2171,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
         <translation>Horloge</translation>
     </message>
     <message>
+        <source>Clock %1</source>
+        <translation>Horloge %1</translation>
+    </message>
+    <message>
         <source>Clock </source>
         <translation>Horloge </translation>
     </message>
@@ -2140,6 +2248,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     <message>
         <source>Its events are shown in the calendar in a colour of their own, read-only, and refreshed every day.</source>
         <translation>Ses événements s&apos;affichent dans le calendrier dans une couleur propre, en lecture seule, et sont actualisés chaque jour.</translation>
+    </message>
+    <message>
+        <source>&amp;Address of a published calendar (webcal://, https:// or http://):</source>
+        <translation>&amp;Adresse d&apos;un calendrier publié (webcal://, https:// ou http://) :</translation>
     </message>
 </context>
 <context>
@@ -2344,12 +2456,12 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
 <context>
     <name>daybrook::ViewCalendar</name>
     <message>
-        <source>Month calendar, </source>
-        <translation>Calendrier du mois, </translation>
+        <source>Month calendar, %1</source>
+        <translation>Calendrier du mois, %1</translation>
     </message>
     <message>
-        <source>, selected </source>
-        <translation>, sélectionné </translation>
+        <source>%1, selected %2</source>
+        <translation>%1, sélectionné %2</translation>
     </message>
     <message>
         <source>Go to &amp;Today</source>
@@ -2386,6 +2498,22 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
     <message>
         <source>Show &amp;Reminders</source>
         <translation>Afficher les &amp;rappels</translation>
+    </message>
+    <message>
+        <source>S&amp;kip This Occurrence</source>
+        <translation>&amp;Ignorer cette occurrence</translation>
+    </message>
+    <message>
+        <source>&amp;Move This Occurrence...</source>
+        <translation>&amp;Déplacer cette occurrence...</translation>
+    </message>
+    <message>
+        <source>Month calendar, </source>
+        <translation>Calendrier du mois, </translation>
+    </message>
+    <message>
+        <source>, selected </source>
+        <translation>, sélectionné </translation>
     </message>
 </context>
 <context>
@@ -2516,6 +2644,14 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
     <message>
         <source>&amp;Delete Reminder...</source>
         <translation>&amp;Supprimer le rappel...</translation>
+    </message>
+    <message>
+        <source>S&amp;kip This Occurrence</source>
+        <translation>&amp;Ignorer cette occurrence</translation>
+    </message>
+    <message>
+        <source>&amp;Move This Occurrence...</source>
+        <translation>&amp;Déplacer cette occurrence...</translation>
     </message>
 </context>
 <context>
@@ -2735,6 +2871,373 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
     <message>
         <source>&amp;Lock Desklet</source>
         <translation>&amp;Verrouiller le desklet</translation>
+    </message>
+</context>
+<context>
+    <name>ClockChanges</name>
+    <message>
+        <source>Clocks go forward</source>
+        <translation>Passage à l&apos;heure d&apos;été</translation>
+    </message>
+    <message>
+        <source>Clocks go back</source>
+        <translation>Passage à l&apos;heure d&apos;hiver</translation>
+    </message>
+</context>
+<context>
+    <name>HolidaySet</name>
+    <message>
+        <source>Austria</source>
+        <translation>Autriche</translation>
+    </message>
+    <message>
+        <source>Canada</source>
+        <translation>Canada</translation>
+    </message>
+    <message>
+        <source>France</source>
+        <translation>France</translation>
+    </message>
+    <message>
+        <source>Germany</source>
+        <translation>Allemagne</translation>
+    </message>
+    <message>
+        <source>Ireland</source>
+        <translation>Irlande</translation>
+    </message>
+    <message>
+        <source>Italy</source>
+        <translation>Italie</translation>
+    </message>
+    <message>
+        <source>Netherlands</source>
+        <translation>Pays-Bas</translation>
+    </message>
+    <message>
+        <source>Spain</source>
+        <translation>Espagne</translation>
+    </message>
+    <message>
+        <source>Switzerland</source>
+        <translation>Suisse</translation>
+    </message>
+    <message>
+        <source>United Kingdom</source>
+        <translation>Royaume-Uni</translation>
+    </message>
+    <message>
+        <source>United States</source>
+        <translation>États-Unis</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::PageOptionsCalendar</name>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message>
+        <source>As the language has it (%1)</source>
+        <translation>Selon la langue (%1)</translation>
+    </message>
+    <message>
+        <source>&amp;Holidays of:</source>
+        <translation>Jours &amp;fériés de :</translation>
+    </message>
+    <message>
+        <source>&amp;Region:</source>
+        <translation>&amp;Région :</translation>
+    </message>
+    <message>
+        <source>&amp;Weeks start on:</source>
+        <translation>Les &amp;semaines commencent le :</translation>
+    </message>
+    <message>
+        <source>Your own special events are shown whichever holidays you choose.</source>
+        <translation>Vos propres événements spéciaux sont affichés quels que soient les jours fériés choisis.</translation>
+    </message>
+    <message>
+        <source>Whole country</source>
+        <translation>Tout le pays</translation>
+    </message>
+</context>
+<context>
+    <name>ReminderStore</name>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1h+</source>
+        <translation>%1 h+</translation>
+    </message>
+</context>
+<context>
+    <name>WeatherUpdater</name>
+    <message>
+        <source>%1h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>%1h %2m</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+</context>
+<context>
+    <name>Finder</name>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>Todo item</source>
+        <translation>Tâche</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Événement</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::BackupScheduler</name>
+    <message>
+        <source>No backup of the database could be made: %1</source>
+        <translation>Aucune sauvegarde de la base de données n&apos;a pu être faite : %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::RestoreBackupDialog</name>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer une sauvegarde</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restaurer</translation>
+    </message>
+    <message>
+        <source>The database as it is now is kept among the backups before one is restored.</source>
+        <translation>La base de données dans son état actuel est conservée parmi les sauvegardes avant qu&apos;une sauvegarde soit restaurée.</translation>
+    </message>
+    <message>
+        <source>%1 — cannot be read</source>
+        <translation>%1 — illisible</translation>
+    </message>
+    <message>
+        <source>%1 — %2 notes, %3 reminders, %4 todo items</source>
+        <translation>%1 — %2 notes, %3 rappels, %4 tâches</translation>
+    </message>
+    <message>
+        <source>Restore the backup of %1? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Restaurer la sauvegarde du %1 ? Tout ce qui a changé depuis est remplacé ; la base de données dans son état actuel est conservée parmi les sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmer</translation>
+    </message>
+    <message>
+        <source>The backup could not be restored: %1</source>
+        <translation>La sauvegarde n&apos;a pas pu être restaurée : %1</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Backups</source>
+        <translation>Sauvegardes</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFeature</name>
+    <message>
+        <source>Restore from &amp;Backup...</source>
+        <translation>&amp;Restaurer une sauvegarde...</translation>
+    </message>
+    <message>
+        <source>Put a backup of the database in its place</source>
+        <translation>Remettre une sauvegarde de la base de données à sa place</translation>
+    </message>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Restaurer la sauvegarde %1, comme demandé en ligne de commande ? Tout ce qui a changé depuis est remplacé ; la base de données actuelle est conservée parmi les sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
+    </message>
+</context>
+<context>
+    <name>OccurrenceCommands</name>
+    <message>
+        <source>The change of the occurrence could not be saved.</source>
+        <translation>La modification de l&apos;occurrence n&apos;a pas pu être enregistrée.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Move This Occurrence</source>
+        <translation>Déplacer cette occurrence</translation>
+    </message>
+    <message>
+        <source>New date and time of &quot;%1&quot;:</source>
+        <translation>Nouvelle date et heure de « %1 » :</translation>
+    </message>
+</context>
+<context>
+    <name>DetailedForecast</name>
+    <message>
+        <source>Night: %1</source>
+        <translation>Nuit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>UndoFeature</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>Make the change undone last again</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::UndoHistory</name>
+    <message>
+        <source>&quot;%1&quot; could not be redone completely.</source>
+        <translation>« %1 » n’a pas pu être rétabli entièrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be undone completely.</source>
+        <translation>« %1 » n’a pas pu être annulé entièrement.</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Supprimer le rappel</translation>
+    </message>
+    <message>
+        <source>Delete Reminders</source>
+        <translation>Supprimer les rappels</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Ajouter le rappel</translation>
+    </message>
+    <message>
+        <source>Add Reminders</source>
+        <translation>Ajouter les rappels</translation>
+    </message>
+    <message>
+        <source>Edit Reminders</source>
+        <translation>Modifier les rappels</translation>
+    </message>
+    <message>
+        <source>Enable Reminder</source>
+        <translation>Activer le rappel</translation>
+    </message>
+    <message>
+        <source>Disable Reminder</source>
+        <translation>Désactiver le rappel</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <translation>Sauter l’occurrence</translation>
+    </message>
+    <message>
+        <source>Move Occurrence</source>
+        <translation>Déplacer l’occurrence</translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <translation>Reporter le rappel</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Modifier le rappel</translation>
+    </message>
+    <message>
+        <source>Add Todo Item</source>
+        <translation>Ajouter la tâche</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Supprimer les tâches terminées</translation>
+    </message>
+    <message>
+        <source>Delete Todo Item</source>
+        <translation>Supprimer la tâche</translation>
+    </message>
+    <message>
+        <source>Delete Todo Items</source>
+        <translation>Supprimer les tâches</translation>
+    </message>
+    <message>
+        <source>Complete Todo Item</source>
+        <translation>Terminer la tâche</translation>
+    </message>
+    <message>
+        <source>Edit Todo Item</source>
+        <translation>Modifier la tâche</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Déplacer les tâches terminées</translation>
+    </message>
+    <message>
+        <source>Reorder Todo Items</source>
+        <translation>Réordonner les tâches</translation>
+    </message>
+    <message>
+        <source>Edit Todo Items</source>
+        <translation>Modifier les tâches</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Supprimer la note</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Modifier la note</translation>
+    </message>
+    <message>
+        <source>Delete Notes</source>
+        <translation>Supprimer les notes</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Modifier les notes</translation>
+    </message>
+    <message>
+        <source>Edit Special Events</source>
+        <translation>Modifier les événements spéciaux</translation>
     </message>
 </context>
 </TS>

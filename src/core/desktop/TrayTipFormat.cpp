@@ -33,29 +33,30 @@ std::string TrayTipFormat::Build(const TrayTipChoices& choices)
         text += "%T\xC2\xB0%t ";
     if (choices.feelsLike)
         text += choices.temperature ? std::string(" (%F\xC2\xB0%t)")
-                                    : Translate("TrayTipFormat", "Feels Like:") + " %F\xC2\xB0%t";
+                                    : Translate("TrayTipFormat", "Feels Like: %F\xC2\xB0%t");
     if (!text.empty())
         text += "\\n";
-    // The labels are the user's words in the format, so they are written in the user's language.
+    // The lines are the user's words in the format, so they are written in the user's language;
+    // each is translated whole, the codes in it where the language puts them.
     const struct {
         bool checked;
-        const char* label;
-        const char* codes;
+        const char* line;
+        bool words;
     } lines[] = {
-        {choices.conditions, "", "%C\\n"},
-        {choices.humidity, QT_TRANSLATE_NOOP("TrayTipFormat", "Humidity:"), " %H%%\\n"},
-        {choices.barometer, QT_TRANSLATE_NOOP("TrayTipFormat", "Barometer:"), " %B%r (%b)\\n"},
-        {choices.visibility, QT_TRANSLATE_NOOP("TrayTipFormat", "Visibility:"), " %V%d\\n"},
-        {choices.uvIndex, QT_TRANSLATE_NOOP("TrayTipFormat", "UV:"), " %U (%u)\\n"},
-        {choices.dewPoint, QT_TRANSLATE_NOOP("TrayTipFormat", "Dew Point:"), " %D\xC2\xB0%t\\n"},
-        {choices.wind, QT_TRANSLATE_NOOP("TrayTipFormat", "Wind:"), " %Wd %Ws%s\\n"},
-        {choices.sunTimes, QT_TRANSLATE_NOOP("TrayTipFormat", "Sun:"), " %Sr / %Ss\\n"},
-        {choices.location, "", "%L\\n"},
+        {choices.conditions, "%C", false},
+        {choices.humidity, QT_TRANSLATE_NOOP("TrayTipFormat", "Humidity: %H%%"), true},
+        {choices.barometer, QT_TRANSLATE_NOOP("TrayTipFormat", "Barometer: %B%r (%b)"), true},
+        {choices.visibility, QT_TRANSLATE_NOOP("TrayTipFormat", "Visibility: %V%d"), true},
+        {choices.uvIndex, QT_TRANSLATE_NOOP("TrayTipFormat", "UV: %U (%u)"), true},
+        {choices.dewPoint, QT_TRANSLATE_NOOP("TrayTipFormat", "Dew Point: %D\xC2\xB0%t"), true},
+        {choices.wind, QT_TRANSLATE_NOOP("TrayTipFormat", "Wind: %Wd %Ws%s"), true},
+        {choices.sunTimes, QT_TRANSLATE_NOOP("TrayTipFormat", "Sun: %Sr / %Ss"), true},
+        {choices.location, "%L", false},
     };
     for (const auto& line : lines) {
         if (line.checked)
-            text +=
-                (*line.label ? Translate("TrayTipFormat", line.label) : std::string()) + line.codes;
+            text += (line.words ? Translate("TrayTipFormat", line.line) : std::string(line.line)) +
+                    "\\n";
     }
     if (text.ends_with("\\n"))
         text.resize(text.size() - 2);

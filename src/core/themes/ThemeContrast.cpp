@@ -7,16 +7,26 @@
 #include "base/Settings.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace daybrook {
 
 namespace {
 
+// The linear light of each 8-bit channel value, worked out once: veils measure whole pictures.
+const std::array<double, 256> kLinear = [] {
+    std::array<double, 256> table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const double c = static_cast<double>(i) / 255.0;
+        table[i] = c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    }
+    return table;
+}();
+
 double Channel(std::uint32_t value)
 {
-    const double c = static_cast<double>(value & 0xFFu) / 255.0;
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    return kLinear[value & 0xFFu];
 }
 
 std::uint32_t Mix(std::uint32_t from, std::uint32_t to, double share)
@@ -68,6 +78,28 @@ std::uint32_t ReadableTextColour(std::uint32_t text, std::uint32_t back, double 
             return candidate;
     }
     return away;
+}
+
+std::uint32_t VeilColour(std::uint32_t text, std::uint32_t preferred, double floor)
+{
+    if (preferred != kNoColor && ContrastRatio(text, preferred) >= floor)
+        return preferred;
+    const std::uint32_t black = Rgb(0, 0, 0);
+    const std::uint32_t white = Rgb(255, 255, 255);
+    return ContrastRatio(text, black) >= ContrastRatio(text, white) ? black : white;
+}
+
+int VeilAlpha(const std::vector<std::uint32_t>& backs, std::uint32_t text, std::uint32_t veil,
+              double floor)
+{
+    // A little above the floor: the painter's blend rounds each channel its own way.
+    const double wanted = floor * 1.02;
+    int alpha = 0;
+    for (const std::uint32_t back : backs) {
+        while (alpha < 255 && ContrastRatio(text, Mix(back, veil, alpha / 255.0)) < wanted)
+            alpha = std::min(255, alpha + 8);
+    }
+    return alpha;
 }
 
 std::vector<ThemeTextRole> ThemeTextRoles(const ThemeFields& f)

@@ -30,6 +30,16 @@ std::uint32_t SofterTextColour(std::uint32_t text, std::uint32_t back,
 std::uint32_t ReadableTextColour(std::uint32_t text, std::uint32_t back,
                                  double floor = kTextContrast);
 
+// Text drawn over a picture gets a veil behind it. The veil's colour: the preferred one (the
+// header's own colour) when the text reaches the floor on it, else black or white, whichever
+// lies further from the text.
+std::uint32_t VeilColour(std::uint32_t text, std::uint32_t preferred, double floor);
+
+// How opaque (0 none .. 255 the veil alone) the veil must be over the pixels behind a text for
+// the text to reach the floor against every one of them.
+int VeilAlpha(const std::vector<std::uint32_t>& backs, std::uint32_t text, std::uint32_t veil,
+              double floor);
+
 // One text of a theme against the background it is drawn on.
 struct ThemeTextRole {
     const char* name;

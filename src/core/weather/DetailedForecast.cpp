@@ -3,6 +3,7 @@
 
 #include "weather/DetailedForecast.h"
 
+#include "base/TextTranslator.h"
 #include "calendar/CalDate.h"
 #include "platform/Text.h"
 #include "weather/AnswerDates.h"
@@ -69,7 +70,8 @@ std::string DetailedForecast::Reading::Detail(int offset) const
         doc.Query({"weather", "dayd", dayStep, night ? "part//p=n" : "part//p=d", "t"});
     if (text.empty())
         text = "n/a";
-    return night ? "Night: " + text : text;
+    // The narrative itself is the weather service's; the word before it is Daybrook's.
+    return night ? Filled(Translate("DetailedForecast", "Night: %1"), {text}) : text;
 }
 
 } // namespace daybrook

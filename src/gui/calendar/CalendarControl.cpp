@@ -10,12 +10,14 @@
 #include "calendar/SpecialEventList.h"
 #include "gui/frame/AppContext.h"
 #include "gui/platform/LocaleFormats.h"
+#include "gui/theme/TextVeil.h"
 #include "gui/theme/ThemeColour.h"
 #include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
 #include "platform/Paths.h"
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
+#include "themes/ThemeContrast.h"
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 
@@ -312,6 +314,8 @@ void CalendarControl::PaintBackground(QPainter& painter, const QSize& size)
             back.setOpacity(m_headerBlend / 255.0);
             back.drawImage(header, m_image, m_headerPart);
         }
+        back.end();
+        m_backgroundPixels = m_background.toImage().convertToFormat(QImage::Format_RGB32);
     }
     painter.drawPixmap(0, 0, m_background);
 }
@@ -319,6 +323,7 @@ void CalendarControl::PaintBackground(QPainter& painter, const QSize& size)
 void CalendarControl::PaintHeader(QPainter& painter, const MonthLayout& layout)
 {
     const QRect header = ToQRect(layout.Header());
+    m_headerTexts.clear();
 
     const CalDate shown(m_year, m_month, 1);
     const QString monthName = LocalMonthName(shown.Month());
@@ -328,8 +333,10 @@ void CalendarControl::PaintHeader(QPainter& painter, const MonthLayout& layout)
                         monthMetrics.height());
     painter.setFont(m_monthFont);
     if (m_monthColor.isValid()) {
+        VeilBehind(painter, m_monthRect, {m_monthColor}, kLargeTextContrast);
         painter.setPen(m_monthColor);
-        painter.drawText(m_monthRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, monthName);
+        DrawHeaderText(painter, m_monthRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                       monthName, kLargeTextContrast);
     }
 
     const QString year = Q(FormatDateText("%Y", m_year, m_month, 1));
@@ -339,8 +346,10 @@ void CalendarControl::PaintHeader(QPainter& painter, const MonthLayout& layout)
                        yearWidth, yearMetrics.height());
     painter.setFont(m_yearFont);
     if (m_yearColor.isValid()) {
+        VeilBehind(painter, m_yearRect, {m_yearColor}, kLargeTextContrast);
         painter.setPen(m_yearColor);
-        painter.drawText(m_yearRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, year);
+        DrawHeaderText(painter, m_yearRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, year,
+                       kLargeTextContrast);
     }
 
     int prevYear = m_year, prevMonth = m_month;
@@ -355,24 +364,64 @@ void CalendarControl::PaintMiniMonth(QPainter& painter, const CalRect& box, int 
 {
     painter.setFont(m_miniFont);
     const QRect area = ToQRect(box);
+    // The veil covers the weeks drawn: a month of six weeks runs below the box.
+    const MonthGrid grid(year, month, m_firstWeekday);
+    int weeks = 0;
+    CalDate day = grid.First();
+    for (int index = 0; index < 42; ++index, day.NextDay()) {
+        if (day.Month() == month)
+            weeks = index / 7 + 1;
+    }
+    VeilBehind(painter, QRect(area.left(), area.top(), area.width(), 13 * (weeks + 1)),
+               {m_miniColor, m_miniDaysColor}, kTextContrast);
     if (m_miniColor.isValid()) {
         painter.setPen(m_miniColor);
-        painter.drawText(QRect(area.left(), area.top(), area.width(), 13),
-                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, LocalMonthName(month));
+        DrawHeaderText(painter, QRect(area.left(), area.top(), area.width(), 13),
+                       Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, LocalMonthName(month),
+                       kTextContrast);
     }
     if (!m_miniDaysColor.isValid())
         return;
     painter.setPen(m_miniDaysColor);
-    const MonthGrid grid(year, month, m_firstWeekday);
     const int columnWidth = area.width() / 7;
-    CalDate day = grid.First();
+    day = grid.First();
     for (int index = 0; index < 42; ++index, day.NextDay()) {
         if (day.Month() != month)
             continue;
         const QRect cell(area.left() + (index % 7) * columnWidth, area.top() + 13 * (index / 7 + 1),
                          columnWidth, 13);
-        painter.drawText(cell, Qt::AlignCenter | Qt::TextDontClip, QString::number(day.Day()));
+        DrawHeaderText(painter, cell, Qt::AlignCenter | Qt::TextDontClip,
+                       QString::number(day.Day()), kTextContrast);
     }
+}
+
+void CalendarControl::VeilBehind(QPainter& painter, const QRect& box,
+                                 std::initializer_list<QColor> colors, double floor)
+{
+    // The header's picture may be light where its text is light (clouds behind a white title):
+    // the veil gives the text back what the picture took, and nothing where it took nothing.
+    if (m_image.isNull() || m_backgroundPixels.isNull())
+        return;
+    const QRect area = box.adjusted(-3, -1, 3, 1);
+    const qreal ratio = m_background.devicePixelRatio();
+    const QRect pixels((QRectF(area).topLeft() * ratio).toPoint(),
+                       (QSizeF(area.size()) * ratio).toSize());
+    const QColor veil = TextVeil(m_backgroundPixels, pixels, colors, m_headerBack, floor);
+    if (!veil.isValid())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(veil);
+    painter.drawRoundedRect(area, 4, 4);
+    painter.restore();
+}
+
+void CalendarControl::DrawHeaderText(QPainter& painter, const QRect& box, int flags,
+                                     const QString& text, double floor)
+{
+    painter.drawText(box, flags, text);
+    m_headerTexts.push_back({box, text, painter.font(), painter.pen().color(), flags, floor});
 }
 
 void CalendarControl::PaintGridLines(QPainter& painter, const MonthLayout& layout)
@@ -539,11 +588,11 @@ void CalendarControl::PaintDetailPanel(QPainter& painter, const MonthLayout& lay
         const QString lines[6] = {
             forecast->condition,
             forecast->highLow,
-            forecast->precipitation +
-                QCoreApplication::translate("CalendarControl", " Precipitation"),
-            QCoreApplication::translate("CalendarControl", "Wind: ") + forecast->wind,
-            QCoreApplication::translate("CalendarControl", "Humidity: ") + forecast->humidity,
-            QCoreApplication::translate("CalendarControl", "Sun: ") + forecast->sun};
+            QCoreApplication::translate("CalendarControl", "%1 Precipitation")
+                .arg(forecast->precipitation),
+            QCoreApplication::translate("CalendarControl", "Wind: %1").arg(forecast->wind),
+            QCoreApplication::translate("CalendarControl", "Humidity: %1").arg(forecast->humidity),
+            QCoreApplication::translate("CalendarControl", "Sun: %1").arg(forecast->sun)};
         painter.setFont(m_notesFont);
         painter.setPen(m_notesWxColor);
         const int top = panel.top + 6;

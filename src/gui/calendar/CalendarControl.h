@@ -17,6 +17,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -87,6 +88,17 @@ public:
     const QRect& MonthTitleRect() const { return m_monthRect; }
     const QRect& DetailPanelRect() const { return m_panelRect; }
 
+    // A text of the header as last painted, with the contrast it must reach over the picture.
+    struct HeaderText {
+        QRect box;
+        QString text;
+        QFont font;
+        QColor color;
+        int flags = 0;
+        double floor = 0;
+    };
+    const std::vector<HeaderText>& HeaderTexts() const { return m_headerTexts; }
+
     // The reminders pop-up for a mouse position: shown when the point is on a day's reminder
     // corner and the day has reminders; hidden otherwise. Returns whether it shows.
     bool UpdatePopup(const QPoint& mouse, const QSize& client);
@@ -137,6 +149,12 @@ private:
     void PaintBackground(QPainter& painter, const QSize& size);
     void PaintHeader(QPainter& painter, const MonthLayout& layout);
     void PaintMiniMonth(QPainter& painter, const CalRect& box, int year, int month);
+    // Lays a veil of the header's colour behind a box of text, as opaque as the picture there
+    // needs for each of the colours to reach the floor.
+    void VeilBehind(QPainter& painter, const QRect& box, std::initializer_list<QColor> colors,
+                    double floor);
+    void DrawHeaderText(QPainter& painter, const QRect& box, int flags, const QString& text,
+                        double floor);
     void PaintGridLines(QPainter& painter, const MonthLayout& layout);
     void PaintCell(QPainter& painter, const MonthLayout& layout, const MonthGrid& grid, int index,
                    const CalDate& day);
@@ -177,6 +195,8 @@ private:
     QFont m_notesFont; // Arial 10 pt: notes, reminders, the panel
 
     QPixmap m_background;
+    QImage m_backgroundPixels; // the same, read for the veils behind the header's texts
+    std::vector<HeaderText> m_headerTexts;
     QSize m_backgroundSize; // in points: at a fractional ratio the pixels do not say it exactly
     QHash<QString, QPixmap> m_icons;
     // The daily forecast as one answer, taken when a day's forecast is first wanted after the

@@ -333,10 +333,9 @@ bool EventEditorDialog::Save()
     if (!m_list.IsModified() || m_list.Save(m_writePath))
         return true;
     // The changes stay in the dialog: nothing the user set is lost.
-    Prompts().Ask(this,
-                  tr("The events could not be saved to ") + QString::fromStdString(m_writePath) +
-                      QLatin1Char('.'),
-                  Q(text::kErrorCaption), Prompter::Buttons::Ok, Prompter::Icon::Error);
+    Prompts().Ask(
+        this, tr("The events could not be saved to %1.").arg(QString::fromStdString(m_writePath)),
+        Q(text::kErrorCaption), Prompter::Buttons::Ok, Prompter::Icon::Error);
     return false;
 }
 

@@ -202,11 +202,11 @@ void ViewCalendar::UpdateAccessibleText()
     // Each of these tells assistive technology of the change: only what changed is set.
     if (month != m_announcedMonth) {
         m_announcedMonth = month;
-        setAccessibleName(tr("Month calendar, ") + month);
+        setAccessibleName(tr("Month calendar, %1").arg(month));
     }
     QString description = month;
     if (m_control.Selected() >= 0)
-        description += tr(", selected ") + LongDate(SelectedOrToday());
+        description = tr("%1, selected %2").arg(month, LongDate(SelectedOrToday()));
     if (description != accessibleDescription())
         setAccessibleDescription(description);
     if (!m_holdSelection && m_control.Selected() >= 0 && !(SelectedOrToday() == m_announcedDay)) {

@@ -18,6 +18,7 @@ class ThemePack;
 class ThemeViews;
 class TodoModel;
 class TodoStore;
+class UndoHistory;
 class WallClock;
 class WeatherFeeds;
 class WeatherIconCache;
@@ -42,6 +43,7 @@ struct AppContext {
     WeatherIconCache& weatherIcons;
     WallClock& wallClock;               // the minute ticks and jumps of the time the windows show
     AccountCalendars& accountCalendars; // the account's calendars and their events
+    UndoHistory& history;               // the undo history of the user's changes
 };
 
 } // namespace daybrook

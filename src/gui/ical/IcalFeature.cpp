@@ -9,6 +9,7 @@
 #include "gui/frame/NamedAction.h"
 #include "gui/ical/IcalReportDialog.h"
 #include "gui/platform/Prompt.h"
+#include "gui/undo/UndoHistory.h"
 #include "ical/IcalExport.h"
 #include "ical/IcalImport.h"
 #include "notes/NoteCache.h"
@@ -24,8 +25,11 @@ namespace daybrook {
 
 namespace {
 
-const QString kFilter =
-    QCoreApplication::translate("IcalFeature", "iCalendar files (*.ics *.ical *.ifb)");
+// Asked when the dialog opens: the translations are installed after static objects are made.
+QString FileFilter()
+{
+    return QCoreApplication::translate("IcalFeature", "iCalendar files (*.ics *.ical *.ifb)");
+}
 
 void ShowReport(QWidget* parent, const QString& title, const IcalReport& report, bool import)
 {
@@ -53,7 +57,7 @@ void IcalFeature::Import()
     int filter = 0;
     const QString path = Prompts().OpenFile(
         m_frame->Window(), QStringLiteral("Import iCalendar"), QDir::homePath(),
-        {kFilter, QCoreApplication::translate("IcalFeature", "All files (*)")}, filter);
+        {FileFilter(), QCoreApplication::translate("IcalFeature", "All files (*)")}, filter);
     if (path.isEmpty())
         return;
     const IcalReport report =
@@ -71,7 +75,7 @@ void IcalFeature::Import()
 void IcalFeature::Export()
 {
     QFileDialog dialog(m_frame->Window(), QStringLiteral("Export iCalendar"), QDir::homePath(),
-                       kFilter);
+                       FileFilter());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));
     dialog.selectFile(QStringLiteral("daybrook.ics"));
@@ -89,6 +93,7 @@ QStringList IcalFeature::ReloadStores()
     // views repaint from those announcements; the notes go first, as the cells that show a
     // reminder or an event show the day's note too.
     QStringList failures;
+    const UndoHistory::Unrecorded notTheUsers(m_context.history);
     m_context.notes.Reload();
     if (!m_context.reminders.Load()) {
         failures << QCoreApplication::translate(

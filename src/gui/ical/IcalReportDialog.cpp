@@ -19,6 +19,7 @@ IcalReportDialog::IcalReportDialog(const QString& title, const QString& text, QW
     setWindowTitle(title);
     m_text = new QPlainTextEdit(text, this);
     m_text->setObjectName(QStringLiteral("reportText"));
+    m_text->setAccessibleName(title);
     m_text->setReadOnly(true);
     // Long reasons stay readable without a horizontal scroll bar.
     m_text->setLineWrapMode(QPlainTextEdit::WidgetWidth);

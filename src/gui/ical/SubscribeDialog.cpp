@@ -15,9 +15,8 @@ SubscribeDialog::SubscribeDialog(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Subscribe to Calendar"));
     setObjectName(QStringLiteral("subscribeDialog"));
-    auto* label = new QLabel(QStringLiteral("&Address of a published calendar (webcal://, "
-                                            "https:// or http://):"),
-                             this);
+    auto* label =
+        new QLabel(tr("&Address of a published calendar (webcal://, https:// or http://):"), this);
     m_address = new QLineEdit(this);
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setPlaceholderText(QStringLiteral("webcal://example.com/holidays.ics"));

@@ -51,7 +51,7 @@ void SegmentClock::SetText(const QString& text)
         return;
     m_text = text;
     // Painted digits say nothing to assistive technology: the name carries the time.
-    setAccessibleName(tr("Clock ") + text);
+    setAccessibleName(tr("Clock %1").arg(text));
     update();
 }
 

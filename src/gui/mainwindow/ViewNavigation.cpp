@@ -11,13 +11,16 @@
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/ShellOpen.h"
 #include "gui/platform/WallClock.h"
+#include "gui/theme/TextVeil.h"
 #include "platform/Clock.h"
 #include "platform/Paths.h"
+#include "themes/ThemeContrast.h"
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherRequest.h"
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <algorithm>
@@ -160,6 +163,7 @@ void ViewNavigation::ApplyTheme()
     m_alert->setStyleSheet(QStringLiteral("color: %1;").arg(m_theme.severeColor.name()));
     m_separator->setStyleSheet(QStringLiteral("background: %1;").arg(m_theme.textColor.name()));
     m_background = m_theme.imagePath.isEmpty() ? QPixmap() : QPixmap(m_theme.imagePath);
+    m_backdrop = QImage();
     update();
 }
 
@@ -184,13 +188,56 @@ void ViewNavigation::OnClockTick()
     m_calendar->OnDateChanged(today);
 }
 
-void ViewNavigation::paintEvent(QPaintEvent*)
+void ViewNavigation::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    if (!m_background.isNull())
-        painter.drawPixmap(rect(), m_background);
-    else
+    if (m_background.isNull()) {
         painter.fillRect(rect(), m_theme.backColor);
+        return;
+    }
+    // The picture as drawn at this size, kept to read what lies behind each text.
+    if (m_backdrop.size() != size()) {
+        m_backdrop = QImage(size(), QImage::Format_RGB32);
+        QPainter backdrop(&m_backdrop);
+        backdrop.drawPixmap(m_backdrop.rect(), m_background);
+    }
+    painter.drawImage(0, 0, m_backdrop);
+    VeilTexts(painter, event->rect());
+}
+
+void ViewNavigation::VeilTexts(QPainter& painter, const QRect& dirty)
+{
+    // The picture may be light behind light text (a cloud, a leaf): a veil of the panel's
+    // colour behind each text, as opaque as the picture there needs, keeps it readable.
+    const auto veil = [&](const QWidget* widget, std::initializer_list<QColor> colors,
+                          double floor) {
+        if (!widget->isVisible() || !widget->geometry().intersects(dirty))
+            return;
+        const QColor colour =
+            TextVeil(m_backdrop, widget->geometry(), colors, m_theme.backColor, floor);
+        if (!colour.isValid())
+            return;
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        // A little wider than the text's place, so the rounded corners leave none of it bare.
+        painter.drawRoundedRect(widget->geometry().adjusted(-2, -2, 2, 2), 4, 4);
+        painter.restore();
+    };
+    for (const NavButton* button : m_buttons)
+        veil(button, {m_theme.textColor, m_theme.hiliteColor}, kTextContrast);
+    veil(m_clock, {m_theme.clockOn}, kLargeTextContrast);
+    for (const QLabel* label : {m_condition, m_temperature, m_providedBy, m_serviceName}) {
+        if (!label->text().isEmpty())
+            veil(label, {m_theme.textColor}, kTextContrast);
+    }
+    for (const QLabel* line : m_lines) {
+        if (!line->text().isEmpty())
+            veil(line, {m_theme.textColor}, kTextContrast);
+    }
+    if (!m_alert->text().isEmpty())
+        veil(m_alert, {m_theme.severeColor}, kTextContrast);
 }
 
 void ViewNavigation::resizeEvent(QResizeEvent*)

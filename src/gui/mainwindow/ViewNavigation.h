@@ -8,12 +8,14 @@
 #include "gui/theme/NavigationTheme.h"
 #include "weather/ConditionsTexts.h"
 
+#include <QImage>
 #include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <memory>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 
 namespace daybrook {
@@ -66,6 +68,7 @@ protected:
 private:
     void Relayout();
     void OpenServicePage();
+    void VeilTexts(QPainter& painter, const QRect& dirty);
 
     AppContext& m_context;
     CalendarViewBase* m_calendar = nullptr;
@@ -88,6 +91,7 @@ private:
     ConditionsTexts m_conditions;
     NavigationTheme m_theme;
     QPixmap m_background;
+    QImage m_backdrop; // the picture at the panel's size
 };
 
 } // namespace daybrook

@@ -3,8 +3,11 @@
 
 #include "gui/platform/ElidedText.h"
 
+#include <QAbstractItemModel>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 
@@ -73,6 +76,14 @@ QString LeftClusters(const QString& text, int maxChars)
         previous = position;
     }
     return text.left(end);
+}
+
+int ColumnTitleWidth(const QHeaderView& header, int section)
+{
+    const QString title =
+        header.model() ? header.model()->headerData(section, Qt::Horizontal).toString() : QString();
+    const int margin = header.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, &header);
+    return header.fontMetrics().horizontalAdvance(title) + 2 * margin;
 }
 
 } // namespace daybrook

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QFont;
+class QHeaderView;
 class QLabel;
 
 namespace daybrook {
@@ -22,5 +23,9 @@ void SetElidedText(QLabel* label, const QString& text, int maxLines);
 // The first characters of text, at most maxChars code points, cut only between character
 // clusters (a letter keeps its combining marks, an emoji its modifiers).
 QString LeftClusters(const QString& text, int maxChars);
+
+// The width a column of a horizontal header needs to show its title whole: a translation may be
+// longer than the width the column was given.
+int ColumnTitleWidth(const QHeaderView& header, int section);
 
 } // namespace daybrook

@@ -30,6 +30,7 @@ MissedRemindersWindow::MissedRemindersWindow(ReminderStore& store, SettingsStore
     setObjectName(QStringLiteral("missedReminders"));
     setWindowTitle(tr("Missed Reminders"));
     m_list->setObjectName(QStringLiteral("list"));
+    m_list->setAccessibleName(tr("Missed Reminders"));
     m_list->setHeaderLabels({tr("Time"), tr("Reminder")});
     m_list->setRootIsDecorated(false);
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -55,6 +56,10 @@ MissedRemindersWindow::MissedRemindersWindow(ReminderStore& store, SettingsStore
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
+    // The choice was made first; Tab follows the row as it reads.
+    setTabOrder(m_list, snooze);
+    setTabOrder(snooze, m_minutes);
+    setTabOrder(m_minutes, ok);
     resize(460, 260);
 }
 

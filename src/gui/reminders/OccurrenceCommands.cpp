@@ -74,8 +74,10 @@ bool OccurrenceCommands::Move(QWidget* parent, ReminderStore& store, int id, con
     edit->setCalendarPopup(true);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(
-        new QLabel(tr("New date and time of \"%1\":").arg(QString::fromStdString(entry.text))));
+    auto* label =
+        new QLabel(tr("New date and time of \"%1\":").arg(QString::fromStdString(entry.text)));
+    label->setBuddy(edit); // which also names the field for a screen reader
+    layout->addWidget(label);
     layout->addWidget(edit);
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

@@ -4,6 +4,7 @@
 #include "gui/reminders/ViewReminders.h"
 
 #include "base/AppLog.h"
+#include "gui/platform/ElidedText.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/OccurrenceCommands.h"
 #include "gui/reminders/ReminderEditorDialog.h"
@@ -341,8 +342,10 @@ void ViewReminders::ShowContextMenu(const QPoint& at)
 
 void ViewReminders::ApplyColumnWidths()
 {
+    // A column is never narrower than its title needs in the language shown.
     for (int column = 0; column < ReminderListModel::kDescriptionColumn; ++column)
-        m_list->setColumnWidth(column, kColumnWidths[column]);
+        m_list->setColumnWidth(
+            column, std::max(kColumnWidths[column], ColumnTitleWidth(*m_list->header(), column)));
 }
 
 bool ViewReminders::eventFilter(QObject* watched, QEvent* event)

@@ -4,6 +4,7 @@
 #include "gui/todo/TodoListView.h"
 
 #include "gui/frame/NamedAction.h"
+#include "gui/platform/ElidedText.h"
 #include "gui/platform/Prompt.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoDialog.h"
@@ -22,6 +23,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
 
 namespace daybrook {
 
@@ -127,7 +129,10 @@ TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent
     header()->setStretchLastSection(true);
     header()->setSectionsClickable(true);
     header()->setSectionsMovable(false);
-    setColumnWidth(TodoModel::kCompletionColumn, kCompletionWidth);
+    // Never narrower than its title needs in the language shown.
+    setColumnWidth(
+        TodoModel::kCompletionColumn,
+        std::max(kCompletionWidth, ColumnTitleWidth(*header(), TodoModel::kCompletionColumn)));
 
     connect(&m_model, &QAbstractItemModel::modelAboutToBeReset, this,
             &TodoListView::OnAboutToReset);

@@ -115,10 +115,10 @@ void LocationDialog::Search()
     if (!found) {
         if (!errorText.empty())
             Prompts().Ask(this,
-                          tr("The following error was returned by the server:\n\n- ") +
-                              QString::fromStdString(errorText) +
-                              tr("\n\nEnter a valid search string (zip code or city with "
-                                 "optional state) and try again."),
+                          tr("The following error was returned by the server:\n\n- %1\n\n"
+                             "Enter a valid search string (zip code or city with optional "
+                             "state) and try again.")
+                              .arg(QString::fromStdString(errorText)),
                           tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
         else
             Prompts().Ask(this, tr("No locations were found for your search request."), tr("Error"),

@@ -6,6 +6,7 @@
 #include "support/TestSupport.h"
 #include "themes/Theme.h"
 
+#include <cmath>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -48,6 +49,35 @@ TEST(ThemeContrast, TextOnAChosenBackgroundIsMadeReadable)
     EXPECT_GE(ContrastRatio(ReadableTextColour(Rgb(20, 20, 60), Rgb(10, 10, 30)), Rgb(10, 10, 30)),
               kTextContrast);
     EXPECT_EQ(ReadableTextColour(Rgb(0, 0, 0), lightBlue), Rgb(0, 0, 0));
+}
+
+TEST(ThemeContrast, AVeilIsAsOpaqueAsTheWorstPixelBehindTheTextNeeds)
+{
+    const std::uint32_t white = Rgb(255, 255, 255);
+    const std::uint32_t blue = Rgb(39, 104, 168);
+    // The header's own colour serves while white text reads on it; else black does.
+    EXPECT_EQ(VeilColour(white, blue, kLargeTextContrast), blue);
+    EXPECT_EQ(VeilColour(white, Rgb(150, 190, 230), kTextContrast), Rgb(0, 0, 0));
+    EXPECT_EQ(VeilColour(Rgb(20, 40, 20), kNoColor, kTextContrast), white);
+
+    EXPECT_EQ(VeilAlpha({Rgb(10, 20, 60), blue}, white, blue, kTextContrast), 0);
+    // A cloud behind white text: the veil must all but hide it.
+    const int cloud = VeilAlpha({Rgb(10, 20, 60), white}, white, blue, kTextContrast);
+    EXPECT_GT(cloud, 200);
+    // Only as much as needed: a little less would not do.
+    const std::uint32_t mist = Rgb(120, 160, 210);
+    const int alpha = VeilAlpha({mist}, white, Rgb(0, 0, 0), kTextContrast);
+    ASSERT_GT(alpha, 8);
+    const auto over = [&](int a) {
+        std::uint32_t mixed = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+            const int back = int((mist >> shift) & 0xFFu);
+            mixed |= std::uint32_t(std::lround(back * (255 - a) / 255.0)) << shift;
+        }
+        return ContrastRatio(white, mixed);
+    };
+    EXPECT_GE(over(alpha), kTextContrast);
+    EXPECT_LT(over(alpha - 8), kTextContrast * 1.02);
 }
 
 // Every text of every shipped theme reads against what it is drawn on.

@@ -4,13 +4,21 @@
 #pragma once
 
 #include "calendar/CalDate.h"
+#include "db/ReminderRecord.h"
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/frame/AppContext.h"
+#include "gui/ical/IcalReportDialog.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
+#include "gui/reminders/MissedRemindersWindow.h"
+#include "gui/reminders/OccurrenceCommands.h"
+#include "gui/reminders/ReminderBox.h"
 #include "gui/reminders/ReminderEditorDialog.h"
+#include "reminders/ReminderEntry.h"
+#include "reminders/ReminderStore.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QStackedWidget>
 #include <QString>
 #include <QStringList>
@@ -68,6 +76,9 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
              {QStringLiteral("New reminder from text"), "newFromText"},
              {QStringLiteral("Location"), "setLocation"},
              {QStringLiteral("Special events"), "editEvents"},
+             {QStringLiteral("Subscribe"), "subscribeCalendar"},
+             {QStringLiteral("Subscriptions"), "manageSubscriptions"},
+             {QStringLiteral("Restore backup"), "restoreBackup"},
              {QStringLiteral("New todo"), "addTodo"},
              {QStringLiteral("Log"), "log"},
              {QStringLiteral("About"), "about"}})
@@ -76,6 +87,33 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
           [&] { ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, 0); });
     visit(QStringLiteral("Edit notes"), [&] {
         EditNotesDialog dialog(context.notes, CalDate(2025, 3, 15), &frame);
+        Prompts().RunDialog(dialog);
+    });
+    visit(QStringLiteral("Reminder alarm"), [&] {
+        ReminderBox box(QStringLiteral("Dentist at 3"), context.settings, &frame);
+        Prompts().RunDialog(box);
+    });
+    visit(QStringLiteral("Missed reminders"), [&] {
+        MissedRemindersWindow window(context.reminders, context.settings, &frame);
+        ReminderEntry missed;
+        missed.id = 1;
+        missed.text = "Dentist";
+        missed.next = CalDateTime(2025, 3, 15, 9, 30);
+        window.AddAlarms({missed});
+        Prompts().RunDialog(window);
+    });
+    visit(QStringLiteral("Move occurrence"), [&] {
+        ReminderRecord weekly;
+        weekly.recur = 2;
+        weekly.date = "2"; // Mondays
+        weekly.time = "0900";
+        weekly.text = "Standup";
+        if (context.reminders.Add(weekly) == 1)
+            OccurrenceCommands::Move(&frame, context.reminders, weekly.id, CalDate(2025, 3, 17));
+    });
+    visit(QStringLiteral("Import report"), [&] {
+        IcalReportDialog dialog(QCoreApplication::translate("IcalFeature", "Import iCalendar"),
+                                QStringLiteral("1 reminder added."), &frame);
         Prompts().RunDialog(dialog);
     });
 }

@@ -300,7 +300,7 @@ TEST_F(KeyboardDialogsTest, EveryDialogTabsInReadingOrderAndKnowsReturnAndEscape
             report += dialog + QStringLiteral(":\n  ") + faults.join(QStringLiteral("\n  ")) +
                       QLatin1Char('\n');
     }
-    EXPECT_EQ(m_table.size(), 10u);
+    EXPECT_EQ(m_table.size(), 17u);
     EXPECT_TRUE(report.isEmpty()) << report.toStdString();
 }
 

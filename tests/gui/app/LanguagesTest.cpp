@@ -2,21 +2,32 @@
 // Copyright (C) 2026 The Daybrook developers
 
 #include "gui/GuiFixture.h"
+#include "gui/app/EveryDialog.h"
 #include "gui/app/Translations.h"
 #include "gui/calendar/ViewCalendar.h"
+#include "gui/desktop/DeskletWindow.h"
+#include "gui/find/FindDialog.h"
+#include "gui/find/FindResultsModel.h"
 #include "gui/options/OptionsPage.h"
 #include "gui/options/OptionsSheet.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "todo/TodoStore.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTabBar>
+#include <QTest>
 #include <QTranslator>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -35,20 +46,23 @@ namespace {
 struct Language {
     const char* name;
     QLocale locale;
+    bool translated; // false: the built-in English
     const char* fileMenu;
     const char* qtCancel;  // Qt's own translation of its Cancel button
-    const char* oneMinute; // "%n minutes" for 1 and for 5
+    const char* oneMinute; // "%n minutes" for 1 (where a translation has it) and for 5
     const char* fiveMinutes;
     const char* guide;      // the help guide's file
     const char* faqHeading; // one of its section headings
 };
 
 const Language kLanguages[] = {
-    {"German", QLocale(QLocale::German, QLocale::Germany), "&Datei", "Abbrechen", "1 Minute",
+    {"English", QLocale(QLocale::English, QLocale::UnitedStates), false, "&File", "Cancel", nullptr,
+     "5 minutes", "index.html", "Questions and answers"},
+    {"German", QLocale(QLocale::German, QLocale::Germany), true, "&Datei", "Abbrechen", "1 Minute",
      "5 Minuten", "index.html", "Questions and answers"},
-    {"French", QLocale(QLocale::French, QLocale::France), "&Fichier", "Annuler", "1 minute",
+    {"French", QLocale(QLocale::French, QLocale::France), true, "&Fichier", "Annuler", "1 minute",
      "5 minutes", "index.fr.html", "Questions et réponses"},
-    {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), "&Archivo", "Cancelar", "1 minuto",
+    {"Spanish", QLocale(QLocale::Spanish, QLocale::Spain), true, "&Archivo", "Cancelar", "1 minuto",
      "5 minutos", "index.es.html", "Preguntas y respuestas"},
 };
 
@@ -134,6 +148,24 @@ std::vector<std::string> CutTexts(const QWidget& root)
     }
     for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
         check(button, button->text());
+    // Column titles need their text's width and the header's margins; the last column of a
+    // header that stretches it is as wide as the view allows.
+    for (const QHeaderView* header : root.findChildren<QHeaderView*>()) {
+        if (!header->isVisible() || !header->model() || header->orientation() != Qt::Horizontal)
+            continue;
+        const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+        for (int section = 0; section < header->count(); ++section) {
+            if (header->isSectionHidden(section))
+                continue;
+            const QString text =
+                header->model()->headerData(section, Qt::Horizontal, Qt::DisplayRole).toString();
+            const int needed = header->fontMetrics().horizontalAdvance(text) + 2 * margin;
+            if (!text.isEmpty() && needed > header->sectionSize(section))
+                cut.push_back("column " + text.toStdString() + " (" +
+                              std::to_string(header->sectionSize(section)) + " of " +
+                              std::to_string(needed) + " px)");
+        }
+    }
     // The items of a tree (the option pages' one) need their indented text's width.
     for (const QTreeWidget* tree : root.findChildren<QTreeWidget*>()) {
         if (!tree->isVisible())
@@ -152,6 +184,54 @@ std::vector<std::string> CutTexts(const QWidget& root)
         }
     }
     return cut;
+}
+
+// The controls of a window (and of the page it shows) that share their Alt key: buttons,
+// group boxes and the labels that lead to a field, as "first / second".
+std::vector<std::string> DialogClashes(const QWidget& root)
+{
+    std::map<QChar, QString> taken;
+    std::vector<std::string> clashes;
+    const auto add = [&](const QWidget* widget, const QString& text) {
+        const QChar key = Accelerator(text);
+        if (!widget->isVisible() || key.isNull())
+            return;
+        const auto [it, added] = taken.emplace(key, text);
+        if (!added)
+            clashes.push_back((it->second + " / " + text).toStdString());
+    };
+    for (const QAbstractButton* button : root.findChildren<QAbstractButton*>())
+        add(button, button->text());
+    for (const QLabel* label : root.findChildren<QLabel*>()) {
+        if (label->buddy())
+            add(label, label->text());
+    }
+    for (const QGroupBox* group : root.findChildren<QGroupBox*>()) {
+        if (group->isCheckable())
+            add(group, group->title());
+    }
+    for (const QTabBar* tabs : root.findChildren<QTabBar*>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab)
+            add(tabs, tabs->tabText(tab));
+    }
+    return clashes;
+}
+
+QStringList Listed(const std::vector<std::string>& found)
+{
+    QStringList list;
+    for (const std::string& text : found)
+        list << QString::fromStdString(text);
+    return list;
+}
+
+// What is cut or shares its Alt key on the page root shows.
+QStringList Faults(QWidget* root)
+{
+    QStringList faults = Listed(CutTexts(*root));
+    for (const QString& clash : Listed(DialogClashes(*root)))
+        faults << QStringLiteral("keys ") + clash;
+    return faults;
 }
 
 class LanguagesTest : public test::GuiTest, public ::testing::WithParamInterface<Language> {
@@ -177,11 +257,13 @@ TEST_P(LanguagesTest, TheMenusAreTranslatedAndNoTwoItemsOfAMenuShareAnAccelerato
 {
     const Language& language = GetParam();
     const InLanguage in(language.locale);
-    ASSERT_TRUE(in.Installed());
+    ASSERT_EQ(in.Installed(), language.translated);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"),
               QString::fromUtf8(language.qtCancel));
-    EXPECT_EQ(QCoreApplication::translate("daybrook::SnoozeChoice", "%n minutes", nullptr, 1),
-              QString::fromUtf8(language.oneMinute));
+    if (language.oneMinute) {
+        EXPECT_EQ(QCoreApplication::translate("daybrook::SnoozeChoice", "%n minutes", nullptr, 1),
+                  QString::fromUtf8(language.oneMinute));
+    }
     EXPECT_EQ(QCoreApplication::translate("daybrook::SnoozeChoice", "%n minutes", nullptr, 5),
               QString::fromUtf8(language.fiveMinutes));
 
@@ -229,7 +311,7 @@ TEST_P(LanguagesTest, TheMenusAreTranslatedAndNoTwoItemsOfAMenuShareAnAccelerato
 TEST_P(LanguagesTest, NoLabelOfTheMainWindowOrItsDialogsIsCut)
 {
     const InLanguage in(GetParam().locale);
-    ASSERT_TRUE(in.Installed());
+    ASSERT_EQ(in.Installed(), GetParam().translated);
     InstallCurrentConditions();
     test::TestFrame window;
     MainWindow& frame = *window;
@@ -249,12 +331,53 @@ TEST_P(LanguagesTest, NoLabelOfTheMainWindowOrItsDialogsIsCut)
                 << sheet.Page(i)->Caption().toStdString();
         }
     });
-    for (const char* command : {"quickReminder", "setLocation", "editEvents", "subscribeCalendar",
-                                "manageSubscriptions", "newFromText", "about"}) {
-        InDialog(frame, command, [command](QDialog& dialog) {
-            EXPECT_EQ(CutTexts(dialog), std::vector<std::string>{}) << command;
-        });
-    }
+    // Every other dialog, on each of its pages.
+    AppContext& context = window.Context();
+    test::ForEveryDialog(frame, context, [&](const QString& name, std::function<void()> open) {
+        if (name == QStringLiteral("Options"))
+            return;
+        bool shown = false;
+        m_prompter.dialogScript = [&](QDialog& dialog) {
+            shown = true;
+            dialog.show();
+            QCoreApplication::processEvents();
+            EXPECT_EQ(test::OnEveryPage(&dialog, Faults).join(u'\n').toStdString(), "")
+                << name.toStdString();
+            return int(QDialog::Rejected);
+        };
+        open();
+        m_prompter.dialogScript = nullptr;
+        EXPECT_TRUE(shown) << name.toStdString() << " showed no dialog";
+    });
+
+    // Find, with a result in its list.
+    TodoItem milk;
+    milk.completion = "0%";
+    milk.desc = "Buy oat milk";
+    ASSERT_EQ(context.todo.Add(milk), 1);
+    test::Trigger(frame, "find");
+    auto* find = frame.findChild<FindDialog*>(QStringLiteral("findDialog"));
+    ASSERT_NE(find, nullptr);
+    QTest::keyClicks(find->Field(), QStringLiteral("milk"));
+    QTRY_COMPARE(find->Model().rowCount(), 1);
+    EXPECT_EQ(Faults(find).join(u'\n').toStdString(), "");
+    find->hide();
+
+    // The tray's menu and the desklet's, with its window.
+    auto* tray = frame.findChild<QMenu*>(QStringLiteral("trayMenu"));
+    ASSERT_NE(tray, nullptr);
+    EXPECT_EQ(Clashes(tray->actions()), std::vector<std::string>{}) << "tray menu";
+    test::Trigger(frame, "showDesklet");
+    DeskletWindow* desklet = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        desklet = desklet ? desklet : qobject_cast<DeskletWindow*>(widget);
+    ASSERT_NE(desklet, nullptr);
+    QMenu deskletMenu;
+    desklet->FillMenu(deskletMenu);
+    EXPECT_EQ(Clashes(deskletMenu.actions()), std::vector<std::string>{}) << "desklet menu";
+    desklet->show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutTexts(*desklet), std::vector<std::string>{}) << "desklet";
 }
 
 INSTANTIATE_TEST_SUITE_P(, LanguagesTest, ::testing::ValuesIn(kLanguages),

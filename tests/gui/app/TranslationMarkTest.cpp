@@ -97,7 +97,8 @@ protected:
 
     static bool IsDataLabel(const QString& name)
     {
-        static const QStringList data = {QStringLiteral("fullDate")};
+        // The date of the notes editor and the reminder's own text in its alarm box.
+        static const QStringList data = {QStringLiteral("fullDate"), QStringLiteral("text")};
         return data.contains(name);
     }
 
