@@ -743,6 +743,46 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         </translation>
     </message>
     <message>
+        <source>The synchronization was stopped; the next one goes on from where it ended.</source>
+        <translation>Die Synchronisation wurde angehalten; die nächste macht dort weiter, wo sie endete.</translation>
+    </message>
+    <message>
+        <source>%1: received %2, sent %3, deleted %4</source>
+        <translation>%1: empfangen %2, gesendet %3, gelöscht %4</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; on the server has no UID and was left alone.</source>
+        <translation>„%1“ auf dem Server hat keine UID und wurde nicht angerührt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar &quot;%1&quot; is read-only: %n changes made here were not sent.</source>
+        <comment>The calendar &quot;%1&quot; is read-only: %n change made here was not sent.</comment>
+        <translation>
+            <numerusform>Der Kalender „%1“ ist schreibgeschützt: %n hier gemachte Änderung wurde nicht gesendet.</numerusform>
+            <numerusform>Der Kalender „%1“ ist schreibgeschützt: %n hier gemachte Änderungen wurden nicht gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The calendar &quot;%1&quot; is read-only: %n deletions made here were not sent.</source>
+        <comment>The calendar &quot;%1&quot; is read-only: %n deletion made here was not sent.</comment>
+        <translation>
+            <numerusform>Der Kalender „%1“ ist schreibgeschützt: %n hier gemachte Löschung wurde nicht gesendet.</numerusform>
+            <numerusform>Der Kalender „%1“ ist schreibgeschützt: %n hier gemachte Löschungen wurden nicht gesendet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The account&apos;s calendars could not be listed: </source>
+        <translation>Die Kalender des Kontos konnten nicht aufgelistet werden: </translation>
+    </message>
+    <message>
+        <source>The account&apos;s calendars could not be read here.</source>
+        <translation>Die Kalender des Kontos konnten hier nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The account&apos;s calendars could not be stored here.</source>
+        <translation>Die Kalender des Kontos konnten hier nicht gespeichert werden.</translation>
+    </message>
+    <message>
         <source>Synchronizing: %1 of %2</source>
         <translation>Synchronisiere: %1 von %2</translation>
     </message>
@@ -2416,6 +2456,22 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
         <source>Send and receive changes with the synchronization server now</source>
         <translation>Änderungen jetzt mit dem Synchronisationsserver austauschen</translation>
     </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Stop this synchronization; the next one goes on from where it ended</source>
+        <translation>Diese Synchronisation anhalten; die nächste macht dort weiter, wo sie endete</translation>
+    </message>
+    <message>
+        <source>Stopping the synchronization...</source>
+        <translation>Die Synchronisation wird angehalten...</translation>
+    </message>
+    <message>
+        <source>Synchronization stopped at %1: %2; the next one goes on from there.</source>
+        <translation>Synchronisation um %1 angehalten: %2; die nächste macht dort weiter.</translation>
+    </message>
 </context>
 <context>
     <name>daybrook::TodoDialog</name>
@@ -3138,6 +3194,17 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>New date and time of &quot;%1&quot;:</source>
         <translation>Neues Datum und neue Uhrzeit von „%1“:</translation>
+    </message>
+</context>
+<context>
+    <name>CollectionDiscovery</name>
+    <message>
+        <source>The account has no calendar named &quot;%1&quot;; its calendars: %2.</source>
+        <translation>Das Konto hat keinen Kalender namens „%1“; seine Kalender: %2.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
     </message>
 </context>
 <context>

@@ -57,6 +57,11 @@ const std::vector<CommandLineOption>& CommandLineOptions()
          "NAME",
          "With --sync-setup: the user name; the password is read from standard input.",
          &CommandLine::syncUser},
+        {{"calendar"},
+         "NAME",
+         "With --sync-setup: keep Daybrook's items in the account's calendar named NAME instead "
+         "of the one named \"Daybrook\".",
+         &CommandLine::syncCalendar},
         {{"sync"},
          "",
          "Synchronize once with the account set up, print the report, and end. Exit status 0 "

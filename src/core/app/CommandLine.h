@@ -28,6 +28,7 @@ struct CommandLine {
     // "--sync-setup ADDRESS [--user NAME]": set up the synchronisation account and end.
     std::string syncSetup;
     std::string syncUser;
+    std::string syncCalendar;
     // "--add TEXT": store a reminder typed in plain words without a window and end.
     std::string add;
     // "--sync": one synchronisation with the account set up, its report printed.

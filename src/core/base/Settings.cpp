@@ -82,6 +82,7 @@ std::span<const SettingEntry> AllSettings()
             &kSyncAddress,
             &kSyncCollection,
             &kSyncUser,
+            &kSyncHome,
             &kSyncPeriod,
             &kSyncLastResult,
         };

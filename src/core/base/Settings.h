@@ -189,6 +189,8 @@ inline constexpr TextSetting kTipFormat{"TrayIcon", "TipFormat",
 inline constexpr TextSetting kSyncAddress{"Sync", "Address", ""};
 inline constexpr TextSetting kSyncCollection{"Sync", "Collection", ""};
 inline constexpr TextSetting kSyncUser{"Sync", "User", ""};
+// The account's calendar home, where its other calendars are found; empty: none known.
+inline constexpr TextSetting kSyncHome{"Sync", "Home", ""};
 // Minutes between synchronisations.
 inline constexpr IntSetting kSyncPeriod{"Sync", "Period", 15, 1, 24 * 60};
 // The last run's outcome as the status bar showed it; empty before the first run.

@@ -52,6 +52,7 @@ public:
     CalDavClient(const DavSession& session, std::string collection);
 
     const std::string& Collection() const { return m_collection; }
+    const DavSession& Session() const { return m_session; }
 
     // PROPFIND depth 0 of the collection.
     DavOutcome Probe(CollectionInfo& info) const;

@@ -4,9 +4,11 @@
 #include "sync/CollectionDiscovery.h"
 
 #include "base/AppLog.h"
+#include "base/TextTranslator.h"
 #include "platform/Text.h"
 #include "sync/DavAddress.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace daybrook {
@@ -16,6 +18,9 @@ namespace {
 constexpr const char* kLogPlace = "Sync";
 constexpr const char* kWhoAmI =
     "<d:resourcetype/><d:displayname/><d:current-user-principal/><c:calendar-home-set/>";
+constexpr const char* kCalendarProperties =
+    "<d:resourcetype/><d:displayname/><a:calendar-color/><c:supported-calendar-component-set/>"
+    "<d:current-user-privilege-set/>";
 // Folder names tried for a new collection when one of that name is there already.
 constexpr int kNameAttempts = 5;
 
@@ -57,6 +62,16 @@ std::string HomeFrom(const Found& found)
         DavAddress::Resolve(found.address, found.properties.calendarHomes.front()));
 }
 
+// The last part of a collection's address, for one that has no display name.
+std::string FolderName(const std::string& address)
+{
+    std::string path = address;
+    while (!path.empty() && path.back() == '/')
+        path.pop_back();
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 // The calendar home: from the address itself, its principal, or the well-known address.
 DavOutcome FindHome(const DavSession& session, const Found& start, std::string& home)
 {
@@ -89,8 +104,14 @@ DavOutcome FindHome(const DavSession& session, const Found& start, std::string& 
         if (!home.empty())
             return {};
     }
-    // A server that names no home: the address itself, when it is a collection, holds the
-    // calendars.
+    // A server that names no home: a calendar's own folder holds it and its neighbours; any
+    // other collection holds the calendars itself.
+    if (start.properties.isCalendar) {
+        std::string folder = DavAddress::AsFolder(start.address);
+        folder.pop_back();
+        home = DavAddress::AsFolder(folder.substr(0, folder.find_last_of('/') + 1));
+        return {};
+    }
     if (start.properties.isCollection) {
         home = DavAddress::AsFolder(start.address);
         return {};
@@ -140,8 +161,59 @@ std::string CollectionDiscovery::Normalise(const std::string& typed)
     return address;
 }
 
+std::uint32_t CollectionDiscovery::ParseColour(std::string_view text)
+{
+    if (!text.starts_with('#') || (text.size() != 7 && text.size() != 9))
+        return 0;
+    std::uint32_t rgb = 0;
+    for (const char c : text.substr(1, 6)) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return 0;
+        rgb = rgb << 4 | static_cast<std::uint32_t>(digit);
+    }
+    return rgb;
+}
+
+DavOutcome CollectionDiscovery::ListCalendars(const DavSession& session, const std::string& home,
+                                              std::vector<AccountCalendar>& calendars)
+{
+    calendars.clear();
+    Multistatus listing;
+    std::string answered;
+    const DavOutcome outcome = session.Propfind(home, "1", kCalendarProperties, listing, &answered);
+    if (!outcome.Ok())
+        return outcome;
+    for (const DavResponse& response : listing.responses) {
+        const DavProperties& p = response.properties;
+        if (!p.isCalendar || response.status < 200 || response.status >= 300)
+            continue;
+        AccountCalendar calendar;
+        calendar.address = DavAddress::AsFolder(DavAddress::Resolve(answered, response.href));
+        calendar.displayName = p.displayName.empty() ? FolderName(calendar.address) : p.displayName;
+        calendar.rgb = ParseColour(p.colour);
+        // A collection that names no components takes them all.
+        const auto holds = [&p](const char* component) {
+            return p.components.empty() || std::find(p.components.begin(), p.components.end(),
+                                                     component) != p.components.end();
+        };
+        calendar.holdsEvents = holds("VEVENT");
+        calendar.holdsTasks = holds("VTODO");
+        calendar.holdsJournals = holds("VJOURNAL");
+        calendar.readOnly = p.privilegesGiven && !p.mayWrite;
+        calendars.push_back(std::move(calendar));
+    }
+    return outcome;
+}
+
 DavOutcome CollectionDiscovery::Find(const DavSession& session, const std::string& typed,
-                                     DiscoveredCollection& found)
+                                     DiscoveredCollection& found, const std::string& calendarName)
 {
     found = DiscoveredCollection();
     const std::string address = Normalise(typed);
@@ -149,9 +221,15 @@ DavOutcome CollectionDiscovery::Find(const DavSession& session, const std::strin
     DavOutcome outcome = Ask(session, address, start);
     if (Final(outcome))
         return outcome;
-    if (outcome.Ok() && start.properties.isCalendar) {
+    if (outcome.Ok() && start.properties.isCalendar && calendarName.empty()) {
+        // The calendar's own address: its home is only needed for the account's other
+        // calendars, which are left unlisted when it cannot be found.
         found.address = DavAddress::AsFolder(start.address);
-        return outcome;
+        std::string home;
+        if (FindHome(session, start, home).Ok() &&
+            ListCalendars(session, home, found.calendars).Ok())
+            found.home = home;
+        return {};
     }
     if (!outcome.Ok()) {
         // The address may not answer PROPFIND at all (a web page of the server): its server's
@@ -166,25 +244,39 @@ DavOutcome CollectionDiscovery::Find(const DavSession& session, const std::strin
     outcome = FindHome(session, start, home);
     if (!outcome.Ok())
         return outcome;
-
-    Multistatus listing;
-    std::string answered;
-    outcome = session.Propfind(home, "1", "<d:resourcetype/><d:displayname/>", listing, &answered);
+    outcome = ListCalendars(session, home, found.calendars);
     if (!outcome.Ok())
         return outcome;
-    for (const DavResponse& response : listing.responses) {
-        if (response.properties.isCalendar && response.properties.displayName == kCollectionName) {
-            found.address = DavAddress::AsFolder(DavAddress::Resolve(answered, response.href));
+    found.home = home;
+    const std::string wanted = calendarName.empty() ? kCollectionName : calendarName;
+    for (const AccountCalendar& calendar : found.calendars) {
+        if (calendar.displayName == wanted) {
+            found.address = calendar.address;
             return outcome;
         }
     }
+    if (!calendarName.empty()) {
+        std::string names;
+        for (const AccountCalendar& calendar : found.calendars)
+            names += (names.empty() ? "" : ", ") + ("\"" + calendar.displayName + "\"");
+        return {DavStatus::NotFound, 0,
+                Filled(Translate("CollectionDiscovery",
+                                 "The account has no calendar named \"%1\"; its calendars: %2."),
+                       {calendarName,
+                        names.empty() ? Translate("CollectionDiscovery", "none") : names})};
+    }
     std::string made;
-    outcome = MakeCalendar(session, DavAddress::AsFolder(answered), made);
+    outcome = MakeCalendar(session, home, made);
     if (!outcome.Ok())
         return outcome;
     Log(kLogPlace, "made the calendar " + made);
     found.address = made;
     found.created = true;
+    AccountCalendar calendar;
+    calendar.address = made;
+    calendar.displayName = kCollectionName;
+    calendar.holdsTasks = calendar.holdsJournals = true;
+    found.calendars.push_back(calendar);
     return outcome;
 }
 

@@ -129,10 +129,11 @@ DavOutcome DavSession::Propfind(const std::string& address, const char* depth,
                                 const std::string& propXml, Multistatus& result,
                                 std::string* answeredAddress) const
 {
-    const std::string body = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
-                             "<d:propfind xmlns:d=\"DAV:\" "
-                             "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:prop>" +
-                             propXml + "</d:prop></d:propfind>";
+    const std::string body =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+        "<d:propfind xmlns:d=\"DAV:\" "
+        "xmlns:c=\"urn:ietf:params:xml:ns:caldav\" xmlns:a=\"http://apple.com/ns/ical/\"><d:prop>" +
+        propXml + "</d:prop></d:propfind>";
     HttpAnswer answer;
     DavOutcome outcome =
         Send("PROPFIND", address,

@@ -71,8 +71,8 @@ public:
                     HttpAnswer& answer) const;
 
     // PROPFIND of address at depth ("0" or "1") for the properties in propXml (the children of
-    // DAV:prop, in the prefixes d: = DAV: and c: = CalDAV). answer.address is where the server
-    // finally answered (after redirects): hrefs are relative to it.
+    // DAV:prop, in the prefixes d: = DAV:, c: = CalDAV and a: = Apple's iCal). answer.address is
+    // where the server finally answered (after redirects): hrefs are relative to it.
     DavOutcome Propfind(const std::string& address, const char* depth, const std::string& propXml,
                         Multistatus& result, std::string* answeredAddress = nullptr) const;
     // REPORT on address with body; a 207 is read into result.

@@ -32,6 +32,8 @@ struct DavXmlElement {
 
 inline constexpr std::string_view kDavSpace = "DAV:";
 inline constexpr std::string_view kCalDavSpace = "urn:ietf:params:xml:ns:caldav";
+// Apple's properties that most servers keep for every client (calendar-color).
+inline constexpr std::string_view kAppleIcalSpace = "http://apple.com/ns/ical/";
 
 // Reads a whole document strictly: a torn, unbalanced or otherwise broken answer is refused
 // rather than read in part, since a listing read in part would look like deleted items. No

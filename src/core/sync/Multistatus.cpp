@@ -63,6 +63,20 @@ void ReadProperties(const DavXmlElement& prop, DavProperties& out)
                 if (report && report->Child(kDavSpace, "sync-collection"))
                     out.offersSyncCollection = true;
             }
+        } else if (p.Is(kAppleIcalSpace, "calendar-color")) {
+            out.colour = Trimmed(p.text);
+        } else if (p.Is(kDavSpace, "current-user-privilege-set")) {
+            out.privilegesGiven = true;
+            for (const DavXmlElement& privilege : p.children) {
+                if (!privilege.Is(kDavSpace, "privilege"))
+                    continue;
+                for (const DavXmlElement& granted : privilege.children) {
+                    if (granted.space == kDavSpace &&
+                        (granted.name == "write" || granted.name == "write-content" ||
+                         granted.name == "all"))
+                        out.mayWrite = true;
+                }
+            }
         } else if (p.Is(kCalDavSpace, "supported-calendar-component-set")) {
             for (const DavXmlElement& comp : p.children) {
                 if (comp.Is(kCalDavSpace, "comp"))

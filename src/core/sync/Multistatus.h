@@ -22,6 +22,11 @@ struct DavProperties {
     bool isCalendar = false;
     bool offersSyncCollection = false;   // supported-report-set lists sync-collection
     std::vector<std::string> components; // supported-calendar-component-set, e.g. "VTODO"
+    std::string colour;                  // Apple's calendar-color as written ("#FF2968FF")
+    // current-user-privilege-set: whether the server told it, and whether it lets this user
+    // change the collection's objects (write, write-content or all).
+    bool privilegesGiven = false;
+    bool mayWrite = false;
 };
 
 struct DavResponse {

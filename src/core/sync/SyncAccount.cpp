@@ -10,7 +10,7 @@ namespace daybrook {
 SyncAccount SyncAccount::Load(const SettingsStore& settings)
 {
     return {settings.Get(setting::kSyncAddress), settings.Get(setting::kSyncCollection),
-            settings.Get(setting::kSyncUser)};
+            settings.Get(setting::kSyncUser), settings.Get(setting::kSyncHome)};
 }
 
 void SyncAccount::Save(SettingsStore& settings) const
@@ -18,6 +18,7 @@ void SyncAccount::Save(SettingsStore& settings) const
     settings.Set(setting::kSyncAddress, address);
     settings.Set(setting::kSyncCollection, collection);
     settings.Set(setting::kSyncUser, user);
+    settings.Set(setting::kSyncHome, home);
 }
 
 void SyncAccount::Forget(SettingsStore& settings)

@@ -14,6 +14,8 @@ struct SyncAccount {
     std::string address;    // what the user gave
     std::string collection; // the calendar collection found from it
     std::string user;
+    // The account's calendar home, where its other calendars are listed; empty: none known.
+    std::string home = {};
 
     // An account is set up once its collection was found.
     bool IsSetUp() const { return !collection.empty(); }

@@ -47,6 +47,7 @@ int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& 
     const CalDavClient client(session, account.collection);
     SyncEngine engine(database, client, {EventsFilePath(), ProgramFolder() + "/events.dat"},
                       DefaultReminderSound(settings));
+    engine.calendarHome = account.home;
     engine.permissions = {.fillOtherCalendar = true, .massDelete = allowMassDelete};
     // Progress on a terminal only: a pipe or a file receives the report alone.
     const bool terminal = ::isatty(STDOUT_FILENO) == 1;
@@ -64,6 +65,8 @@ int RunSyncCommand(SettingsStore& settings, bool useSecretService, std::string& 
         std::fflush(stdout);
     }
     output = report.Summary() + "\n";
+    for (const std::string& calendar : report.calendars)
+        output += calendar + "\n";
     for (const std::string& problem : report.problems)
         output += problem + "\n";
     const std::string failure = report.FailureText();

@@ -21,6 +21,7 @@
 #include "platform/Clock.h"
 #include "platform/FileSystem.h"
 #include "platform/Text.h"
+#include "sync/AccountCalendarsRun.h"
 #include "sync/DbSyncState.h"
 #include "sync/RemoteChanges.h"
 
@@ -147,61 +148,6 @@ bool LoadOwnEvents(const SyncEngine::Paths& paths, std::vector<SpecialEvent>& ev
 }
 
 } // namespace
-
-std::string SyncReport::Summary() const
-{
-    return Filled(Translate("SyncReport", "Sent: %1, received: %2, deleted: %3, conflicts: %4"),
-                  {std::to_string(sent), std::to_string(received), std::to_string(deleted),
-                   std::to_string(conflicts)});
-}
-
-std::string SyncReport::FailureText() const
-{
-    std::string text;
-    if (question == SyncQuestion::MassDelete) {
-        if (deleteHere > 0)
-            text = Filled(Translate("SyncReport",
-                                    "This synchronization would delete %1 of the %2 items on this "
-                                    "computer; it stopped before deleting anything."),
-                          {std::to_string(deleteHere), std::to_string(itemsHere)});
-        if (deleteThere > 0)
-            text += (text.empty() ? "" : " ") +
-                    Filled(Translate("SyncReport",
-                                     "This synchronization would delete %1 of the %2 items on the "
-                                     "server; it stopped before deleting anything."),
-                           {std::to_string(deleteThere), std::to_string(itemsThere)});
-        return text + " " +
-               Translate("SyncReport", "If that is what you want, run daybrook --sync "
-                                       "--allow-mass-delete.");
-    }
-    if (question == SyncQuestion::OtherCalendar)
-        return Translate("SyncReport",
-                         "The calendar on the server is not the one synchronized before (it was "
-                         "made again, emptied, or is another server's); nothing here was "
-                         "changed.");
-    if (failure.Ok())
-        return {};
-    if (failure.status == DavStatus::NotFound)
-        text = Translate("SyncReport", "The calendar on the server is gone (404). Set it up again "
-                                       "with --sync-setup; nothing here was changed.");
-    else if (failure.httpStatus == 507)
-        text = TranslateCount(
-            "SyncReport", "The server's storage is full (507); %n changes wait to be sent.",
-            "The server's storage is full (507); %n change waits to be sent.", waiting);
-    else
-        text = DavUserText(failure);
-    if (!failure.message.empty() && failure.message != text)
-        text += "\n" + failure.message;
-    return text;
-}
-
-std::string SyncReport::Headline() const
-{
-    std::string text = FailureText();
-    if (text.empty() && !problems.empty())
-        text = problems.front();
-    return text.substr(0, text.find('\n'));
-}
 
 struct SyncEngine::Impl {
     Impl(SyncEngine& engine, Database& db, const CalDavClient& client)
@@ -351,6 +297,18 @@ struct SyncEngine::Impl {
             report.failure = outcome;
             throw outcome;
         }
+    }
+
+    // The user asked the run to end: what the current batch holds is kept.
+    void CheckStop()
+    {
+        if (!engine.stopRequested || !engine.stopRequested())
+            return;
+        CommitBatch();
+        report.stopped = true;
+        report.ok = false;
+        report.failure = {DavStatus::Stopped, 0, {}};
+        throw report.failure;
     }
 
     void LocalFailure(const std::string& what)
@@ -1279,6 +1237,7 @@ struct SyncEngine::Impl {
         total = static_cast<int>(changes.changed.size() + changes.removed.size() + pending.size());
         const std::size_t size = CalDavClient::kFetchBatch;
         for (std::size_t first = 0; first < changes.changed.size(); first += size) {
+            CheckStop();
             std::vector<std::string> hrefs;
             for (std::size_t i = first; i < std::min(changes.changed.size(), first + size); ++i)
                 hrefs.push_back(changes.changed[i].href);
@@ -1300,6 +1259,7 @@ struct SyncEngine::Impl {
     void TakeRemoved(const RemoteChangeList& changes)
     {
         for (const std::string& href : changes.removed) {
+            CheckStop();
             const auto at = hrefToUid.find(href);
             if (at == hrefToUid.end())
                 continue;
@@ -1338,6 +1298,7 @@ struct SyncEngine::Impl {
                 toSend.emplace_back(uid, item);
         }
         for (const auto& [uid, item] : toSend) {
+            CheckStop();
             if (handled.count(uid) != 0)
                 continue;
             const auto row = rows.find(uid);
@@ -1358,6 +1319,7 @@ struct SyncEngine::Impl {
                 gone.push_back(row);
         }
         for (const SyncStateRow& row : gone) {
+            CheckStop();
             Injected("delete");
             const DavOutcome outcome = client.Delete(row.href, row.etag);
             if (outcome.status == DavStatus::PreconditionFailed) {
@@ -1417,9 +1379,22 @@ SyncReport SyncEngine::Run()
         impl.batch.reset(); // what it held is received again by the next run
         impl.report.ok = false;
         impl.report.failure = outcome;
-        Log(kLogPlace, "the synchronisation stopped: " + outcome.message);
+        Log(kLogPlace, impl.report.stopped ? std::string("the synchronisation was stopped")
+                                           : "the synchronisation stopped: " + outcome.message);
     }
     impl.report.waiting = static_cast<int>(impl.pending.size());
+    // The other calendars follow unless the server or the user ended the run.
+    const DavOutcome& failure = impl.report.failure;
+    if (!calendarHome.empty() && !impl.report.stopped &&
+        impl.report.question == SyncQuestion::None && !failure.Transient() &&
+        failure.status != DavStatus::PasswordRefused && failure.status != DavStatus::Certificate) {
+        const SyncReport own = impl.report;
+        AccountCalendarsRun others(m_database, m_client.Session(), calendarHome,
+                                   m_client.Collection());
+        others.stopRequested = stopRequested;
+        others.allowMassDelete = permissions.massDelete;
+        others.Run(impl.report, own.received, own.sent, own.deleted);
+    }
     Log(kLogPlace, impl.report.Summary());
     return impl.report;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "sync/CalDavClient.h"
+#include "sync/SyncReport.h"
 
 #include <functional>
 #include <string>
@@ -12,41 +13,6 @@
 namespace daybrook {
 
 class Database;
-
-// What a run stopped to ask before it changed anything (see SyncEngine::Permissions).
-enum class SyncQuestion {
-    None,
-    OtherCalendar, // the calendar is not the one synchronised before: fill it from here?
-    MassDelete,    // the run would delete most of the items on one side: go ahead?
-};
-
-// What one synchronisation did.
-struct SyncReport {
-    bool ok = true; // false: something was left for the next run, or it stopped early
-    int sent = 0;
-    int received = 0;
-    int deleted = 0;
-    int conflicts = 0;
-    // One entry each, in the user's words; a technical line may follow on a line of its own.
-    std::vector<std::string> problems;
-    DavOutcome failure; // why it stopped, when it did
-    int waiting = 0;    // changes made here that are not on the server when the run ended
-    SyncQuestion question = SyncQuestion::None;
-    // For MassDelete: the deletions the run would have made, and the items on that side.
-    int deleteHere = 0;
-    int itemsHere = 0;
-    int deleteThere = 0;
-    int itemsThere = 0;
-
-    // "Sent: 3, received: 5, deleted: 1, conflicts: 0"
-    std::string Summary() const;
-    // Why the run stopped, in the user's words, with the technical line after it when there is
-    // one ("The calendar on the server is gone (404). ...\nPROPFIND ...: the server answered
-    // 404"); empty when it did not stop.
-    std::string FailureText() const;
-    // The first line of FailureText, else of the first problem: for a status bar.
-    std::string Headline() const;
-};
 
 // One synchronisation of the local items with a calendar collection.
 //
@@ -105,6 +71,10 @@ public:
 
     Permissions permissions;
 
+    // The account's calendar home. With it, the run goes on over the account's other calendars
+    // once the default one is done (see AccountCalendarsRun); empty: the default calendar alone.
+    std::string calendarHome;
+
     // Called (on the run's thread) as the run goes on: the items received, deleted and sent so
     // far, of all it has to do.
     std::function<void(int done, int total)> progress;
@@ -115,6 +85,10 @@ public:
     // "token", and "sent" between a PUT's answer and the state written for it); answering true
     // stops the run there as if the server had gone away.
     std::function<bool(const char* point)> failAt;
+
+    // Asked between items and batches: answering true ends the run there. Everything received
+    // or sent so far stays stored, the report says it was stopped, and the next run goes on.
+    std::function<bool()> stopRequested;
 
 private:
     struct Impl;

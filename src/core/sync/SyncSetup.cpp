@@ -21,7 +21,8 @@ int RunSyncSetup(SettingsStore& settings, const SyncSetupRequest& request, std::
 {
     const DavSession session(request.user, request.password);
     DiscoveredCollection found;
-    const DavOutcome outcome = CollectionDiscovery::Find(session, request.address, found);
+    const DavOutcome outcome =
+        CollectionDiscovery::Find(session, request.address, found, request.calendar);
     return KeepSyncSetup(settings, request, outcome, found, output);
 }
 
@@ -42,7 +43,7 @@ int KeepSyncSetup(SettingsStore& settings, const SyncSetupRequest& request,
 
     const SyncAccount previous = SyncAccount::Load(settings);
     SyncAccount account{CollectionDiscovery::Normalise(request.address), found.address,
-                        request.user};
+                        request.user, found.home};
     if (previous.collection != account.collection) {
         const std::string file = DatabaseFullPath(settings);
         Database database;
@@ -75,6 +76,17 @@ int KeepSyncSetup(SettingsStore& settings, const SyncSetupRequest& request,
     }
     output = "Synchronization is set up with " + account.collection +
              (found.created ? " (a new calendar named \"Daybrook\")" : "") + ".\n";
+    if (found.calendars.size() > 1) {
+        output += "The account's calendars:\n";
+        for (const AccountCalendar& calendar : found.calendars) {
+            output += "  " + calendar.displayName;
+            if (calendar.address == found.address)
+                output += " (new items go here)";
+            else if (calendar.readOnly)
+                output += " (read-only)";
+            output += "\n";
+        }
+    }
     if (!request.user.empty()) {
         output += place == SyncPassword::Place::SecretService
                       ? "The password is kept in the desktop's secret store.\n"

@@ -17,6 +17,8 @@ struct SyncSetupRequest {
     std::string user;    // empty: the server asks for no password
     std::string password;
     bool useSecretService = false; // normally SecretService::Answers()
+    // The display name of the calendar for Daybrook's items; empty: the one named "Daybrook".
+    std::string calendar = {};
 };
 
 // Sets up the CalDAV account without a window: finds (or makes) the collection, keeps the

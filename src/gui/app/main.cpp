@@ -115,6 +115,7 @@ int RunWithoutWindow(const daybrook::CommandLine& commandLine, int& argc, char* 
         daybrook::SyncSetupRequest request;
         request.address = commandLine.syncSetup;
         request.user = commandLine.syncUser;
+        request.calendar = commandLine.syncCalendar;
         if (!request.user.empty())
             request.password = ReadPassword();
         request.useSecretService = daybrook::SecretService::Answers();

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPointer>
+#include <QPushButton>
 #include <QStatusBar>
 #include <chrono>
 
@@ -50,7 +51,7 @@ struct RunInput {
 };
 
 SyncReport RunOnce(const RunInput& input, std::stop_token stop,
-                   std::function<void(int, int)> progress)
+                   std::function<void(int, int)> progress, std::function<bool()> stopRequested)
 {
     SyncReport report;
     std::string password;
@@ -74,7 +75,9 @@ SyncReport RunOnce(const RunInput& input, std::stop_token stop,
     const CalDavClient client(session, input.account.collection);
     SyncEngine engine(database, client, input.paths, input.defaultSound);
     engine.permissions = input.permissions;
+    engine.calendarHome = input.account.home;
     engine.progress = std::move(progress);
+    engine.stopRequested = std::move(stopRequested);
     return engine.Run();
 }
 
@@ -120,6 +123,13 @@ void SyncFeature::Attach(FeatureHost& frame)
     m_status = new QLabel(frame.Window());
     frame.AddStatusPane(m_status);
     m_status->setVisible(IsSetUp());
+    m_stop = new QPushButton(tr("Stop"), frame.Window());
+    m_stop->setObjectName(QStringLiteral("syncStopRun"));
+    m_stop->setToolTip(tr("Stop this synchronization; the next one goes on from where it ended"));
+    m_stop->setFlat(true);
+    m_stop->setVisible(false);
+    connect(m_stop, &QPushButton::clicked, this, &SyncFeature::StopRun);
+    frame.AddStatusPane(m_stop);
     m_period = new QTimer(frame.Window());
     m_period->setObjectName(QStringLiteral("syncPeriodTimer"));
     connect(m_period, &QTimer::timeout, this, &SyncFeature::SyncNow);
@@ -173,6 +183,7 @@ void SyncFeature::Detach()
         m_worker.reset();
     }
     m_status = nullptr;
+    m_stop = nullptr;
     m_frame = nullptr;
 }
 
@@ -220,10 +231,16 @@ void SyncFeature::SyncNow()
     if (m_status)
         m_status->setText(tr("Synchronizing..."));
     auto done = std::make_shared<std::atomic<bool>>(false);
+    auto stopAsked = std::make_shared<std::atomic<bool>>(false);
     QPointer<SyncFeature> self(this);
     m_worker = std::make_unique<Worker>();
     m_worker->done = done;
-    m_worker->thread = std::jthread([self, done, input](std::stop_token stop) {
+    m_worker->stop = stopAsked;
+    if (m_stop) {
+        m_stop->setEnabled(true);
+        m_stop->setVisible(true);
+    }
+    m_worker->thread = std::jthread([self, done, stopAsked, input](std::stop_token stop) {
         // The status bar shows the progress of a long run, a few times a second at most.
         std::chrono::steady_clock::time_point shown;
         const auto progress = [self, &shown](int count, int total) {
@@ -239,7 +256,8 @@ void SyncFeature::SyncNow()
                 },
                 Qt::QueuedConnection);
         };
-        const SyncReport report = RunOnce(input, stop, progress);
+        const SyncReport report =
+            RunOnce(input, stop, progress, [stopAsked] { return stopAsked->load(); });
         done->store(true);
         if (stop.stop_requested())
             return;
@@ -253,9 +271,21 @@ void SyncFeature::SyncNow()
     });
 }
 
+void SyncFeature::StopRun()
+{
+    if (!m_worker)
+        return;
+    m_worker->stop->store(true);
+    m_again = false;
+    if (m_stop)
+        m_stop->setEnabled(false);
+    if (m_status)
+        m_status->setText(tr("Stopping the synchronization..."));
+}
+
 void SyncFeature::OnProgress(int done, int total)
 {
-    if (m_status && m_worker)
+    if (m_status && m_worker && !m_worker->stop->load())
         m_status->setText(
             tr("Synchronizing: %1 of %2").arg(QLocale().toString(done), QLocale().toString(total)));
 }
@@ -296,6 +326,8 @@ bool SyncFeature::AskToGoOn(const SyncReport& report)
 void SyncFeature::OnFinished(const SyncReport& report)
 {
     m_worker.reset(); // the thread has ended its work: the join is immediate
+    if (m_stop)
+        m_stop->setVisible(false);
     if (report.question != SyncQuestion::None && m_frame && AskToGoOn(report)) {
         SyncNow();
         return;
@@ -304,6 +336,10 @@ void SyncFeature::OnFinished(const SyncReport& report)
     QString text;
     if (report.ok) {
         text = tr("Synchronized at %1: %2").arg(when, QString::fromStdString(report.Summary()));
+    } else if (report.stopped) {
+        m_unsent = true;
+        text = tr("Synchronization stopped at %1: %2; the next one goes on from there.")
+                   .arg(when, QString::fromStdString(report.Summary()));
     } else {
         m_unsent = true;
         const QString why = report.question == SyncQuestion::MassDelete
@@ -314,13 +350,18 @@ void SyncFeature::OnFinished(const SyncReport& report)
     if (report.conflicts > 0)
         text += tr(" (both versions of a changed item were kept)");
     m_lastResult = text;
-    // Kept at once, so the Options page of another Daybrook shows it too.
-    if (m_context.settings.Set(setting::kSyncLastResult, text.toStdString()) &&
-        !m_context.settings.Flush())
+    // Kept at once, so the Options page of another Daybrook shows it too, with a line for each
+    // calendar of the account.
+    std::string kept = text.toStdString();
+    for (const std::string& calendar : report.calendars)
+        kept += "\n" + calendar;
+    if (m_context.settings.Set(setting::kSyncLastResult, kept) && !m_context.settings.Flush())
         Log("Sync", "the result of the synchronisation could not be saved in the settings");
     if (m_status) {
         // The tooltip holds everything: the failure with its technical line, and each problem.
         std::string lines = report.question == SyncQuestion::None ? report.FailureText() : "";
+        for (const std::string& calendar : report.calendars)
+            lines += (lines.empty() ? "" : "\n") + calendar;
         for (const std::string& problem : report.problems)
             lines += (lines.empty() ? "" : "\n") + problem;
         m_status->setText(text);

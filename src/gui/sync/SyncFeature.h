@@ -14,6 +14,7 @@
 #include <thread>
 
 class QLabel;
+class QPushButton;
 
 namespace daybrook {
 
@@ -49,6 +50,9 @@ public:
 
     // Starts a run now unless one is running (then another follows it).
     void SyncNow();
+    // "Stop" beside the progress: the run ends after the item it is at; what was received or
+    // sent so far stays, and the next run goes on from there.
+    void StopRun();
     // "Sync Now": a synchronisation, or a word in the status bar that none is set up.
     void SyncNowAsked();
     bool Running() const { return m_worker != nullptr; }
@@ -77,11 +81,13 @@ private:
     struct Worker {
         std::jthread thread;
         std::shared_ptr<std::atomic<bool>> done;
+        std::shared_ptr<std::atomic<bool>> stop; // the user's "Stop"
     };
 
     AppContext& m_context;
     FeatureHost* m_frame = nullptr;
     QLabel* m_status = nullptr;
+    QPushButton* m_stop = nullptr; // "Stop", shown while a run goes on
     std::unique_ptr<Worker> m_worker;
     bool m_again = false;
     bool m_started = false;

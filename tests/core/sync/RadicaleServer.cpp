@@ -52,6 +52,10 @@ RadicaleServer::RadicaleServer(Options options) : m_options(options)
                       "ssl = True\ncertificate = " + m_folder.File("cert.pem") +
                           "\nkey = " + m_folder.File("key.pem") + "\n");
     }
+    if (!m_options.rights.empty()) {
+        m_folder.Write("rights", m_options.rights);
+        config += "[rights]\ntype = from_file\nfile = " + m_folder.File("rights") + "\n";
+    }
     m_folder.Write("config", config);
     Start();
 }

@@ -18,6 +18,9 @@ public:
     struct Options {
         bool passwords = false;
         bool https = false;
+        // The rights file (Radicale's from_file rights), to make a calendar read-only; empty:
+        // each user owns what is under their name.
+        std::string rights = {};
     };
 
     RadicaleServer();

@@ -362,6 +362,57 @@ TEST_F(SyncCommandTest, OnATerminalTheRunShowsItsProgress)
         << output;
 }
 
+TEST_F(SyncCommandTest, CalendarPicksTheDefaultCalendarByNameAndSyncReportsEachCalendar)
+{
+    // The account holds "Work", where a phone keeps its appointments.
+    const DavSession session("alice", "pw");
+    HttpAnswer made;
+    ASSERT_TRUE(session
+                    .Send("MKCALENDAR", m_server.Address("/alice/work/"),
+                          {"Content-Type: application/xml; charset=utf-8"},
+                          "<?xml version=\"1.0\"?><c:mkcalendar xmlns:d=\"DAV:\" "
+                          "xmlns:c=\"urn:ietf:params:xml:ns:caldav\"><d:set><d:prop>"
+                          "<d:displayname>Work</d:displayname></d:prop></d:set></c:mkcalendar>",
+                          made)
+                    .Ok());
+    ASSERT_EQ(made.status, 201);
+    const CalDavClient work(session, m_server.Address("/alice/work/"));
+    std::string etag;
+    ASSERT_TRUE(work.Put(work.HrefFor("standup"),
+                         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//phone//EN\r\nBEGIN:VEVENT\r\n"
+                         "UID:standup\r\nDTSTAMP:20270101T000000Z\r\nDTSTART:20270104T090000Z\r\n"
+                         "DURATION:PT15M\r\nSUMMARY:Standup\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+                         {}, etag)
+                    .Ok());
+
+    const std::string address = m_server.Address("/");
+    Answer setup = Run(m_a, "--sync-setup " + address + " --user alice --calendar Wrok", "pw\n");
+    EXPECT_EQ(setup.status, 1);
+    EXPECT_EQ(setup.output, "The account was not set up: The account has no calendar named "
+                            "\"Wrok\"; its calendars: \"Work\".\n");
+    setup = Run(m_a, "--sync-setup " + address + " --user alice --calendar Work", "pw\n");
+    EXPECT_EQ(setup.status, 0) << setup.output;
+    EXPECT_NE(setup.output.find(m_server.Address("/alice/work/")), std::string::npos)
+        << setup.output;
+    // Picked as the default, Work's event is one of Daybrook's own.
+    Answer sync = Run(m_a, "--sync");
+    EXPECT_EQ(sync.status, 0) << sync.output;
+    EXPECT_EQ(sync.output, "Sent: 0, received: 1, deleted: 0, conflicts: 0\n");
+
+    // Without it, Daybrook's own calendar is made and Work synchronised beside it.
+    setup = Run(m_b, "--sync-setup " + address + " --user alice", "pw\n");
+    EXPECT_EQ(setup.status, 0) << setup.output;
+    EXPECT_NE(
+        setup.output.find("The account's calendars:\n  Work\n  Daybrook (new items go here)\n"),
+        std::string::npos)
+        << setup.output;
+    sync = Run(m_b, "--sync");
+    EXPECT_EQ(sync.status, 0) << sync.output;
+    EXPECT_EQ(sync.output, "Sent: 0, received: 1, deleted: 0, conflicts: 0\n"
+                           "Daybrook: received 0, sent 0, deleted 0\n"
+                           "Work: received 1, sent 0, deleted 0\n");
+}
+
 TEST_F(SyncCommandTest, WithoutAnAccountItSaysHowToSetOneUp)
 {
     const Answer sync = Run(m_a, "--sync");

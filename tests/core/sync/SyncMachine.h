@@ -39,6 +39,9 @@ public:
         SyncEngine engine(m_db, client, {m_events, m_shipped});
         engine.failAt = std::move(failAt);
         engine.permissions = permissions;
+        engine.calendarHome = calendarHome;
+        engine.stopRequested = stopRequested;
+        engine.progress = progress;
         return engine.Run();
     }
     SyncReport Sync(const std::string& collection, SyncEngine::Permissions permissions)
@@ -156,6 +159,12 @@ public:
     void WriteEvents(const std::string& text) { ASSERT_TRUE(WriteFileAtomic(m_events, text)); }
 
     Database& Db() { return m_db; }
+
+    // For the runs: the account's calendar home (its other calendars), a stop request and the
+    // progress callback.
+    std::string calendarHome;
+    std::function<bool()> stopRequested;
+    std::function<void(int, int)> progress;
 
 private:
     Database m_db;

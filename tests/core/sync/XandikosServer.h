@@ -26,6 +26,8 @@ public:
     const std::string& Why() const { return m_why; }
     // "http://127.0.0.1:PORT" + path.
     std::string Address(const std::string& path = "/") const;
+    // The server's store (user/calendars/NAME is a calendar), for a test that fills it.
+    std::string StoreFolder() const { return m_folder.File("store"); }
 
     void Stop();
     bool Start();

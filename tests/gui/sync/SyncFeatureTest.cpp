@@ -4,6 +4,7 @@
 // The synchronisation in the running program: at start, after a change, "Sync Now", the status
 // bar, what another program wrote to the database, and the Options page's "Stop synchronizing".
 #include "base/SettingsStore.h"
+#include "core/sync/FakeCalDavServer.h"
 #include "core/sync/RadicaleServer.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
@@ -178,6 +179,48 @@ TEST_F(SyncFeatureTest, AMassDeletionIsAskedFirst)
 }
 
 // The engine's messages are translated like the window's own texts.
+TEST_F(SyncFeatureTest, StopEndsALongRunAndTheNextCompletesIt)
+{
+    // A calendar of 600 items on a slow server: the run takes a few seconds.
+    test::FakeCalDavServer server;
+    constexpr std::size_t kItems = 600;
+    for (std::size_t i = 0; i < kItems; ++i) {
+        const std::string uid = "todo-" + std::to_string(i);
+        server.PutObject(uid + ".ics", "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//x//EN\r\n"
+                                       "BEGIN:VTODO\r\nUID:" +
+                                           uid + "\r\nDTSTAMP:20270101T000000Z\r\nSUMMARY:" + uid +
+                                           "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+    }
+    server.SetFaults({.delayMs = 150});
+    StoreSettings([&server](SettingsStore& settings) {
+        SyncAccount{server.Collection(), server.Collection(), ""}.Save(settings);
+    });
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
+    MainWindow& frame = *m_app->Frame();
+    auto* stop = frame.statusBar()->findChild<QPushButton*>(QStringLiteral("syncStopRun"));
+    ASSERT_TRUE(stop);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return StatusText(frame).startsWith("Synchronizing: ") && stop->isVisible(); },
+        10000))
+        << StatusText(frame).toStdString();
+    stop->click();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return StatusText(frame).startsWith("Synchronization stopped at"); }, 10000))
+        << StatusText(frame).toStdString();
+    EXPECT_FALSE(stop->isVisible());
+    const std::size_t kept = frame.Context().todo.Items().size();
+    EXPECT_GE(kept, 100U);
+    EXPECT_LT(kept, kItems);
+
+    server.SetFaults({});
+    test::Trigger(frame, "syncNow");
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return StatusText(frame).startsWith("Synchronized at"); }, 10000))
+        << StatusText(frame).toStdString();
+    EXPECT_EQ(frame.Context().todo.Items().size(), kItems);
+}
+
 TEST_F(SyncFeatureTest, TheRunsMessagesAreTranslated)
 {
     test::InGerman german;
