@@ -3,7 +3,6 @@
 
 #include "ical/IcalMapping.h"
 
-#include "base/TextTranslator.h"
 #include "calendar/DateUtils.h"
 #include "ical/WindowsZoneNames.h"
 #include "platform/Clock.h"
@@ -205,12 +204,6 @@ std::vector<int> Values(const short (&list)[N])
     return values;
 }
 
-std::string Name(icalcomponent* component)
-{
-    const std::string summary = Text(icalcomponent_get_summary(component));
-    return summary.empty() ? "(no summary)" : "\"" + summary + "\"";
-}
-
 // Cut between characters, with "…" at the limit.
 std::string CutText(const std::string& text, std::size_t maxChars)
 {
@@ -224,7 +217,7 @@ struct EventFacts {
     icalcomponent* component = nullptr;
     int index = 0;
     std::string uid;
-    std::string name; // "Event \"Dentist\"" for the report
+    std::string summary; // as the report names it
     icaltimetype start{};
     long durationSeconds = 0;
     bool hasAlarm = false;
@@ -244,7 +237,7 @@ EventFacts ReadFacts(icalcomponent* component, int index)
     facts.component = component;
     facts.index = index;
     facts.uid = UidOf(component);
-    facts.name = "Event " + Name(component);
+    facts.summary = Text(icalcomponent_get_summary(component));
     facts.start =
         TimeOf(component, icalcomponent_get_first_property(component, ICAL_DTSTART_PROPERTY),
                &facts.unknownZone);
@@ -338,16 +331,16 @@ struct RuleParts {
     std::vector<int> byMonth;
 };
 
-// Why a rule cannot be kept as one Daybrook repeat; "" when it can as far as its parts go.
-std::string Unsupported(const icalrecurrencetype& rule)
+// Why a rule cannot be kept as one Daybrook repeat; None when it can as far as its parts go.
+IcalRuleLimit Unsupported(const icalrecurrencetype& rule)
 {
     if (rule.interval > 1)
-        return "Daybrook's repeats have no interval";
+        return IcalRuleLimit::Interval;
     if (!Values(rule.by_second).empty() || !Values(rule.by_minute).empty() ||
         !Values(rule.by_hour).empty() || !Values(rule.by_year_day).empty() ||
         !Values(rule.by_week_no).empty() || !Values(rule.by_set_pos).empty())
-        return "Daybrook repeats on days, not on these parts of a rule";
-    return {};
+        return IcalRuleLimit::RuleParts;
+    return IcalRuleLimit::None;
 }
 
 bool IsFinite(const icalrecurrencetype& rule)
@@ -486,9 +479,9 @@ public:
 private:
     void AddReminder(const EventFacts& facts, const std::string& key, const icaltimetype& start);
     void AddDays(const EventFacts& facts, const std::string& key, const icaltimetype& start);
-    bool KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::string& why);
-    bool KeepAllDayRule(const EventFacts& facts, const RuleParts& rule, std::string& why);
-    void RemarkExceptions(const EventFacts& facts, const std::string& what);
+    bool KeepTimedRule(const EventFacts& facts, const RuleParts& rule, IcalRuleLimit& why);
+    bool KeepAllDayRule(const EventFacts& facts, const RuleParts& rule, IcalRuleLimit& why);
+    void RemarkExceptions(const EventFacts& facts);
     void TakeSkippedOccurrences(const EventFacts& facts);
     // An override of a repeat kept as a reminder rule, taken as its exception; false when the
     // master is no such reminder or the override cannot be one.
@@ -539,11 +532,10 @@ void Mapper::AddDays(const EventFacts& facts, const std::string& key, const ical
     }
     if (days > kMaxDays)
         m_report.remarks.push_back(
-            Filled(Translate("IcalImport", "%1 — only its first %2 days taken"),
-                   {facts.name, std::to_string(kMaxDays)}));
+            IcalRemark::Of(IcalRemarkKind::OnlyFirstDays, facts.summary).Count(kMaxDays));
 }
 
-bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::string& why)
+bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, IcalRuleLimit& why)
 {
     const LocalTime local = ToLocal(facts.start, facts.alarmOffset);
     ReminderRecord record = BaseRecord(facts);
@@ -554,7 +546,7 @@ bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::
     switch (freq) {
     case ICAL_DAILY_RECURRENCE:
         if (!byDay.empty() || !byMonthDay.empty() || !byMonth.empty()) {
-            why = "Daybrook's daily reminders repeat on every day";
+            why = IcalRuleLimit::DailyOnEveryDay;
             return false;
         }
         record.recur = static_cast<std::uint8_t>(RecurKind::Daily);
@@ -562,7 +554,7 @@ bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::
         break;
     case ICAL_WEEKLY_RECURRENCE: {
         if (!byMonthDay.empty() || !byMonth.empty()) {
-            why = "Daybrook's weekly reminders repeat on weekdays only";
+            why = IcalRuleLimit::WeeklyOnWeekdaysOnly;
             return false;
         }
         int mask = 0;
@@ -570,7 +562,7 @@ bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::
             mask = 1 << local.day.DayOfWeek();
         for (const int value : byDay) {
             if (icalrecurrencetype_day_position(static_cast<short>(value)) != 0) {
-                why = "Daybrook's weekly reminders repeat on every such weekday";
+                why = IcalRuleLimit::WeeklyOnEverySuchDay;
                 return false;
             }
             // libical counts Sunday as 1; the day moves with the conversion to local time.
@@ -585,16 +577,16 @@ bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::
     }
     case ICAL_MONTHLY_RECURRENCE: {
         if (!byDay.empty() || !byMonth.empty()) {
-            why = "Daybrook's monthly reminders repeat on a day of the month";
+            why = IcalRuleLimit::MonthlyOnDayOfMonth;
             return false;
         }
         if (byMonthDay.size() > 1) {
-            why = "Daybrook's monthly reminders repeat on one day of the month";
+            why = IcalRuleLimit::MonthlyOnOneDay;
             return false;
         }
         const int day = byMonthDay.empty() ? local.day.Day() : byMonthDay[0] + local.dayShift;
         if (day < 1 || day > 31) {
-            why = "Daybrook's monthly reminders repeat on a day counted from the start";
+            why = IcalRuleLimit::MonthlyCountedFromStart;
             return false;
         }
         record.recur = static_cast<std::uint8_t>(RecurKind::Monthly);
@@ -603,13 +595,13 @@ bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::
     }
     case ICAL_YEARLY_RECURRENCE: {
         if (!byDay.empty() || byMonth.size() > 1 || byMonthDay.size() > 1) {
-            why = "Daybrook's yearly reminders repeat on one date of the year";
+            why = IcalRuleLimit::YearlyOnOneDate;
             return false;
         }
         const int month = byMonth.empty() ? local.day.Month() : byMonth[0];
         const int day = byMonthDay.empty() ? local.day.Day() : byMonthDay[0] + local.dayShift;
         if (!byMonthDay.empty() && (day < 1 || day > DaysInMonth(month, 2000))) {
-            why = "Daybrook's yearly reminders repeat on a date counted from the start";
+            why = IcalRuleLimit::YearlyCountedFromStart;
             return false;
         }
         record.recur = static_cast<std::uint8_t>(RecurKind::Yearly);
@@ -617,7 +609,7 @@ bool Mapper::KeepTimedRule(const EventFacts& facts, const RuleParts& rule, std::
         break;
     }
     default:
-        why = "Daybrook's reminders repeat daily, weekly, monthly or yearly";
+        why = IcalRuleLimit::ReminderFrequency;
         return false;
     }
     m_items.reminders.push_back({facts.uid, facts.index, record});
@@ -640,10 +632,10 @@ void Mapper::TakeSkippedOccurrences(const EventFacts& facts)
     }
 }
 
-bool Mapper::KeepAllDayRule(const EventFacts& facts, const RuleParts& rule, std::string& why)
+bool Mapper::KeepAllDayRule(const EventFacts& facts, const RuleParts& rule, IcalRuleLimit& why)
 {
     if (facts.durationSeconds > 86400) {
-        why = "Daybrook's repeating events last one day";
+        why = IcalRuleLimit::EventLastsOneDay;
         return false;
     }
     SpecialEvent event;
@@ -655,14 +647,14 @@ bool Mapper::KeepAllDayRule(const EventFacts& facts, const RuleParts& rule, std:
         event.month = static_cast<std::uint8_t>(byMonth.empty() ? start.month : byMonth[0]);
         event.day = static_cast<std::uint8_t>(byMonthDay.empty() ? start.day : byMonthDay[0]);
         if (!byMonthDay.empty() && byMonthDay[0] < 1) {
-            why = "Daybrook's events fall on a day counted from the start";
+            why = IcalRuleLimit::EventCountedFromStart;
             return false;
         }
     } else if (freq == ICAL_YEARLY_RECURRENCE && byDay.size() == 1 && byMonth.size() == 1 &&
                byMonthDay.empty()) {
         const int position = icalrecurrencetype_day_position(static_cast<short>(byDay[0]));
         if (position == 0 || position < -1 || position > 5) {
-            why = "Daybrook's events fall on the first to fifth or the last weekday";
+            why = IcalRuleLimit::EventWeekdayPosition;
             return false;
         }
         event.kind = SpecialEvent::kWeekdayRule;
@@ -674,21 +666,21 @@ bool Mapper::KeepAllDayRule(const EventFacts& facts, const RuleParts& rule, std:
                byMonthDay.size() <= 1) {
         event.day = static_cast<std::uint8_t>(byMonthDay.empty() ? start.day : byMonthDay[0]);
         if (!byMonthDay.empty() && byMonthDay[0] < 1) {
-            why = "Daybrook's events fall on a day counted from the start";
+            why = IcalRuleLimit::EventCountedFromStart;
             return false;
         }
     } else {
-        why = "Daybrook's events repeat yearly on a date or a weekday of a month, or monthly on "
-              "a day";
+        why = IcalRuleLimit::EventFrequency;
         return false;
     }
     m_items.events.push_back({facts.uid, facts.index, event});
-    RemarkExceptions(facts, "Daybrook's events skip no years: it is still shown");
+    RemarkExceptions(facts);
     return true;
 }
 
-// Each cancelled occurrence from today on of a repeat kept as a rule gets its line.
-void Mapper::RemarkExceptions(const EventFacts& facts, const std::string& what)
+// Each cancelled occurrence from today on of an event kept as a rule gets its line: Daybrook's
+// events skip no years, so it is still shown.
+void Mapper::RemarkExceptions(const EventFacts& facts)
 {
     icalcomponent* c = facts.component;
     for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
@@ -699,9 +691,9 @@ void Mapper::RemarkExceptions(const EventFacts& facts, const std::string& what)
         const LocalTime local = ToLocal(t);
         if (t.is_date ? DayPassed(local.day) : HasPassed(local))
             continue;
-        m_report.remarks.push_back(facts.name + " — the occurrence of " +
-                                   (t.is_date ? DayText(local.day) : WhenText(local)) +
-                                   " is cancelled in the file, but " + what);
+        m_report.remarks.push_back(
+            IcalRemark::Of(IcalRemarkKind::CancelledStillShown, facts.summary)
+                .When(t.is_date ? DayText(local.day) : WhenText(local)));
     }
 }
 
@@ -715,18 +707,13 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
         return keptAsRule;
     };
     if (icaltime_is_null_time(facts.start) || !icaltime_is_valid_time(facts.start)) {
-        m_report.problems.push_back(
-            Filled(Translate("IcalImport", "%1 — it has no valid DTSTART"), {facts.name}));
+        m_report.problems.push_back(IcalRemark::Of(IcalRemarkKind::NoValidStart, facts.summary));
         return done(false);
     }
     if (facts.unknownZone)
-        m_report.remarks.push_back(Filled(
-            Translate("IcalImport", "%1 — its time zone is unknown: its times are taken as local"),
-            {facts.name}));
+        m_report.remarks.push_back(IcalRemark::Of(IcalRemarkKind::UnknownZone, facts.summary));
     if (facts.start.is_date && facts.hasAlarm)
-        m_report.remarks.push_back(Filled(
-            Translate("IcalImport", "%1 — its alarm is not kept: special events have no alarm"),
-            {facts.name}));
+        m_report.remarks.push_back(IcalRemark::Of(IcalRemarkKind::AlarmNotKept, facts.summary));
     const bool allDay = facts.start.is_date;
     icalproperty* first = icalcomponent_get_first_property(facts.component, ICAL_RRULE_PROPERTY);
     const bool hasDates =
@@ -739,9 +726,7 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
         const LocalTime local = ToLocal(facts.start, facts.alarmOffset);
         if (HasPassed(local, m_options.keepPastDays)) {
             m_report.problems.push_back(
-                Filled(Translate("IcalImport", "%1 — %2 has passed; Daybrook's one-time "
-                                               "reminders are for times to come"),
-                       {facts.name, WhenText(local)}));
+                IcalRemark::Of(IcalRemarkKind::OneTimePassed, facts.summary).When(WhenText(local)));
             return done(false);
         }
         AddReminder(facts, facts.uid, facts.start);
@@ -749,7 +734,7 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
     }
 
     // A repeat: kept as one Daybrook rule where one can hold it exactly, else its occurrences.
-    std::string why;
+    IcalRuleLimit why = IcalRuleLimit::None;
     std::string ruleText = first ? RuleText(icalproperty_get_rrule(first)) : "RDATE";
     bool finite = !first;
     if (first) {
@@ -757,12 +742,12 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
         const bool several =
             icalcomponent_get_next_property(facts.component, ICAL_RRULE_PROPERTY) != nullptr;
         finite = IsFinite(rule) && !several;
-        why = several ? "more than one RRULE" : hasDates ? "it has extra dates (RDATE)" : "";
-        if (why.empty())
-            why = Unsupported(rule);
-        if (why.empty() && IsFinite(rule))
-            why = "Daybrook's repeats have no end";
-        if (why.empty()) {
+        why = several    ? IcalRuleLimit::SeveralRules
+              : hasDates ? IcalRuleLimit::ExtraDates
+                         : Unsupported(rule);
+        if (why == IcalRuleLimit::None && IsFinite(rule))
+            why = IcalRuleLimit::HasEnd;
+        if (why == IcalRuleLimit::None) {
             const RuleParts parts{rule.freq, ruleText, Values(rule.by_day),
                                   Values(rule.by_month_day), Values(rule.by_month)};
             if (allDay ? KeepAllDayRule(facts, parts, why) : KeepTimedRule(facts, parts, why))
@@ -782,16 +767,16 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
     const Expansion expansion = Expand(facts, replaced, horizon, m_options.keepPastDays);
     m_report.passedOccurrences += expansion.passed;
     m_items.passedOccurrences += expansion.passed;
-    const std::string label = facts.name + ": " + ruleText;
     if (expansion.starts.empty()) {
         if (finite)
             m_report.problems.push_back(
-                Filled(Translate("IcalImport", "%1 — all its %2 occurrences have passed"),
-                       {label, std::to_string(expansion.passed)}));
+                IcalRemark::Of(IcalRemarkKind::AllOccurrencesPassed, facts.summary)
+                    .Rule(ruleText)
+                    .Count(expansion.passed));
         else
-            m_report.problems.push_back(label + " — " + why +
-                                        ", and it falls on no day in the "
-                                        "next twelve months");
+            m_report.problems.push_back(IcalRemark::Of(IcalRemarkKind::NoDayAhead, facts.summary)
+                                            .Rule(ruleText)
+                                            .Reason(why));
         return done(false);
     }
     for (const icaltimetype& start : expansion.starts) {
@@ -802,12 +787,14 @@ bool Mapper::MapEvent(const EventFacts& facts, const std::set<std::string>& repl
             AddReminder(facts, key, start);
     }
     if (expansion.cut) {
-        m_report.remarks.push_back(label + " — " +
-                                   (finite ? std::string("too many occurrences") : why) + ": " +
-                                   Format("%zu", expansion.starts.size()) +
-                                   (allDay ? " dated occurrence" : " one-time reminder") +
-                                   (expansion.starts.size() == 1 ? "" : "s") + " taken until " +
-                                   DayText(expansion.lastDay) + "; import again to extend");
+        m_report.remarks.push_back(IcalRemark::Of(finite ? IcalRemarkKind::TooManyOccurrences
+                                                         : IcalRemarkKind::TakenOneByOne,
+                                                  facts.summary)
+                                       .When(DayText(expansion.lastDay))
+                                       .Rule(ruleText)
+                                       .Reason(finite ? IcalRuleLimit::None : why)
+                                       .Count(static_cast<int>(expansion.starts.size()))
+                                       .AllDay(allDay));
     }
     return done(false);
 }
@@ -829,9 +816,10 @@ void Mapper::MapOverride(const EventFacts& facts, bool masterExpanded)
         return;
     }
     if (!masterExpanded) {
-        m_report.problems.push_back(facts.name + " — the occurrence of " + ridText +
-                                    (facts.cancelled ? " is cancelled" : " is moved") +
-                                    " in the file, but Daybrook keeps the repeat as it is");
+        m_report.problems.push_back(
+            IcalRemark::Of(IcalRemarkKind::OccurrenceNotApplied, facts.summary)
+                .When(ridText)
+                .Cancelled(facts.cancelled));
     } else if (!facts.cancelled && !icaltime_is_null_time(facts.start)) {
         if (facts.start.is_date) {
             AddDays(facts, key, facts.start);
@@ -872,12 +860,11 @@ void Mapper::MapJournal(icalcomponent* component, int index)
     std::string text = Text(icalcomponent_get_description(component));
     if (text.empty())
         text = Text(icalcomponent_get_summary(component));
+    const std::string summary = Text(icalcomponent_get_summary(component));
     if (icaltime_is_null_time(start))
-        m_report.problems.push_back(
-            Filled(Translate("IcalImport", "Journal %1 — it has no date"), {Name(component)}));
+        m_report.problems.push_back(IcalRemark::Of(IcalRemarkKind::JournalWithoutDate, summary));
     else if (text.empty())
-        m_report.problems.push_back(
-            Filled(Translate("IcalImport", "Journal %1 — it has no text"), {Name(component)}));
+        m_report.problems.push_back(IcalRemark::Of(IcalRemarkKind::JournalWithoutText, summary));
     else
         m_items.notes.push_back({UidOf(component), index, {ToLocal(start).day, text}});
     m_items.outcomes[index] = tally.Outcome(false);
@@ -1096,21 +1083,50 @@ IcalItems IcalMapping::CalendarToItems(icalcomponent* root, const Options& optio
     return items;
 }
 
+std::string IcalMapping::WriteLimitText(IcalWriteLimit limit)
+{
+    switch (limit) {
+    case IcalWriteLimit::None:
+        break;
+    case IcalWriteLimit::UnreadableDateOrTime:
+        return "its stored date or time cannot be read";
+    case IcalWriteLimit::NoWeekday:
+        return "it repeats on no weekday";
+    case IcalWriteLimit::NoDay:
+        return "its date falls on no day";
+    case IcalWriteLimit::NoValidDay:
+        return "no valid day";
+    case IcalWriteLimit::UnknownKind:
+        return "unknown kind";
+    }
+    return {};
+}
+
 icalcomponent* IcalMapping::ReminderToComponent(const ReminderRecord& record,
                                                 const std::string& uid, const CalDate& today,
                                                 icaltimezone* zone, std::string& why)
 {
+    IcalWriteLimit limit = IcalWriteLimit::None;
+    icalcomponent* event = ReminderToComponent(record, uid, today, zone, limit);
+    why = WriteLimitText(limit);
+    return event;
+}
+
+icalcomponent* IcalMapping::ReminderToComponent(const ReminderRecord& record,
+                                                const std::string& uid, const CalDate& today,
+                                                icaltimezone* zone, IcalWriteLimit& why)
+{
     ReminderEntry entry;
     if (!ReminderEntry::Decode(record, entry)) {
-        why = "its stored date or time cannot be read";
+        why = IcalWriteLimit::UnreadableDateOrTime;
         return nullptr;
     }
     if (entry.kind == RecurKind::Weekly && !entry.CanOccur()) {
-        why = "it repeats on no weekday";
+        why = IcalWriteLimit::NoWeekday;
         return nullptr;
     }
     if (!entry.HasOccurrence()) {
-        why = "its date falls on no day";
+        why = IcalWriteLimit::NoDay;
         return nullptr;
     }
     icalcomponent* event = icalcomponent_new_vevent();
@@ -1223,11 +1239,20 @@ icalcomponent* IcalMapping::TodoToComponent(const TodoItem& item, const std::str
 icalcomponent* IcalMapping::EventToComponent(const SpecialEvent& ev, const std::string& uid,
                                              const CalDate& today, std::string& why)
 {
+    IcalWriteLimit limit = IcalWriteLimit::None;
+    icalcomponent* event = EventToComponent(ev, uid, today, limit);
+    why = WriteLimitText(limit);
+    return event;
+}
+
+icalcomponent* IcalMapping::EventToComponent(const SpecialEvent& ev, const std::string& uid,
+                                             const CalDate& today, IcalWriteLimit& why)
+{
     CalDate start;
     std::string rule;
     if (ev.kind == SpecialEvent::kFixedDate) {
         if (ev.day < 1 || ev.day > 31) {
-            why = "no valid day";
+            why = IcalWriteLimit::NoValidDay;
             return nullptr;
         }
         if (ev.year != 0) {
@@ -1247,7 +1272,7 @@ icalcomponent* IcalMapping::EventToComponent(const SpecialEvent& ev, const std::
         if (ev.year != 0)
             rule += ";COUNT=1";
     } else {
-        why = "unknown kind";
+        why = IcalWriteLimit::UnknownKind;
         return nullptr;
     }
     if (start.Year() == 0) {
@@ -1260,7 +1285,7 @@ icalcomponent* IcalMapping::EventToComponent(const SpecialEvent& ev, const std::
             }
         }
         if (start.Year() == 0) {
-            why = "it falls on no day";
+            why = IcalWriteLimit::NoDay;
             return nullptr;
         }
     }

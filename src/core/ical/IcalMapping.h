@@ -82,6 +82,10 @@ public:
     // written.
     static icalcomponent* ReminderToComponent(const ReminderRecord& record, const std::string& uid,
                                               const CalDate& today, icaltimezone* zone,
+                                              IcalWriteLimit& why);
+    // The same with why as a line for the log.
+    static icalcomponent* ReminderToComponent(const ReminderRecord& record, const std::string& uid,
+                                              const CalDate& today, icaltimezone* zone,
                                               std::string& why);
     // The skipped and moved occurrences of the reminder whose VEVENT master is: EXDATEs added to
     // it, and one override (a copy with a RECURRENCE-ID and the new DTSTART) per moved
@@ -96,7 +100,11 @@ public:
     static icalcomponent* TodoToComponent(const TodoItem& item, const std::string& uid,
                                           int position);
     static icalcomponent* EventToComponent(const SpecialEvent& event, const std::string& uid,
+                                           const CalDate& today, IcalWriteLimit& why);
+    static icalcomponent* EventToComponent(const SpecialEvent& event, const std::string& uid,
                                            const CalDate& today, std::string& why);
+    // A write limit in a few words of English, for the log.
+    static std::string WriteLimitText(IcalWriteLimit limit);
 };
 
 } // namespace daybrook

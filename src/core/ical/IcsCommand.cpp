@@ -11,21 +11,20 @@
 
 namespace daybrook {
 
-int RunIcsCommand(SettingsStore& settings, bool import, const std::string& path,
-                  std::string& output)
+int RunIcsCommand(SettingsStore& settings, bool import, const std::string& path, IcalReport& report,
+                  std::string& databaseError)
 {
     const std::string file = DatabaseFullPath(settings);
     Database database;
     if (!Project::EnsureDatabase(database, file, true) || !database.Open(file)) {
-        output = "The database " + file + " could not be opened.\n";
+        databaseError = "The database " + file + " could not be opened.\n";
         if (!database.MigrationError().empty())
-            output += database.MigrationError() + "\n";
+            databaseError += database.MigrationError() + "\n";
         return 1;
     }
-    const IcalReport report = import ? IcalImport::ImportFile(database, settings, path)
-                                     : IcalExport::ExportFile(database, path);
+    report = import ? IcalImport::ImportFile(database, settings, path)
+                    : IcalExport::ExportFile(database, path);
     database.Close();
-    output = report.Text(import);
     return report.ok ? 0 : 1;
 }
 

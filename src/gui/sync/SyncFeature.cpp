@@ -13,6 +13,7 @@
 #include "gui/frame/NamedAction.h"
 #include "gui/frame/StoreSignals.h"
 #include "gui/platform/Prompt.h"
+#include "ical/ItemStores.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "platform/SecretService.h"
@@ -321,8 +322,9 @@ void SyncFeature::OnFinished(const SyncReport& report)
         m_status->setToolTip(text + QStringLiteral("\n") + QString::fromStdString(lines));
         m_status->setVisible(true);
     }
-    if (report.received + report.deleted + report.conflicts > 0)
-        ReloadStores();
+    // The run wrote through a connection of its own: what it changed is read like any other
+    // program's writes, once.
+    CheckDatabase();
     emit finished(text);
     if (m_again)
         SyncNow();
@@ -349,7 +351,9 @@ void SyncFeature::WatchDatabaseFiles()
 
 void SyncFeature::CheckDatabase()
 {
-    if (!m_context.database.IsOpen())
+    // A run's writes are read when it has ended, all at once; the version seen before it stays
+    // the mark until then.
+    if (!m_context.database.IsOpen() || m_worker)
         return;
     long long version = -1;
     try {
@@ -360,7 +364,7 @@ void SyncFeature::CheckDatabase()
         return;
     }
     // The value changes when another connection commits; our own writes leave it alone.
-    if (m_dataVersion >= 0 && version != m_dataVersion && !m_worker)
+    if (m_dataVersion >= 0 && version != m_dataVersion)
         ReloadStores();
     m_dataVersion = version;
 }
@@ -368,12 +372,10 @@ void SyncFeature::CheckDatabase()
 void SyncFeature::ReloadStores()
 {
     m_reloading = true;
-    m_context.notes.Reload();
-    if (!m_context.reminders.Load())
-        Log("Sync", "the reminders could not be read again after a synchronisation");
-    if (!m_context.todo.Reload())
-        Log("Sync", "the todo list could not be read again after a synchronisation");
-    m_context.specialEvents.Reload();
+    ItemStores stores{m_context.database, m_context.reminders, m_context.todo, m_context.notes,
+                      m_context.specialEvents};
+    if (!stores.ReloadAll())
+        Log("Sync", "the data could not be read again after another program wrote it");
     m_reloading = false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
+#include "core/ical/IcalReportDump.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
@@ -116,7 +117,7 @@ TEST(IcalZoneTest, RemindersWrittenInEachZoneAreReadAtTheirMomentByLibicalAndPyt
             data.uids = {{"reminder\n1", "winter"}, {"reminder\n2", "summer"}};
             IcalReport report;
             text = IcalExport::Build(data, report);
-            ASSERT_TRUE(report.problems.empty()) << report.Text(false);
+            ASSERT_TRUE(report.problems.empty()) << test::Describe(report);
         }
         if (std::string(c.zone) == "UTC") {
             EXPECT_EQ(text.find("VTIMEZONE"), std::string::npos) << text;
