@@ -2735,7 +2735,7 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
 </context>
 <context>
-    <name>ReminderStore</name>
+    <name>ReminderTexts</name>
     <message>
         <source>%1h %2m</source>
         <translation>%1 Std. %2 Min.</translation>

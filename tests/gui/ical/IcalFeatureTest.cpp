@@ -132,11 +132,11 @@ TEST_F(IcalFeatureTest, AnImportIsOneAnnouncementPerStoreAndEveryViewShowsIt)
     ASSERT_TRUE(WriteFileAtomic(path, text + "END:VCALENDAR\r\n"));
     const std::size_t events = context.specialEvents.Events().size();
 
-    StoreSignals& signals = context.storeSignals;
-    QSignalSpy reminders(&signals, &StoreSignals::remindersChanged);
-    QSignalSpy todos(&signals, &StoreSignals::todoChanged);
-    QSignalSpy notes(&signals, &StoreSignals::notesChanged);
-    QSignalSpy specialEvents(&signals, &StoreSignals::specialEventsChanged);
+    StoreSignals& announced = context.storeSignals;
+    QSignalSpy reminders(&announced, &StoreSignals::remindersChanged);
+    QSignalSpy todos(&announced, &StoreSignals::todoChanged);
+    QSignalSpy notes(&announced, &StoreSignals::notesChanged);
+    QSignalSpy specialEvents(&announced, &StoreSignals::specialEventsChanged);
     m_prompter.chosenFile = QString::fromStdString(path);
     m_prompter.dialogScript = [this](QDialog& dialog) { return AnswerReport(dialog, m_shown); };
     test::Trigger(frame, "importIcs");
