@@ -2735,7 +2735,7 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     </message>
 </context>
 <context>
-    <name>ReminderTexts</name>
+    <name>ReminderStore</name>
     <message>
         <source>%1h %2m</source>
         <translation>%1 Std. %2 Min.</translation>

@@ -2952,15 +2952,4 @@ Send the items of this computer to it? Nothing here is deleted.</source>
         <translation>Tomados con cambios (%1):</translation>
     </message>
 </context>
-<context>
-    <name>ReminderTexts</name>
-    <message>
-        <source>%1h %2m</source>
-        <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>%1h+</source>
-        <translation>%1 h+</translation>
-    </message>
-</context>
 </TS>

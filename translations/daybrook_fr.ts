@@ -2952,15 +2952,4 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
         <translation>Repris avec des modifications (%1) :</translation>
     </message>
 </context>
-<context>
-    <name>ReminderTexts</name>
-    <message>
-        <source>%1h %2m</source>
-        <translation>%1 h %2 min</translation>
-    </message>
-    <message>
-        <source>%1h+</source>
-        <translation>%1 h+</translation>
-    </message>
-</context>
 </TS>

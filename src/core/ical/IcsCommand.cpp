@@ -3,7 +3,6 @@
 
 #include "ical/IcsCommand.h"
 
-#include "base/DataFolderFiles.h"
 #include "db/Database.h"
 #include "db/Project.h"
 #include "ical/IcalExport.h"
@@ -14,14 +13,9 @@ namespace daybrook {
 int RunIcsCommand(SettingsStore& settings, bool import, const std::string& path, IcalReport& report,
                   std::string& databaseError)
 {
-    const std::string file = DatabaseFullPath(settings);
     Database database;
-    if (!Project::EnsureDatabase(database, file, true) || !database.Open(file)) {
-        databaseError = "The database " + file + " could not be opened.\n";
-        if (!database.MigrationError().empty())
-            databaseError += database.MigrationError() + "\n";
+    if (!Project::OpenForCommand(database, settings, databaseError))
         return 1;
-    }
     report = import ? IcalImport::ImportFile(database, settings, path)
                     : IcalExport::ExportFile(database, path);
     database.Close();

@@ -4,6 +4,7 @@
 #include "reminders/ReminderStore.h"
 
 #include "base/AppLog.h"
+#include "base/TextTranslator.h"
 #include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
 #include "db/DbSnoozes.h"
@@ -580,6 +581,42 @@ void ReminderStore::RemindersOnDay(const CalDate& day, std::vector<std::string>&
             time = times.emplace(minuteOfDay, daybrook::TimeText(hour, minute)).first;
         lines.push_back(time->second + " - " + entry->text);
     }
+}
+
+std::string ReminderStore::RecurrenceText(const ReminderEntry& entry)
+{
+    return entry.RecurrenceText();
+}
+
+std::string ReminderStore::NextActiveText(const ReminderEntry& entry)
+{
+    return entry.NextActiveText(CalDateTime::Now());
+}
+
+std::string ReminderStore::TimeText(const ReminderEntry& entry)
+{
+    return entry.TimeText();
+}
+
+std::string ReminderStore::TimeRemainingText(bool compact) const
+{
+    const CalDateTime now = CalDateTime::Now();
+    // A head entry whose minute has passed is waiting to be dropped by the next tick; the time
+    // remaining is that of the first one still ahead.
+    for (const ReminderEntry& entry : m_pending) {
+        const std::int64_t s = entry.next.SecondsBetween(now);
+        if (s < 0)
+            continue;
+        if (s >= 86400)
+            return {};
+        const int hours = static_cast<int>(s / 3600);
+        const int minutes = static_cast<int>(s / 60 % 60);
+        if (!compact || hours < 10)
+            return Filled(Translate("ReminderStore", "%1h %2m"),
+                          {std::to_string(hours), std::to_string(minutes)});
+        return Filled(Translate("ReminderStore", "%1h+"), {std::to_string(hours)});
+    }
+    return {};
 }
 
 } // namespace daybrook

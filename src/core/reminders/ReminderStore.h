@@ -136,6 +136,13 @@ public:
     void RemindersOnDay(const CalDate& day, std::vector<std::string>& lines,
                         std::size_t limit = SIZE_MAX) const;
 
+    static std::string RecurrenceText(const ReminderEntry& entry);
+    static std::string NextActiveText(const ReminderEntry& entry);
+    static std::string TimeText(const ReminderEntry& entry);
+    // Time until the next pending alarm: "9h 59m", compact "10h+" from 10 hours on; empty when
+    // none is pending within 24 hours.
+    std::string TimeRemainingText(bool compact) const;
+
     // The next minute in which TakeDue or MarkRunning has work: the first pending alarm, the
     // first snooze, the pending list's rebuild or the record of the running minute, whichever
     // comes first. The alarm clock sleeps until then.

@@ -10,8 +10,8 @@
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
-#include "gui/platform/WallClock.h"
 #include "gui/platform/WindowSystem.h"
+#include "gui/platform/WallClock.h"
 #include "gui/theme/ThemeColour.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
@@ -21,7 +21,6 @@
 #include "platform/Paths.h"
 #include "platform/Text.h"
 #include "reminders/ReminderStore.h"
-#include "reminders/ReminderTexts.h"
 #include "themes/Theme.h"
 #include "themes/ThemeContrast.h"
 #include "weather/CurrentConditions.h"
@@ -685,7 +684,7 @@ void DeskletWindow::RefreshReminderLine()
         m_reminder->clear();
         return;
     }
-    const QString remaining = Text(ReminderTexts::TimeRemaining(store, false));
+    const QString remaining = Text(store.TimeRemainingText(false));
     const QString first = m_sections.calendar ? Text(store.Pending().front().text) : tr("Reminder");
     m_reminder->setText(
         tr("%1: %2", "the next reminder and the time until it").arg(first, remaining));

@@ -5,7 +5,6 @@
 
 #include "ReminderTestSupport.h"
 #include "platform/Text.h"
-#include "reminders/ReminderTexts.h"
 
 #include <gtest/gtest.h>
 #include <tuple>
@@ -400,14 +399,14 @@ TEST(ReminderStoreTest, TimeRemainingTexts)
         test::FixedClock clock(2007, 12, 20, 10, 0);
         test::ReminderDatabase db;
         ReminderStore& store = db.OpenStore();
-        EXPECT_EQ(ReminderTexts::TimeRemaining(store, true), "");
+        EXPECT_EQ(store.TimeRemainingText(true), "");
         CalDateTime at(2007, 12, 20, 10, 0);
         for (int i = 0; i < c.minutesAhead; ++i)
             at.AddMinutes(1);
         ReminderRecord record = MakeRecord(0, Format("%02d%02d%04d", at.month, at.day, at.year),
                                            Format("%02d%02d", at.hour, at.minute));
         ASSERT_EQ(store.Add(record), 1);
-        EXPECT_EQ(ReminderTexts::TimeRemaining(store, c.compact), c.text) << c.minutesAhead;
+        EXPECT_EQ(store.TimeRemainingText(c.compact), c.text) << c.minutesAhead;
     }
 }
 
