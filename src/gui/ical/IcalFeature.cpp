@@ -9,6 +9,7 @@
 #include "gui/ical/IcalReportDialog.h"
 #include "gui/ical/IcalReportText.h"
 #include "gui/platform/Prompt.h"
+#include "gui/undo/UndoHistory.h"
 #include "ical/IcalExport.h"
 #include "ical/IcalImport.h"
 
@@ -55,8 +56,12 @@ void IcalFeature::Import()
         return;
     ItemStores stores{m_context.database, m_context.reminders, m_context.todo, m_context.notes,
                       m_context.specialEvents};
-    const IcalReport report =
-        IcalImport::ImportFile(stores, m_context.settings, path.toStdString());
+    IcalReport report;
+    {
+        // The stores announce what the import adds; the history does not take it for an edit.
+        const UndoHistory::Unrecorded notTheUsers(m_context.history);
+        report = IcalImport::ImportFile(stores, m_context.settings, path.toStdString());
+    }
     ShowReport(m_frame->Window(), QCoreApplication::translate("IcalFeature", "Import iCalendar"),
                report, true);
 }

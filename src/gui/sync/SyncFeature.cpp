@@ -13,6 +13,7 @@
 #include "gui/frame/NamedAction.h"
 #include "gui/frame/StoreSignals.h"
 #include "gui/platform/Prompt.h"
+#include "gui/undo/UndoHistory.h"
 #include "ical/ItemStores.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
@@ -372,6 +373,7 @@ void SyncFeature::CheckDatabase()
 void SyncFeature::ReloadStores()
 {
     m_reloading = true;
+    const UndoHistory::Unrecorded notTheUsers(m_context.history);
     ItemStores stores{m_context.database, m_context.reminders, m_context.todo, m_context.notes,
                       m_context.specialEvents};
     if (!stores.ReloadAll())
