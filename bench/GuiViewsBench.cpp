@@ -21,6 +21,7 @@
 #include "gui/platform/Prompt.h"
 #include "gui/platform/Sound.h"
 #include "gui/platform/TrayIcon.h"
+#include "gui/reminders/ReminderAlarmClock.h"
 #include "gui/reminders/ViewReminders.h"
 #include "gui/todo/TodoModel.h"
 #include "gui/todo/ViewTodo.h"
@@ -384,7 +385,8 @@ void BM_SimulatedWeek(benchmark::State& state)
     int sounds = 0;
     SetSoundHandler([&sounds](const QString&) { ++sounds; });
     const int dialogsBefore = Started().Dialogs();
-    auto* announce = reminders->findChild<QTimer*>("announceTimer");
+    auto* alarms = reminders->findChild<ReminderAlarmClock*>();
+    auto* announce = alarms->findChild<QTimer*>("announceTimer");
     // Each alarm shows its box (painted once) as well as its balloon: both paths run all week.
     context.settings.Set(setting::kReminderPopup, true);
     std::array<double, 7> resident{};
@@ -396,7 +398,7 @@ void BM_SimulatedWeek(benchmark::State& state)
         int view = 0;
         for (int minute = 1; minute <= 7 * 24 * 60; ++minute) {
             clock.Advance(60);
-            reminders->OnAlarmTimer();
+            alarms->OnAlarmTimer();
             // The announcements a real minute holds (one every 1.5 s) run now, before the next
             // minute: the test clock runs far faster than their timer.
             for (int shown = 0; shown < 40 && announce->isActive(); ++shown)

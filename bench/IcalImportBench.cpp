@@ -67,7 +67,8 @@ double PeakMegabytes()
 void Check(benchmark::State& state, const IcalReport& report, bool first)
 {
     if (!report.ok || report.itemsInFile != kEvents)
-        state.SkipWithError(("import failed: " + report.error).c_str());
+        state.SkipWithError(
+            ("import failed (" + std::to_string(static_cast<int>(report.failure)) + ")").c_str());
     const int stored = report.reminders + report.events;
     if (first ? stored < kEvents : stored != 0)
         state.SkipWithError("wrong number of items stored");

@@ -287,17 +287,6 @@
     </message>
 </context>
 <context>
-    <name>IcalExport</name>
-    <message>
-        <source>Reminder &quot;%1&quot; — %2</source>
-        <translation>Erinnerung „%1“ — %2</translation>
-    </message>
-    <message>
-        <source>Special event &quot;%1&quot; — %2</source>
-        <translation>Sondertermin „%1“ — %2</translation>
-    </message>
-</context>
-<context>
     <name>IcalFeature</name>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb)</source>
@@ -312,28 +301,8 @@
         <translation>iCalendar importieren</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Fehler</translation>
-    </message>
-    <message>
         <source>Export iCalendar</source>
         <translation>iCalendar exportieren</translation>
-    </message>
-    <message>
-        <source>The reminders could not be read again after the import: until Daybrook is restarted none is shown or goes off.
-
-The Log (Ctrl+F11) tells why.</source>
-        <translation>Die Erinnerungen konnten nach dem Import nicht neu gelesen werden: Bis Daybrook neu gestartet wird, wird keine angezeigt oder ausgelöst.
-
-Das Protokoll (Strg+F11) nennt den Grund.</translation>
-    </message>
-    <message>
-        <source>The todo list could not be read again after the import: until Daybrook is restarted it shows no items.
-
-The Log (Ctrl+F11) tells why.</source>
-        <translation>Die Aufgabenliste konnte nach dem Import nicht neu gelesen werden: Bis Daybrook neu gestartet wird, zeigt sie keine Einträge.
-
-Das Protokoll (Strg+F11) nennt den Grund.</translation>
     </message>
     <message>
         <source>&amp;Import iCalendar...</source>
@@ -350,124 +319,6 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>Save reminders, notes, todo items and events as an iCalendar file</source>
         <translation>Erinnerungen, Notizen, Aufgaben und Sondertermine als iCalendar-Datei speichern</translation>
-    </message>
-</context>
-<context>
-    <name>IcalImport</name>
-    <message>
-        <source>%1 — only its first %2 days taken</source>
-        <translation>%1 — nur die ersten %2 Tage übernommen</translation>
-    </message>
-    <message>
-        <source>%1 — it has no valid DTSTART</source>
-        <translation>%1 — ohne gültiges DTSTART</translation>
-    </message>
-    <message>
-        <source>%1 — its time zone is unknown: its times are taken as local</source>
-        <translation>%1 — die Zeitzone ist unbekannt: die Zeiten werden als Ortszeit genommen</translation>
-    </message>
-    <message>
-        <source>%1 — its alarm is not kept: special events have no alarm</source>
-        <translation>%1 — der Alarm entfällt: Sondertermine haben keinen Alarm</translation>
-    </message>
-    <message>
-        <source>%1 — %2 has passed; Daybrook&apos;s one-time reminders are for times to come</source>
-        <translation>%1 — %2 ist vorbei; einmalige Erinnerungen gelten nur für die Zukunft</translation>
-    </message>
-    <message>
-        <source>%1 — all its %2 occurrences have passed</source>
-        <translation>%1 — alle %2 Vorkommen sind vorbei</translation>
-    </message>
-    <message>
-        <source>Journal %1 — it has no date</source>
-        <translation>Journal %1 — ohne Datum</translation>
-    </message>
-    <message>
-        <source>Journal %1 — it has no text</source>
-        <translation>Journal %1 — ohne Text</translation>
-    </message>
-</context>
-<context>
-    <name>IcalReport</name>
-    <message>
-        <source>Nothing was imported: %1</source>
-        <translation>Nichts wurde importiert: %1</translation>
-    </message>
-    <message>
-        <source>Nothing was exported: %1</source>
-        <translation>Nichts wurde exportiert: %1</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3, %4</source>
-        <translation>%1, %2, %3, %4</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n reminders</source>
-        <comment>%n reminder</comment>
-        <translation>
-            <numerusform>%n Erinnerung</numerusform>
-            <numerusform>%n Erinnerungen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n notes</source>
-        <comment>%n note</comment>
-        <translation>
-            <numerusform>%n Notiz</numerusform>
-            <numerusform>%n Notizen</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n todo items</source>
-        <comment>%n todo item</comment>
-        <translation>
-            <numerusform>%n Aufgabe</numerusform>
-            <numerusform>%n Aufgaben</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n special events</source>
-        <comment>%n special event</comment>
-        <translation>
-            <numerusform>%n Sondertermin</numerusform>
-            <numerusform>%n Sondertermine</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Imported: %1.</source>
-        <translation>Importiert: %1.</translation>
-    </message>
-    <message>
-        <source>Exported: %1.</source>
-        <translation>Exportiert: %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2 taken, %3 taken in part, %4 not taken, %5 already imported before and left alone.</source>
-        <translation>%1: %2 übernommen, %3 teilweise übernommen, %4 nicht übernommen, %5 schon früher importiert und unverändert gelassen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file holds %n items</source>
-        <comment>The file holds %n item</comment>
-        <translation>
-            <numerusform>Die Datei enthält %n Eintrag</numerusform>
-            <numerusform>Die Datei enthält %n Einträge</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n occurrences of repeating events had already passed and were not stored.</source>
-        <comment>%n occurrence of repeating events had already passed and were not stored.</comment>
-        <translation>
-            <numerusform>%n Vorkommen wiederkehrender Termine war schon vorbei und wurde nicht gespeichert.</numerusform>
-            <numerusform>%n Vorkommen wiederkehrender Termine waren schon vorbei und wurden nicht gespeichert.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not taken (%1):</source>
-        <translation>Nicht übernommen (%1):</translation>
-    </message>
-    <message>
-        <source>Taken with changes (%1):</source>
-        <translation>Mit Änderungen übernommen (%1):</translation>
     </message>
 </context>
 <context>
@@ -3283,6 +3134,370 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>The changes to &quot;%1&quot; could not be saved.</source>
         <translation>Die Änderungen an „%1“ konnten nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>IcalReportText</name>
+    <message>
+        <source>(no summary)</source>
+        <translation>(ohne Titel)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a summary in quotes</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>it has more than one RRULE</source>
+        <translation>sie hat mehr als eine RRULE</translation>
+    </message>
+    <message>
+        <source>it has extra dates (RDATE)</source>
+        <translation>sie hat zusätzliche Termine (RDATE)</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s repeats have no interval</source>
+        <translation>Wiederholungen in Daybrook haben keinen Abstand</translation>
+    </message>
+    <message>
+        <source>Daybrook repeats on days, not on these parts of a rule</source>
+        <translation>Daybrook wiederholt an Tagen, nicht nach diesen Teilen einer Regel</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s repeats have no end</source>
+        <translation>Wiederholungen in Daybrook haben kein Ende</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s daily reminders repeat on every day</source>
+        <translation>tägliche Erinnerungen wiederholen sich an jedem Tag</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s weekly reminders repeat on weekdays only</source>
+        <translation>wöchentliche Erinnerungen wiederholen sich nur an Wochentagen</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s weekly reminders repeat on every such weekday</source>
+        <translation>wöchentliche Erinnerungen wiederholen sich an jedem solchen Wochentag</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s monthly reminders repeat on a day of the month</source>
+        <translation>monatliche Erinnerungen wiederholen sich an einem Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s monthly reminders repeat on one day of the month</source>
+        <translation>monatliche Erinnerungen wiederholen sich an genau einem Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s monthly reminders repeat on a day counted from the start</source>
+        <translation>monatliche Erinnerungen wiederholen sich an einem vom Monatsanfang gezählten Tag</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s yearly reminders repeat on one date of the year</source>
+        <translation>jährliche Erinnerungen wiederholen sich an genau einem Datum im Jahr</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s yearly reminders repeat on a date counted from the start</source>
+        <translation>jährliche Erinnerungen wiederholen sich an einem vom Monatsanfang gezählten Datum</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s reminders repeat daily, weekly, monthly or yearly</source>
+        <translation>Erinnerungen wiederholen sich täglich, wöchentlich, monatlich oder jährlich</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s repeating events last one day</source>
+        <translation>wiederkehrende Sondertermine dauern einen Tag</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s events fall on a day counted from the start</source>
+        <translation>Sondertermine liegen auf einem vom Monatsanfang gezählten Tag</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s events fall on the first to fifth or the last weekday</source>
+        <translation>Sondertermine liegen auf dem ersten bis fünften oder dem letzten Wochentag</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s events repeat yearly on a date or a weekday of a month, or monthly on a day</source>
+        <translation>Sondertermine wiederholen sich jährlich an einem Datum oder Wochentag eines Monats oder monatlich an einem Tag</translation>
+    </message>
+    <message>
+        <source>its stored date or time cannot be read</source>
+        <translation>das gespeicherte Datum oder die Uhrzeit ist nicht lesbar</translation>
+    </message>
+    <message>
+        <source>it repeats on no weekday</source>
+        <translation>wiederholt sich an keinem Wochentag</translation>
+    </message>
+    <message>
+        <source>its date falls on no day</source>
+        <translation>das Datum fällt auf keinen Tag</translation>
+    </message>
+    <message>
+        <source>it has no valid day</source>
+        <translation>ohne gültigen Tag</translation>
+    </message>
+    <message>
+        <source>its kind is unknown</source>
+        <translation>unbekannte Art</translation>
+    </message>
+    <message>
+        <source>Event %1 — it has no valid DTSTART</source>
+        <translation>Termin %1 — ohne gültiges DTSTART</translation>
+    </message>
+    <message>
+        <source>Event %1 — %2 has passed; Daybrook&apos;s one-time reminders are for times to come</source>
+        <translation>Termin %1 — %2 ist vorbei; einmalige Erinnerungen gelten nur für die Zukunft</translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — all its %n occurrences have passed</source>
+        <comment>Event %1: %2 — its one occurrence has passed</comment>
+        <translation>
+            <numerusform>Termin %1: %2 — sein einziges Vorkommen ist vorbei</numerusform>
+            <numerusform>Termin %1: %2 — alle %n Vorkommen sind vorbei</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Event %1: %2 — %3, and it falls on no day in the next twelve months</source>
+        <translation>Termin %1: %2 — %3, und er fällt in den nächsten zwölf Monaten auf keinen Tag</translation>
+    </message>
+    <message>
+        <source>Event %1 — the occurrence of %2 is cancelled in the file, but Daybrook keeps the repeat as it is</source>
+        <translation>Termin %1 — das Vorkommen am %2 ist in der Datei abgesagt, doch Daybrook behält die Wiederholung unverändert</translation>
+    </message>
+    <message>
+        <source>Event %1 — the occurrence of %2 is moved in the file, but Daybrook keeps the repeat as it is</source>
+        <translation>Termin %1 — das Vorkommen am %2 ist in der Datei verschoben, doch Daybrook behält die Wiederholung unverändert</translation>
+    </message>
+    <message>
+        <source>Journal %1 — it has no date</source>
+        <translation>Journal %1 — ohne Datum</translation>
+    </message>
+    <message>
+        <source>Journal %1 — it has no text</source>
+        <translation>Journal %1 — ohne Text</translation>
+    </message>
+    <message>
+        <source>Reminder %1 — %2</source>
+        <translation>Erinnerung %1 — %2</translation>
+    </message>
+    <message>
+        <source>Special event %1 — %2</source>
+        <translation>Sondertermin %1 — %2</translation>
+    </message>
+    <message>
+        <source>Event %1 — its time zone is unknown: its times are taken as local</source>
+        <translation>Termin %1 — die Zeitzone ist unbekannt: die Zeiten werden als Ortszeit genommen</translation>
+    </message>
+    <message>
+        <source>Event %1 — its alarm is not kept: special events have no alarm</source>
+        <translation>Termin %1 — der Alarm entfällt: Sondertermine haben keinen Alarm</translation>
+    </message>
+    <message>
+        <source>Event %1 — only its first %2 days taken</source>
+        <translation>Termin %1 — nur die ersten %2 Tage übernommen</translation>
+    </message>
+    <message>
+        <source>Event %1 — the occurrence of %2 is cancelled in the file, but Daybrook&apos;s events skip no years: it is still shown</source>
+        <translation>Termin %1 — das Vorkommen am %2 ist in der Datei abgesagt, doch Sondertermine lassen kein Jahr aus: es wird weiter angezeigt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — too many occurrences: %n one-time reminders taken until %3; import again to extend</source>
+        <comment>Event %1: %2 — too many occurrences: %n one-time reminder taken until %3; import again to extend</comment>
+        <translation>
+            <numerusform>Termin %1: %2 — zu viele Vorkommen: %n einmalige Erinnerung bis %3 übernommen; zum Verlängern erneut importieren</numerusform>
+            <numerusform>Termin %1: %2 — zu viele Vorkommen: %n einmalige Erinnerungen bis %3 übernommen; zum Verlängern erneut importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — too many occurrences: %n dated occurrences taken until %3; import again to extend</source>
+        <comment>Event %1: %2 — too many occurrences: %n dated occurrence taken until %3; import again to extend</comment>
+        <translation>
+            <numerusform>Termin %1: %2 — zu viele Vorkommen: %n datiertes Vorkommen bis %3 übernommen; zum Verlängern erneut importieren</numerusform>
+            <numerusform>Termin %1: %2 — zu viele Vorkommen: %n datierte Vorkommen bis %3 übernommen; zum Verlängern erneut importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — %3: %n one-time reminders taken until %4; import again to extend</source>
+        <comment>Event %1: %2 — %3: %n one-time reminder taken until %4; import again to extend</comment>
+        <translation>
+            <numerusform>Termin %1: %2 — %3: %n einmalige Erinnerung bis %4 übernommen; zum Verlängern erneut importieren</numerusform>
+            <numerusform>Termin %1: %2 — %3: %n einmalige Erinnerungen bis %4 übernommen; zum Verlängern erneut importieren</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — %3: %n dated occurrences taken until %4; import again to extend</source>
+        <comment>Event %1: %2 — %3: %n dated occurrence taken until %4; import again to extend</comment>
+        <translation>
+            <numerusform>Termin %1: %2 — %3: %n datiertes Vorkommen bis %4 übernommen; zum Verlängern erneut importieren</numerusform>
+            <numerusform>Termin %1: %2 — %3: %n datierte Vorkommen bis %4 übernommen; zum Verlängern erneut importieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is not an iCalendar file (it does not begin with BEGIN:VCALENDAR).</source>
+        <translation>die Datei ist keine iCalendar-Datei (sie beginnt nicht mit BEGIN:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete (it does not end with END:VCALENDAR).</source>
+        <translation>die Datei ist unvollständig (sie endet nicht mit END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text, as iCalendar files must be.</source>
+        <translation>die Datei ist kein UTF-8-Text, wie es iCalendar-Dateien sein müssen.</translation>
+    </message>
+    <message>
+        <source>the file nests its parts too deeply (%1 levels; at most %2).</source>
+        <translation>die Datei verschachtelt ihre Teile zu tief (%1 Ebenen; höchstens %2).</translation>
+    </message>
+    <message>
+        <source>the file could not be read as iCalendar.</source>
+        <translation>die Datei konnte nicht als iCalendar gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the file holds no VCALENDAR.</source>
+        <translation>die Datei enthält kein VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be read.</source>
+        <translation>die Datei %1 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the file is too large for a calendar (%1 MB; at most %2 MB).</source>
+        <translation>die Datei ist zu groß für einen Kalender (%1 MB; höchstens %2 MB).</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be written.</source>
+        <translation>die Datei %1 konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>the database is not open.</source>
+        <translation>die Datenbank ist nicht geöffnet.</translation>
+    </message>
+    <message>
+        <source>the database could not be prepared for the import.</source>
+        <translation>die Datenbank konnte nicht für den Import vorbereitet werden.</translation>
+    </message>
+    <message>
+        <source>the database could not begin the import.</source>
+        <translation>die Datenbank konnte den Import nicht beginnen.</translation>
+    </message>
+    <message>
+        <source>the items imported before could not be read; nothing was changed.</source>
+        <translation>die früher importierten Einträge konnten nicht gelesen werden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>the reminders could not be stored; nothing was changed.</source>
+        <translation>die Erinnerungen konnten nicht gespeichert werden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>the notes could not be stored; nothing was changed.</source>
+        <translation>die Notizen konnten nicht gespeichert werden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>the todo items could not be stored; nothing was changed.</source>
+        <translation>die Aufgaben konnten nicht gespeichert werden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>the special events could not be stored; nothing was changed.</source>
+        <translation>die Sondertermine konnten nicht gespeichert werden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>the import could not be stored; nothing was changed.</source>
+        <translation>der Import konnte nicht gespeichert werden; nichts wurde geändert.</translation>
+    </message>
+    <message>
+        <source>the import could not be stored, and the events file could not be put back: it holds the file&apos;s special events, the database nothing of the file.</source>
+        <translation>der Import konnte nicht gespeichert werden, und die Datei der Sondertermine konnte nicht zurückgesetzt werden: Sie enthält die Sondertermine der Datei, die Datenbank nichts davon.</translation>
+    </message>
+    <message>
+        <source>the reminders could not be read.</source>
+        <translation>die Erinnerungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the reminders&apos; skipped and moved occurrences could not be read.</source>
+        <translation>die ausgelassenen und verschobenen Vorkommen der Erinnerungen konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the todo list could not be read.</source>
+        <translation>die Aufgabenliste konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Nichts wurde importiert: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1</source>
+        <translation>Nichts wurde exportiert: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders</source>
+        <comment>%n reminder</comment>
+        <translation>
+            <numerusform>%n Erinnerung</numerusform>
+            <numerusform>%n Erinnerungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <comment>%n note</comment>
+        <translation>
+            <numerusform>%n Notiz</numerusform>
+            <numerusform>%n Notizen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n todo items</source>
+        <comment>%n todo item</comment>
+        <translation>
+            <numerusform>%n Aufgabe</numerusform>
+            <numerusform>%n Aufgaben</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special events</source>
+        <comment>%n special event</comment>
+        <translation>
+            <numerusform>%n Sondertermin</numerusform>
+            <numerusform>%n Sondertermine</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported: %1.</source>
+        <translation>Importiert: %1.</translation>
+    </message>
+    <message>
+        <source>Exported: %1.</source>
+        <translation>Exportiert: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 taken, %3 taken in part, %4 not taken, %5 already imported before and left alone.</source>
+        <translation>%1: %2 übernommen, %3 teilweise übernommen, %4 nicht übernommen, %5 schon früher importiert und unverändert gelassen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n items</source>
+        <comment>The file holds %n item</comment>
+        <translation>
+            <numerusform>Die Datei enthält %n Eintrag</numerusform>
+            <numerusform>Die Datei enthält %n Einträge</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences of repeating events had already passed and were not stored.</source>
+        <comment>%n occurrence of repeating events had already passed and were not stored.</comment>
+        <translation>
+            <numerusform>%n Vorkommen wiederkehrender Termine war schon vorbei und wurde nicht gespeichert.</numerusform>
+            <numerusform>%n Vorkommen wiederkehrender Termine waren schon vorbei und wurden nicht gespeichert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken (%1):</source>
+        <translation>Nicht übernommen (%1):</translation>
+    </message>
+    <message>
+        <source>Taken with changes (%1):</source>
+        <translation>Mit Änderungen übernommen (%1):</translation>
     </message>
 </context>
 <context>

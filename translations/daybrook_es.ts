@@ -287,17 +287,6 @@
     </message>
 </context>
 <context>
-    <name>IcalExport</name>
-    <message>
-        <source>Reminder &quot;%1&quot; — %2</source>
-        <translation>Recordatorio «%1» — %2</translation>
-    </message>
-    <message>
-        <source>Special event &quot;%1&quot; — %2</source>
-        <translation>Evento especial «%1» — %2</translation>
-    </message>
-</context>
-<context>
     <name>IcalFeature</name>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb)</source>
@@ -312,28 +301,8 @@
         <translation>Importar iCalendar</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Error</translation>
-    </message>
-    <message>
         <source>Export iCalendar</source>
         <translation>Exportar iCalendar</translation>
-    </message>
-    <message>
-        <source>The reminders could not be read again after the import: until Daybrook is restarted none is shown or goes off.
-
-The Log (Ctrl+F11) tells why.</source>
-        <translation>No se pudieron volver a leer los recordatorios después de la importación: hasta que se reinicie Daybrook, ninguno se muestra ni suena.
-
-El registro (Ctrl+F11) indica el motivo.</translation>
-    </message>
-    <message>
-        <source>The todo list could not be read again after the import: until Daybrook is restarted it shows no items.
-
-The Log (Ctrl+F11) tells why.</source>
-        <translation>No se pudo volver a leer la lista de tareas después de la importación: hasta que se reinicie Daybrook no muestra ninguna tarea.
-
-El registro (Ctrl+F11) indica el motivo.</translation>
     </message>
     <message>
         <source>&amp;Import iCalendar...</source>
@@ -350,124 +319,6 @@ El registro (Ctrl+F11) indica el motivo.</translation>
     <message>
         <source>Save reminders, notes, todo items and events as an iCalendar file</source>
         <translation>Guardar recordatorios, notas, tareas y eventos en un archivo iCalendar</translation>
-    </message>
-</context>
-<context>
-    <name>IcalImport</name>
-    <message>
-        <source>%1 — only its first %2 days taken</source>
-        <translation>%1 — solo se toman sus primeros %2 días</translation>
-    </message>
-    <message>
-        <source>%1 — it has no valid DTSTART</source>
-        <translation>%1 — no tiene un DTSTART válido</translation>
-    </message>
-    <message>
-        <source>%1 — its time zone is unknown: its times are taken as local</source>
-        <translation>%1 — su zona horaria es desconocida: sus horas se toman como locales</translation>
-    </message>
-    <message>
-        <source>%1 — its alarm is not kept: special events have no alarm</source>
-        <translation>%1 — su alarma no se conserva: los eventos especiales no tienen alarma</translation>
-    </message>
-    <message>
-        <source>%1 — %2 has passed; Daybrook&apos;s one-time reminders are for times to come</source>
-        <translation>%1 — %2 ya pasó; los recordatorios únicos de Daybrook son para momentos futuros</translation>
-    </message>
-    <message>
-        <source>%1 — all its %2 occurrences have passed</source>
-        <translation>%1 — ya pasaron todas sus %2 repeticiones</translation>
-    </message>
-    <message>
-        <source>Journal %1 — it has no date</source>
-        <translation>Diario %1 — no tiene fecha</translation>
-    </message>
-    <message>
-        <source>Journal %1 — it has no text</source>
-        <translation>Diario %1 — no tiene texto</translation>
-    </message>
-</context>
-<context>
-    <name>IcalReport</name>
-    <message>
-        <source>Nothing was imported: %1</source>
-        <translation>No se importó nada: %1</translation>
-    </message>
-    <message>
-        <source>Nothing was exported: %1</source>
-        <translation>No se exportó nada: %1</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3, %4</source>
-        <translation>%1, %2, %3, %4</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n reminders</source>
-        <comment>%n reminder</comment>
-        <translation>
-            <numerusform>%n recordatorio</numerusform>
-            <numerusform>%n recordatorios</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n notes</source>
-        <comment>%n note</comment>
-        <translation>
-            <numerusform>%n nota</numerusform>
-            <numerusform>%n notas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n todo items</source>
-        <comment>%n todo item</comment>
-        <translation>
-            <numerusform>%n tarea</numerusform>
-            <numerusform>%n tareas</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n special events</source>
-        <comment>%n special event</comment>
-        <translation>
-            <numerusform>%n evento especial</numerusform>
-            <numerusform>%n eventos especiales</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Imported: %1.</source>
-        <translation>Importado: %1.</translation>
-    </message>
-    <message>
-        <source>Exported: %1.</source>
-        <translation>Exportado: %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2 taken, %3 taken in part, %4 not taken, %5 already imported before and left alone.</source>
-        <translation>%1: %2 tomados, %3 tomados en parte, %4 no tomados, %5 ya importados antes y sin tocar.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file holds %n items</source>
-        <comment>The file holds %n item</comment>
-        <translation>
-            <numerusform>El archivo contiene %n elemento</numerusform>
-            <numerusform>El archivo contiene %n elementos</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n occurrences of repeating events had already passed and were not stored.</source>
-        <comment>%n occurrence of repeating events had already passed and were not stored.</comment>
-        <translation>
-            <numerusform>%n repetición de eventos periódicos ya había pasado y no se guardó.</numerusform>
-            <numerusform>%n repeticiones de eventos periódicos ya habían pasado y no se guardaron.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not taken (%1):</source>
-        <translation>No tomados (%1):</translation>
-    </message>
-    <message>
-        <source>Taken with changes (%1):</source>
-        <translation>Tomados con cambios (%1):</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +2951,370 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     <message>
         <source>Night: %1</source>
         <translation>Noche: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IcalReportText</name>
+    <message>
+        <source>(no summary)</source>
+        <translation>(sin título)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a summary in quotes</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>it has more than one RRULE</source>
+        <translation>tiene más de una RRULE</translation>
+    </message>
+    <message>
+        <source>it has extra dates (RDATE)</source>
+        <translation>tiene fechas adicionales (RDATE)</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s repeats have no interval</source>
+        <translation>las repeticiones de Daybrook no tienen intervalo</translation>
+    </message>
+    <message>
+        <source>Daybrook repeats on days, not on these parts of a rule</source>
+        <translation>Daybrook repite en días, no según estas partes de una regla</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s repeats have no end</source>
+        <translation>las repeticiones de Daybrook no tienen fin</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s daily reminders repeat on every day</source>
+        <translation>los recordatorios diarios de Daybrook se repiten todos los días</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s weekly reminders repeat on weekdays only</source>
+        <translation>los recordatorios semanales de Daybrook se repiten solo en días de la semana</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s weekly reminders repeat on every such weekday</source>
+        <translation>los recordatorios semanales de Daybrook se repiten en cada uno de esos días</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s monthly reminders repeat on a day of the month</source>
+        <translation>los recordatorios mensuales de Daybrook se repiten un día del mes</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s monthly reminders repeat on one day of the month</source>
+        <translation>los recordatorios mensuales de Daybrook se repiten un solo día del mes</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s monthly reminders repeat on a day counted from the start</source>
+        <translation>los recordatorios mensuales de Daybrook se repiten un día contado desde el principio del mes</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s yearly reminders repeat on one date of the year</source>
+        <translation>los recordatorios anuales de Daybrook se repiten en una sola fecha del año</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s yearly reminders repeat on a date counted from the start</source>
+        <translation>los recordatorios anuales de Daybrook se repiten en una fecha contada desde el principio del mes</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s reminders repeat daily, weekly, monthly or yearly</source>
+        <translation>los recordatorios de Daybrook se repiten a diario, cada semana, cada mes o cada año</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s repeating events last one day</source>
+        <translation>los eventos periódicos de Daybrook duran un día</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s events fall on a day counted from the start</source>
+        <translation>los eventos de Daybrook caen en un día contado desde el principio del mes</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s events fall on the first to fifth or the last weekday</source>
+        <translation>los eventos de Daybrook caen del primero al quinto o el último día de la semana</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s events repeat yearly on a date or a weekday of a month, or monthly on a day</source>
+        <translation>los eventos de Daybrook se repiten cada año en una fecha o un día de la semana de un mes, o cada mes en un día</translation>
+    </message>
+    <message>
+        <source>its stored date or time cannot be read</source>
+        <translation>su fecha u hora guardada no se puede leer</translation>
+    </message>
+    <message>
+        <source>it repeats on no weekday</source>
+        <translation>no se repite ningún día de la semana</translation>
+    </message>
+    <message>
+        <source>its date falls on no day</source>
+        <translation>su fecha no cae en ningún día</translation>
+    </message>
+    <message>
+        <source>it has no valid day</source>
+        <translation>no tiene un día válido</translation>
+    </message>
+    <message>
+        <source>its kind is unknown</source>
+        <translation>su tipo es desconocido</translation>
+    </message>
+    <message>
+        <source>Event %1 — it has no valid DTSTART</source>
+        <translation>Evento %1 — no tiene un DTSTART válido</translation>
+    </message>
+    <message>
+        <source>Event %1 — %2 has passed; Daybrook&apos;s one-time reminders are for times to come</source>
+        <translation>Evento %1 — %2 ya pasó; los recordatorios únicos de Daybrook son para momentos futuros</translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — all its %n occurrences have passed</source>
+        <comment>Event %1: %2 — its one occurrence has passed</comment>
+        <translation>
+            <numerusform>Evento %1: %2 — su única repetición ya pasó</numerusform>
+            <numerusform>Evento %1: %2 — ya pasaron todas sus %n repeticiones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Event %1: %2 — %3, and it falls on no day in the next twelve months</source>
+        <translation>Evento %1: %2 — %3, y no cae en ningún día de los próximos doce meses</translation>
+    </message>
+    <message>
+        <source>Event %1 — the occurrence of %2 is cancelled in the file, but Daybrook keeps the repeat as it is</source>
+        <translation>Evento %1 — la repetición del %2 está cancelada en el archivo, pero Daybrook mantiene la repetición tal cual</translation>
+    </message>
+    <message>
+        <source>Event %1 — the occurrence of %2 is moved in the file, but Daybrook keeps the repeat as it is</source>
+        <translation>Evento %1 — la repetición del %2 está movida en el archivo, pero Daybrook mantiene la repetición tal cual</translation>
+    </message>
+    <message>
+        <source>Journal %1 — it has no date</source>
+        <translation>Diario %1 — no tiene fecha</translation>
+    </message>
+    <message>
+        <source>Journal %1 — it has no text</source>
+        <translation>Diario %1 — no tiene texto</translation>
+    </message>
+    <message>
+        <source>Reminder %1 — %2</source>
+        <translation>Recordatorio %1 — %2</translation>
+    </message>
+    <message>
+        <source>Special event %1 — %2</source>
+        <translation>Evento especial %1 — %2</translation>
+    </message>
+    <message>
+        <source>Event %1 — its time zone is unknown: its times are taken as local</source>
+        <translation>Evento %1 — su zona horaria es desconocida: sus horas se toman como locales</translation>
+    </message>
+    <message>
+        <source>Event %1 — its alarm is not kept: special events have no alarm</source>
+        <translation>Evento %1 — su alarma no se conserva: los eventos especiales no tienen alarma</translation>
+    </message>
+    <message>
+        <source>Event %1 — only its first %2 days taken</source>
+        <translation>Evento %1 — solo se toman sus primeros %2 días</translation>
+    </message>
+    <message>
+        <source>Event %1 — the occurrence of %2 is cancelled in the file, but Daybrook&apos;s events skip no years: it is still shown</source>
+        <translation>Evento %1 — la repetición del %2 está cancelada en el archivo, pero los eventos de Daybrook no se saltan ningún año: se sigue mostrando</translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — too many occurrences: %n one-time reminders taken until %3; import again to extend</source>
+        <comment>Event %1: %2 — too many occurrences: %n one-time reminder taken until %3; import again to extend</comment>
+        <translation>
+            <numerusform>Evento %1: %2 — demasiadas repeticiones: %n recordatorio único tomado hasta el %3; importe de nuevo para ampliar</numerusform>
+            <numerusform>Evento %1: %2 — demasiadas repeticiones: %n recordatorios únicos tomados hasta el %3; importe de nuevo para ampliar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — too many occurrences: %n dated occurrences taken until %3; import again to extend</source>
+        <comment>Event %1: %2 — too many occurrences: %n dated occurrence taken until %3; import again to extend</comment>
+        <translation>
+            <numerusform>Evento %1: %2 — demasiadas repeticiones: %n repetición con fecha tomada hasta el %3; importe de nuevo para ampliar</numerusform>
+            <numerusform>Evento %1: %2 — demasiadas repeticiones: %n repeticiones con fecha tomadas hasta el %3; importe de nuevo para ampliar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — %3: %n one-time reminders taken until %4; import again to extend</source>
+        <comment>Event %1: %2 — %3: %n one-time reminder taken until %4; import again to extend</comment>
+        <translation>
+            <numerusform>Evento %1: %2 — %3: %n recordatorio único tomado hasta el %4; importe de nuevo para ampliar</numerusform>
+            <numerusform>Evento %1: %2 — %3: %n recordatorios únicos tomados hasta el %4; importe de nuevo para ampliar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — %3: %n dated occurrences taken until %4; import again to extend</source>
+        <comment>Event %1: %2 — %3: %n dated occurrence taken until %4; import again to extend</comment>
+        <translation>
+            <numerusform>Evento %1: %2 — %3: %n repetición con fecha tomada hasta el %4; importe de nuevo para ampliar</numerusform>
+            <numerusform>Evento %1: %2 — %3: %n repeticiones con fecha tomadas hasta el %4; importe de nuevo para ampliar</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is not an iCalendar file (it does not begin with BEGIN:VCALENDAR).</source>
+        <translation>el archivo no es un archivo iCalendar (no empieza con BEGIN:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete (it does not end with END:VCALENDAR).</source>
+        <translation>el archivo está incompleto (no termina con END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text, as iCalendar files must be.</source>
+        <translation>el archivo no es texto UTF-8, como deben serlo los archivos iCalendar.</translation>
+    </message>
+    <message>
+        <source>the file nests its parts too deeply (%1 levels; at most %2).</source>
+        <translation>el archivo anida sus partes demasiado (%1 niveles; como máximo %2).</translation>
+    </message>
+    <message>
+        <source>the file could not be read as iCalendar.</source>
+        <translation>el archivo no se pudo leer como iCalendar.</translation>
+    </message>
+    <message>
+        <source>the file holds no VCALENDAR.</source>
+        <translation>el archivo no contiene ningún VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be read.</source>
+        <translation>no se pudo leer el archivo %1.</translation>
+    </message>
+    <message>
+        <source>the file is too large for a calendar (%1 MB; at most %2 MB).</source>
+        <translation>el archivo es demasiado grande para un calendario (%1 MB; como máximo %2 MB).</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be written.</source>
+        <translation>no se pudo escribir el archivo %1.</translation>
+    </message>
+    <message>
+        <source>the database is not open.</source>
+        <translation>la base de datos no está abierta.</translation>
+    </message>
+    <message>
+        <source>the database could not be prepared for the import.</source>
+        <translation>no se pudo preparar la base de datos para la importación.</translation>
+    </message>
+    <message>
+        <source>the database could not begin the import.</source>
+        <translation>la base de datos no pudo empezar la importación.</translation>
+    </message>
+    <message>
+        <source>the items imported before could not be read; nothing was changed.</source>
+        <translation>no se pudieron leer los elementos importados antes; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>the reminders could not be stored; nothing was changed.</source>
+        <translation>no se pudieron guardar los recordatorios; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>the notes could not be stored; nothing was changed.</source>
+        <translation>no se pudieron guardar las notas; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>the todo items could not be stored; nothing was changed.</source>
+        <translation>no se pudieron guardar las tareas; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>the special events could not be stored; nothing was changed.</source>
+        <translation>no se pudieron guardar los eventos especiales; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>the import could not be stored; nothing was changed.</source>
+        <translation>no se pudo guardar la importación; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>the import could not be stored, and the events file could not be put back: it holds the file&apos;s special events, the database nothing of the file.</source>
+        <translation>no se pudo guardar la importación, y el archivo de eventos no se pudo restaurar: contiene los eventos especiales del archivo, la base de datos nada del archivo.</translation>
+    </message>
+    <message>
+        <source>the reminders could not be read.</source>
+        <translation>no se pudieron leer los recordatorios.</translation>
+    </message>
+    <message>
+        <source>the reminders&apos; skipped and moved occurrences could not be read.</source>
+        <translation>no se pudieron leer las repeticiones omitidas y movidas de los recordatorios.</translation>
+    </message>
+    <message>
+        <source>the todo list could not be read.</source>
+        <translation>no se pudo leer la lista de tareas.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>No se importó nada: %1</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1</source>
+        <translation>No se exportó nada: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders</source>
+        <comment>%n reminder</comment>
+        <translation>
+            <numerusform>%n recordatorio</numerusform>
+            <numerusform>%n recordatorios</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <comment>%n note</comment>
+        <translation>
+            <numerusform>%n nota</numerusform>
+            <numerusform>%n notas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n todo items</source>
+        <comment>%n todo item</comment>
+        <translation>
+            <numerusform>%n tarea</numerusform>
+            <numerusform>%n tareas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special events</source>
+        <comment>%n special event</comment>
+        <translation>
+            <numerusform>%n evento especial</numerusform>
+            <numerusform>%n eventos especiales</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported: %1.</source>
+        <translation>Importado: %1.</translation>
+    </message>
+    <message>
+        <source>Exported: %1.</source>
+        <translation>Exportado: %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 taken, %3 taken in part, %4 not taken, %5 already imported before and left alone.</source>
+        <translation>%1: %2 tomados, %3 tomados en parte, %4 no tomados, %5 ya importados antes y sin tocar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n items</source>
+        <comment>The file holds %n item</comment>
+        <translation>
+            <numerusform>El archivo contiene %n elemento</numerusform>
+            <numerusform>El archivo contiene %n elementos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences of repeating events had already passed and were not stored.</source>
+        <comment>%n occurrence of repeating events had already passed and were not stored.</comment>
+        <translation>
+            <numerusform>%n repetición de eventos periódicos ya había pasado y no se guardó.</numerusform>
+            <numerusform>%n repeticiones de eventos periódicos ya habían pasado y no se guardaron.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken (%1):</source>
+        <translation>No tomados (%1):</translation>
+    </message>
+    <message>
+        <source>Taken with changes (%1):</source>
+        <translation>Tomados con cambios (%1):</translation>
     </message>
 </context>
 <context>

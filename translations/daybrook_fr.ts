@@ -287,17 +287,6 @@
     </message>
 </context>
 <context>
-    <name>IcalExport</name>
-    <message>
-        <source>Reminder &quot;%1&quot; — %2</source>
-        <translation>Rappel « %1 » — %2</translation>
-    </message>
-    <message>
-        <source>Special event &quot;%1&quot; — %2</source>
-        <translation>Événement spécial « %1 » — %2</translation>
-    </message>
-</context>
-<context>
     <name>IcalFeature</name>
     <message>
         <source>iCalendar files (*.ics *.ical *.ifb)</source>
@@ -312,28 +301,8 @@
         <translation>Importer iCalendar</translation>
     </message>
     <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-    <message>
         <source>Export iCalendar</source>
         <translation>Exporter iCalendar</translation>
-    </message>
-    <message>
-        <source>The reminders could not be read again after the import: until Daybrook is restarted none is shown or goes off.
-
-The Log (Ctrl+F11) tells why.</source>
-        <translation>Les rappels n&apos;ont pas pu être relus après l&apos;importation : jusqu&apos;au redémarrage de Daybrook, aucun n&apos;est affiché ni ne se déclenche.
-
-Le journal (Ctrl+F11) en donne la raison.</translation>
-    </message>
-    <message>
-        <source>The todo list could not be read again after the import: until Daybrook is restarted it shows no items.
-
-The Log (Ctrl+F11) tells why.</source>
-        <translation>La liste des tâches n&apos;a pas pu être relue après l&apos;importation : jusqu&apos;au redémarrage de Daybrook, elle n&apos;affiche aucune tâche.
-
-Le journal (Ctrl+F11) en donne la raison.</translation>
     </message>
     <message>
         <source>&amp;Import iCalendar...</source>
@@ -350,124 +319,6 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
     <message>
         <source>Save reminders, notes, todo items and events as an iCalendar file</source>
         <translation>Enregistrer les rappels, les notes, les tâches et les événements dans un fichier iCalendar</translation>
-    </message>
-</context>
-<context>
-    <name>IcalImport</name>
-    <message>
-        <source>%1 — only its first %2 days taken</source>
-        <translation>%1 — seuls ses %2 premiers jours sont repris</translation>
-    </message>
-    <message>
-        <source>%1 — it has no valid DTSTART</source>
-        <translation>%1 — il n&apos;a pas de DTSTART valide</translation>
-    </message>
-    <message>
-        <source>%1 — its time zone is unknown: its times are taken as local</source>
-        <translation>%1 — son fuseau horaire est inconnu : ses heures sont prises comme locales</translation>
-    </message>
-    <message>
-        <source>%1 — its alarm is not kept: special events have no alarm</source>
-        <translation>%1 — son alarme n&apos;est pas conservée : les événements spéciaux n&apos;ont pas d&apos;alarme</translation>
-    </message>
-    <message>
-        <source>%1 — %2 has passed; Daybrook&apos;s one-time reminders are for times to come</source>
-        <translation>%1 — %2 est passé ; les rappels uniques de Daybrook sont pour des moments à venir</translation>
-    </message>
-    <message>
-        <source>%1 — all its %2 occurrences have passed</source>
-        <translation>%1 — ses %2 occurrences sont toutes passées</translation>
-    </message>
-    <message>
-        <source>Journal %1 — it has no date</source>
-        <translation>Journal %1 — il n&apos;a pas de date</translation>
-    </message>
-    <message>
-        <source>Journal %1 — it has no text</source>
-        <translation>Journal %1 — il n&apos;a pas de texte</translation>
-    </message>
-</context>
-<context>
-    <name>IcalReport</name>
-    <message>
-        <source>Nothing was imported: %1</source>
-        <translation>Rien n&apos;a été importé : %1</translation>
-    </message>
-    <message>
-        <source>Nothing was exported: %1</source>
-        <translation>Rien n&apos;a été exporté : %1</translation>
-    </message>
-    <message>
-        <source>%1, %2, %3, %4</source>
-        <translation>%1, %2, %3, %4</translation>
-    </message>
-    <message numerus="yes">
-        <source>%n reminders</source>
-        <comment>%n reminder</comment>
-        <translation>
-            <numerusform>%n rappel</numerusform>
-            <numerusform>%n rappels</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n notes</source>
-        <comment>%n note</comment>
-        <translation>
-            <numerusform>%n note</numerusform>
-            <numerusform>%n notes</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n todo items</source>
-        <comment>%n todo item</comment>
-        <translation>
-            <numerusform>%n tâche</numerusform>
-            <numerusform>%n tâches</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n special events</source>
-        <comment>%n special event</comment>
-        <translation>
-            <numerusform>%n événement spécial</numerusform>
-            <numerusform>%n événements spéciaux</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Imported: %1.</source>
-        <translation>Importé : %1.</translation>
-    </message>
-    <message>
-        <source>Exported: %1.</source>
-        <translation>Exporté : %1.</translation>
-    </message>
-    <message>
-        <source>%1: %2 taken, %3 taken in part, %4 not taken, %5 already imported before and left alone.</source>
-        <translation>%1 : %2 repris, %3 repris en partie, %4 non repris, %5 déjà importés auparavant et laissés tels quels.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file holds %n items</source>
-        <comment>The file holds %n item</comment>
-        <translation>
-            <numerusform>Le fichier contient %n élément</numerusform>
-            <numerusform>Le fichier contient %n éléments</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%n occurrences of repeating events had already passed and were not stored.</source>
-        <comment>%n occurrence of repeating events had already passed and were not stored.</comment>
-        <translation>
-            <numerusform>%n occurrence d&apos;événements répétés était déjà passée et n&apos;a pas été enregistrée.</numerusform>
-            <numerusform>%n occurrences d&apos;événements répétés étaient déjà passées et n&apos;ont pas été enregistrées.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Not taken (%1):</source>
-        <translation>Non repris (%1) :</translation>
-    </message>
-    <message>
-        <source>Taken with changes (%1):</source>
-        <translation>Repris avec des modifications (%1) :</translation>
     </message>
 </context>
 <context>
@@ -3100,6 +2951,370 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
     <message>
         <source>Night: %1</source>
         <translation>Nuit : %1</translation>
+    </message>
+</context>
+<context>
+    <name>IcalReportText</name>
+    <message>
+        <source>(no summary)</source>
+        <translation>(sans titre)</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <comment>a summary in quotes</comment>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <source>it has more than one RRULE</source>
+        <translation>il a plus d&apos;une RRULE</translation>
+    </message>
+    <message>
+        <source>it has extra dates (RDATE)</source>
+        <translation>il a des dates supplémentaires (RDATE)</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s repeats have no interval</source>
+        <translation>les répétitions de Daybrook n&apos;ont pas d&apos;intervalle</translation>
+    </message>
+    <message>
+        <source>Daybrook repeats on days, not on these parts of a rule</source>
+        <translation>Daybrook répète sur des jours, pas sur ces parties d&apos;une règle</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s repeats have no end</source>
+        <translation>les répétitions de Daybrook n&apos;ont pas de fin</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s daily reminders repeat on every day</source>
+        <translation>les rappels quotidiens de Daybrook se répètent chaque jour</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s weekly reminders repeat on weekdays only</source>
+        <translation>les rappels hebdomadaires de Daybrook se répètent seulement certains jours de la semaine</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s weekly reminders repeat on every such weekday</source>
+        <translation>les rappels hebdomadaires de Daybrook se répètent chaque jour de semaine choisi</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s monthly reminders repeat on a day of the month</source>
+        <translation>les rappels mensuels de Daybrook se répètent un jour du mois</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s monthly reminders repeat on one day of the month</source>
+        <translation>les rappels mensuels de Daybrook se répètent un seul jour du mois</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s monthly reminders repeat on a day counted from the start</source>
+        <translation>les rappels mensuels de Daybrook se répètent un jour compté depuis le début du mois</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s yearly reminders repeat on one date of the year</source>
+        <translation>les rappels annuels de Daybrook se répètent à une seule date de l&apos;année</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s yearly reminders repeat on a date counted from the start</source>
+        <translation>les rappels annuels de Daybrook se répètent à une date comptée depuis le début du mois</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s reminders repeat daily, weekly, monthly or yearly</source>
+        <translation>les rappels de Daybrook se répètent chaque jour, chaque semaine, chaque mois ou chaque année</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s repeating events last one day</source>
+        <translation>les événements répétés de Daybrook durent un jour</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s events fall on a day counted from the start</source>
+        <translation>les événements de Daybrook tombent un jour compté depuis le début du mois</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s events fall on the first to fifth or the last weekday</source>
+        <translation>les événements de Daybrook tombent du premier au cinquième ou le dernier jour de semaine</translation>
+    </message>
+    <message>
+        <source>Daybrook&apos;s events repeat yearly on a date or a weekday of a month, or monthly on a day</source>
+        <translation>les événements de Daybrook se répètent chaque année à une date ou un jour de semaine d&apos;un mois, ou chaque mois un jour donné</translation>
+    </message>
+    <message>
+        <source>its stored date or time cannot be read</source>
+        <translation>sa date ou son heure enregistrée est illisible</translation>
+    </message>
+    <message>
+        <source>it repeats on no weekday</source>
+        <translation>il ne se répète aucun jour de la semaine</translation>
+    </message>
+    <message>
+        <source>its date falls on no day</source>
+        <translation>sa date ne tombe sur aucun jour</translation>
+    </message>
+    <message>
+        <source>it has no valid day</source>
+        <translation>il n&apos;a pas de jour valide</translation>
+    </message>
+    <message>
+        <source>its kind is unknown</source>
+        <translation>son type est inconnu</translation>
+    </message>
+    <message>
+        <source>Event %1 — it has no valid DTSTART</source>
+        <translation>Événement %1 — il n&apos;a pas de DTSTART valide</translation>
+    </message>
+    <message>
+        <source>Event %1 — %2 has passed; Daybrook&apos;s one-time reminders are for times to come</source>
+        <translation>Événement %1 — %2 est passé ; les rappels uniques de Daybrook sont pour des moments à venir</translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — all its %n occurrences have passed</source>
+        <comment>Event %1: %2 — its one occurrence has passed</comment>
+        <translation>
+            <numerusform>Événement %1 : %2 — sa seule occurrence est passée</numerusform>
+            <numerusform>Événement %1 : %2 — ses %n occurrences sont toutes passées</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Event %1: %2 — %3, and it falls on no day in the next twelve months</source>
+        <translation>Événement %1 : %2 — %3, et il ne tombe sur aucun jour des douze prochains mois</translation>
+    </message>
+    <message>
+        <source>Event %1 — the occurrence of %2 is cancelled in the file, but Daybrook keeps the repeat as it is</source>
+        <translation>Événement %1 — l&apos;occurrence du %2 est annulée dans le fichier, mais Daybrook garde la répétition telle quelle</translation>
+    </message>
+    <message>
+        <source>Event %1 — the occurrence of %2 is moved in the file, but Daybrook keeps the repeat as it is</source>
+        <translation>Événement %1 — l&apos;occurrence du %2 est déplacée dans le fichier, mais Daybrook garde la répétition telle quelle</translation>
+    </message>
+    <message>
+        <source>Journal %1 — it has no date</source>
+        <translation>Journal %1 — il n&apos;a pas de date</translation>
+    </message>
+    <message>
+        <source>Journal %1 — it has no text</source>
+        <translation>Journal %1 — il n&apos;a pas de texte</translation>
+    </message>
+    <message>
+        <source>Reminder %1 — %2</source>
+        <translation>Rappel %1 — %2</translation>
+    </message>
+    <message>
+        <source>Special event %1 — %2</source>
+        <translation>Événement spécial %1 — %2</translation>
+    </message>
+    <message>
+        <source>Event %1 — its time zone is unknown: its times are taken as local</source>
+        <translation>Événement %1 — son fuseau horaire est inconnu : ses heures sont prises comme locales</translation>
+    </message>
+    <message>
+        <source>Event %1 — its alarm is not kept: special events have no alarm</source>
+        <translation>Événement %1 — son alarme n&apos;est pas conservée : les événements spéciaux n&apos;ont pas d&apos;alarme</translation>
+    </message>
+    <message>
+        <source>Event %1 — only its first %2 days taken</source>
+        <translation>Événement %1 — seuls ses %2 premiers jours sont repris</translation>
+    </message>
+    <message>
+        <source>Event %1 — the occurrence of %2 is cancelled in the file, but Daybrook&apos;s events skip no years: it is still shown</source>
+        <translation>Événement %1 — l&apos;occurrence du %2 est annulée dans le fichier, mais les événements de Daybrook ne sautent aucune année : elle reste affichée</translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — too many occurrences: %n one-time reminders taken until %3; import again to extend</source>
+        <comment>Event %1: %2 — too many occurrences: %n one-time reminder taken until %3; import again to extend</comment>
+        <translation>
+            <numerusform>Événement %1 : %2 — trop d&apos;occurrences : %n rappel unique repris jusqu&apos;au %3 ; importez à nouveau pour prolonger</numerusform>
+            <numerusform>Événement %1 : %2 — trop d&apos;occurrences : %n rappels uniques repris jusqu&apos;au %3 ; importez à nouveau pour prolonger</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — too many occurrences: %n dated occurrences taken until %3; import again to extend</source>
+        <comment>Event %1: %2 — too many occurrences: %n dated occurrence taken until %3; import again to extend</comment>
+        <translation>
+            <numerusform>Événement %1 : %2 — trop d&apos;occurrences : %n occurrence datée reprise jusqu&apos;au %3 ; importez à nouveau pour prolonger</numerusform>
+            <numerusform>Événement %1 : %2 — trop d&apos;occurrences : %n occurrences datées reprises jusqu&apos;au %3 ; importez à nouveau pour prolonger</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — %3: %n one-time reminders taken until %4; import again to extend</source>
+        <comment>Event %1: %2 — %3: %n one-time reminder taken until %4; import again to extend</comment>
+        <translation>
+            <numerusform>Événement %1 : %2 — %3 : %n rappel unique repris jusqu&apos;au %4 ; importez à nouveau pour prolonger</numerusform>
+            <numerusform>Événement %1 : %2 — %3 : %n rappels uniques repris jusqu&apos;au %4 ; importez à nouveau pour prolonger</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Event %1: %2 — %3: %n dated occurrences taken until %4; import again to extend</source>
+        <comment>Event %1: %2 — %3: %n dated occurrence taken until %4; import again to extend</comment>
+        <translation>
+            <numerusform>Événement %1 : %2 — %3 : %n occurrence datée reprise jusqu&apos;au %4 ; importez à nouveau pour prolonger</numerusform>
+            <numerusform>Événement %1 : %2 — %3 : %n occurrences datées reprises jusqu&apos;au %4 ; importez à nouveau pour prolonger</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>the file is not an iCalendar file (it does not begin with BEGIN:VCALENDAR).</source>
+        <translation>le fichier n&apos;est pas un fichier iCalendar (il ne commence pas par BEGIN:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>the file is incomplete (it does not end with END:VCALENDAR).</source>
+        <translation>le fichier est incomplet (il ne se termine pas par END:VCALENDAR).</translation>
+    </message>
+    <message>
+        <source>the file is not UTF-8 text, as iCalendar files must be.</source>
+        <translation>le fichier n&apos;est pas un texte UTF-8, comme doivent l&apos;être les fichiers iCalendar.</translation>
+    </message>
+    <message>
+        <source>the file nests its parts too deeply (%1 levels; at most %2).</source>
+        <translation>le fichier imbrique ses parties trop profondément (%1 niveaux ; au plus %2).</translation>
+    </message>
+    <message>
+        <source>the file could not be read as iCalendar.</source>
+        <translation>le fichier n&apos;a pas pu être lu comme iCalendar.</translation>
+    </message>
+    <message>
+        <source>the file holds no VCALENDAR.</source>
+        <translation>le fichier ne contient aucun VCALENDAR.</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be read.</source>
+        <translation>le fichier %1 n&apos;a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>the file is too large for a calendar (%1 MB; at most %2 MB).</source>
+        <translation>le fichier est trop grand pour un calendrier (%1 Mo ; au plus %2 Mo).</translation>
+    </message>
+    <message>
+        <source>the file %1 could not be written.</source>
+        <translation>le fichier %1 n&apos;a pas pu être écrit.</translation>
+    </message>
+    <message>
+        <source>the database is not open.</source>
+        <translation>la base de données n&apos;est pas ouverte.</translation>
+    </message>
+    <message>
+        <source>the database could not be prepared for the import.</source>
+        <translation>la base de données n&apos;a pas pu être préparée pour l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>the database could not begin the import.</source>
+        <translation>la base de données n&apos;a pas pu commencer l&apos;importation.</translation>
+    </message>
+    <message>
+        <source>the items imported before could not be read; nothing was changed.</source>
+        <translation>les éléments importés auparavant n&apos;ont pas pu être lus ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the reminders could not be stored; nothing was changed.</source>
+        <translation>les rappels n&apos;ont pas pu être enregistrés ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the notes could not be stored; nothing was changed.</source>
+        <translation>les notes n&apos;ont pas pu être enregistrées ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the todo items could not be stored; nothing was changed.</source>
+        <translation>les tâches n&apos;ont pas pu être enregistrées ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the special events could not be stored; nothing was changed.</source>
+        <translation>les événements spéciaux n&apos;ont pas pu être enregistrés ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the import could not be stored; nothing was changed.</source>
+        <translation>l&apos;importation n&apos;a pas pu être enregistrée ; rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>the import could not be stored, and the events file could not be put back: it holds the file&apos;s special events, the database nothing of the file.</source>
+        <translation>l&apos;importation n&apos;a pas pu être enregistrée, et le fichier des événements n&apos;a pas pu être remis en place : il contient les événements spéciaux du fichier, la base de données rien du fichier.</translation>
+    </message>
+    <message>
+        <source>the reminders could not be read.</source>
+        <translation>les rappels n&apos;ont pas pu être lus.</translation>
+    </message>
+    <message>
+        <source>the reminders&apos; skipped and moved occurrences could not be read.</source>
+        <translation>les occurrences sautées et déplacées des rappels n&apos;ont pas pu être lues.</translation>
+    </message>
+    <message>
+        <source>the todo list could not be read.</source>
+        <translation>la liste des tâches n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1</source>
+        <translation>Rien n&apos;a été importé : %1</translation>
+    </message>
+    <message>
+        <source>Nothing was exported: %1</source>
+        <translation>Rien n&apos;a été exporté : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <translation>%1, %2, %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reminders</source>
+        <comment>%n reminder</comment>
+        <translation>
+            <numerusform>%n rappel</numerusform>
+            <numerusform>%n rappels</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n notes</source>
+        <comment>%n note</comment>
+        <translation>
+            <numerusform>%n note</numerusform>
+            <numerusform>%n notes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n todo items</source>
+        <comment>%n todo item</comment>
+        <translation>
+            <numerusform>%n tâche</numerusform>
+            <numerusform>%n tâches</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n special events</source>
+        <comment>%n special event</comment>
+        <translation>
+            <numerusform>%n événement spécial</numerusform>
+            <numerusform>%n événements spéciaux</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Imported: %1.</source>
+        <translation>Importé : %1.</translation>
+    </message>
+    <message>
+        <source>Exported: %1.</source>
+        <translation>Exporté : %1.</translation>
+    </message>
+    <message>
+        <source>%1: %2 taken, %3 taken in part, %4 not taken, %5 already imported before and left alone.</source>
+        <translation>%1 : %2 repris, %3 repris en partie, %4 non repris, %5 déjà importés auparavant et laissés tels quels.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file holds %n items</source>
+        <comment>The file holds %n item</comment>
+        <translation>
+            <numerusform>Le fichier contient %n élément</numerusform>
+            <numerusform>Le fichier contient %n éléments</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n occurrences of repeating events had already passed and were not stored.</source>
+        <comment>%n occurrence of repeating events had already passed and were not stored.</comment>
+        <translation>
+            <numerusform>%n occurrence d&apos;événements répétés était déjà passée et n&apos;a pas été enregistrée.</numerusform>
+            <numerusform>%n occurrences d&apos;événements répétés étaient déjà passées et n&apos;ont pas été enregistrées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not taken (%1):</source>
+        <translation>Non repris (%1) :</translation>
+    </message>
+    <message>
+        <source>Taken with changes (%1):</source>
+        <translation>Repris avec des modifications (%1) :</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,6 @@
 
 #include "app/AddCommand.h"
 
-#include "base/DataFolderFiles.h"
 #include "calendar/CalDateTime.h"
 #include "db/Database.h"
 #include "db/Project.h"
@@ -43,18 +42,14 @@ int RunAddCommand(SettingsStore& settings, const std::string& text, QuickEntryLa
         return 1;
     }
 
-    const std::string file = DatabaseFullPath(settings);
     Database database;
-    if (!Project::EnsureDatabase(database, file, true) || !database.Open(file)) {
-        output = "The database " + file + " could not be opened.\n";
-        if (!database.MigrationError().empty())
-            output += database.MigrationError() + "\n";
+    if (!Project::OpenForCommand(database, settings, output))
         return 2;
-    }
     ReminderRecord record = entry.Record();
     record.soundFile = DefaultReminderSound(settings);
     ReminderStore store(database, settings);
     const bool stored = store.Add(record) == 1;
+    const std::string file = database.Path();
     database.Close();
     if (!stored) {
         output = "The reminder could not be stored in " + file + ".\n";

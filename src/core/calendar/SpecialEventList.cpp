@@ -186,6 +186,32 @@ int SpecialEventList::Store(int index, const SpecialEvent& event)
     return Count() - 1;
 }
 
+bool SpecialEventList::AddMany(const std::vector<SpecialEvent>& events, const std::string& path)
+{
+    if (events.empty())
+        return true;
+    std::vector<SpecialEvent> before = m_events;
+    const int skipped = m_skipped;
+    const bool modified = m_modified;
+    // Appended to the file as it is now, not to a list read before another program wrote it.
+    if (!ReadFrom(EventsReadPath())) {
+        m_events = std::move(before);
+        m_skipped = skipped;
+        m_modified = modified;
+        return false;
+    }
+    m_events.insert(m_events.end(), events.begin(), events.end());
+    m_modified = true;
+    if (!Save(path)) {
+        m_events = std::move(before);
+        m_skipped = skipped;
+        m_modified = modified;
+        return false;
+    }
+    m_changes.Announce(SpecialEventsChange{});
+    return true;
+}
+
 void SpecialEventList::Delete(std::vector<int> indexes)
 {
     std::sort(indexes.begin(), indexes.end(), std::greater<>());

@@ -77,6 +77,10 @@ public:
     // Replaces the record at index, or appends it when index is not a list index (a new
     // event); returns the record's index. Marks the list modified.
     int Store(int index, const SpecialEvent& event);
+    // Reads the file again, appends events and writes the list to path: one announcement for
+    // them all. False when the file cannot be read or written; the list and the file are then
+    // as they were.
+    [[nodiscard]] bool AddMany(const std::vector<SpecialEvent>& events, const std::string& path);
     // Deletes the records at the given indexes (any order, duplicates and strays ignored).
     void Delete(std::vector<int> indexes);
     // The descriptions in list order, as the editor's list shows them.
@@ -100,8 +104,8 @@ public:
                      std::shared_ptr<const ClockChanges> clockChanges);
     const HolidaySet* Holidays() const { return m_holidays.get(); }
 
-    // Load, Reload, SetSubscribed, SetAccountEvents and SetHolidays announce; editing the list in
-    // memory does not.
+    // Load, Reload, AddMany, SetSubscribed, SetAccountEvents and SetHolidays announce; editing the
+    // list in memory does not.
     Announcer<SpecialEventsChange>& Changes() { return m_changes; }
 
 private:

@@ -114,4 +114,15 @@ bool Project::EnsureDatabase(Database& database, const std::string& databasePath
     return create && New(database, databasePath);
 }
 
+bool Project::OpenForCommand(Database& database, SettingsStore& settings, std::string& why)
+{
+    const std::string file = DatabaseFullPath(settings);
+    if (EnsureDatabase(database, file, true) && database.Open(file))
+        return true;
+    why = "The database " + file + " could not be opened.\n";
+    if (!database.MigrationError().empty())
+        why += database.MigrationError() + "\n";
+    return false;
+}
+
 } // namespace daybrook

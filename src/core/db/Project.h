@@ -8,6 +8,7 @@
 namespace daybrook {
 
 class Database;
+class SettingsStore;
 
 // Making a user's database.
 class Project {
@@ -21,6 +22,11 @@ public:
     // True when a file exists at databasePath; otherwise makes one with New when create is set.
     [[nodiscard]] static bool EnsureDatabase(Database& database, const std::string& databasePath,
                                              bool create);
+
+    // The windowless commands' way in: opens the database the settings name, made first when
+    // there is none yet. False, with the lines to print in why, when it cannot be opened.
+    [[nodiscard]] static bool OpenForCommand(Database& database, SettingsStore& settings,
+                                             std::string& why);
 };
 
 } // namespace daybrook

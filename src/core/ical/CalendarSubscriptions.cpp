@@ -29,6 +29,25 @@ struct CalendarSubscriptions::Items {
 
 namespace {
 
+// Why an answer is no calendar, in the words the list of subscriptions keeps.
+std::string NotACalendar(const IcalReport& report)
+{
+    switch (report.failure) {
+    case IcalFailure::NotICalendar:
+        return "it does not begin with BEGIN:VCALENDAR";
+    case IcalFailure::Incomplete:
+        return "it does not end with END:VCALENDAR";
+    case IcalFailure::NotUtf8:
+        return "it is not UTF-8 text";
+    case IcalFailure::TooDeep:
+        return "it nests its parts too deeply";
+    case IcalFailure::NoCalendar:
+        return "it holds no VCALENDAR";
+    default:
+        return "libical cannot read it";
+    }
+}
+
 // Distinct colours that read on light and dark themes; a new subscription takes the first one
 // no other has.
 constexpr std::uint32_t kColours[] = {0x2E7D32, 0x1565C0, 0xC62828, 0x6A1B9A,
@@ -282,7 +301,8 @@ CalendarSubscriptions::Fetched CalendarSubscriptions::Fetch(const std::string& i
     IcalReport report;
     IcalImport::Parse(answer.text, "", report);
     if (!report.ok) {
-        fetched.error = "the answer is no calendar Daybrook can read: " + report.error;
+        fetched.error =
+            "the answer is no calendar Daybrook can read (" + NotACalendar(report) + ").";
         return fetched;
     }
     fetched.text = answer.text;

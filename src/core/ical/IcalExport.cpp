@@ -4,7 +4,6 @@
 #include "ical/IcalExport.h"
 
 #include "base/AppLog.h"
-#include "base/TextTranslator.h"
 #include "calendar/CalDate.h"
 #include "calendar/SpecialEventList.h"
 #include "db/DbReminders.h"
@@ -75,17 +74,17 @@ IcalExport::Data IcalExport::Gather(Database& database, IcalReport& report)
 {
     Data data;
     if (!DbReminders(database).LoadAll(data.reminders)) {
-        report.Fail("the reminders could not be read.");
+        report.Fail(IcalFailure::RemindersUnreadable);
         return data;
     }
     DbReminderExceptions exceptions(database);
     if (!exceptions.EnsureTable() || !exceptions.LoadAll(data.exceptions)) {
-        report.Fail("the reminders' skipped and moved occurrences could not be read.");
+        report.Fail(IcalFailure::ExceptionsUnreadable);
         return data;
     }
     DbNotes(database).ReadRange(CalDate(1, 1, 1), CalDate(9999, 12, 31), data.notes);
     if (!DbTodo(database).LoadAll(data.todos)) {
-        report.Fail("the todo list could not be read.");
+        report.Fail(IcalFailure::TodosUnreadable);
         return data;
     }
     SpecialEventList events;
@@ -115,7 +114,7 @@ std::string IcalExport::Build(const Data& data, IcalReport& report, std::vector<
 
     for (const ReminderRecord& record : data.reminders) {
         const std::string id = std::to_string(record.id);
-        std::string why;
+        IcalWriteLimit why = IcalWriteLimit::None;
         if (icalcomponent* event = IcalMapping::ReminderToComponent(
                 record, UidFor(uids, "reminder", id, id), today, zone, why)) {
             const auto exceptions = data.exceptions.find(record.id);
@@ -128,7 +127,7 @@ std::string IcalExport::Build(const Data& data, IcalReport& report, std::vector<
                 icalcomponent_add_component(root, moved);
         } else
             report.problems.push_back(
-                Filled(Translate("IcalExport", "Reminder \"%1\" — %2"), {record.text, why}));
+                IcalRemark::Of(IcalRemarkKind::ReminderNotWritten, record.text).Limit(why));
     }
 
     for (const auto& [key, text] : data.notes) {
@@ -151,12 +150,12 @@ std::string IcalExport::Build(const Data& data, IcalReport& report, std::vector<
         const SpecialEvent& ev = data.events[i];
         const std::string uid = UidFor(uids, "event", ev.LineText(),
                                        std::to_string(i) + "-" + ev.LineText().substr(0, 8));
-        std::string why;
+        IcalWriteLimit why = IcalWriteLimit::None;
         if (icalcomponent* event = IcalMapping::EventToComponent(ev, uid, today, why))
             Add(root, event, report.events);
         else
-            report.problems.push_back(Filled(Translate("IcalExport", "Special event \"%1\" — %2"),
-                                             {ev.description, why}));
+            report.problems.push_back(
+                IcalRemark::Of(IcalRemarkKind::EventNotWritten, ev.description).Limit(why));
     }
 
     // Every component needs a DTSTAMP; one stamp for the whole file.
@@ -177,7 +176,7 @@ IcalReport IcalExport::ExportFile(Database& database, const std::string& path)
 {
     IcalReport report;
     if (!database.IsOpen()) {
-        report.Fail("the database is not open.");
+        report.Fail(IcalFailure::DatabaseClosed);
         return report;
     }
     const Data data = Gather(database, report);
@@ -186,7 +185,7 @@ IcalReport IcalExport::ExportFile(Database& database, const std::string& path)
     std::vector<MadeUid> made;
     const std::string text = Build(data, report, &made);
     if (!WriteFileAtomic(path, text)) {
-        report.Fail("the file " + path + " could not be written.");
+        report.Fail(IcalFailure::FileNotWritten, path);
         return report;
     }
     KeepMadeUids(database, made);

@@ -3,100 +3,71 @@
 
 #pragma once
 
-#include "calendar/CalDate.h"
-#include "calendar/SpecialEvent.h"
-#include "db/DbReminderExceptions.h"
-#include "db/ReminderRecord.h"
-#include "db/TodoItem.h"
-#include "ical/IcalReport.h"
+#include "ical/IcalReader.h"
+#include "ical/IcalWriter.h"
 
-#include <libical/ical.h>
-#include <map>
 #include <mutex>
-#include <string>
-#include <utility>
-#include <vector>
 
 namespace daybrook {
 
-// One Daybrook item made from a component: key is its identity across imports (the UID, with
-// "#" and the recurrence id for one occurrence of a repeat, or "#" and the day for one day of a
-// multi-day event); component the index of the component it came from in CalendarToItems'
-// count.
-template <class T>
-struct IcalMapped {
-    std::string key;
-    int component = 0;
-    T item;
-};
-
-// What one calendar's components became.
-struct IcalItems {
-    std::vector<IcalMapped<ReminderRecord>> reminders;
-    // The skipped (EXDATE, cancelled override) and moved (override) occurrences of the repeating
-    // reminders, by the reminder's key.
-    std::map<std::string, OccurrenceExceptions> exceptions;
-    std::vector<IcalMapped<std::pair<CalDate, std::string>>> notes; // day, text
-    std::vector<IcalMapped<TodoItem>> todos; // in the list order the file gives them
-    std::vector<IcalMapped<SpecialEvent>> events;
-    // Per component (VEVENT, VTODO, VJOURNAL) in file order: how it was taken.
-    std::vector<IcalOutcome> outcomes;
-    int passedOccurrences = 0; // occurrences of repeats that had passed: counted, not stored
-};
-
-// The one mapping between Daybrook's items and iCalendar components. Import, export and the
-// synchronisation with a calendar server all go through it, so they never disagree.
-//
-// Component -> items: CalendarToItems reads a VCALENDAR (a whole file, or one resource of a
-// server: a master with its RECURRENCE-ID overrides) into items; every component's outcome and
-// every loss is written to the report.
-// Item -> component: the *ToComponent functions make one VEVENT, VJOURNAL or VTODO (the caller
-// owns it and adds it to a VCALENDAR; the DTSTAMP is left to the caller).
+// The one mapping between Daybrook's items and iCalendar components. Import, export, the
+// subscriptions and the synchronisation with a calendar server all go through it, so they
+// never disagree: IcalReader reads components into items, IcalWriter writes items as
+// components.
 class IcalMapping {
 public:
-    // The longest reminder text Daybrook keeps, in characters.
-    static constexpr std::size_t kMaxReminderChars = 512;
-    // Occurrences of one repeat taken as one-time reminders at most.
-    static constexpr int kMaxOccurrences = 1000;
-    // How far ahead a rule Daybrook cannot keep is taken as one-time items, in months.
-    static constexpr int kHorizonMonths = 12;
-
-    struct Options {
-        std::string defaultSound; // sound of every reminder made
-        // Items of the last days kept too (for showing a subscribed calendar); 0: only those
-        // still to come, as an import stores them.
-        int keepPastDays = 0;
-    };
+    static constexpr std::size_t kMaxReminderChars = IcalReader::kMaxReminderChars;
+    static constexpr int kMaxOccurrences = IcalReader::kMaxOccurrences;
+    static constexpr int kHorizonMonths = IcalReader::kHorizonMonths;
+    using Options = IcalReader::Options;
 
     // libical keeps shared state (its built-in zones); every use of it takes this lock.
     static std::mutex& LibicalLock();
 
-    // The components of calendar (a VCALENDAR, or an XROOT holding several) as items. Now is
-    // read from the Clock; times are converted to the local zone.
     static IcalItems CalendarToItems(icalcomponent* calendar, const Options& options,
-                                     IcalReport& report);
-
-    // A reminder as a VEVENT starting on its first day from today on, in zone (nullptr: a
-    // one-time reminder in UTC, a repeat in floating times, which keep its wall-clock time
-    // across daylight-saving changes). nullptr, with why, when the stored reminder cannot be
-    // written.
+                                     IcalReport& report)
+    {
+        return IcalReader::CalendarToItems(calendar, options, report);
+    }
     static icalcomponent* ReminderToComponent(const ReminderRecord& record, const std::string& uid,
                                               const CalDate& today, icaltimezone* zone,
-                                              std::string& why);
-    // The skipped and moved occurrences of the reminder whose VEVENT master is: EXDATEs added to
-    // it, and one override (a copy with a RECURRENCE-ID and the new DTSTART) per moved
-    // occurrence, which the caller owns and puts beside the master. Occurrences before the
-    // master's first one are left out.
+                                              IcalWriteLimit& why)
+    {
+        return IcalWriter::ReminderToComponent(record, uid, today, zone, why);
+    }
+    // The same with why as a line for the log.
+    static icalcomponent* ReminderToComponent(const ReminderRecord& record, const std::string& uid,
+                                              const CalDate& today, icaltimezone* zone,
+                                              std::string& why)
+    {
+        return IcalWriter::ReminderToComponent(record, uid, today, zone, why);
+    }
     static std::vector<icalcomponent*>
     AddOccurrenceExceptions(icalcomponent* master, const OccurrenceExceptions& exceptions,
-                            icaltimezone* zone);
+                            icaltimezone* zone)
+    {
+        return IcalWriter::AddOccurrenceExceptions(master, exceptions, zone);
+    }
     static icalcomponent* NoteToComponent(const CalDate& day, const std::string& text,
-                                          const std::string& uid);
-    // position: the item's place in the list, kept as X-DAYBROOK-ORDER.
+                                          const std::string& uid)
+    {
+        return IcalWriter::NoteToComponent(day, text, uid);
+    }
     static icalcomponent* TodoToComponent(const TodoItem& item, const std::string& uid,
-                                          int position);
+                                          int position)
+    {
+        return IcalWriter::TodoToComponent(item, uid, position);
+    }
     static icalcomponent* EventToComponent(const SpecialEvent& event, const std::string& uid,
-                                           const CalDate& today, std::string& why);
+                                           const CalDate& today, IcalWriteLimit& why)
+    {
+        return IcalWriter::EventToComponent(event, uid, today, why);
+    }
+    static icalcomponent* EventToComponent(const SpecialEvent& event, const std::string& uid,
+                                           const CalDate& today, std::string& why)
+    {
+        return IcalWriter::EventToComponent(event, uid, today, why);
+    }
 };
 
 } // namespace daybrook

@@ -3,7 +3,6 @@
 
 #include "ical/IcsCommand.h"
 
-#include "base/DataFolderFiles.h"
 #include "db/Database.h"
 #include "db/Project.h"
 #include "ical/IcalExport.h"
@@ -11,21 +10,15 @@
 
 namespace daybrook {
 
-int RunIcsCommand(SettingsStore& settings, bool import, const std::string& path,
-                  std::string& output)
+int RunIcsCommand(SettingsStore& settings, bool import, const std::string& path, IcalReport& report,
+                  std::string& databaseError)
 {
-    const std::string file = DatabaseFullPath(settings);
     Database database;
-    if (!Project::EnsureDatabase(database, file, true) || !database.Open(file)) {
-        output = "The database " + file + " could not be opened.\n";
-        if (!database.MigrationError().empty())
-            output += database.MigrationError() + "\n";
+    if (!Project::OpenForCommand(database, settings, databaseError))
         return 1;
-    }
-    const IcalReport report = import ? IcalImport::ImportFile(database, settings, path)
-                                     : IcalExport::ExportFile(database, path);
+    report = import ? IcalImport::ImportFile(database, settings, path)
+                    : IcalExport::ExportFile(database, path);
     database.Close();
-    output = report.Text(import);
     return report.ok ? 0 : 1;
 }
 

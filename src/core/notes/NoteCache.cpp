@@ -4,6 +4,7 @@
 #include "notes/NoteCache.h"
 
 #include "calendar/DateUtils.h"
+#include "db/Database.h"
 
 namespace daybrook {
 
@@ -23,7 +24,7 @@ CalDate LastOfMonth(int index)
 
 } // namespace
 
-NoteCache::NoteCache(Database& database) : m_db(database) {}
+NoteCache::NoteCache(Database& database) : m_database(database), m_db(database) {}
 
 void NoteCache::LoadMonths(int year, int month)
 {
@@ -99,6 +100,25 @@ int NoteCache::SetNote(const CalDate& day, const std::string& text)
     // Announced even when the table refused it: the cache, which the views read, changed.
     m_changes.Announce(NoteChange{day, false});
     return result;
+}
+
+bool NoteCache::SetMany(const std::vector<std::pair<CalDate, std::string>>& notes)
+{
+    if (notes.empty())
+        return true;
+    bool stored = false;
+    {
+        Database::Transaction transaction(m_database);
+        stored = transaction.Ok();
+        for (std::size_t i = 0; stored && i < notes.size(); ++i)
+            stored = m_db.WriteDay(notes[i].first, notes[i].second) != 0;
+        stored = stored && transaction.Commit();
+    }
+    m_extra.clear();
+    m_extraIndex = -1;
+    ReadShownMonths();
+    m_changes.Announce(NoteChange{CalDate(), true});
+    return stored;
 }
 
 int NoteCache::DeleteRange(const CalDate& first, const CalDate& last)

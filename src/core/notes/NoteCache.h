@@ -8,6 +8,8 @@
 #include "db/DbNotes.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace daybrook {
 
@@ -41,10 +43,14 @@ public:
     // Stores the day's note; an empty text deletes it. The cache shows the text even when the
     // table refused it (the result is then 0), so nothing typed disappears from the screen.
     [[nodiscard]] int SetNote(const CalDate& day, const std::string& text);
+    // Stores many days' notes (an empty text deletes the day's note) in one transaction, the
+    // caller's when one is open, then reads the months shown again and announces manyDays once.
+    // False when the table refused one (the cache then shows the table as it is).
+    [[nodiscard]] bool SetMany(const std::vector<std::pair<CalDate, std::string>>& notes);
     // Deletes notes by DbNotes::DeleteRange and reads the months again.
     [[nodiscard]] int DeleteRange(const CalDate& first, const CalDate& last);
 
-    // SetNote announces its day, DeleteRange and Reload announce manyDays.
+    // SetNote announces its day, SetMany, DeleteRange and Reload announce manyDays.
     Announcer<NoteChange>& Changes() { return m_changes; }
 
     int ShownYear() const { return m_year; }
@@ -58,6 +64,7 @@ private:
     NoteMap* MapFor(const CalDate& day);
     void ReadShownMonths();
 
+    Database& m_database;
     DbNotes m_db;
     int m_year = 0;
     int m_month = 0;

@@ -101,6 +101,46 @@ int ReminderStore::Add(ReminderRecord& record)
     return 1;
 }
 
+bool ReminderStore::AddMany(std::vector<NewReminder>& batch)
+{
+    if (batch.empty())
+        return true;
+    {
+        Database::Transaction transaction(m_database);
+        if (!transaction.Ok())
+            return false;
+        bool exceptionsReady = false;
+        for (NewReminder& added : batch) {
+            added.record.id = -1;
+            if (!m_table->Save(added.record) || added.record.id < 0)
+                return false;
+            if (added.exceptions.empty())
+                continue;
+            if (!exceptionsReady && !m_exceptionTable->EnsureTable())
+                return false;
+            exceptionsReady = true;
+            if (!m_exceptionTable->ReplaceAll(added.record.id, added.exceptions))
+                return false;
+        }
+        if (!transaction.Commit())
+            return false;
+    }
+    // Rows the model cannot show stay stored, as Load would leave them.
+    for (const NewReminder& added : batch) {
+        ReminderEntry entry;
+        if (!ReminderEntry::Decode(added.record, entry))
+            continue;
+        if (entry.kind != RecurKind::Once)
+            entry.exceptions = added.exceptions;
+        m_taken.erase(entry.id);
+        m_entries[entry.id] = std::move(entry);
+    }
+    m_calendarIndexValid = false;
+    RebuildPending();
+    m_changes.Announce(ReminderChange{});
+    return true;
+}
+
 int ReminderStore::Update(const ReminderRecord& record)
 {
     auto found = m_entries.find(record.id);

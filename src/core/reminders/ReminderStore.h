@@ -60,6 +60,17 @@ public:
     // Enables and stores a new reminder; record.id receives the new id. 1 / 0 (invalid or not
     // stored).
     [[nodiscard]] int Add(ReminderRecord& record);
+    // One reminder of a batch, with its skipped and moved occurrences.
+    struct NewReminder {
+        ReminderRecord record;
+        OccurrenceExceptions exceptions;
+    };
+    // Stores every reminder of batch as it is (enabled or not) with its exceptions, in one
+    // transaction (the caller's when one is open), and fills in the ids. The model takes them
+    // once all were stored, and the batch is announced once (-1). False when the table refused
+    // one: the model is then as before. A caller whose own transaction rolls back afterwards
+    // loads the store again.
+    [[nodiscard]] bool AddMany(std::vector<NewReminder>& batch);
     // Rewrites a known reminder (enabled as given) and drops its snooze. 1 / 0 (unknown id,
     // invalid, not stored).
     [[nodiscard]] int Update(const ReminderRecord& record);
@@ -98,7 +109,8 @@ public:
     // once (its first missed time in next); handed over once.
     std::vector<ReminderEntry> TakeMissedWhileClosed();
 
-    // Add, Update, SetEnabled, ToggleFlags and Delete announce their reminder, Load -1. TakeDue
+    // Add, Update, SetEnabled, ToggleFlags and Delete announce their reminder, Load and AddMany
+    // -1. TakeDue
     // announces nothing: whoever announces the alarm tells the listeners.
     Announcer<ReminderChange>& Changes() { return m_changes; }
     SettingsStore& Settings() const { return m_settings; }

@@ -101,6 +101,32 @@ int TodoStore::Renumber()
     return result;
 }
 
+bool TodoStore::AppendMany(std::vector<TodoItem>& items)
+{
+    if (items.empty())
+        return true;
+    // The new items go after the list's end, which only a whole read of the list knows.
+    if (!m_loaded && !ReadTable())
+        return false;
+    {
+        Database::Transaction transaction(m_database);
+        if (!transaction.Ok())
+            return false;
+        int order = Count();
+        for (TodoItem& item : items) {
+            item.id = -1;
+            item.order = order++;
+            if (!m_db.Save(item))
+                return false;
+        }
+        if (!transaction.Commit())
+            return false;
+    }
+    m_items.insert(m_items.end(), items.begin(), items.end());
+    m_changes.Announce(kWholeList);
+    return true;
+}
+
 int TodoStore::Insert(TodoItem& item)
 {
     const int oldId = item.id;

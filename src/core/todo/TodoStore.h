@@ -44,6 +44,12 @@ public:
     // Stores a new item at position item.order (-1 or beyond the end: appended) and fills in
     // its id. 1 / 0.
     [[nodiscard]] int Add(TodoItem& item);
+    // Appends items after the list's end in their order, in one transaction (the caller's when
+    // one is open), and fills in their ids and orders; the list is announced once. A list never
+    // read is read first. False when it cannot be read or the table refused an item: the list
+    // in memory is then as before. A caller whose own transaction rolls back afterwards reloads
+    // the store.
+    [[nodiscard]] bool AppendMany(std::vector<TodoItem>& items);
     // Stores new values for the item with item.id, keeping its position; an unknown id is
     // added as a new item.
     [[nodiscard]] int Update(TodoItem& item);

@@ -13,8 +13,10 @@
 #include "gui/app/FontWarmUp.h"
 #include "gui/app/TerminationSignals.h"
 #include "gui/app/Translations.h"
+#include "gui/ical/IcalReportText.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/SingleInstance.h"
+#include "ical/IcalReport.h"
 #include "ical/IcsCommand.h"
 #include "platform/SecretService.h"
 #include "sync/SyncCommand.h"
@@ -99,8 +101,16 @@ int RunWithoutWindow(const daybrook::CommandLine& commandLine, int& argc, char* 
     std::string errors;
     int result = 0;
     if (transfer) {
-        result = daybrook::RunIcsCommand(
-            settings, import, import ? commandLine.importIcs : commandLine.exportIcs, output);
+        // The report speaks the user's language.
+        QCoreApplication translated(argc, argv);
+        daybrook::InstallTranslations(translated, QLocale());
+        daybrook::InstallCoreTexts();
+        daybrook::IcalReport report;
+        result = daybrook::RunIcsCommand(settings, import,
+                                         import ? commandLine.importIcs : commandLine.exportIcs,
+                                         report, output);
+        if (output.empty())
+            output = daybrook::IcalReportText::Text(report, import).toStdString();
         if (!settings.Flush())
             errors += "The settings could not be saved.\n";
     } else if (find) {

@@ -3,18 +3,15 @@
 
 #include "gui/ical/IcalFeature.h"
 
-#include "calendar/SpecialEventList.h"
 #include "gui/frame/AppContext.h"
 #include "gui/frame/FeatureHost.h"
 #include "gui/frame/NamedAction.h"
 #include "gui/ical/IcalReportDialog.h"
+#include "gui/ical/IcalReportText.h"
 #include "gui/platform/Prompt.h"
 #include "gui/undo/UndoHistory.h"
 #include "ical/IcalExport.h"
 #include "ical/IcalImport.h"
-#include "notes/NoteCache.h"
-#include "reminders/ReminderStore.h"
-#include "todo/TodoStore.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -33,7 +30,7 @@ QString FileFilter()
 
 void ShowReport(QWidget* parent, const QString& title, const IcalReport& report, bool import)
 {
-    IcalReportDialog dialog(title, QString::fromStdString(report.Text(import)), parent);
+    IcalReportDialog dialog(title, IcalReportText::Text(report, import), parent);
     Prompts().RunDialog(dialog);
 }
 
@@ -60,16 +57,16 @@ void IcalFeature::Import()
         {FileFilter(), QCoreApplication::translate("IcalFeature", "All files (*)")}, filter);
     if (path.isEmpty())
         return;
-    const IcalReport report =
-        IcalImport::ImportFile(m_context.database, m_context.settings, path.toStdString());
-    const QStringList failures = report.ok ? ReloadStores() : QStringList();
+    ItemStores stores{m_context.database, m_context.reminders, m_context.todo, m_context.notes,
+                      m_context.specialEvents};
+    IcalReport report;
+    {
+        // The stores announce what the import adds; the history does not take it for an edit.
+        const UndoHistory::Unrecorded notTheUsers(m_context.history);
+        report = IcalImport::ImportFile(stores, m_context.settings, path.toStdString());
+    }
     ShowReport(m_frame->Window(), QCoreApplication::translate("IcalFeature", "Import iCalendar"),
                report, true);
-    for (const QString& failure : failures) {
-        Prompts().Ask(m_frame->Window(), failure,
-                      QCoreApplication::translate("IcalFeature", "Error"), Prompter::Buttons::Ok,
-                      Prompter::Icon::Error);
-    }
 }
 
 void IcalFeature::Export()
@@ -85,30 +82,6 @@ void IcalFeature::Export()
         IcalExport::ExportFile(m_context.database, dialog.selectedFiles().first().toStdString());
     ShowReport(m_frame->Window(), QCoreApplication::translate("IcalFeature", "Export iCalendar"),
                report, false);
-}
-
-QStringList IcalFeature::ReloadStores()
-{
-    // The import wrote behind the stores. Each reads its data again and announces it, and the
-    // views repaint from those announcements; the notes go first, as the cells that show a
-    // reminder or an event show the day's note too.
-    QStringList failures;
-    const UndoHistory::Unrecorded notTheUsers(m_context.history);
-    m_context.notes.Reload();
-    if (!m_context.reminders.Load()) {
-        failures << QCoreApplication::translate(
-            "IcalFeature", "The reminders could not be read again after the import: "
-                           "until Daybrook is restarted none is shown or goes off.\n\n"
-                           "The Log (Ctrl+F11) tells why.");
-    }
-    if (!m_context.todo.Reload()) {
-        failures << QCoreApplication::translate(
-            "IcalFeature", "The todo list could not be read again after the import: "
-                           "until Daybrook is restarted it shows no items.\n\n"
-                           "The Log (Ctrl+F11) tells why.");
-    }
-    m_context.specialEvents.Reload();
-    return failures;
 }
 
 } // namespace daybrook

@@ -6,7 +6,6 @@
 #include "gui/frame/Feature.h"
 
 #include <QCoreApplication>
-#include <QStringList>
 
 namespace daybrook {
 
@@ -14,8 +13,8 @@ struct AppContext;
 class FeatureHost;
 
 // "Import iCalendar..." and "Export iCalendar..." of the File menu: a file dialog, the
-// transfer, then the report dialog. After an import the stores read their data again and
-// announce it, so every view shows the new items.
+// transfer, then the report dialog. The import goes through the stores, whose announcements
+// bring the new items into every view.
 class IcalFeature : public Feature {
     Q_DECLARE_TR_FUNCTIONS(IcalFeature)
 
@@ -30,9 +29,6 @@ public:
 private:
     void Import();
     void Export();
-    // Reads the stores that hold what an import added; returns what the user must be told
-    // about a store that could not be read again.
-    QStringList ReloadStores();
 
     AppContext& m_context;
     FeatureHost* m_frame = nullptr;

@@ -11,6 +11,7 @@
 #include "gui/platform/WallClock.h"
 #include "gui/reminders/QuickEntryDialog.h"
 #include "gui/reminders/QuickSetDialog.h"
+#include "gui/reminders/ReminderAlarmClock.h"
 #include "gui/reminders/ViewReminders.h"
 
 #include <QAction>
@@ -23,14 +24,16 @@ RemindersFeature::RemindersFeature(AppContext& context) : m_context(context) {}
 AppView* RemindersFeature::CreateView(QWidget* parent)
 {
     m_view = new ViewReminders(m_context.reminders, m_context.settings, m_context.theme, parent);
+    // The reminder boxes belong to the view, which lives from start-up to exit.
+    m_alarms = new ReminderAlarmClock(m_context.reminders, m_context.settings, *m_view);
     return m_view;
 }
 
 void RemindersFeature::Attach(FeatureHost& frame)
 {
     m_frame = &frame;
-    m_view->SetTrayIcon(frame.Tray());
-    m_view->SetOpenDay([this](const CalDate& day) {
+    m_alarms->SetTrayIcon(frame.Tray());
+    m_alarms->SetOpenDay([this](const CalDate& day) {
         if (!m_frame)
             return;
         m_frame->ShowAndRaise();
@@ -39,19 +42,19 @@ void RemindersFeature::Attach(FeatureHost& frame)
             calendar->ShowMonth(CalDate(day.Year(), day.Month(), 1));
     });
     // The first tick runs as soon as the event loop does, and arms the alarm timer.
-    QMetaObject::invokeMethod(m_view, &ViewReminders::OnAlarmTimer, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(m_alarms, &ReminderAlarmClock::OnAlarmTimer, Qt::QueuedConnection);
     // A change of a reminder or a snooze may bring the next alarm nearer; a jump of the clock
     // may have passed some.
-    QObject::connect(&m_context.storeSignals, &StoreSignals::remindersChanged, m_view,
-                     &ViewReminders::RearmAlarms);
-    QObject::connect(&m_context.wallClock, &WallClock::timeJumped, m_view,
-                     &ViewReminders::OnTimeJumped);
+    QObject::connect(&m_context.storeSignals, &StoreSignals::remindersChanged, m_alarms,
+                     &ReminderAlarmClock::RearmAlarms);
+    QObject::connect(&m_context.wallClock, &WallClock::timeJumped, m_alarms,
+                     &ReminderAlarmClock::OnTimeJumped);
 }
 
 void RemindersFeature::Detach()
 {
-    if (m_view)
-        m_view->StopAlarms();
+    if (m_alarms)
+        m_alarms->StopAlarms();
     m_frame = nullptr;
 }
 

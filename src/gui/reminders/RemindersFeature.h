@@ -12,10 +12,12 @@ namespace daybrook {
 
 struct AppContext;
 class FeatureHost;
+class ReminderAlarmClock;
 class ViewReminders;
 
-// The reminders: their list view in the right pane, which also carries the alarm clock, and
-// the Quick Reminder command. The list follows the reminders store by itself.
+// The reminders: their list view in the right pane, the alarm clock, and the Quick Reminder
+// command. The list follows the reminders store by itself; the clock follows it through the
+// store's announcements.
 class RemindersFeature : public Feature {
     Q_DECLARE_TR_FUNCTIONS(RemindersFeature)
 
@@ -37,6 +39,7 @@ private:
 
     AppContext& m_context;
     QPointer<ViewReminders> m_view;
+    QPointer<ReminderAlarmClock> m_alarms;
     FeatureHost* m_frame = nullptr;
 };
 

@@ -13,7 +13,6 @@
 #include "gui/theme/NavigationTheme.h"
 #include "gui/theme/ThemeColour.h"
 #include "platform/Text.h"
-#include "reminders/AlarmScheduler.h"
 #include "reminders/ReminderStore.h"
 #include "themes/Theme.h"
 
@@ -23,7 +22,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
-#include <QTimer>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -46,9 +44,7 @@ ViewReminders::ViewReminders(ReminderStore& reminders, SettingsStore& settings, 
       m_showOneTime(new QCheckBox(tr("Show One-Time Reminders"), this)),
       m_showRecurring(new QCheckBox(tr("Show Recurring Reminders"), this)),
       m_add(new QPushButton(tr("Add..."), this)), m_edit(new QPushButton(tr("Edit..."), this)),
-      m_delete(new QPushButton(tr("Delete..."), this)), m_list(new QTreeView(this)),
-      m_alarmTimer(new QTimer(this)), m_announceTimer(new QTimer(this)),
-      m_announcer(this, reminders, settings)
+      m_delete(new QPushButton(tr("Delete..."), this)), m_list(new QTreeView(this))
 {
     setObjectName(QStringLiteral("remindersView"));
     m_showOneTime->setObjectName(QStringLiteral("showOneTime"));
@@ -112,15 +108,6 @@ ViewReminders::ViewReminders(ReminderStore& reminders, SettingsStore& settings, 
     connect(m_list->header(), &QHeaderView::sectionClicked, this, &ViewReminders::SortByColumn);
     m_list->installEventFilter(this);
 
-    m_alarmTimer->setObjectName(QStringLiteral("alarmTimer"));
-    m_alarmTimer->setSingleShot(true);
-    m_alarmTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_alarmTimer, &QTimer::timeout, this, &ViewReminders::OnAlarmTimer);
-    m_announceTimer->setObjectName(QStringLiteral("announceTimer"));
-    m_announceTimer->setSingleShot(true);
-    m_announceTimer->setTimerType(Qt::PreciseTimer);
-    connect(m_announceTimer, &QTimer::timeout, this, &ViewReminders::OnAnnounceTimer);
-
     ApplyTheme();
     // The rows are read when the view is first shown: at start-up another view is current and
     // a long list would hold up the main window's first paint.
@@ -148,16 +135,6 @@ void ViewReminders::hideEvent(QHideEvent* event)
     // A hidden list is read again when it is shown.
     m_rows->SetHeld(true);
     AppView::hideEvent(event);
-}
-
-void ViewReminders::SetTrayIcon(TrayIcon* tray)
-{
-    m_announcer.SetTrayIcon(tray);
-}
-
-void ViewReminders::SetOpenDay(std::function<void(const CalDate&)> openDay)
-{
-    m_announcer.SetOpenDay(std::move(openDay));
 }
 
 void ViewReminders::ApplyTheme()
@@ -362,50 +339,6 @@ void ViewReminders::resizeEvent(QResizeEvent* event)
 {
     AppView::resizeEvent(event);
     ApplyColumnWidths();
-}
-
-void ViewReminders::OnAlarmTimer()
-{
-    if (m_stopped)
-        return;
-    if (!m_scheduler)
-        m_scheduler = std::make_unique<AlarmScheduler>(m_store, m_announcer);
-    const AlarmScheduler::TickResult result = m_scheduler->Tick();
-    m_alarmTimer->start(result.nextTickMs);
-    if (result.startAnnouncing)
-        m_announceTimer->start(0);
-}
-
-void ViewReminders::RearmAlarms()
-{
-    // Before the first tick the reminders may not be read yet: that tick arms the timer.
-    if (m_stopped || !m_scheduler || !m_alarmTimer->isActive())
-        return;
-    m_alarmTimer->start(m_scheduler->NextTickMs());
-}
-
-void ViewReminders::OnTimeJumped()
-{
-    if (m_scheduler)
-        OnAlarmTimer();
-}
-
-void ViewReminders::StopAlarms()
-{
-    m_alarmTimer->stop();
-    m_announceTimer->stop();
-    // What falls due from the next minute on goes by while Daybrook is not running.
-    if (!m_stopped)
-        m_store.MarkRunning(true);
-    m_stopped = true;
-}
-
-void ViewReminders::OnAnnounceTimer()
-{
-    // A message box shown here runs its own event loop; later ticks go on inside it.
-    const int waitMs = m_scheduler->AnnounceNext();
-    if (waitMs >= 0)
-        m_announceTimer->start(waitMs);
 }
 
 } // namespace daybrook

@@ -4,32 +4,25 @@
 #pragma once
 
 #include "gui/frame/AppView.h"
-#include "gui/reminders/GuiReminderAnnouncer.h"
 
-#include <functional>
 #include <memory>
 
 class QCheckBox;
 class QMenu;
 class QPushButton;
-class QTimer;
 class QTreeView;
 
 namespace daybrook {
 
-class AlarmScheduler;
-class CalDate;
 class ReminderFilterModel;
 class ReminderListModel;
 class ReminderStore;
 class SettingsStore;
 class Theme;
-class TrayIcon;
 
-// The reminders list of the main window, and the alarm clock: its minute timer takes the due
-// reminders from the store and announces them, one every 1.5 seconds, without holding up the
-// event loop. The view lives from start-up to exit even while another view is shown; its rows
-// follow the store while it is shown and are read again when it is shown after a change.
+// The reminders list of the main window. The view lives from start-up to exit even while another
+// view is shown, and owns the reminder boxes of the alarm clock; its rows follow the store while
+// it is shown and are read again when it is shown after a change.
 class ViewReminders : public AppView {
     Q_OBJECT
 
@@ -45,14 +38,9 @@ public:
         ShowRecurring
     };
 
-    // The alarms read their settings through the store.
     ViewReminders(ReminderStore& reminders, SettingsStore& settings, Theme& theme,
                   QWidget* parent = nullptr);
     ~ViewReminders() override;
-
-    void SetTrayIcon(TrayIcon* tray);
-    // What a click on an alarm's notification does with the alarm's day.
-    void SetOpenDay(std::function<void(const CalDate&)> openDay);
 
     void ApplyTheme() override;
 
@@ -69,16 +57,6 @@ public:
     // The context menu "Reminder", as it would show now.
     std::unique_ptr<QMenu> BuildContextMenu();
 
-    // One tick of the alarm timer: takes what is due, arms the timer for the next minute in
-    // which something is due and starts the announcements.
-    void OnAlarmTimer();
-    // The reminders changed: the timer is armed for the next minute something is due.
-    void RearmAlarms();
-    // The wall clock jumped (set, resumed, a new zone): a tick at once.
-    void OnTimeJumped();
-    // No further ticks or announcements (the main window is going away).
-    void StopAlarms();
-
     // The rows, read first when they wait for the view to be shown. Its model is the filtered,
     // sorted list; column numbers are ReminderListModel's.
     QTreeView* List();
@@ -90,7 +68,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnAnnounceTimer();
     void OnClicked(const QModelIndex& index);
     void OnDoubleClicked(const QModelIndex& index);
     void ShowContextMenu(const QPoint& at);
@@ -110,13 +87,8 @@ private:
     QPushButton* m_edit;
     QPushButton* m_delete;
     QTreeView* m_list;
-    QTimer* m_alarmTimer;
-    QTimer* m_announceTimer;
-    GuiReminderAnnouncer m_announcer;
-    std::unique_ptr<AlarmScheduler> m_scheduler;
     int m_sortColumn = -1;
     bool m_sortDescending = false;
-    bool m_stopped = false;
 };
 
 } // namespace daybrook

@@ -15,6 +15,7 @@
 #include "gui/platform/Prompt.h"
 #include "gui/undo/UndoHistory.h"
 #include "ical/AccountCalendars.h"
+#include "ical/ItemStores.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "platform/SecretService.h"
@@ -368,8 +369,9 @@ void SyncFeature::OnFinished(const SyncReport& report)
         m_status->setToolTip(text + QStringLiteral("\n") + QString::fromStdString(lines));
         m_status->setVisible(true);
     }
-    if (report.received + report.deleted + report.conflicts > 0)
-        ReloadStores();
+    // The run wrote through a connection of its own: what it changed is read like any other
+    // program's writes, once.
+    CheckDatabase();
     emit finished(text);
     if (m_again)
         SyncNow();
@@ -396,7 +398,9 @@ void SyncFeature::WatchDatabaseFiles()
 
 void SyncFeature::CheckDatabase()
 {
-    if (!m_context.database.IsOpen())
+    // A run's writes are read when it has ended, all at once; the version seen before it stays
+    // the mark until then.
+    if (!m_context.database.IsOpen() || m_worker)
         return;
     long long version = -1;
     try {
@@ -407,7 +411,7 @@ void SyncFeature::CheckDatabase()
         return;
     }
     // The value changes when another connection commits; our own writes leave it alone.
-    if (m_dataVersion >= 0 && version != m_dataVersion && !m_worker)
+    if (m_dataVersion >= 0 && version != m_dataVersion)
         ReloadStores();
     m_dataVersion = version;
 }
@@ -416,14 +420,12 @@ void SyncFeature::ReloadStores()
 {
     m_reloading = true;
     const UndoHistory::Unrecorded notTheUsers(m_context.history);
-    m_context.notes.Reload();
-    if (!m_context.reminders.Load())
-        Log("Sync", "the reminders could not be read again after a synchronisation");
-    if (!m_context.todo.Reload())
-        Log("Sync", "the todo list could not be read again after a synchronisation");
-    m_context.specialEvents.Reload();
+    ItemStores stores{m_context.database, m_context.reminders, m_context.todo, m_context.notes,
+                      m_context.specialEvents};
+    if (!stores.ReloadAll())
+        Log("Sync", "the data could not be read again after another program wrote it");
     if (!m_context.accountCalendars.Reload())
-        Log("Sync", "the account's calendars could not be read again after a synchronisation");
+        Log("Sync", "the account's calendars could not be read again after another program wrote them");
     m_reloading = false;
 }
 

@@ -72,7 +72,8 @@ private:
     void OnLocalChange();
     // (Re)starts the period timer with [Sync] Period, or stops it when no account is set up.
     void ArmPeriod();
-    // Reads the stores again when another connection changed the database.
+    // Reads the stores again when another connection (another program, or the run's own) changed
+    // the database: the one way that writes made behind the stores reach the views.
     void CheckDatabase();
     void WatchDatabaseFiles();
     void ReloadStores();

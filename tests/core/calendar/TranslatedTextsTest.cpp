@@ -4,7 +4,6 @@
 #include "base/TextTranslator.h"
 #include "calendar/DaySpeech.h"
 #include "calendar/ReminderPopup.h"
-#include "ical/IcalReport.h"
 #include "platform/LocaleText.h"
 
 #include <gtest/gtest.h>
@@ -100,10 +99,6 @@ TEST_F(TranslatedTextsTest, CoreTextsFollowTheInstalledTranslatorAndLocaleForms)
                              "12:48 Farn gießen. Sunny, Höchstwert 41, Tiefstwert 23");
     EXPECT_EQ(ReminderPopup::Text(CalDate(2026, 12, 13), {"09:30 - Standup"}),
               "Erinnerungen für 13. Dezember 2026\n09:30 - Standup");
-    IcalReport report;
-    report.notes = 1;
-    EXPECT_EQ(report.Text(true).substr(0, 20), "Importiert: 0 remind");
-    EXPECT_NE(report.Text(true).find("1 Notiz,"), std::string::npos);
 
     // A form that answers nothing leaves the built-in one.
     forms.time = [](int, int) { return std::string(); };

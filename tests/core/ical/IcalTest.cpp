@@ -4,6 +4,7 @@
 #include "base/SettingsStore.h"
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
+#include "core/ical/IcalReportDump.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
@@ -163,9 +164,9 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
 
         IcalReport report;
         file = Unfolded(IcalExport::Build(IcalExport::Gather(data.Db(), report), report));
-        EXPECT_TRUE(report.problems.empty()) << report.Text(false);
-        EXPECT_EQ(report.Text(false), "Exported: 6 reminders, 2 notes, 2 todo items, 5 special "
-                                      "events.\n");
+        EXPECT_TRUE(report.problems.empty()) << test::Describe(report);
+        EXPECT_EQ(std::vector<int>({report.reminders, report.notes, report.todos, report.events}),
+                  std::vector<int>({6, 2, 2, 5}));
     }
     EXPECT_NE(file.find("STATUS:CANCELLED"), std::string::npos);
     EXPECT_NE(file.find("BYDAY=4TH"), std::string::npos) << file;
@@ -174,8 +175,8 @@ TEST(IcalTest, RoundTripBringsEveryKindBackIntoAnEmptyDataFolder)
 
     IcalData empty;
     const IcalReport report = empty.Import(file);
-    ASSERT_TRUE(report.ok) << report.error;
-    EXPECT_TRUE(report.problems.empty()) << report.Text(true);
+    ASSERT_TRUE(report.ok) << test::Describe(report);
+    EXPECT_TRUE(report.problems.empty()) << test::Describe(report);
     EXPECT_EQ(empty.Read(), before);
 }
 
@@ -205,8 +206,8 @@ TEST(IcalTest, AnExportImportedBackIntoItsOwnDataFolderAddsNothingAndItsUidsTrav
         const std::string path = data.Sandbox().DataFolderPath() + "out.ics";
         ASSERT_TRUE(data.Export(path).ok);
         const IcalReport back = data.ImportFile(path);
-        ASSERT_TRUE(back.ok) << back.error;
-        EXPECT_EQ(back.alreadyImported, 4) << back.Text(true);
+        ASSERT_TRUE(back.ok) << test::Describe(back);
+        EXPECT_EQ(back.alreadyImported, 4) << test::Describe(back);
         EXPECT_EQ(data.Read(), before);
         ASSERT_TRUE(ReadFile(path, exported));
     }
@@ -227,8 +228,9 @@ struct FixtureCase {
     const char* notes;
     const char* todos;
     const char* events;
-    std::vector<std::string> lines; // each must appear in the report
-    int taken, inPart, notTaken;    // the file's items by outcome
+    std::vector<IcalRemark> lines; // each must appear in the report
+    int taken, inPart, notTaken;   // the file's items by outcome
+    int passed = -1;               // occurrences already past, where it matters
 };
 
 // The report's tally of the file's items adds up, and a second import adds nothing.
@@ -240,9 +242,9 @@ void ExpectTallyAndNothingNewTheSecondTime(IcalData& data, const std::string& te
               first.itemsInFile);
     const Stored before = data.Read();
     const IcalReport second = data.Import(text);
-    ASSERT_TRUE(second.ok) << second.error;
+    ASSERT_TRUE(second.ok) << test::Describe(second);
     EXPECT_EQ(second.reminders + second.notes + second.todos + second.events, 0)
-        << second.Text(true);
+        << test::Describe(second);
     // A cancelled occurrence stores nothing either time, so it stays "taken".
     EXPECT_EQ(second.alreadyImported + second.itemsTaken,
               first.itemsTaken + first.itemsTakenInPart);
@@ -261,10 +263,11 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          "",
          "0|Renew passport|0%|\n1|Book flights|100%|Check the early fares\n",
          "12242026 0 | Office closed\n",
-         {"2 occurrences of repeating events had already passed and were not stored."},
+         {},
          5,
          0,
-         0},
+         0,
+         2},
         // Berlin is an hour ahead in December; 00:30 on Monday there is Sunday 23:30 here.
         {"berlin-zone-exdate.ics",
          "0|12152026|0800|Dentist|1|3\n2|1|2330|Night shift check|1|3\n",
@@ -288,9 +291,11 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          "20261128|Planted the tulip bulbs.\n",
          "0|Paint the fence|40%|Two coats\n",
          "",
-         {"Event \"Book club\": RRULE:FREQ=MONTHLY;BYDAY=2TU — Daybrook's monthly reminders "
-          "repeat on a day of the month: 12 one-time reminders taken until 2027-12-01; import "
-          "again to extend"},
+         {IcalRemark::Of(IcalRemarkKind::TakenOneByOne, "Book club")
+              .When("2027-12-01")
+              .Rule("RRULE:FREQ=MONTHLY;BYDAY=2TU")
+              .Reason(IcalRuleLimit::MonthlyOnDayOfMonth)
+              .Count(12)},
          3,
          1,
          0},
@@ -299,9 +304,13 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          "",
          "",
          "12062026 0 | Elections\n",
-         {"Event \"Elections\": RRULE:FREQ=YEARLY;INTERVAL=2 — Daybrook's repeats have no "
-          "interval: 1 dated occurrence taken until 2027-12-01; import again to extend",
-          "Event \"Old meeting\" — 2025-01-01 10:00 has passed"},
+         {IcalRemark::Of(IcalRemarkKind::TakenOneByOne, "Elections")
+              .When("2027-12-01")
+              .Rule("RRULE:FREQ=YEARLY;INTERVAL=2")
+              .Reason(IcalRuleLimit::Interval)
+              .Count(1)
+              .AllDay(true),
+          IcalRemark::Of(IcalRemarkKind::OneTimePassed, "Old meeting").When("2025-01-01 10:00")},
          1,
          1,
          1},
@@ -314,8 +323,8 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          "",
          "02102027 0 | Ski trip\n02112027 0 | Ski trip\n02122027 0 | Ski trip\n"
          "03120000 0 | Anna's birthday\n",
-         {"Event \"Anna's birthday\" — its alarm is not kept: special events have no alarm",
-          "Event \"Early call\" — 2026-12-01 06:00 has passed"},
+         {IcalRemark::Of(IcalRemarkKind::AlarmNotKept, "Anna's birthday"),
+          IcalRemark::Of(IcalRemarkKind::OneTimePassed, "Early call").When("2026-12-01 06:00")},
          3,
          1,
          1},
@@ -328,8 +337,9 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
          "",
          "0|File taxes|0%|\n",
          "",
-         {"Event \"Old course\": RRULE:FREQ=WEEKLY;UNTIL=20260301T000000Z — all its 8 "
-          "occurrences have passed"},
+         {IcalRemark::Of(IcalRemarkKind::AllOccurrencesPassed, "Old course")
+              .Rule("RRULE:FREQ=WEEKLY;UNTIL=20260301T000000Z")
+              .Count(8)},
          6,
          0,
          1},
@@ -339,15 +349,23 @@ TEST(IcalTest, CalendarFilesMapWhatFitsAndNameWhatDoesNot)
         IcalData data;
         const std::string text = Fixture(c.file);
         const IcalReport report = data.Import(text);
-        ASSERT_TRUE(report.ok) << report.error;
+        ASSERT_TRUE(report.ok) << test::Describe(report);
         const Stored stored = data.Read();
         EXPECT_EQ(stored.reminders, c.reminders);
         EXPECT_EQ(stored.notes, c.notes);
         EXPECT_EQ(stored.todos, c.todos);
         EXPECT_EQ(stored.events, c.events);
-        const std::string reportText = report.Text(true);
-        for (const std::string& line : c.lines)
-            EXPECT_NE(reportText.find(line), std::string::npos) << reportText;
+        const std::string reportText = test::Describe(report);
+        for (const IcalRemark& line : c.lines) {
+            const bool listed =
+                std::count(report.problems.begin(), report.problems.end(), line) +
+                    std::count(report.remarks.begin(), report.remarks.end(), line) ==
+                1;
+            EXPECT_TRUE(listed) << test::Describe(line) << "\n" << reportText;
+        }
+        if (c.passed >= 0) {
+            EXPECT_EQ(report.passedOccurrences, c.passed);
+        }
         EXPECT_EQ(report.itemsTaken, c.taken) << reportText;
         EXPECT_EQ(report.itemsTakenInPart, c.inPart) << reportText;
         EXPECT_EQ(report.itemsNotTaken, c.notTaken) << reportText;
@@ -377,7 +395,7 @@ TEST(IcalTest, AMailClientsFileWithWindowsZoneNamesLandsAtTheRightLocalTimes)
     IcalData data;
     const std::string text = Fixture("mail-client-windows-zone.ics");
     const IcalReport report = data.Import(text);
-    ASSERT_TRUE(report.ok) << report.error;
+    ASSERT_TRUE(report.ok) << test::Describe(report);
     const std::vector<std::string> lines = Lines(data.Read().reminders);
     const std::string physio =
         "Physiotherapy\nPraxis Müller, Hauptstraße 5\nBring the exercise sheet|1|3";
@@ -395,7 +413,7 @@ TEST(IcalTest, AMailClientsFileWithWindowsZoneNamesLandsAtTheRightLocalTimes)
                                         "0|04052027|0700|" + physio,
                                         "0|03312027|1200|Physiotherapy (moved)|1|3"}));
     // Every second Monday for twelve months, 10:00 in New York.
-    ASSERT_EQ(planning.size(), 26u) << report.Text(true);
+    ASSERT_EQ(planning.size(), 26u) << test::Describe(report);
     EXPECT_EQ(planning.front(), "0|12072026|1500|Sprint planning|1|3");
     EXPECT_EQ(planning[14], "0|06212027|1400|Sprint planning|1|3");
     EXPECT_EQ(planning.back(), "0|11222027|1500|Sprint planning|1|3");
@@ -403,11 +421,13 @@ TEST(IcalTest, AMailClientsFileWithWindowsZoneNamesLandsAtTheRightLocalTimes)
     EXPECT_NE(std::find(lines.begin(), lines.end(), "0|12042026|1800|Gym with Sam, 6:30 PM|1|1"),
               lines.end());
     EXPECT_EQ(lines.size(), 4u + 26u + 1u);
-    EXPECT_NE(report.Text(true).find("Event \"Sprint planning\": RRULE:FREQ=WEEKLY;INTERVAL=2;"
-                                     "BYDAY=MO — Daybrook's repeats have no interval: 26 one-time "
-                                     "reminders taken until 2027-12-01; import again to extend"),
-              std::string::npos)
-        << report.Text(true);
+    const IcalRemark planned = IcalRemark::Of(IcalRemarkKind::TakenOneByOne, "Sprint planning")
+                                   .When("2027-12-01")
+                                   .Rule("RRULE:FREQ=WEEKLY;INTERVAL=2;BYDAY=MO")
+                                   .Reason(IcalRuleLimit::Interval)
+                                   .Count(26);
+    EXPECT_EQ(std::count(report.remarks.begin(), report.remarks.end(), planned), 1)
+        << test::Describe(report);
     EXPECT_EQ(report.itemsTaken, 3);
     EXPECT_EQ(report.itemsTakenInPart, 1);
     ExpectTallyAndNothingNewTheSecondTime(data, text, report);
@@ -439,7 +459,7 @@ TEST(IcalTest, AReminderTextTakesTheLocationAndDescriptionAndIsCutBetweenCharact
         IcalReport report;
         const IcalImport::Items items =
             IcalImport::Parse(head + c.properties + "END:VEVENT\r\nEND:VCALENDAR\r\n", "", report);
-        ASSERT_EQ(items.reminders.size(), 1u) << report.Text(true);
+        ASSERT_EQ(items.reminders.size(), 1u) << test::Describe(report);
         EXPECT_EQ(items.reminders[0].item.text, c.text);
     }
 }
@@ -455,7 +475,7 @@ TEST(IcalTest, ARepeatFromLongAgoStillReachesTheComingYear)
         "plants\r\nDTSTART:19950102T090000Z\r\nRRULE:FREQ=DAILY;INTERVAL=2\r\nEND:VEVENT\r\n"
         "END:VCALENDAR\r\n",
         "", report);
-    ASSERT_EQ(items.reminders.size(), 183u) << report.Text(true);
+    ASSERT_EQ(items.reminders.size(), 183u) << test::Describe(report);
     EXPECT_EQ(items.reminders.front().item.date, "12012026");
     EXPECT_EQ(items.reminders.front().key, "old#20261201T090000Z");
     EXPECT_EQ(items.passedOccurrences, 5828);
@@ -466,11 +486,11 @@ TEST(IcalTest, ASecondImportAddsNothingAndAJournalIsAppendedBelowTheDaysNote)
     IcalData data;
     ASSERT_EQ(data.Notes().WriteDay(CalDate(2026, 11, 28), "Rain all day"), 1);
     const IcalReport first = data.Import(Fixture("monthly-byday-journal.ics"));
-    EXPECT_TRUE(first.Text(true).starts_with(
-        "Imported: 13 reminders, 1 note, 1 todo item, 0 special events.\nThe file holds 4 "
-        "items: 3 taken, 1 taken in part, 0 not taken, 0 already imported before and left "
-        "alone.\n\nTaken with changes (1):\n"))
-        << first.Text(true);
+    EXPECT_EQ(std::vector<int>({first.reminders, first.notes, first.todos, first.events,
+                                first.itemsInFile, first.itemsTaken, first.itemsTakenInPart}),
+              std::vector<int>({13, 1, 1, 0, 4, 3, 1}))
+        << test::Describe(first);
+    EXPECT_EQ(first.remarks.size(), 1u);
     const Stored once = data.Read();
     EXPECT_EQ(once.notes, "20261128|Rain all day\nPlanted the tulip bulbs.\n");
 
@@ -495,17 +515,18 @@ TEST(IcalTest, ABrokenFileIsRefusedWithAClearMessageAndChangesNothing)
     const std::string whole = Fixture("monthly-byday-journal.ics");
 
     struct Case {
-        std::string name, text, message;
+        std::string name, text;
+        IcalFailure failure;
+        long long count = 0;
     };
     const std::vector<Case> cases = {
-        {"truncated", whole.substr(0, whole.size() / 2), "the file is incomplete"},
-        {"not iCalendar", "<html><body>Not found</body></html>",
-         "the file is not an iCalendar file"},
-        {"empty", "", "the file is not an iCalendar file"},
+        {"truncated", whole.substr(0, whole.size() / 2), IcalFailure::Incomplete},
+        {"not iCalendar", "<html><body>Not found</body></html>", IcalFailure::NotICalendar},
+        {"empty", "", IcalFailure::NotICalendar},
         {"not UTF-8",
          "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nSUMMARY:Caf\xE9\r\nEND:VEVENT\r\n"
          "END:VCALENDAR\r\n",
-         "the file is not UTF-8 text"},
+         IcalFailure::NotUtf8},
         {"nested",
          [] {
              std::string text = "BEGIN:VCALENDAR\r\n";
@@ -515,14 +536,14 @@ TEST(IcalTest, ABrokenFileIsRefusedWithAClearMessageAndChangesNothing)
                  text += "END:VEVENT\r\n";
              return text + "END:VCALENDAR\r\n";
          }(),
-         "the file nests its parts too deeply (5001 levels; at most 20)"},
+         IcalFailure::TooDeep, 5001},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const IcalReport report = data.Import(c.text);
         EXPECT_FALSE(report.ok);
-        EXPECT_NE(report.Text(true).find("Nothing was imported: " + c.message), std::string::npos)
-            << report.Text(true);
+        EXPECT_EQ(report.failure, c.failure);
+        EXPECT_EQ(report.failureCount, c.count);
         EXPECT_EQ(data.Read(), before);
     }
 
@@ -540,12 +561,14 @@ TEST(IcalTest, ABrokenFileIsRefusedWithAClearMessageAndChangesNothing)
     }
     const IcalReport report = data.ImportFile(big);
     EXPECT_FALSE(report.ok);
-    EXPECT_NE(report.error.find("too large"), std::string::npos) << report.error;
+    EXPECT_EQ(report.failure, IcalFailure::FileTooLarge);
+    EXPECT_EQ(report.failureCount, 50);
     EXPECT_EQ(data.Read(), before);
 
-    EXPECT_NE(data.ImportFile(data.Sandbox().Program().File("missing.ics"))
-                  .error.find("could not be read"),
-              std::string::npos);
+    const std::string missing = data.Sandbox().Program().File("missing.ics");
+    const IcalReport unread = data.ImportFile(missing);
+    EXPECT_EQ(unread.failure, IcalFailure::FileUnreadable);
+    EXPECT_EQ(unread.failurePath, missing);
 }
 
 // Part of a table is no whole calendar: the export writes nothing, and todo items are not added
@@ -562,7 +585,8 @@ TEST(IcalTest, ATableThatCannotBeReadStopsTheExportAndTheTodoImport)
         data.Db().SetReadFault(table);
         const IcalReport report = data.Export(path);
         EXPECT_FALSE(report.ok) << table;
-        EXPECT_NE(report.error.find("could not be read"), std::string::npos) << report.error;
+        EXPECT_EQ(report.failure, std::string(table) == "Todo" ? IcalFailure::TodosUnreadable
+                                                               : IcalFailure::RemindersUnreadable);
         std::string text;
         ASSERT_TRUE(ReadFile(path, text));
         EXPECT_EQ(text, "old") << table;
@@ -571,7 +595,7 @@ TEST(IcalTest, ATableThatCannotBeReadStopsTheExportAndTheTodoImport)
     data.Db().SetReadFault("Todo");
     const IcalReport report = data.Import(Fixture("standup-and-todos.ics"));
     EXPECT_FALSE(report.ok);
-    EXPECT_NE(report.error.find("todo items"), std::string::npos) << report.error;
+    EXPECT_EQ(report.failure, IcalFailure::TodosNotStored);
     data.Db().SetReadFault({});
     EXPECT_EQ(data.Read(), before);
 }
@@ -589,7 +613,7 @@ TEST(IcalTest, ExportWritesLocalTimesWithTheirZoneAndReplacesTheFileWhole)
         const std::string path = data.Sandbox().Program().File("out.ics");
         ASSERT_TRUE(WriteFileAtomic(path, "old"));
         const IcalReport report = data.Export(path);
-        ASSERT_TRUE(report.ok) << report.error;
+        ASSERT_TRUE(report.ok) << test::Describe(report);
         ASSERT_TRUE(ReadFile(path, text));
         text = Unfolded(text);
     }
@@ -604,27 +628,32 @@ TEST(IcalTest, ExportWritesLocalTimesWithTheirZoneAndReplacesTheFileWhole)
     EXPECT_EQ(data.Read().reminders, "0|12242026|1730|Fetch the goose|1|1\n");
 }
 
-TEST(IcalTest, TheCommandLineFormMakesTheDatabaseAndPrintsTheReport)
+TEST(IcalTest, TheCommandLineFormMakesTheDatabaseAndTellsWhatItDid)
 {
     test::SandboxFolders sandbox;
     SettingsStore settings;
     test::FixedClock clock(2026, 12, 1, 8, 0);
     ASSERT_TRUE(CopyFileReplacing(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd",
                                   sandbox.Program().File("bldc.wcd")));
-    std::string output;
+    std::string databaseError;
+    IcalReport report;
     EXPECT_EQ(RunIcsCommand(settings, true,
                             std::string(DAYBROOK_TEST_DATA) + "/ical/monthly-byday-journal.ics",
-                            output),
+                            report, databaseError),
               0);
-    EXPECT_TRUE(output.starts_with("Imported: 13 reminders, 1 note, 1 todo item")) << output;
-    EXPECT_NE(output.find("BYDAY=2TU"), std::string::npos) << output;
+    EXPECT_EQ(databaseError, "");
+    EXPECT_EQ(std::vector<int>({report.reminders, report.notes, report.todos, report.events}),
+              std::vector<int>({13, 1, 1, 0}));
 
     const std::string out = sandbox.Program().File("out.ics");
-    EXPECT_EQ(RunIcsCommand(settings, false, out, output), 0);
-    EXPECT_EQ(output, "Exported: 13 reminders, 1 note, 1 todo item, 0 special events.\n");
+    EXPECT_EQ(RunIcsCommand(settings, false, out, report, databaseError), 0);
+    EXPECT_EQ(std::vector<int>({report.reminders, report.notes, report.todos, report.events}),
+              std::vector<int>({13, 1, 1, 0}));
     EXPECT_TRUE(FileExists(out));
-    EXPECT_EQ(RunIcsCommand(settings, true, sandbox.Program().File("none.ics"), output), 1);
-    EXPECT_TRUE(output.starts_with("Nothing was imported: the file")) << output;
+    EXPECT_EQ(
+        RunIcsCommand(settings, true, sandbox.Program().File("none.ics"), report, databaseError),
+        1);
+    EXPECT_EQ(report.failure, IcalFailure::FileUnreadable);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
+#include "core/ical/IcalReportDump.h"
 #include "db/DbNotes.h"
 #include "db/DbReminders.h"
 #include "db/DbTodo.h"
@@ -116,7 +117,7 @@ TEST(IcalZoneTest, RemindersWrittenInEachZoneAreReadAtTheirMomentByLibicalAndPyt
             data.uids = {{"reminder\n1", "winter"}, {"reminder\n2", "summer"}};
             IcalReport report;
             text = IcalExport::Build(data, report);
-            ASSERT_TRUE(report.problems.empty()) << report.Text(false);
+            ASSERT_TRUE(report.problems.empty()) << test::Describe(report);
         }
         if (std::string(c.zone) == "UTC") {
             EXPECT_EQ(text.find("VTIMEZONE"), std::string::npos) << text;
@@ -141,8 +142,8 @@ TEST(IcalZoneTest, RemindersWrittenInEachZoneAreReadAtTheirMomentByLibicalAndPyt
             folder.Write("file.ics", text);
             std::string output;
             EXPECT_EQ(test::RunShell(std::string(kPython) + " " + folder.File("read.py") + " " +
-                                           folder.File("file.ics"),
-                                       output),
+                                         folder.File("file.ics"),
+                                     output),
                       0)
                 << text;
             EXPECT_EQ(output, expected) << text;
@@ -288,10 +289,10 @@ TEST(IcalZoneTest, AnExportedFileIsReadWholeByCalcurseAndKhal)
     std::string output;
 
     if (calcurse) {
-        EXPECT_EQ(test::RunShell(env + "calcurse -D '" + home + "/cc' -i '" + file +
-                                       "' </dev/null 2>&1",
-                                   output),
-                  0)
+        EXPECT_EQ(
+            test::RunShell(env + "calcurse -D '" + home + "/cc' -i '" + file + "' </dev/null 2>&1",
+                           output),
+            0)
             << output;
         // calcurse keeps journals to itself: appointments, all-day events and todos count.
         EXPECT_NE(output.find("5 apps / 2 events / 1 todo / 0 skipped"), std::string::npos)
@@ -307,9 +308,9 @@ TEST(IcalZoneTest, AnExportedFileIsReadWholeByCalcurseAndKhal)
                                       "local_timezone = Europe/Berlin\n"
                                       "default_timezone = Europe/Berlin\n");
         EXPECT_EQ(test::RunShell(env + "khal -c '" + config.File("khal.conf") +
-                                       "' printics -f '{start} {title}' '" + file +
-                                       "' </dev/null 2>&1",
-                                   output),
+                                     "' printics -f '{start} {title}' '" + file +
+                                     "' </dev/null 2>&1",
+                                 output),
                   0)
             << output;
         for (const char* line : {"7 events found", "2026-12-24 18:30 Fetch the goose",

@@ -3,6 +3,7 @@
 
 #include "base/SettingsStore.h"
 #include "core/db/DbTestSupport.h"
+#include "core/ical/IcalReportDump.h"
 #include "db/DbReminderExceptions.h"
 #include "db/DbReminders.h"
 #include "ical/IcalExport.h"
@@ -96,7 +97,7 @@ TEST(OccurrenceExceptionIcalTest, ExportWritesExdateAndAnOverrideThatComeBackOnI
     ExceptionData other;
     const IcalReport report = other.Import(text);
     ASSERT_TRUE(report.ok);
-    EXPECT_EQ(report.itemsTaken, 2) << report.Text(true);
+    EXPECT_EQ(report.itemsTaken, 2) << test::Describe(report);
     EXPECT_EQ(other.Exceptions(), "20261209 skipped\n20261216 2026-12-17 07:30\n");
 
     // Another program reads them as such: python-icalendar, where Debian has it.

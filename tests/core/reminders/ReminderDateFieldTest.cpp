@@ -3,6 +3,7 @@
 
 #include "reminders/ReminderDateField.h"
 
+#include "core/ical/IcalReportDump.h"
 #include "ical/IcalImport.h"
 #include "reminders/QuickSet.h"
 #include "reminders/ReminderEntry.h"
@@ -79,8 +80,8 @@ TEST(ReminderDateFieldTest, EveryWriterStoresTheSameDate)
     text += "END:VCALENDAR\r\n";
     IcalReport report;
     const IcalImport::Items items = IcalImport::Parse(text, "", report);
-    ASSERT_TRUE(report.ok) << report.Text(true);
-    ASSERT_EQ(items.reminders.size(), kinds.size()) << report.Text(true);
+    ASSERT_TRUE(report.ok) << test::Describe(report);
+    ASSERT_EQ(items.reminders.size(), kinds.size()) << test::Describe(report);
 
     ReminderForm form;
     form.date = CalDate(2026, 12, 25);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Daybrook developers
 
+#include "calendar/SpecialEventList.h"
 #include "db/Database.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/frame/AppContext.h"
+#include "gui/frame/StoreSignals.h"
+#include "gui/frame/ViewId.h"
 #include "gui/ical/IcalReportDialog.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/reminders/ViewReminders.h"
+#include "gui/todo/TodoModel.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "reminders/ReminderStore.h"
@@ -15,8 +20,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDate>
 #include <QFileDialog>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTreeView>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -103,27 +111,48 @@ TEST_F(IcalFeatureTest, ImportFromTheFileMenuFillsTheStoresAndReportsWhatItLeftO
     EXPECT_TRUE(m_shown.isEmpty());
 }
 
-// The import is stored; a store that cannot be read again afterwards is empty until a restart,
-// and the user is told so after the report.
-TEST_F(IcalFeatureTest, AStoreThatCannotBeReadAgainAfterTheImportIsReported)
+// A file of 500 items reaches every view through one announcement per store.
+TEST_F(IcalFeatureTest, AnImportIsOneAnnouncementPerStoreAndEveryViewShowsIt)
 {
     MainWindow& frame = StartFrame();
     AppContext& context = frame.Context();
-    m_prompter.asked.clear();
-    context.database.SetReadFault("Reminders");
-    Import(frame);
-    context.database.SetReadFault({});
-    EXPECT_TRUE(m_shown.startsWith(QStringLiteral("Imported: 13 reminders, 1 note, 1 todo item")))
-        << m_shown.toStdString();
-    ASSERT_EQ(m_prompter.asked.size(), 1u);
-    EXPECT_TRUE(m_prompter.asked[0].text.startsWith(
-        QStringLiteral("The reminders could not be read again after the import")));
-    EXPECT_TRUE(context.reminders.Entries().empty());
-    EXPECT_EQ(context.todo.Count(), 1);
+    std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//EN\r\n";
+    for (int i = 0; i < 125; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string day = QDate(2026, 12, 2).addDays(i).toString("yyyyMMdd").toStdString();
+        text += "BEGIN:VEVENT\r\nUID:timed-" + n + "\r\nSUMMARY:Meeting " + n +
+                "\r\nDTSTART:" + day + "T100000\r\nEND:VEVENT\r\n";
+        text += "BEGIN:VTODO\r\nUID:todo-" + n + "\r\nSUMMARY:Task " + n + "\r\nEND:VTODO\r\n";
+        text += "BEGIN:VJOURNAL\r\nUID:journal-" + n + "\r\nDTSTART;VALUE=DATE:" + day +
+                "\r\nDESCRIPTION:Entry " + n + "\r\nEND:VJOURNAL\r\n";
+        text += "BEGIN:VEVENT\r\nUID:day-" + n + "\r\nSUMMARY:Holiday " + n +
+                "\r\nDTSTART;VALUE=DATE:" + day + "\r\nEND:VEVENT\r\n";
+    }
+    const std::string path = m_sandbox.Program().File("many.ics");
+    ASSERT_TRUE(WriteFileAtomic(path, text + "END:VCALENDAR\r\n"));
+    const std::size_t events = context.specialEvents.Events().size();
 
-    // Read again, the reminders hold what was imported.
-    ASSERT_TRUE(context.reminders.Load());
-    EXPECT_EQ(context.reminders.Entries().size(), 13u);
+    StoreSignals& announced = context.storeSignals;
+    QSignalSpy reminders(&announced, &StoreSignals::remindersChanged);
+    QSignalSpy todos(&announced, &StoreSignals::todoChanged);
+    QSignalSpy notes(&announced, &StoreSignals::notesChanged);
+    QSignalSpy specialEvents(&announced, &StoreSignals::specialEventsChanged);
+    m_prompter.chosenFile = QString::fromStdString(path);
+    m_prompter.dialogScript = [this](QDialog& dialog) { return AnswerReport(dialog, m_shown); };
+    test::Trigger(frame, "importIcs");
+    EXPECT_TRUE(m_shown.startsWith(
+        QStringLiteral("Imported: 125 reminders, 125 notes, 125 todo items, 125 special events.")))
+        << m_shown.toStdString();
+    EXPECT_EQ(std::vector<qsizetype>(
+                  {reminders.count(), todos.count(), notes.count(), specialEvents.count()}),
+              std::vector<qsizetype>({1, 1, 1, 1}));
+
+    auto* view = static_cast<ViewReminders*>(frame.View(ViewId::Reminders));
+    EXPECT_EQ(view->List()->model()->rowCount(), 125);
+    EXPECT_EQ(context.todoModel.rowCount(), 125);
+    EXPECT_EQ(context.notes.Note(CalDate(2026, 12, 2)), "Entry 0");
+    EXPECT_EQ(context.specialEvents.Events().size(), events + 125);
+    EXPECT_EQ(context.specialEvents.EventTextFor(CalDate(2026, 12, 3)), "Holiday 1");
 }
 
 TEST_F(IcalFeatureTest, ExportWritesTheChosenFileAndReportsIt)

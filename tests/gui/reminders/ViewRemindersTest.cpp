@@ -4,6 +4,7 @@
 #include "gui/reminders/ViewReminders.h"
 
 #include "base/SettingsStore.h"
+#include "gui/reminders/ReminderAlarmClock.h"
 #include "gui/reminders/ReminderGuiFixture.h"
 #include "gui/reminders/ReminderListModel.h"
 #include "reminders/ReminderStore.h"
@@ -35,6 +36,8 @@ protected:
         AppContext& context = Context();
         m_view =
             std::make_unique<ViewReminders>(context.reminders, context.settings, context.theme);
+        // The alarm clock goes with the view, as in the program.
+        m_alarms = new ReminderAlarmClock(context.reminders, context.settings, *m_view);
         m_view->resize(800, 400);
         m_view->show();
         return *m_view;
@@ -82,6 +85,7 @@ protected:
 
     test::FixedClock m_clock;
     std::unique_ptr<ViewReminders> m_view;
+    ReminderAlarmClock* m_alarms = nullptr; // owned by the view
 };
 
 TEST_F(ViewRemindersTest, RowsShowEveryReminderWithItsColumns)
@@ -132,7 +136,7 @@ TEST_F(ViewRemindersTest, UncheckingARowDisablesTheReminderAndItNoLongerGoesOff)
 {
     const int id = AddReminder(1, "00000000", "1001", "Tea");
     ViewReminders& view = MakeView();
-    view.OnAlarmTimer(); // the first tick at start-up
+    m_alarms->OnAlarmTimer(); // the first tick at start-up
     SetCheck(0, Qt::Unchecked);
     Settle();
     EXPECT_EQ(Stored(id).enabled, 0);
@@ -140,7 +144,7 @@ TEST_F(ViewRemindersTest, UncheckingARowDisablesTheReminderAndItNoLongerGoesOff)
     EXPECT_EQ(Check(0), Qt::Unchecked);
 
     m_clock.Advance(31); // 10:01:01
-    view.OnAlarmTimer();
+    m_alarms->OnAlarmTimer();
     QTest::qWait(50);
     Settle();
     EXPECT_TRUE(m_sounds.isEmpty());
@@ -271,10 +275,10 @@ TEST_F(ViewRemindersTest, AOneTimeReminderThatWentOffIsGoneAfterTheRefresh)
         return box.result();
     };
     ViewReminders& view = MakeView();
-    view.OnAlarmTimer();
+    m_alarms->OnAlarmTimer();
     ASSERT_EQ(view.List()->model()->rowCount(), 2);
     m_clock.Advance(31); // 10:01:01
-    view.OnAlarmTimer();
+    m_alarms->OnAlarmTimer();
     // Both go off; each tells the store's listeners, and the list reads its rows again.
     QTRY_COMPARE(boxes.size(), 2);
     EXPECT_EQ(boxes, (QStringList{"Call back", "Daily"}));

@@ -3,12 +3,15 @@
 
 // The synchronisation in the running program: at start, after a change, "Sync Now", the status
 // bar, what another program wrote to the database, and the Options page's "Stop synchronizing".
+#include "gui/sync/SyncFeature.h"
+
 #include "base/SettingsStore.h"
 #include "core/sync/FakeCalDavServer.h"
 #include "core/sync/RadicaleServer.h"
 #include "gui/GuiFixture.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/frame/AppContext.h"
+#include "gui/frame/StoreSignals.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/options/OptionsContext.h"
 #include "gui/options/OptionsSheet.h"
@@ -23,6 +26,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTest>
@@ -100,6 +104,9 @@ TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWin
     ASSERT_TRUE(context.todo.Add(item));
     const std::size_t before = ServerCount();
     EXPECT_TRUE(QTest::qWaitFor([&] { return ServerCount() == before + 1; }, 15000));
+    // That run has ended, and what it wrote was read.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return StatusText(frame).contains("Sent: 1,"); }, 10000))
+        << StatusText(frame).toStdString();
 
     // Another program sends an item through the server and "Sync Now" brings it; the window
     // shows it.
@@ -115,6 +122,7 @@ TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWin
                              {}, etag)
                         .Ok());
     }
+    QSignalSpy reloads(&context.storeSignals, &StoreSignals::todoChanged);
     test::Trigger(frame, "syncNow");
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -125,6 +133,10 @@ TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWin
             return false;
         },
         10000));
+    // What the run wrote is read once: at its end, not again when the watch of the database's
+    // files reports the same writes.
+    QTest::qWait(SyncFeature::kSettleMs * 3);
+    EXPECT_EQ(reloads.count(), 1);
 }
 
 // Most of the items deleted on the server: the window asks before deleting them here. "No"
