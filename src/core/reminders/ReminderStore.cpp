@@ -70,6 +70,8 @@ bool ReminderStore::Load()
     const bool scheduled = ahead && ahead->exceptionsRead;
     if (!scheduled)
         LoadExceptions();
+    else if (!m_exceptionTable->EnsureTable())
+        Log("ReminderStore::Load()", "the table of skipped and moved occurrences is missing");
 
     LoadSnoozes(CalDateTime::Now());
     // The snoozes do not change which entries go off (only the whole list shows them), so
@@ -137,7 +139,12 @@ std::optional<ReminderStore::ReadAheadResult> ReminderStore::ReadAheadFrom(const
     }
     std::map<int, OccurrenceExceptions> exceptions;
     try {
-        DbReminderExceptions::ReadAll(*connection, exceptions);
+        // A file that has no table of them yet (Load makes it) has no exceptions either.
+        SqlStatement table = connection->Prepare(
+            "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = "
+            "'ReminderExceptions'");
+        if (table.Step() && table.GetIntAt(0) > 0)
+            DbReminderExceptions::ReadAll(*connection, exceptions);
     } catch (const std::exception&) {
         return result;
     }

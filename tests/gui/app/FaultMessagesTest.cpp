@@ -19,6 +19,8 @@
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "reminders/ReminderStore.h"
+#include "todo/TodoStore.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
