@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <sqlite3.h>
+#include <utility>
 
 namespace daybrook {
 
@@ -80,11 +81,14 @@ bool Database::Open(const std::string& path)
         Log(kOpenPlace, "no database file given");
         return false;
     }
-    m_sql = Connect(file);
+    // The later check is asked for one open at a time: a file opened again while the program
+    // runs (after a compaction, a restore) is checked at its open, as it always was.
+    const bool checkLater = std::exchange(m_fileCheckLater, false) && !m_connector;
+    m_sql = Connect(file, !checkLater);
     if (!m_sql)
         return false;
     m_path = file;
-    if (m_fileCheckLater && !m_connector)
+    if (checkLater)
         StartFileCheck();
     if (!Migrate())
         return false;
@@ -141,10 +145,8 @@ bool Database::FinishFileCheck()
     return sound;
 }
 
-std::unique_ptr<SqlConnection> Database::Connect(const std::string& file)
+std::unique_ptr<SqlConnection> Database::Connect(const std::string& file, bool checkWhole)
 {
-    // Later checks of the whole file run on their own connection (StartFileCheck).
-    const bool checkWhole = !m_fileCheckLater || m_connector;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::string connect = ConnectString(attempt, file);
         try {

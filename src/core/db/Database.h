@@ -65,7 +65,7 @@ public:
     // The program's start has Open begin it on another thread instead and finishes it with
     // FinishFileCheck before the window shows: meanwhile the file is read as usual, and the
     // first change to it (an update of an older file among them) waits for the check and is
-    // refused when the file is damaged.
+    // refused when the file is damaged. It holds for the next Open only.
     void SetChecksFileLater(bool later) { m_fileCheckLater = later; }
     // Waits for the check Open began. False when the file is damaged: the failure is logged as
     // a failed open and the connection is closed. True when no check was left running.
@@ -121,8 +121,9 @@ public:
     static void LogFailure(const std::string& place, const std::exception& error);
 
 private:
-    // Connects to file (both attempts); nullptr when it cannot.
-    std::unique_ptr<SqlConnection> Connect(const std::string& file);
+    // Connects to file (both attempts); nullptr when it cannot. Without checkWhole the check of
+    // every page is left to StartFileCheck.
+    std::unique_ptr<SqlConnection> Connect(const std::string& file, bool checkWhole);
     // Brings the open connection up to date; false (connection closed, file restored,
     // m_migrationError set) when it cannot.
     bool Migrate();

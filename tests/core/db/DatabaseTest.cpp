@@ -463,8 +463,8 @@ TEST_F(DatabaseTest, AFileCheckedLaterIsReadMeanwhileAndChangedOnlyOnceFoundSoun
             bytes[at] = static_cast<char>((at * 7919u) >> 3);
         ASSERT_TRUE(WriteFileAtomic(m_path, bytes));
     };
-    m_database.SetChecksFileLater(true);
 
+    m_database.SetChecksFileLater(true);
     ASSERT_TRUE(m_database.Open(m_path));
     EXPECT_TRUE(addNote());
     EXPECT_TRUE(m_database.FinishFileCheck());
@@ -481,6 +481,7 @@ TEST_F(DatabaseTest, AFileCheckedLaterIsReadMeanwhileAndChangedOnlyOnceFoundSoun
         std::string before;
         ASSERT_TRUE(ReadFile(m_path, before));
         m_log.Clear();
+        m_database.SetChecksFileLater(true);
         if (older) {
             EXPECT_FALSE(m_database.Open(m_path));
             EXPECT_TRUE(m_database.MigrationError().empty());
@@ -503,6 +504,8 @@ TEST_F(DatabaseTest, AFileCheckedLaterIsReadMeanwhileAndChangedOnlyOnceFoundSoun
         ASSERT_TRUE(ReadFile(m_path, after));
         EXPECT_TRUE(after == before);
         EXPECT_FALSE(PathExists(m_path + ".before-update"));
+        // Opened again (after a compaction, a restore), a file is checked at its open.
+        EXPECT_FALSE(m_database.Open(m_path));
     }
 }
 
