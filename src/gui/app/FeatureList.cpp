@@ -13,6 +13,7 @@
 #include "gui/reminders/RemindersFeature.h"
 #include "gui/sync/SyncFeature.h"
 #include "gui/todo/TodoFeature.h"
+#include "gui/undo/UndoFeature.h"
 #include "gui/weather/WeatherFeature.h"
 
 namespace daybrook {
@@ -34,6 +35,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context)
     features.push_back(std::make_unique<SubscriptionsFeature>(context));
     features.push_back(std::make_unique<SyncFeature>(context));
     features.push_back(std::make_unique<BackupFeature>(context));
+    features.push_back(std::make_unique<UndoFeature>(context));
     return features;
 }
 

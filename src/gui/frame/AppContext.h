@@ -17,6 +17,7 @@ class ThemePack;
 class ThemeViews;
 class TodoModel;
 class TodoStore;
+class UndoHistory;
 class WallClock;
 class WeatherFeeds;
 class WeatherIconCache;
@@ -40,6 +41,7 @@ struct AppContext {
     TodoModel& todoModel;       // the one todo model the todo view and the desklet share
     WeatherIconCache& weatherIcons;
     WallClock& wallClock; // the minute ticks and jumps of the time the windows show
+    UndoHistory& history; // the undo history of the user's changes
 };
 
 } // namespace daybrook

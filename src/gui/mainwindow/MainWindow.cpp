@@ -220,7 +220,7 @@ void MainWindow::CreateActions()
         {"editCopy", "copy", {key("Ctrl+C"), key("Ctrl+Ins")}},
         {"editCut", "cut", {key("Ctrl+X"), key("Shift+Del")}},
         {"editPaste", "paste", {key("Ctrl+V"), key("Shift+Ins")}},
-        {"editUndo", "undo", {key("Ctrl+Z"), key("Alt+Backspace")}},
+        {"editUndo", "undo", {key("Alt+Backspace")}},
     };
     for (const auto& edit : edits) {
         make(edit.name, QString(), {}, edit.keys, [this, method = edit.method] {
@@ -255,6 +255,7 @@ void MainWindow::CreateMenus()
          {"loadTheme", nullptr, "importIcs", "exportIcs", nullptr, "subscribeCalendar",
           "refreshSubscriptions", "manageSubscriptions", nullptr, "syncNow", nullptr,
           "restoreBackup", nullptr, "exit"}},
+        {QT_TR_NOOP("&Edit"), {"undo", "redo"}},
         {QT_TR_NOOP("&View"), {"toggleStatusBar"}},
         {QT_TR_NOOP("&Weather"), {"setLocation", "updateWeather"}},
         {QT_TR_NOOP("&Notes"), {"find", nullptr, "deleteOldNotes", "deleteAllNotes"}},
@@ -553,7 +554,26 @@ void MainWindow::PrintShownView()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    // The text fields know Ctrl+Z themselves but take Alt+Backspace for a Backspace.
+    // A text field keeps its own undo and redo keys from the Edit menu's, which undo changes
+    // of the stored items. It knows Ctrl+Z and Ctrl+Shift+Z itself, but not Ctrl+Y.
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const bool undoKey = pressed == QKeySequence(QStringLiteral("Ctrl+Z")) ||
+                             pressed == QKeySequence(QStringLiteral("Ctrl+Shift+Z"));
+        const bool redoY = pressed == QKeySequence(QStringLiteral("Ctrl+Y"));
+        if ((undoKey || redoY) && UndoTarget(watched)) {
+            if (event->type() == QEvent::ShortcutOverride) {
+                key->accept();
+                return false;
+            }
+            if (redoY) {
+                QMetaObject::invokeMethod(UndoTarget(watched), "redo");
+                return true;
+            }
+        }
+    }
+    // The text fields take Alt+Backspace for a Backspace.
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier) {
