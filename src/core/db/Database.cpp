@@ -14,12 +14,16 @@
 
 #include <cstdio>
 #include <sqlite3.h>
+#include <utility>
 
 namespace daybrook {
 
 namespace {
 
 constexpr const char* kOpenPlace = "Database::Open()";
+// The check's own connection reads beside the program's; it waits as long as the open's
+// second attempt.
+constexpr int kFileCheckBusyMs = 3000;
 
 // The copy an update takes of the file before it changes anything.
 std::string CopyPath(const std::string& path)
@@ -77,12 +81,18 @@ bool Database::Open(const std::string& path)
         Log(kOpenPlace, "no database file given");
         return false;
     }
-    m_sql = Connect(file);
+    // The later check is asked for one open at a time: a file opened again while the program
+    // runs (after a compaction, a restore) is checked at its open, as it always was.
+    const bool checkLater = std::exchange(m_fileCheckLater, false) && !m_connector;
+    m_sql = Connect(file, !checkLater);
     if (!m_sql)
         return false;
     m_path = file;
+    if (checkLater)
+        StartFileCheck();
     if (!Migrate())
         return false;
+    ++m_openCount;
     // Searching is all that a missing or damaged index costs, so a failed rebuild (logged)
     // still opens the file.
     static_cast<void>(FindIndex::EnsureSound(
@@ -95,12 +105,52 @@ bool Database::CheckFindIndex()
     return IsOpen() && FindIndex::EnsureSound(*m_sql, FindIndex::Check::Content);
 }
 
-std::unique_ptr<SqlConnection> Database::Connect(const std::string& file)
+void Database::StartFileCheck()
+{
+    m_fileSound.reset();
+    m_fileCheck = std::async(std::launch::async, [path = m_path]() -> std::string {
+        try {
+            SqlConnection::OpenChecked(path, kFileCheckBusyMs)->CheckSound();
+            return {};
+        } catch (const std::exception& error) {
+            const std::string what = error.what();
+            return what.empty() ? std::string("the check failed") : what;
+        }
+    });
+    m_sql->SetWriteGate([this] { return FileCheckPassed(); });
+}
+
+bool Database::FileCheckPassed()
+{
+    if (!m_fileSound) {
+        if (!m_fileCheck.valid())
+            return true;
+        const std::string problem = m_fileCheck.get();
+        m_fileSound = problem.empty();
+        if (!problem.empty())
+            Log(kOpenPlace, problem);
+    }
+    return *m_fileSound;
+}
+
+bool Database::FinishFileCheck()
+{
+    const bool sound = FileCheckPassed();
+    m_fileCheck = {};
+    m_fileSound.reset();
+    if (m_sql)
+        m_sql->SetWriteGate({});
+    if (!sound)
+        m_sql.reset();
+    return sound;
+}
+
+std::unique_ptr<SqlConnection> Database::Connect(const std::string& file, bool checkWhole)
 {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const std::string connect = ConnectString(attempt, file);
         try {
-            return m_connector ? m_connector(connect) : SqlConnection::Connect(connect);
+            return m_connector ? m_connector(connect) : SqlConnection::Connect(connect, checkWhole);
         } catch (const SqlError& error) {
             LogFailure(kOpenPlace, error);
         } catch (const std::exception& error) {
@@ -125,6 +175,9 @@ bool Database::Migrate()
                 Log(kOpenPlace, Format("cannot remove '%s'", copy.c_str()));
             return true;
         }
+        // Nothing is brought up to date in a file before it is known to be sound.
+        if (!FinishFileCheck())
+            return false;
         // A file without tables is a blank being made into a database: its tables will be
         // made as this release makes them, so there is nothing to bring up to date.
         if (!HasTables(db)) {
@@ -222,6 +275,10 @@ bool Database::Migrate()
 
 void Database::Close()
 {
+    if (m_fileCheck.valid())
+        m_fileCheck.wait();
+    m_fileCheck = {};
+    m_fileSound.reset();
     m_sql.reset();
 }
 

@@ -5,9 +5,12 @@
 
 #include "db/Migrations.h"
 
+#include <cstdint>
 #include <exception>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +61,19 @@ public:
     // damaged and could not be made again (logged).
     bool CheckFindIndex();
 
+    // Open runs the engine's check of the whole file (quick_check), which reads every page.
+    // The program's start has Open begin it on another thread instead and finishes it with
+    // FinishFileCheck before the window shows: meanwhile the file is read as usual, and the
+    // first change to it (an update of an older file among them) waits for the check and is
+    // refused when the file is damaged. It holds for the next Open only.
+    void SetChecksFileLater(bool later) { m_fileCheckLater = later; }
+    // Waits for the check Open began. False when the file is damaged: the failure is logged as
+    // a failed open and the connection is closed. True when no check was left running.
+    [[nodiscard]] bool FinishFileCheck();
+    // Counts the successful opens, so that what was read from one connection is not taken
+    // for another file opened later in the same place.
+    std::uint64_t OpenCount() const { return m_openCount; }
+
     // The two ways Open tries a file: a short wait for a lock held by another process, then a
     // second attempt that waits longer.
     static constexpr int kAttempts = 2;
@@ -105,11 +121,16 @@ public:
     static void LogFailure(const std::string& place, const std::exception& error);
 
 private:
-    // Connects to file (both attempts); nullptr when it cannot.
-    std::unique_ptr<SqlConnection> Connect(const std::string& file);
+    // Connects to file (both attempts); nullptr when it cannot. Without checkWhole the check of
+    // every page is left to StartFileCheck.
+    std::unique_ptr<SqlConnection> Connect(const std::string& file, bool checkWhole);
     // Brings the open connection up to date; false (connection closed, file restored,
     // m_migrationError set) when it cannot.
     bool Migrate();
+    // Whether the check Open began found the file sound; waits for it. Logs a damaged file once.
+    bool FileCheckPassed();
+    // Begins the check of the file just connected on a thread of its own.
+    void StartFileCheck();
 
     SettingsStore* m_settings = nullptr;
     std::unique_ptr<SqlConnection> m_sql;
@@ -120,6 +141,11 @@ private:
     std::string m_faultTable;
     int m_faultAfterRows = 0;
     bool m_indexContentLater = false;
+    bool m_fileCheckLater = false;
+    // The engine's answer, "" for a sound file, while the check runs on its own thread.
+    std::future<std::string> m_fileCheck;
+    std::optional<bool> m_fileSound;
+    std::uint64_t m_openCount = 0;
 };
 
 } // namespace daybrook

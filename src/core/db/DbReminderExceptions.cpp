@@ -36,29 +36,35 @@ bool DbReminderExceptions::LoadAll(std::map<int, OccurrenceExceptions>& exceptio
     if (!IsOpen())
         return false;
     try {
-        SqlStatement rows =
-            Connection().Prepare("SELECT _reminder, _date, _moved FROM ReminderExceptions");
-        while (rows.Step()) {
-            const std::string date = rows.GetText("_date");
-            const std::int32_t key = AtoI(date);
-            const int month = key / 100 % 100;
-            const int day = key % 100;
-            if (date.size() != 8 || month < 1 || month > 12 || day < 1 ||
-                day > DaysInMonth(month, key / 10000))
-                continue;
-            const std::string moved = rows.GetText("_moved");
-            std::optional<CalDateTime> to;
-            if (!moved.empty()) {
-                to = DbSnoozes::ParseTimeKey(moved);
-                if (!to)
-                    continue;
-            }
-            exceptions[static_cast<int>(rows.GetInt("_reminder"))][key] = to;
-        }
+        ReadAll(Connection(), exceptions);
         return true;
     } catch (const std::exception& error) {
         LogFailure("DbReminderExceptions::LoadAll()", error);
         return false;
+    }
+}
+
+void DbReminderExceptions::ReadAll(SqlConnection& connection,
+                                   std::map<int, OccurrenceExceptions>& exceptions)
+{
+    SqlStatement rows =
+        connection.Prepare("SELECT _reminder, _date, _moved FROM ReminderExceptions");
+    while (rows.Step()) {
+        const std::string date = rows.GetText("_date");
+        const std::int32_t key = AtoI(date);
+        const int month = key / 100 % 100;
+        const int day = key % 100;
+        if (date.size() != 8 || month < 1 || month > 12 || day < 1 ||
+            day > DaysInMonth(month, key / 10000))
+            continue;
+        const std::string moved = rows.GetText("_moved");
+        std::optional<CalDateTime> to;
+        if (!moved.empty()) {
+            to = DbSnoozes::ParseTimeKey(moved);
+            if (!to)
+                continue;
+        }
+        exceptions[static_cast<int>(rows.GetInt("_reminder"))][key] = to;
     }
 }
 

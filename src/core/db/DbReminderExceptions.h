@@ -29,6 +29,9 @@ public:
     // Reminder id -> its exceptions; rows that hold no day are skipped. False when the table
     // could not be read (logged).
     [[nodiscard]] bool LoadAll(std::map<int, OccurrenceExceptions>& exceptions);
+    // The same read on a connection of the caller's (another thread's); throws SqlError, also
+    // when the table is missing.
+    static void ReadAll(SqlConnection& connection, std::map<int, OccurrenceExceptions>& exceptions);
     // Sets (or replaces) the exception of the reminder's occurrence on day. 1 / 0.
     [[nodiscard]] int Save(int reminderId, std::int32_t day,
                            const std::optional<CalDateTime>& moved);

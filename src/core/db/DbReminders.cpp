@@ -46,22 +46,12 @@ void ReadRows(SqlConnection& connection, const Database* faults, std::vector<Rem
     }
 }
 
-constexpr int kReadAheadBusyMs = 2000;
-
 } // namespace
-
-DbReminders::~DbReminders()
-{
-    if (m_ahead.valid())
-        m_ahead.wait();
-}
 
 bool DbReminders::LoadAll(std::vector<ReminderRecord>& list)
 {
     if (!IsOpen())
         return false;
-    if (TakeReadAhead(list))
-        return true;
     try {
         ReadRows(Connection(), &Db(), list);
         return true;
@@ -71,48 +61,15 @@ bool DbReminders::LoadAll(std::vector<ReminderRecord>& list)
     }
 }
 
+void DbReminders::ReadAll(SqlConnection& connection, std::vector<ReminderRecord>& list)
+{
+    ReadRows(connection, nullptr, list);
+}
+
 DbReminders::FileState DbReminders::CurrentFileState()
 {
     SqlConnection& connection = Connection();
-    return {connection.ChangeCount(), connection.DataVersion()};
-}
-
-void DbReminders::ReadAhead()
-{
-    if (!IsOpen() || Db().HasTestFaults() || m_ahead.valid())
-        return;
-    try {
-        m_aheadFrom = CurrentFileState();
-    } catch (const std::exception&) {
-        return;
-    }
-    m_ahead = std::async(
-        std::launch::async, [path = Db().Path()]() -> std::optional<std::vector<ReminderRecord>> {
-            try {
-                const auto connection = SqlConnection::OpenChecked(path, kReadAheadBusyMs);
-                std::vector<ReminderRecord> rows;
-                ReadRows(*connection, nullptr, rows);
-                return rows;
-            } catch (const std::exception&) {
-                return std::nullopt; // read again the usual way, which logs
-            }
-        });
-}
-
-bool DbReminders::TakeReadAhead(std::vector<ReminderRecord>& list)
-{
-    if (!m_ahead.valid())
-        return false;
-    std::optional<std::vector<ReminderRecord>> rows = m_ahead.get();
-    try {
-        if (!rows || CurrentFileState() != m_aheadFrom)
-            return false;
-    } catch (const std::exception&) {
-        return false;
-    }
-    list.insert(list.end(), std::make_move_iterator(rows->begin()),
-                std::make_move_iterator(rows->end()));
-    return true;
+    return {connection.ChangeCount(), connection.DataVersion(), Db().OpenCount()};
 }
 
 int DbReminders::Save(ReminderRecord& record)

@@ -6,8 +6,7 @@
 #include "db/DbBase.h"
 #include "db/ReminderRecord.h"
 
-#include <future>
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 namespace daybrook {
@@ -17,17 +16,24 @@ namespace daybrook {
 class DbReminders : public DbBase {
 public:
     explicit DbReminders(Database& database) : DbBase(database) {}
-    ~DbReminders();
 
     // 1 / 0; a failure is logged as "DbReminders::CreateTable()".
     [[nodiscard]] int CreateTable();
     // Appends every row to list (not cleared first). False when the connection is closed or a
     // read failed (logged): list then holds only the rows read before the error, not the table.
     [[nodiscard]] bool LoadAll(std::vector<ReminderRecord>& list);
-    // Starts reading every row on a connection of its own, on another thread, so that the
-    // next LoadAll finds them read while the caller did other work. LoadAll reads again when
-    // anything was written to the file in between, or the read ahead failed.
-    void ReadAhead();
+    // The same read on a connection of the caller's (another thread's); throws SqlError.
+    static void ReadAll(SqlConnection& connection, std::vector<ReminderRecord>& list);
+
+    // What tells whether the file changed between two moments: the connection's own changes,
+    // the commits of other connections and the opens of the database. Throws SqlError.
+    struct FileState {
+        long long changes = 0;
+        long long version = 0;
+        std::uint64_t opens = 0;
+        bool operator==(const FileState&) const = default;
+    };
+    FileState CurrentFileState();
     // Inserts the record when its id is -1 (and fills in the new id), else updates its row.
     // 0 when the row does not exist or the write failed.
     [[nodiscard]] int Save(ReminderRecord& record);
@@ -37,19 +43,6 @@ public:
     // Deletes every listed row in one transaction; an empty list succeeds without touching
     // the file.
     [[nodiscard]] int DeleteMany(const std::vector<int>& ids);
-
-private:
-    // The file's change counters when the read ahead began.
-    struct FileState {
-        long long changes = 0;
-        long long version = 0;
-        bool operator==(const FileState&) const = default;
-    };
-    FileState CurrentFileState();
-    bool TakeReadAhead(std::vector<ReminderRecord>& list);
-
-    std::future<std::optional<std::vector<ReminderRecord>>> m_ahead;
-    FileState m_aheadFrom;
 };
 
 } // namespace daybrook

@@ -7,6 +7,8 @@
 #include "platform/SqlError.h"
 #include "platform/Text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sqlite3.h>
 #include <sys/stat.h>
 
@@ -51,7 +53,8 @@ std::string SingleText(sqlite3* db, const char* sql)
 
 } // namespace
 
-std::unique_ptr<SqlConnection> SqlConnection::OpenFile(const std::string& path, int busyTimeoutMs)
+std::unique_ptr<SqlConnection> SqlConnection::OpenFile(const std::string& path, int busyTimeoutMs,
+                                                       bool checkWhole)
 {
     // SQLite takes an empty file for an empty database and would start writing into it; here
     // it is a damaged copy, so it is refused like any other file that is not a database.
@@ -69,10 +72,69 @@ std::unique_ptr<SqlConnection> SqlConnection::OpenFile(const std::string& path, 
     if (!EqualsIgnoreCase(mode, "wal"))
         throw SqlError(SQLITE_CANTOPEN, "cannot use write-ahead logging on " + path);
     SingleText(db, "PRAGMA synchronous=FULL");
-    const std::string check = SingleText(db, "PRAGMA quick_check(1)");
+    if (checkWhole)
+        connection->CheckSound();
+    return connection;
+}
+
+void SqlConnection::CheckSound()
+{
+    const std::string check = SingleText(m_db, "PRAGMA quick_check(1)");
     if (check != "ok")
         throw SqlError(SQLITE_CORRUPT, "database disk image is malformed: " + check);
-    return connection;
+}
+
+void SqlConnection::SetWriteGate(std::function<bool()> gate)
+{
+    m_writeGate = std::move(gate);
+    m_gateState = GateState::Unasked;
+    sqlite3_set_authorizer(m_db, m_writeGate ? &SqlConnection::Authorize : nullptr, this);
+}
+
+int SqlConnection::Authorize(void* self, int action, const char* first, const char* second,
+                             const char* database, const char*)
+{
+    auto* connection = static_cast<SqlConnection*>(self);
+    const bool temporary = database && std::string_view(database) == "temp";
+    bool changes = false;
+    switch (action) {
+    case SQLITE_CREATE_INDEX:
+    case SQLITE_CREATE_TABLE:
+    case SQLITE_CREATE_TRIGGER:
+    case SQLITE_CREATE_VIEW:
+    case SQLITE_CREATE_VTABLE:
+    case SQLITE_DROP_INDEX:
+    case SQLITE_DROP_TABLE:
+    case SQLITE_DROP_TRIGGER:
+    case SQLITE_DROP_VIEW:
+    case SQLITE_DROP_VTABLE:
+    case SQLITE_ALTER_TABLE:
+    case SQLITE_REINDEX:
+    case SQLITE_ANALYZE:
+    case SQLITE_INSERT:
+    case SQLITE_UPDATE:
+    case SQLITE_DELETE:
+        changes = !temporary;
+        break;
+    case SQLITE_PRAGMA: {
+        // A pragma given a value may set something kept in the file (user_version,
+        // journal_mode, a checkpoint); those that only look something up are let through.
+        static constexpr std::string_view kLookups[] = {
+            "table_info",  "table_xinfo",      "index_list",  "index_info",
+            "index_xinfo", "foreign_key_list", "quick_check", "integrity_check"};
+        const std::string_view name = first ? first : "";
+        changes = second &&
+                  std::find(std::begin(kLookups), std::end(kLookups), name) == std::end(kLookups);
+        break;
+    }
+    default:
+        break;
+    }
+    if (!changes)
+        return SQLITE_OK;
+    if (connection->m_gateState == GateState::Unasked)
+        connection->m_gateState = connection->m_writeGate() ? GateState::Open : GateState::Shut;
+    return connection->m_gateState == GateState::Open ? SQLITE_OK : SQLITE_DENY;
 }
 
 std::unique_ptr<SqlConnection> SqlConnection::OpenChecked(const std::string& path,
@@ -102,13 +164,14 @@ std::string SqlConnection::ConnectString(const std::string& path, int busyTimeou
     return std::string(kBusyKey) + std::to_string(busyTimeoutMs) + std::string(kDatabaseKey) + path;
 }
 
-std::unique_ptr<SqlConnection> SqlConnection::Connect(const std::string& connectString)
+std::unique_ptr<SqlConnection> SqlConnection::Connect(const std::string& connectString,
+                                                      bool checkWhole)
 {
     const std::size_t database = connectString.find(kDatabaseKey);
     if (connectString.rfind(kBusyKey, 0) != 0 || database == std::string::npos)
         throw SqlError(SQLITE_MISUSE, "bad connect string: " + connectString);
     const int busy = AtoI(std::string_view(connectString).substr(kBusyKey.size()));
-    return OpenFile(connectString.substr(database + kDatabaseKey.size()), busy);
+    return OpenFile(connectString.substr(database + kDatabaseKey.size()), busy, checkWhole);
 }
 
 SqlConnection::~SqlConnection()

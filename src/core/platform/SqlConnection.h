@@ -5,6 +5,7 @@
 
 #include "platform/SqlStatement.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,11 +26,14 @@ public:
     // database (including an empty one), a damaged database and one that another process keeps
     // locked for longer than busyTimeoutMs all throw SqlError; the file is never created,
     // written or repaired by a failed open.
-    static std::unique_ptr<SqlConnection> OpenFile(const std::string& path, int busyTimeoutMs);
+    // Without checkWhole, the engine's check of every page (CheckSound) is left to the caller.
+    static std::unique_ptr<SqlConnection> OpenFile(const std::string& path, int busyTimeoutMs,
+                                                   bool checkWhole = true);
 
     // Opens from a connect string "BusyTimeout=<ms>;Database=<path>" (the path runs to the
     // end of the string, so it may hold any character).
-    static std::unique_ptr<SqlConnection> Connect(const std::string& connectString);
+    static std::unique_ptr<SqlConnection> Connect(const std::string& connectString,
+                                                  bool checkWhole = true);
     static std::string ConnectString(const std::string& path, int busyTimeoutMs);
     // Opens a database that another connection of this process has opened and checked, for
     // reading only: no checks, no change of its modes.
@@ -52,6 +56,15 @@ public:
     long long DataVersion();
     const std::string& Path() const { return m_path; }
 
+    // The engine's quick check of every page and index of the file; throws SqlError
+    // (SQLITE_CORRUPT) for a damaged file.
+    void CheckSound();
+
+    // Until cleared (an empty gate), the first statement that would change the file calls gate
+    // first and waits for it; when it answers false, that statement and every later change are
+    // refused with an SqlError (SQLITE_AUTH) while reading goes on. The gate is asked once.
+    void SetWriteGate(std::function<bool()> gate);
+
 private:
     SqlConnection(sqlite3* db, std::string path) : m_db(db), m_path(std::move(path)) {}
     // The handle with extended result codes and the busy wait; throws SqlError when the
@@ -59,8 +72,13 @@ private:
     static std::unique_ptr<SqlConnection> OpenHandle(const std::string& path, int flags,
                                                      int busyTimeoutMs);
 
+    static int Authorize(void* self, int action, const char* first, const char* second,
+                         const char* database, const char* trigger);
+
     sqlite3* m_db;
     std::string m_path;
+    std::function<bool()> m_writeGate;
+    enum class GateState { Unasked, Open, Shut } m_gateState = GateState::Unasked;
 };
 
 // Begins a write transaction, or joins the one already open on the connection (then the

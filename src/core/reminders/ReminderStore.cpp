@@ -9,6 +9,7 @@
 #include "db/DbReminders.h"
 #include "db/DbSnoozes.h"
 #include "platform/LocaleText.h"
+#include "platform/SqlConnection.h"
 #include "platform/Text.h"
 #include "reminders/ReminderSettings.h"
 
@@ -19,6 +20,11 @@
 #include <utility>
 
 namespace daybrook {
+
+namespace {
+// The read ahead's own connection waits this long for a file another program holds.
+constexpr int kReadAheadBusyMs = 2000;
+} // namespace
 
 ReminderStore::ReminderStore(Database& database, SettingsStore& settings)
     : m_settings(settings), m_table(std::make_unique<DbReminders>(database)),
@@ -38,29 +44,50 @@ bool ReminderStore::Load()
     m_snoozes.clear();
     m_missedWhileClosed.clear();
 
-    std::vector<ReminderRecord> records;
-    m_loaded = m_table->LoadAll(records);
-    if (!m_loaded) {
-        // Part of the list is no list: its alarms would pass for all of them, and the one-time
-        // reminders found expired among them are better left for a read that succeeds.
-        m_lastBuilt = CalDateTime::Now();
-        Log("ReminderStore::Load()", "the reminders could not be read; none is shown or goes off");
-        m_changes.Announce(ReminderChange{});
-        return false;
+    std::optional<ReadAheadResult> ahead = TakeReadAhead();
+    if (ahead) {
+        m_entries = std::move(ahead->entries);
+        m_loaded = true;
+    } else {
+        std::vector<ReminderRecord> records;
+        m_loaded = m_table->LoadAll(records);
+        if (!m_loaded) {
+            // Part of the list is no list: its alarms would pass for all of them, and the
+            // one-time reminders found expired among them are better left for a read that
+            // succeeds.
+            m_lastBuilt = CalDateTime::Now();
+            Log("ReminderStore::Load()",
+                "the reminders could not be read; none is shown or goes off");
+            m_changes.Announce(ReminderChange{});
+            return false;
+        }
+        for (const ReminderRecord& record : records) {
+            ReminderEntry entry;
+            if (ReminderEntry::Decode(record, entry))
+                m_entries[entry.id] = std::move(entry);
+        }
     }
-    for (const ReminderRecord& record : records) {
-        ReminderEntry entry;
-        if (ReminderEntry::Decode(record, entry))
-            m_entries[entry.id] = std::move(entry);
-    }
-    LoadExceptions();
+    const bool scheduled = ahead && ahead->exceptionsRead;
+    if (!scheduled)
+        LoadExceptions();
+    else if (!m_exceptionTable->EnsureTable())
+        Log("ReminderStore::Load()", "the table of skipped and moved occurrences is missing");
 
     LoadSnoozes(CalDateTime::Now());
+    // The snoozes do not change which entries go off (only the whole list shows them), so
+    // the list scheduled ahead stands.
     std::vector<int> expired;
-    std::vector<ReminderEntry> pending;
-    BuildPending(pending, true, true, &expired);
-    m_pending.assign(std::make_move_iterator(pending.begin()),
-                     std::make_move_iterator(pending.end()));
+    if (scheduled) {
+        m_pending.assign(std::make_move_iterator(ahead->pending.begin()),
+                         std::make_move_iterator(ahead->pending.end()));
+        expired = std::move(ahead->expired);
+        m_lastBuilt = ahead->built;
+    } else {
+        std::vector<ReminderEntry> pending;
+        BuildPending(pending, true, true, &expired);
+        m_pending.assign(std::make_move_iterator(pending.begin()),
+                         std::make_move_iterator(pending.end()));
+    }
     // A one-time reminder snoozed past its own time stays until the snooze went off, and one
     // listed as missed stays until the next start, so that it can still be snoozed.
     std::erase_if(expired, [this](int id) {
@@ -78,7 +105,72 @@ bool ReminderStore::Load()
 
 void ReminderStore::ReadAhead()
 {
-    m_table->ReadAhead();
+    if (!m_database.IsOpen() || m_database.HasTestFaults() || m_ahead.valid())
+        return;
+    try {
+        m_aheadFrom = m_table->CurrentFileState();
+    } catch (const std::exception&) {
+        return;
+    }
+    m_ahead = std::async(std::launch::async, &ReminderStore::ReadAheadFrom, m_database.Path());
+}
+
+void ReminderStore::ForgetReadAhead()
+{
+    if (m_ahead.valid())
+        m_ahead.get();
+}
+
+std::optional<ReminderStore::ReadAheadResult> ReminderStore::ReadAheadFrom(const std::string& path)
+{
+    ReadAheadResult result;
+    std::unique_ptr<SqlConnection> connection;
+    try {
+        connection = SqlConnection::OpenChecked(path, kReadAheadBusyMs);
+        std::vector<ReminderRecord> records;
+        DbReminders::ReadAll(*connection, records);
+        for (const ReminderRecord& record : records) {
+            ReminderEntry entry;
+            if (ReminderEntry::Decode(record, entry))
+                result.entries.emplace_hint(result.entries.end(), entry.id, std::move(entry));
+        }
+    } catch (const std::exception&) {
+        return std::nullopt; // read again the usual way, which logs
+    }
+    std::map<int, OccurrenceExceptions> exceptions;
+    try {
+        // A file that has no table of them yet (Load makes it) has no exceptions either.
+        SqlStatement table = connection->Prepare(
+            "SELECT count(*) FROM sqlite_schema WHERE type = 'table' AND name = "
+            "'ReminderExceptions'");
+        if (table.Step() && table.GetIntAt(0) > 0)
+            DbReminderExceptions::ReadAll(*connection, exceptions);
+    } catch (const std::exception&) {
+        return result;
+    }
+    for (auto& [id, stored] : exceptions) {
+        const auto entry = result.entries.find(id);
+        if (entry != result.entries.end() && entry->second.kind != RecurKind::Once)
+            entry->second.exceptions = std::move(stored);
+    }
+    result.exceptionsRead = true;
+    result.built = CalDateTime::Now();
+    ComputePending(result.entries, {}, {}, result.built, true, result.pending, &result.expired);
+    return result;
+}
+
+std::optional<ReminderStore::ReadAheadResult> ReminderStore::TakeReadAhead()
+{
+    if (!m_ahead.valid())
+        return std::nullopt;
+    std::optional<ReadAheadResult> result = m_ahead.get();
+    try {
+        if (!result || !m_database.IsOpen() || m_table->CurrentFileState() != m_aheadFrom)
+            return std::nullopt;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return result;
 }
 
 int ReminderStore::Add(ReminderRecord& record)
@@ -500,21 +592,32 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
                                  std::vector<int>* expired)
 {
     const CalDateTime now = CalDateTime::Now();
+    ComputePending(m_entries, m_taken, m_snoozes, now, enabledOnly, target, expired);
+    if (stamp)
+        m_lastBuilt = now;
+}
+
+void ReminderStore::ComputePending(const std::map<int, ReminderEntry>& entries,
+                                   const std::map<int, CalDateTime>& taken,
+                                   const std::map<int, CalDateTime>& snoozes,
+                                   const CalDateTime& now, bool enabledOnly,
+                                   std::vector<ReminderEntry>& target, std::vector<int>* expired)
+{
     std::vector<ReminderEntry> list;
-    list.reserve(m_entries.size());
+    list.reserve(entries.size());
     std::vector<std::int64_t> keys;
-    keys.reserve(m_entries.size());
-    for (const auto& [id, stored] : m_entries) {
+    keys.reserve(entries.size());
+    for (const auto& [id, stored] : entries) {
         if (enabledOnly && !stored.GoesOff())
             continue;
         ReminderEntry entry = stored;
         entry.ComputeNext(now);
         // The list keeps a one-time reminder that went off and was snoozed: the snooze shows.
-        const bool listedForSnooze = !enabledOnly && m_snoozes.contains(id);
+        const bool listedForSnooze = !enabledOnly && snoozes.contains(id);
         // An occurrence that went off already in this minute is over: a one-time reminder is
         // done, a recurring one waits for its following occurrence.
-        const auto taken = m_taken.find(id);
-        if (taken != m_taken.end() && taken->second == entry.next) {
+        const auto wentOff = taken.find(id);
+        if (wentOff != taken.end() && wentOff->second == entry.next) {
             if (entry.kind == RecurKind::Once && !listedForSnooze)
                 continue;
             CalDateTime later = now;
@@ -539,9 +642,6 @@ void ReminderStore::BuildPending(std::vector<ReminderEntry>& target, bool stamp,
     target.reserve(list.size());
     for (std::size_t index : order)
         target.push_back(std::move(list[index]));
-
-    if (stamp)
-        m_lastBuilt = now;
 }
 
 void ReminderStore::RebuildPending()

@@ -6,6 +6,7 @@
 #include "base/Announcer.h"
 #include "calendar/CalDate.h"
 #include "calendar/CalDateTime.h"
+#include "db/DbReminders.h"
 #include "db/ReminderRecord.h"
 #include "reminders/CalendarReminderIndex.h"
 #include "reminders/ReminderEntry.h"
@@ -14,6 +15,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -24,7 +26,6 @@ namespace daybrook {
 
 class Database;
 class DbReminderExceptions;
-class DbReminders;
 class DbSnoozes;
 class SettingsStore;
 
@@ -52,8 +53,12 @@ public:
     // could not be read: the store is then empty (the rows read are not taken for the whole
     // list, and nothing is deleted) and the caller tells the user.
     [[nodiscard]] bool Load();
-    // Starts reading the rows for the next Load on another thread (see DbReminders::ReadAhead).
+    // Starts the next Load's reading, decoding and scheduling on a connection and a thread of
+    // their own, while the caller does other work. Load takes what was made there when nothing
+    // was written to the file in between, and otherwise (or when it failed) does it all again.
     void ReadAhead();
+    // Waits for the read ahead and drops it (before the file is replaced).
+    void ForgetReadAhead();
     // Whether the last Load succeeded.
     bool IsLoaded() const { return m_loaded; }
 
@@ -159,6 +164,24 @@ public:
     static constexpr int kRunClockMinutes = 720;
 
 private:
+    // What ReadAhead made on its thread.
+    struct ReadAheadResult {
+        std::map<int, ReminderEntry> entries;
+        // Without them (no table yet, a failed read) Load reads them and schedules itself.
+        bool exceptionsRead = false;
+        std::vector<ReminderEntry> pending;
+        std::vector<int> expired;
+        CalDateTime built;
+    };
+    static std::optional<ReadAheadResult> ReadAheadFrom(const std::string& path);
+    std::optional<ReadAheadResult> TakeReadAhead();
+    // BuildPending's work on any reminders: the entries that go off (all of them unless
+    // enabledOnly) with their next time after now, by next time then id.
+    static void ComputePending(const std::map<int, ReminderEntry>& entries,
+                               const std::map<int, CalDateTime>& taken,
+                               const std::map<int, CalDateTime>& snoozes, const CalDateTime& now,
+                               bool enabledOnly, std::vector<ReminderEntry>& target,
+                               std::vector<int>* expired);
     void RebuildPending();
     int TakeDueSnooze(ReminderEntry& out, std::vector<ReminderEntry>* missed);
     void LoadSnoozes(const CalDateTime& now);
@@ -190,6 +213,8 @@ private:
     std::map<int, CalDateTime> m_snoozes;
     std::vector<ReminderEntry> m_missedWhileClosed;
     CalDateTime m_lastMarked;
+    std::future<std::optional<ReadAheadResult>> m_ahead;
+    DbReminders::FileState m_aheadFrom;
 };
 
 } // namespace daybrook

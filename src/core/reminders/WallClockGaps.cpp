@@ -135,7 +135,10 @@ CalDateTime GapMemo::FirstExisting(const CalDateTime& t)
 
 CalDateTime FirstExistingWallClock(const CalDateTime& t)
 {
+    // The start schedules the reminders on another thread while the window thread may ask too.
+    static std::mutex mutex;
     static GapMemo memo;
+    const std::lock_guard lock(mutex);
     return memo.FirstExisting(t);
 }
 

@@ -16,9 +16,11 @@
 #include "gui/platform/SingleInstance.h"
 #include "gui/theme/AppIcon.h"
 #include "gui/weather/WeatherServiceProcess.h"
+#include "notes/NoteCache.h"
 #include "platform/LocaleText.h"
 #include "platform/Paths.h"
 #include "platform/SqlConnection.h"
+#include "reminders/ReminderStore.h"
 #include "weather/LocaleUnits.h"
 
 #include <QApplication>
@@ -84,15 +86,24 @@ DaybrookApp::StartResult DaybrookApp::Start(const QStringList& arguments)
     if (!openError.isEmpty() && m_objects.Context().database.MigrationError().empty() &&
         OfferNewestBackup())
         openError = OpenDatabase();
-    // The reminders' rows are read on another thread while the main window is made; the
-    // store takes them before the window is shown and before the first alarm tick.
+    // The reminders are read, decoded and scheduled on another thread while the main window is
+    // made; the store takes them before the window is shown and before the first alarm tick.
     if (openError.isEmpty())
         m_objects.ReadRemindersAhead();
     StartFeatures();
-    if (openError.isEmpty() && !LoadStores())
-        return kFailed;
+    bool todoRead = true;
+    if (openError.isEmpty())
+        todoRead = LoadStores();
     LoadThemes();
     CreateMainWindow();
+    // The engine's check of the whole file ran beside the steps above; a damaged file is
+    // refused before the window shows and before an alarm is looked at.
+    if (openError.isEmpty())
+        openError = FinishFileCheck(todoRead);
+    if (openError.isEmpty() && !todoRead) {
+        Fail(tr(kTodoError));
+        return kFailed;
+    }
     if (openError.isEmpty() && !LoadReminders())
         return kFailed;
     PlaceMainWindow(commandLine);
@@ -181,6 +192,8 @@ QString DaybrookApp::OpenDatabase()
 {
     // The search index's content check reads the whole index: after the first paint.
     m_objects.Context().database.SetChecksIndexContentLater(m_defersStartWork);
+    // The check of the whole file runs on another thread until FinishFileCheck.
+    m_objects.Context().database.SetChecksFileLater(true);
     if (m_objects.OpenDatabase())
         return {};
     const std::string& migrationError = m_objects.Context().database.MigrationError();
@@ -196,15 +209,36 @@ void DaybrookApp::StartFeatures()
         feature->Start();
 }
 
-// Special events and the todo list.
+// Special events and the todo list; false when the todo list could not be read (the caller
+// tells why once the file's check has answered: a damaged file has its own message).
 bool DaybrookApp::LoadStores()
 {
     Step("Special events");
     m_objects.LoadSpecialEvents();
     Step("Todo");
-    if (!m_objects.LoadTodoList())
-        return Fail(tr(kTodoError));
-    return true;
+    return m_objects.LoadTodoList();
+}
+
+// The message for a file the check found damaged, empty when it is sound. Nothing read from a
+// damaged file stays in the stores; the newest backup that reads is offered as at the open,
+// and once it is in place everything is read from it again.
+QString DaybrookApp::FinishFileCheck(bool& todoRead)
+{
+    AppContext& context = m_objects.Context();
+    if (context.database.FinishFileCheck())
+        return {};
+    Step("The database is damaged");
+    context.reminders.ForgetReadAhead();
+    QString error = tr(kOpenError);
+    if (OfferNewestBackup()) {
+        error = OpenDatabase();
+        if (error.isEmpty() && !context.database.FinishFileCheck())
+            error = tr(kOpenError);
+    }
+    // The stores read again: empty from a closed database, else from the backup.
+    context.notes.Reload();
+    todoRead = m_objects.LoadTodoList();
+    return error;
 }
 
 // The reminders, taking the rows read ahead; the views, made by now, follow the announcement.

@@ -83,6 +83,7 @@ private:
     bool LoadReminders();
     void LoadThemes();
     void CreateMainWindow();
+    QString FinishFileCheck(bool& todoRead);
     void PlaceMainWindow(const CommandLine& commandLine);
     void ScheduleStartWork();
 

@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <clocale>
+#include <malloc.h>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -176,6 +177,10 @@ int main(int argc, char* argv[])
     }
     if (const int answered = RunWithoutWindow(reader.Line(), argc, argv); answered >= 0)
         return answered;
+    // One heap for every thread: the start's helper threads (the fonts, the database's check,
+    // the reminders) would each leave an arena of their own, partly filled, resident all day;
+    // in the one heap their freed memory goes back to the system with the rest.
+    mallopt(M_ARENA_MAX, 1);
     // The fonts are made ready on the second core while this thread starts the program.
     daybrook::FontWarmUp fonts;
     QApplication app(argc, argv);

@@ -21,10 +21,14 @@
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherText.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <algorithm>
 
@@ -64,6 +68,28 @@ QString ImageKey(const std::string& path)
            QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch());
 }
 
+// The picture file's bytes when they hold a picture Qt can read (its header is looked at, the
+// pixels are not decoded); empty otherwise.
+QByteArray ReadPicture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QByteArray bytes = file.readAll();
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer);
+    return reader.canRead() && reader.size().isValid() ? bytes : QByteArray();
+}
+
+QImage DecodePicture(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return {};
+    QImage image;
+    image.loadFromData(bytes);
+    return image;
+}
+
 // A text from a weather answer, in the plain form the forecast lines show.
 QString WeatherQ(const std::string& text)
 {
@@ -98,7 +124,8 @@ void CalendarControl::SetMonth(int year, int month)
     m_month = month;
     if (m_notes.ShownYear() != year || m_notes.ShownMonth() != month)
         m_notes.LoadMonths(year, month);
-    DropBackground();
+    // The background holds nothing of the month: a theme of the month's own drops it when
+    // applied.
 }
 
 void CalendarControl::ApplyTheme()
@@ -106,8 +133,8 @@ void CalendarControl::ApplyTheme()
     const ThemeFields& f = m_theme.Fields();
     const QString imageKey = ImageKey(f.calendarImage);
     if (imageKey != m_imageKey || imageKey.isEmpty()) {
-        m_image = f.calendarImage.empty() ? QImage() : QImage(Q(f.calendarImage));
-        m_imageKey = m_image.isNull() ? QString() : imageKey;
+        m_imageFile = imageKey.isEmpty() ? QByteArray() : ReadPicture(Q(f.calendarImage));
+        m_imageKey = m_imageFile.isEmpty() ? QString() : imageKey;
     }
     m_headerPart = QRect(f.headerStartX, f.headerStartY, f.headerWidth, f.headerHeight);
     m_headerBlend = f.headerBlend;
@@ -310,8 +337,9 @@ void CalendarControl::PaintBackground(QPainter& painter, const QSize& size)
         // A theme without picture or body colour is drawn light on dark, as its defaults are.
         m_background.fill(Qt::black);
         QPainter back(&m_background);
-        if (!m_image.isNull())
-            back.drawImage(QRect(QPoint(0, 0), size), m_image);
+        const QImage image = DecodePicture(m_imageFile);
+        if (!image.isNull())
+            back.drawImage(QRect(QPoint(0, 0), size), image);
         else if (m_bodyBack.isValid())
             back.fillRect(QRect(QPoint(0, 0), size), m_bodyBack);
         // The header's fill and blended picture depend on nothing but the size and the
@@ -319,9 +347,9 @@ void CalendarControl::PaintBackground(QPainter& painter, const QSize& size)
         const QRect header = ToQRect(MonthLayout({0, 0, size.width(), size.height()}).Header());
         if (m_headerBack.isValid())
             back.fillRect(header, m_headerBack);
-        if (!m_image.isNull() && m_headerPart.width() > 0 && m_headerPart.height() > 0) {
+        if (!image.isNull() && m_headerPart.width() > 0 && m_headerPart.height() > 0) {
             back.setOpacity(m_headerBlend / 255.0);
-            back.drawImage(header, m_image, m_headerPart);
+            back.drawImage(header, image, m_headerPart);
         }
         back.end();
         m_backgroundPixels = m_background.toImage().convertToFormat(QImage::Format_RGB32);

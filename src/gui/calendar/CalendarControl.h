@@ -9,10 +9,10 @@
 #include "calendar/SubscribedDays.h"
 #include "weather/DailyForecast.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QFont>
 #include <QHash>
-#include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QString>
@@ -190,9 +190,11 @@ private:
     CalDate m_today;
 
     // The theme's drawing objects; an invalid colour is an item not drawn.
-    QImage m_image;
-    // The file the image was read from, its size and time: a theme applied again with the same
-    // unchanged file keeps the decoded image (the views apply the theme twice at start-up).
+    // The theme's picture as its file holds it, compressed: it is decoded only to make the
+    // background, which is all that is drawn from it, so the decoded pixels are not kept.
+    QByteArray m_imageFile;
+    // The file the picture was read from, its size and time: a theme applied again with the
+    // same unchanged file keeps it (the views apply the theme twice at start-up).
     QString m_imageKey;
     QRect m_headerPart;
     int m_headerBlend = 0;

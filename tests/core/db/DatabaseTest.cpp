@@ -13,6 +13,7 @@
 #include "platform/SqlConnection.h"
 #include "platform/SqlError.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,14 @@ protected:
     {
         m_path = test::NewTestDatabase(m_sandbox);
         m_log.Clear();
+    }
+
+    std::string LogText() const
+    {
+        std::string text;
+        for (const AppLog::Entry& entry : m_log.Entries())
+            text += entry.place + ": " + entry.text + "\n";
+        return text;
     }
 
     std::vector<std::string> LogPlaces() const
@@ -429,6 +438,74 @@ TEST_F(DatabaseTest, AnOlderFileIsBroughtUpToDateWithEveryRowKept)
         EXPECT_EQ(
             raw.Int("SELECT count(*) FROM Snoozes") + raw.Int("SELECT count(*) FROM RunClock"), 0);
         EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
+    }
+}
+
+// The check of the whole file may run beside the first reads. Meanwhile the file is read as
+// usual; a change waits for the check's answer and is refused when the file is damaged, as is
+// an update of an older file; finishing the check closes a damaged file.
+TEST_F(DatabaseTest, AFileCheckedLaterIsReadMeanwhileAndChangedOnlyOnceFoundSound)
+{
+    const auto addNote = [this] {
+        return DbNotes(m_database).WriteDay(CalDate(2026, 12, 14), "dentist at nine") == 1;
+    };
+    // A file whose first pages (the schema, the program's tables) are whole, the rest garbage.
+    const auto cutShort = [this] {
+        {
+            test::RawDb raw(m_path);
+            raw.Exec("CREATE TABLE Kept (a MEMO); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                     "SELECT i + 1 FROM n WHERE i < 400) INSERT INTO Kept SELECT "
+                     "printf('%.300c', 'n') FROM n;");
+        }
+        std::string bytes;
+        ASSERT_TRUE(ReadFile(m_path, bytes));
+        for (std::size_t at = bytes.size() / 2; at < bytes.size(); ++at)
+            bytes[at] = static_cast<char>((at * 7919u) >> 3);
+        ASSERT_TRUE(WriteFileAtomic(m_path, bytes));
+    };
+
+    m_database.SetChecksFileLater(true);
+    ASSERT_TRUE(m_database.Open(m_path));
+    EXPECT_TRUE(addNote());
+    EXPECT_TRUE(m_database.FinishFileCheck());
+    EXPECT_TRUE(m_database.IsOpen());
+    EXPECT_TRUE(addNote());
+    m_database.Close();
+
+    for (const bool older : {false, true}) {
+        SCOPED_TRACE(older ? "an older file" : "a file of this release");
+        m_path = test::NewTestDatabase(m_sandbox, older ? "older.wcd" : "damaged.wcd");
+        if (older)
+            MakeVersionZero(true);
+        cutShort();
+        std::string before;
+        ASSERT_TRUE(ReadFile(m_path, before));
+        m_log.Clear();
+        m_database.SetChecksFileLater(true);
+        if (older) {
+            EXPECT_FALSE(m_database.Open(m_path));
+            EXPECT_TRUE(m_database.MigrationError().empty());
+        } else {
+            // The engine's first read finds nothing wrong; the check does.
+            ASSERT_TRUE(m_database.Open(m_path))
+                << (m_log.Entries().empty() ? std::string() : m_log.Entries().back().text);
+            std::deque<TodoItem> items;
+            static_cast<void>(DbTodo(m_database).LoadAll(items));
+            EXPECT_FALSE(addNote());
+            EXPECT_FALSE(m_database.FinishFileCheck());
+        }
+        EXPECT_FALSE(m_database.IsOpen());
+        const std::vector<AppLog::Entry> logged = m_log.Entries();
+        EXPECT_TRUE(std::any_of(logged.begin(), logged.end(), [](const AppLog::Entry& entry) {
+            return entry.place == "Database::Open()" &&
+                   entry.text.find("malformed") != std::string::npos;
+        })) << LogText();
+        std::string after;
+        ASSERT_TRUE(ReadFile(m_path, after));
+        EXPECT_TRUE(after == before);
+        EXPECT_FALSE(PathExists(m_path + ".before-update"));
+        // Opened again (after a compaction, a restore), a file is checked at its open.
+        EXPECT_FALSE(m_database.Open(m_path));
     }
 }
 

@@ -83,37 +83,6 @@ TEST_F(DbRemindersTest, SaveInsertsWithANewIdThenUpdatesTheSameRow)
 }
 
 // The stored mark for an apostrophe, wherever it stands and however the marks touch.
-// The rows read ahead on another connection stand for the table only while nothing was written
-// to the file since: a change through this connection or by another process is read again.
-TEST_F(DbRemindersTest, RowsReadAheadAreTakenOnlyWhenTheFileIsUnchanged)
-{
-    ReminderRecord first = Record("Water the ferns");
-    ASSERT_EQ(m_db.Save(first), 1);
-    const auto texts = [this] {
-        std::vector<std::string> list;
-        for (const ReminderRecord& record : LoadAll())
-            list.push_back(record.text);
-        return list;
-    };
-
-    m_db.ReadAhead();
-    EXPECT_EQ(texts(), std::vector<std::string>{"Water the ferns"});
-
-    m_db.ReadAhead();
-    ReminderRecord second = Record("Standup, don't be late");
-    ASSERT_EQ(m_db.Save(second), 1);
-    EXPECT_EQ(texts(), (std::vector<std::string>{"Water the ferns", "Standup, don't be late"}));
-
-    m_db.ReadAhead();
-    {
-        Database other;
-        ASSERT_TRUE(other.Open(m_path));
-        DbReminders otherTable(other);
-        ASSERT_EQ(otherTable.DeleteOne(first.id), 1);
-    }
-    EXPECT_EQ(texts(), std::vector<std::string>{"Standup, don't be late"});
-}
-
 TEST(ApostropheMarksTest, EveryMarkAndNothingElseBecomesAnApostrophe)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -4,9 +4,12 @@
 #include "reminders/ReminderStore.h"
 
 #include "ReminderTestSupport.h"
+#include "db/DbReminders.h"
 #include "platform/Text.h"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 #include <tuple>
 
 namespace daybrook {
@@ -50,6 +53,64 @@ TEST(ReminderStoreTest, LoadDeletesPastOneTimeRemindersAndLeavesInvalidRowsAlone
     EXPECT_EQ(store.Pending()[1].next, CalDateTime(2007, 12, 21, 9, 0));
     EXPECT_EQ(store.Pending()[2].next, CalDateTime(2007, 12, 21, 18, 0));
     EXPECT_EQ(store.LastBuilt(), CalDateTime(2007, 12, 20, 10, 0));
+}
+
+// The start reads, decodes and schedules the reminders on another thread. Load takes that work
+// only while the file is as it was when the reading began; the read fault, set after the
+// reading began, shows which way Load went: only a read of its own meets it.
+TEST(ReminderStoreTest, LoadTakesTheRemindersReadAheadOnlyWhileTheFileIsUnchanged)
+{
+    test::FixedClock clock(2007, 12, 20, 10, 0);
+    test::ReminderDatabase db;
+    const int past = db.Insert(MakeRecord(0, "12192007", "0900", "past"));
+    const int later = db.Insert(MakeRecord(0, "12202007", "1100", "later"));
+    const int daily = db.Insert(MakeRecord(1, "00000000", "0900", "daily"));
+    const int weekly = db.Insert(MakeRecord(2, "42", "1800", "weekly")); // Thursday today
+    // Tomorrow's daily occurrence is skipped: the list scheduled ahead must know it.
+    ASSERT_EQ(db.OpenStore().SetOccurrence(daily, CalDate(2007, 12, 21), std::nullopt), 1);
+    db.CloseStore();
+
+    {
+        SCOPED_TRACE("unchanged: the work done ahead is taken, the past reminder deleted");
+        ReminderStore store(db.Db(), db.Settings());
+        store.ReadAhead();
+        db.Db().SetReadFault("Reminders");
+        ASSERT_TRUE(store.Load());
+        db.Db().SetReadFault("");
+        EXPECT_EQ(store.Entries().count(past), 0u);
+        EXPECT_EQ(PendingIds(store.Pending()), (std::vector<int>{later, weekly, daily}));
+        EXPECT_EQ(store.Pending()[1].next, CalDateTime(2007, 12, 21, 18, 0));
+        EXPECT_EQ(store.Pending()[2].next, CalDateTime(2007, 12, 22, 9, 0));
+        EXPECT_EQ(store.LastBuilt(), CalDateTime(2007, 12, 20, 10, 0));
+        EXPECT_EQ(RowIds(db), (std::vector<int>{later, daily, weekly}));
+    }
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } changes[] = {
+        {"a change through the same connection",
+         [&db] {
+             ReminderRecord added = MakeRecord(1, "00000000", "0700", "added");
+             ASSERT_EQ(DbReminders(db.Db()).Save(added), 1);
+         }},
+        {"a change by another program",
+         [&db, later] {
+             Database other;
+             ASSERT_TRUE(other.Open(db.Path()));
+             ASSERT_EQ(DbReminders(other).DeleteOne(later), 1);
+         }},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.name);
+        ReminderStore store(db.Db(), db.Settings());
+        store.ReadAhead();
+        change.write();
+        db.Db().SetReadFault("Reminders");
+        EXPECT_FALSE(store.Load()); // read again, and the read met the fault
+        db.Db().SetReadFault("");
+        ASSERT_TRUE(store.Load());
+        EXPECT_EQ(store.Entries().size(), RowIds(db).size());
+    }
 }
 
 // Rows older databases and other programs leave: a monthly reminder on day 0 (the present day)

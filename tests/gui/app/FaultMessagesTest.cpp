@@ -19,6 +19,8 @@
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
+#include "reminders/ReminderStore.h"
+#include "todo/TodoStore.h"
 
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -177,6 +179,41 @@ TEST_F(FaultMessagesTest, ADatabaseThatDoesNotOpenOffersTheNewestBackupThatDoes)
     for (const BackupCopy& copy : DbBackup::List(folder))
         keptDamaged = keptDamaged || copy.reason == "unreadable";
     EXPECT_TRUE(keptDamaged);
+}
+
+// A file damaged past its first pages opens, and only the check that runs while the window is
+// made finds the damage. The backup is offered all the same; taken, everything the window
+// shows comes from it, nothing from the damaged file read meanwhile.
+TEST_F(FaultMessagesTest, ADatabaseDamagedPastItsFirstPagesIsReplacedByTheBackupBeforeItShows)
+{
+    const std::string path = StoredDatabase();
+    m_clock.Advance(-86400);
+    ASSERT_TRUE(DbBackup::Make(path).Ok());
+    m_clock.Advance(86400);
+    {
+        test::RawDb raw(path);
+        raw.Exec("UPDATE Notes SET _text = 'damaged note';"
+                 "INSERT INTO Todo (_order, _completion, _desc) VALUES (0, '0%', 'damaged');"
+                 "CREATE TABLE Kept (a MEMO); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL "
+                 "SELECT i + 1 FROM n WHERE i < 400) INSERT INTO Kept SELECT "
+                 "printf('%.300c', 'n') FROM n;");
+    }
+    std::string bytes;
+    ASSERT_TRUE(ReadFile(path, bytes));
+    for (std::size_t at = bytes.size() / 2; at < bytes.size(); ++at)
+        bytes[at] = static_cast<char>((at * 7919u) >> 3);
+    ASSERT_TRUE(WriteFileAtomic(path, bytes));
+
+    m_prompter.asked.clear();
+    m_prompter.answers = {Prompter::Answer::Yes};
+    DaybrookApp app(UniqueInstanceName());
+    ASSERT_EQ(app.Start({}), DaybrookApp::kStarted) << Asked().join("|").toStdString();
+    ASSERT_EQ(m_prompter.asked.size(), 1u);
+    EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Restore from Backup"));
+    EXPECT_EQ(app.Objects().Context().notes.Note(CalDate(2026, 12, 24)), "stored note");
+    EXPECT_EQ(app.Objects().Context().todo.Count(), 0);
+    EXPECT_TRUE(app.Objects().Context().reminders.IsLoaded());
+    app.Shutdown();
 }
 
 TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheBusyTime)
