@@ -4,7 +4,7 @@
 #include "ical/IcalReader.h"
 
 #include "calendar/DateUtils.h"
-#include "ical/WindowsZoneNames.h"
+#include "ical/IcalTimes.h"
 #include "platform/Clock.h"
 #include "platform/LocaleText.h"
 #include "platform/Text.h"
@@ -44,56 +44,6 @@ std::string DayText(const CalDate& day)
 std::string DayKey(const CalDate& day)
 {
     return Format("%04d%02d%02d", day.Year(), day.Month(), day.Day());
-}
-
-// The zone a TZID names: the file's own VTIMEZONE, the zone database, or the zone a Windows
-// name stands for. nullptr when none is known.
-icaltimezone* ZoneNamed(icalcomponent* component, const std::string& tzid)
-{
-    for (icalcomponent* c = icalcomponent_get_parent(component); c;
-         c = icalcomponent_get_parent(c)) {
-        if (icaltimezone* zone = icalcomponent_get_timezone(c, tzid.c_str()))
-            return zone;
-    }
-    if (icaltimezone* zone = icaltimezone_get_builtin_timezone(tzid.c_str()))
-        return zone;
-    if (icaltimezone* zone = icaltimezone_get_builtin_timezone_from_tzid(tzid.c_str()))
-        return zone;
-    const std::string windows = ZoneForWindowsName(tzid);
-    if (windows == "UTC")
-        return icaltimezone_get_utc_timezone();
-    return windows.empty() ? nullptr : icaltimezone_get_builtin_timezone(windows.c_str());
-}
-
-// A date or date-time property's value with its zone resolved; unknown is set when it names a
-// zone nobody knows (the time is then taken as local time).
-icaltimetype TimeOf(icalcomponent* component, icalproperty* property, bool* unknown = nullptr)
-{
-    icalvalue* value = property ? icalproperty_get_value(property) : nullptr;
-    if (!value)
-        return icaltime_null_time();
-    icaltimetype t;
-    switch (icalvalue_isa(value)) {
-    case ICAL_DATETIME_VALUE:
-    case ICAL_DATE_VALUE:
-        t = icalvalue_get_datetime(value);
-        break;
-    case ICAL_DATETIMEPERIOD_VALUE:
-        t = icalvalue_get_datetimeperiod(value).time;
-        break;
-    default:
-        return icaltime_null_time();
-    }
-    if (t.is_date || icaltime_is_utc(t))
-        return t;
-    t.zone = nullptr;
-    if (icalparameter* tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER)) {
-        const std::string name = Text(icalparameter_get_tzid(tzid));
-        t.zone = ZoneNamed(component, name);
-        if (!t.zone && unknown)
-            *unknown = true;
-    }
-    return t;
 }
 
 struct LocalTime {
