@@ -59,13 +59,6 @@
     </message>
 </context>
 <context>
-    <name>DesktopNotification</name>
-    <message>
-        <source>Notify</source>
-        <translation>Benachrichtigen</translation>
-    </message>
-</context>
-<context>
     <name>EventEditor</name>
     <message>
         <source>Event Editor</source>

@@ -52,7 +52,7 @@ void BackupFeature::CreateActions(QWidget& owner)
 void BackupFeature::OpenRestore()
 {
     RestoreBackupDialog dialog(m_context, m_frame);
-    Prompts().RunDialog(dialog);
+    m_context.services.prompter.RunDialog(dialog);
 }
 
 } // namespace daybrook

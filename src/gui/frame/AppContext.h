@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "gui/platform/DesktopServices.h"
+
 namespace daybrook {
 
 class AppLog;
@@ -40,6 +42,9 @@ struct AppContext {
     TodoModel& todoModel;       // the one todo model the todo view and the desklet share
     WeatherIconCache& weatherIcons;
     WallClock& wallClock; // the minute ticks and jumps of the time the windows show
+    // Questions, opening addresses, sounds, notifications and the tray's presence: the
+    // desktop's, or a test's stand-ins.
+    DesktopServices& services;
 };
 
 } // namespace daybrook

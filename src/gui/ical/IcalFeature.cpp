@@ -27,10 +27,11 @@ namespace {
 const QString kFilter =
     QCoreApplication::translate("IcalFeature", "iCalendar files (*.ics *.ical *.ifb)");
 
-void ShowReport(QWidget* parent, const QString& title, const IcalReport& report, bool import)
+void ShowReport(Prompter& prompter, QWidget* parent, const QString& title, const IcalReport& report,
+                bool import)
 {
     IcalReportDialog dialog(title, QString::fromStdString(report.Text(import)), parent);
-    Prompts().RunDialog(dialog);
+    prompter.RunDialog(dialog);
 }
 
 } // namespace
@@ -51,7 +52,7 @@ void IcalFeature::CreateActions(QWidget& owner)
 void IcalFeature::Import()
 {
     int filter = 0;
-    const QString path = Prompts().OpenFile(
+    const QString path = m_context.services.prompter.OpenFile(
         m_frame->Window(), QStringLiteral("Import iCalendar"), QDir::homePath(),
         {kFilter, QCoreApplication::translate("IcalFeature", "All files (*)")}, filter);
     if (path.isEmpty())
@@ -59,12 +60,12 @@ void IcalFeature::Import()
     const IcalReport report =
         IcalImport::ImportFile(m_context.database, m_context.settings, path.toStdString());
     const QStringList failures = report.ok ? ReloadStores() : QStringList();
-    ShowReport(m_frame->Window(), QCoreApplication::translate("IcalFeature", "Import iCalendar"),
-               report, true);
+    ShowReport(m_context.services.prompter, m_frame->Window(),
+               QCoreApplication::translate("IcalFeature", "Import iCalendar"), report, true);
     for (const QString& failure : failures) {
-        Prompts().Ask(m_frame->Window(), failure,
-                      QCoreApplication::translate("IcalFeature", "Error"), Prompter::Buttons::Ok,
-                      Prompter::Icon::Error);
+        m_context.services.prompter.Ask(m_frame->Window(), failure,
+                                        QCoreApplication::translate("IcalFeature", "Error"),
+                                        Prompter::Buttons::Ok, Prompter::Icon::Error);
     }
 }
 
@@ -75,12 +76,13 @@ void IcalFeature::Export()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));
     dialog.selectFile(QStringLiteral("daybrook.ics"));
-    if (Prompts().RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (m_context.services.prompter.RunDialog(dialog) != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty())
         return;
     const IcalReport report =
         IcalExport::ExportFile(m_context.database, dialog.selectedFiles().first().toStdString());
-    ShowReport(m_frame->Window(), QCoreApplication::translate("IcalFeature", "Export iCalendar"),
-               report, false);
+    ShowReport(m_context.services.prompter, m_frame->Window(),
+               QCoreApplication::translate("IcalFeature", "Export iCalendar"), report, false);
 }
 
 QStringList IcalFeature::ReloadStores()

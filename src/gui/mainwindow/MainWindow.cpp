@@ -15,7 +15,7 @@
 #include "gui/mainwindow/ViewNavigation.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
-#include "gui/platform/ShellOpen.h"
+#include "gui/platform/ShellOpener.h"
 #include "gui/platform/TrayIcon.h"
 #include "gui/platform/WallClock.h"
 #include "gui/theme/AppIcon.h"
@@ -178,7 +178,8 @@ void MainWindow::CreateActions()
     make("deleteAllNotes", tr("Delete &All Notes..."), tr("Delete all notes"), {},
          [this] { DeleteNotes(true); });
 
-    make("help", tr("&Help..."), tr("Open the Help File"), {}, [] { ShellOpen(HelpGuidePath()); });
+    make("help", tr("&Help..."), tr("Open the Help File"), {},
+         [this] { m_context.services.shell.Open(HelpGuidePath()); });
     struct WebPage {
         const char* name;
         QString text;
@@ -203,11 +204,11 @@ void MainWindow::CreateActions()
     }
     make("about", tr("&About Daybrook..."), {}, {}, [this] {
         AboutDialog dialog(this);
-        Prompts().RunDialog(dialog);
+        m_context.services.prompter.RunDialog(dialog);
     });
     make("log", QString(), {}, {QKeySequence(QStringLiteral("Ctrl+F11"))}, [this] {
         LogDialog dialog(m_context.log, this);
-        Prompts().RunDialog(dialog);
+        m_context.services.prompter.RunDialog(dialog);
     });
 
     // The edit keys belong to the focused text field; the actions only pass them on.
@@ -527,18 +528,18 @@ void MainWindow::OpenWebPage(const char* path, const char* section, bool themes)
     if (!site.empty()) {
         while (!site.empty() && site.back() == '/')
             site.pop_back();
-        ShellOpen(QString::fromStdString(site + path));
+        m_context.services.shell.Open(QString::fromStdString(site + path));
         return;
     }
     // Without a site of the user's the shipped guide answers: it has a section for each page.
     QUrl guide = QUrl::fromLocalFile(HelpGuidePath());
     guide.setFragment(QString::fromLatin1(section));
-    ShellOpen(guide.toString());
+    m_context.services.shell.Open(guide.toString());
     if (themes) {
         // Where the guide says to put the themes one makes or gets.
         const QString folder = QString::fromStdString(UserThemesFolder());
         QDir().mkpath(folder);
-        ShellOpen(folder);
+        m_context.services.shell.Open(folder);
     }
 }
 
@@ -597,7 +598,8 @@ void MainWindow::OpenTheme()
     const QStringList filters = {tr("Themes and Packs (*.wct; *.wtp)"), tr("Theme Packs (*.wtp)"),
                                  tr("Themes (*.wct)")};
     int filter = 0;
-    const QString chosen = Prompts().OpenFile(this, tr("Open Theme"), folder, filters, filter);
+    const QString chosen =
+        m_context.services.prompter.OpenFile(this, tr("Open Theme"), folder, filters, filter);
     if (chosen.isEmpty())
         return;
     // A failure keeps the theme in force and says nothing.
@@ -617,16 +619,16 @@ void MainWindow::DeleteNotes(bool allNotes)
                            ? QString::fromStdString(today.LongDateText())
                            : QLocale().toString(QDate(today.Year(), today.Month(), today.Day()),
                                                 QLocale::LongFormat));
-    if (Prompts().Ask(this, question, tr("Confirm"), Prompter::Buttons::OkCancel,
-                      Prompter::Icon::Question) != Prompter::Answer::Ok)
+    if (m_context.services.prompter.Ask(this, question, tr("Confirm"), Prompter::Buttons::OkCancel,
+                                        Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
     // The cache announces the deletion: the calendar and the desklet show it from there.
     const int deleted = m_context.notes.DeleteRange(CalDate(), allNotes ? CalDate() : today);
     if (deleted == 0) {
-        Prompts().Ask(this,
-                      tr("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
-                         "tells why."),
-                      tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+        m_context.services.prompter.Ask(this,
+                                        tr("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
+                                           "tells why."),
+                                        tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
     }
 }
 

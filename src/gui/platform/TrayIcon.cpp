@@ -4,15 +4,17 @@
 #include "gui/platform/TrayIcon.h"
 
 #include "gui/platform/ElidedText.h"
+#include "gui/platform/TrayAvailability.h"
 
 #include <QMenu>
 #include <QWidget>
 
 namespace daybrook {
 
-TrayIcon::TrayIcon(QWidget& window, const QString& tooltip, const QIcon& icon)
-    : QObject(&window), m_window(window), m_icon(new QSystemTrayIcon(icon, this)),
-      m_menu(new QMenu(&window))
+TrayIcon::TrayIcon(QWidget& window, const TrayAvailability& availability, const QString& tooltip,
+                   const QIcon& icon)
+    : QObject(&window), m_window(window), m_availability(availability),
+      m_icon(new QSystemTrayIcon(icon, this)), m_menu(new QMenu(&window))
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     m_icon->setToolTip(tooltip);
@@ -40,18 +42,9 @@ void TrayIcon::SetMenu(const QList<QAction*>& items, QAction* open)
     m_menu->setDefaultAction(open);
 }
 
-namespace {
-std::optional<bool> g_availability;
-} // namespace
-
 bool TrayIcon::IsCreated() const
 {
-    return g_availability.value_or(QSystemTrayIcon::isSystemTrayAvailable());
-}
-
-void TrayIcon::SetTrayAvailability(std::optional<bool> available)
-{
-    g_availability = available;
+    return m_availability.Available();
 }
 
 bool TrayIcon::IsShown() const

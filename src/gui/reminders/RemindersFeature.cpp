@@ -22,7 +22,8 @@ RemindersFeature::RemindersFeature(AppContext& context) : m_context(context) {}
 
 AppView* RemindersFeature::CreateView(QWidget* parent)
 {
-    m_view = new ViewReminders(m_context.reminders, m_context.settings, m_context.theme, parent);
+    m_view = new ViewReminders(m_context.reminders, m_context.settings, m_context.theme,
+                               m_context.services, parent);
     return m_view;
 }
 
@@ -72,13 +73,15 @@ void RemindersFeature::CreateActions(QWidget& owner)
 void RemindersFeature::NewFromText()
 {
     if (m_frame)
-        QuickEntryDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings);
+        QuickEntryDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings,
+                              m_context.services);
 }
 
 void RemindersFeature::QuickReminder()
 {
     if (m_frame)
-        QuickSetDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings);
+        QuickSetDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings,
+                            m_context.services);
 }
 
 } // namespace daybrook

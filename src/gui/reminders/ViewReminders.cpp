@@ -4,6 +4,7 @@
 #include "gui/reminders/ViewReminders.h"
 
 #include "base/AppLog.h"
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/OccurrenceCommands.h"
 #include "gui/reminders/ReminderEditorDialog.h"
@@ -38,16 +39,16 @@ constexpr int kMinLastColumn = 15;
 } // namespace
 
 ViewReminders::ViewReminders(ReminderStore& reminders, SettingsStore& settings, Theme& theme,
-                             QWidget* parent)
-    : AppView(parent), m_store(reminders), m_settings(settings), m_theme(theme),
-      m_rows(new ReminderListModel(reminders, this)),
+                             DesktopServices& services, QWidget* parent)
+    : AppView(parent), m_store(reminders), m_settings(settings), m_services(services),
+      m_theme(theme), m_rows(new ReminderListModel(reminders, this)),
       m_shown(new ReminderFilterModel(*m_rows, this)),
       m_showOneTime(new QCheckBox(tr("Show One-Time Reminders"), this)),
       m_showRecurring(new QCheckBox(tr("Show Recurring Reminders"), this)),
       m_add(new QPushButton(tr("Add..."), this)), m_edit(new QPushButton(tr("Edit..."), this)),
       m_delete(new QPushButton(tr("Delete..."), this)), m_list(new QTreeView(this)),
       m_alarmTimer(new QTimer(this)), m_announceTimer(new QTimer(this)),
-      m_announcer(this, reminders, settings)
+      m_announcer(this, reminders, settings, services)
 {
     setObjectName(QStringLiteral("remindersView"));
     m_showOneTime->setObjectName(QStringLiteral("showOneTime"));
@@ -226,9 +227,9 @@ void ViewReminders::RunAction(ListAction action)
         const int id = m_rows->IdAt(rows.front());
         if (const std::optional<CalDate> day = OccurrenceCommands::NextOccurrence(m_store, id)) {
             if (action == ListAction::SkipOccurrence)
-                OccurrenceCommands::Skip(this, m_store, id, *day);
+                OccurrenceCommands::Skip(this, m_services.prompter, m_store, id, *day);
             else
-                OccurrenceCommands::Move(this, m_store, id, *day);
+                OccurrenceCommands::Move(this, m_services.prompter, m_store, id, *day);
         }
         break;
     }
@@ -237,7 +238,7 @@ void ViewReminders::RunAction(ListAction action)
 
 void ViewReminders::AddReminder()
 {
-    ReminderEditorDialog::Edit(this, m_store, m_settings, -1);
+    ReminderEditorDialog::Edit(this, m_store, m_settings, m_services, -1);
 }
 
 void ViewReminders::EditSelected()
@@ -245,7 +246,8 @@ void ViewReminders::EditSelected()
     // The first selected row in the list's order, not in the order of selecting.
     const std::vector<int> rows = SelectedSourceRows();
     if (!rows.empty())
-        ReminderEditorDialog::Edit(this, m_store, m_settings, m_rows->IdAt(rows.front()));
+        ReminderEditorDialog::Edit(this, m_store, m_settings, m_services,
+                                   m_rows->IdAt(rows.front()));
 }
 
 void ViewReminders::DeleteSelected()
@@ -253,9 +255,9 @@ void ViewReminders::DeleteSelected()
     const std::vector<int> rows = SelectedSourceRows();
     if (rows.empty())
         return;
-    if (Prompts().Ask(this, tr("Are you sure you want to delete the selected reminder(s)?"),
-                      tr("Delete?"), Prompter::Buttons::OkCancel,
-                      Prompter::Icon::Question) != Prompter::Answer::Ok)
+    if (m_services.prompter.Ask(
+            this, tr("Are you sure you want to delete the selected reminder(s)?"), tr("Delete?"),
+            Prompter::Buttons::OkCancel, Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
     std::vector<int> ids;
     for (int row : rows)

@@ -21,6 +21,7 @@ class AlarmScheduler;
 class CalDate;
 class ReminderFilterModel;
 class ReminderListModel;
+struct DesktopServices;
 class ReminderStore;
 class SettingsStore;
 class Theme;
@@ -47,7 +48,7 @@ public:
 
     // The alarms read their settings through the store.
     ViewReminders(ReminderStore& reminders, SettingsStore& settings, Theme& theme,
-                  QWidget* parent = nullptr);
+                  DesktopServices& services, QWidget* parent = nullptr);
     ~ViewReminders() override;
 
     void SetTrayIcon(TrayIcon* tray);
@@ -101,6 +102,7 @@ private:
 
     ReminderStore& m_store;
     SettingsStore& m_settings;
+    DesktopServices& m_services;
     Theme& m_theme;
     ReminderListModel* m_rows;
     ReminderFilterModel* m_shown;

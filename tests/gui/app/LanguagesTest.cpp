@@ -185,7 +185,7 @@ TEST_P(LanguagesTest, TheMenusAreTranslatedAndNoTwoItemsOfAMenuShareAnAccelerato
     EXPECT_EQ(QCoreApplication::translate("daybrook::SnoozeChoice", "%n minutes", nullptr, 5),
               QString::fromUtf8(language.fiveMinutes));
 
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     const QList<QAction*> titles = frame.menuBar()->actions();
@@ -231,7 +231,7 @@ TEST_P(LanguagesTest, NoLabelOfTheMainWindowOrItsDialogsIsCut)
     const InLanguage in(GetParam().locale);
     ASSERT_TRUE(in.Installed());
     InstallCurrentConditions();
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     for (const ViewId view : {ViewId::Calendar, ViewId::Weather, ViewId::Reminders, ViewId::Todo}) {

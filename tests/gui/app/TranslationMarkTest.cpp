@@ -138,7 +138,7 @@ TEST_F(TranslationMarkTest, EveryTextOnEveryWindowGoesThroughTranslation)
     QCoreApplication::installTranslator(&marker);
     const auto remove = qScopeGuard([&marker] { QCoreApplication::removeTranslator(&marker); });
 
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *app.Frame();
     AppContext& context = app.Objects().Context();
@@ -185,7 +185,7 @@ TEST_F(TranslationMarkTest, MonthViewSpeechAndReminderPopupGoThroughTranslation)
         QCoreApplication::removeTranslator(&marker);
     });
 
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *app.Frame();
     ReminderRecord record;

@@ -34,7 +34,7 @@ protected:
 
     test::TestFrame& MakeFrame()
     {
-        m_frame = std::make_unique<test::TestFrame>();
+        m_frame = std::make_unique<test::TestFrame>(Services());
         UseFrame(m_frame.get());
         return *m_frame;
     }
@@ -78,7 +78,7 @@ const QStringList kReminderActions = {"default",          "Open",      "snooze-5
 
 TEST_F(ReminderNotificationTest, TheNotificationCarriesItsActionsAndSnoozeFiveGoesOffAgain)
 {
-    test::NotificationBus bus;
+    test::NotificationBus bus(m_services.notifications);
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     ASSERT_TRUE(bus.StartService());
     test::TestFrame& frame = MakeFrame();
@@ -129,7 +129,7 @@ TEST_F(ReminderNotificationTest, TheNotificationCarriesItsActionsAndSnoozeFiveGo
 
 TEST_F(ReminderNotificationTest, DismissAndDefaultDoWhatTheySay)
 {
-    test::NotificationBus bus;
+    test::NotificationBus bus(m_services.notifications);
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     ASSERT_TRUE(bus.StartService());
     test::TestFrame& frame = MakeFrame();
@@ -158,7 +158,7 @@ TEST_F(ReminderNotificationTest, DismissAndDefaultDoWhatTheySay)
 
 TEST_F(ReminderNotificationTest, AServiceWithoutActionsGetsAPlainNotification)
 {
-    test::NotificationBus bus;
+    test::NotificationBus bus(m_services.notifications);
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     ASSERT_TRUE(bus.StartService(false));
     MakeFrame();
@@ -177,7 +177,7 @@ TEST_F(ReminderNotificationTest, AServiceWithoutActionsGetsAPlainNotification)
 // and with the notice on, the alarm missed while closed is listed once.
 TEST_F(ReminderNotificationTest, ABoxSnoozeOutlivesARestartAndTheMissedAlarmIsListed)
 {
-    TrayIcon::SetTrayAvailability(false);
+    m_services.tray.Decide(false);
     StoreSettings([](SettingsStore& settings) {
         settings.Set(setting::kReminderPopup, true);
         settings.Set(setting::kReminderBalloon, false);

@@ -33,8 +33,8 @@ protected:
     ViewReminders& MakeView()
     {
         AppContext& context = Context();
-        m_view =
-            std::make_unique<ViewReminders>(context.reminders, context.settings, context.theme);
+        m_view = std::make_unique<ViewReminders>(context.reminders, context.settings, context.theme,
+                                                 context.services);
         m_view->resize(800, 400);
         m_view->show();
         return *m_view;

@@ -29,7 +29,7 @@ bool Holds(const TodoStore& todo, const std::string& desc)
 
 TEST_F(DatabaseWatchTest, AnotherProgramsWritesReachTheWindowEachTime)
 {
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     AppContext& context = app.Frame()->Context();
 

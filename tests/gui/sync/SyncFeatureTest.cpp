@@ -82,7 +82,7 @@ protected:
 TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWindow)
 {
     StoreAccount();
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
     ASSERT_TRUE(frame.Action("syncNow"));
@@ -145,7 +145,7 @@ TEST_F(SyncFeatureTest, AMassDeletionIsAskedFirst)
                              {}, etag)
                         .Ok());
     }
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
     AppContext& context = frame.Context();
@@ -198,7 +198,7 @@ TEST_F(SyncFeatureTest, TheRunsMessagesAreTranslated)
 TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
 {
     StoreAccount();
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
     auto* timer = frame.findChild<QTimer*>(QStringLiteral("syncPeriodTimer"));
@@ -258,6 +258,7 @@ TEST_F(SyncFeatureTest, StopSynchronizingForgetsTheAccountAndKeepsTheItems)
     OptionsContext options{.settings = context.settings,
                            .database = context.database,
                            .weather = context.weather,
+                           .services = context.services,
                            .tray = nullptr,
                            .desktop = nullptr,
                            .chooseLocation = {},
