@@ -127,6 +127,26 @@ TEST_F(ReminderNotificationTest, TheNotificationCarriesItsActionsAndSnoozeFiveGo
     EXPECT_EQ(bus.Notes().size(), 2u);
 }
 
+// In German the alarm still reaches the service (the bus method keeps its name) and its
+// actions speak German.
+TEST_F(ReminderNotificationTest, InGermanTheNotificationArrivesWithGermanActions)
+{
+    test::InGerman german;
+    ASSERT_TRUE(german.Installed());
+    test::NotificationBus bus(m_services.notifications);
+    ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
+    ASSERT_TRUE(bus.StartService());
+    MakeFrame();
+    AddReminder(1, "00000000", "0900", "Stand-up");
+    RunFirstTick();
+    m_clock.Advance(31);
+    Tick();
+    QTRY_COMPARE_WITH_TIMEOUT(bus.Notes().size(), std::size_t{1}, 5000);
+    EXPECT_EQ(bus.Notes()[0].body, QStringLiteral("Stand-up"));
+    ASSERT_EQ(bus.Notes()[0].actions.size(), kReminderActions.size());
+    EXPECT_EQ(bus.Notes()[0].actions[1], QStringLiteral("Öffnen"));
+}
+
 TEST_F(ReminderNotificationTest, DismissAndDefaultDoWhatTheySay)
 {
     test::NotificationBus bus(m_services.notifications);
