@@ -1167,6 +1167,10 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
         <translation>&amp;Datei</translation>
     </message>
     <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;Ansicht</translation>
     </message>
@@ -2966,6 +2970,14 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
 <context>
     <name>BackupFeature</name>
     <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Die Sicherung %1 wiederherstellen, wie auf der Befehlszeile verlangt? Alles seitdem Geänderte wird ersetzt; die Datenbank, wie sie jetzt ist, wird unter den Sicherungen aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
         <source>Restore from &amp;Backup...</source>
         <translation>Aus &amp;Sicherung wiederherstellen...</translation>
     </message>
@@ -3128,6 +3140,144 @@ Das Protokoll (Strg+F11) nennt den Grund.</translation>
     <message>
         <source>&amp;About Daybrook...</source>
         <translation>Ü&amp;ber Daybrook...</translation>
+    </message>
+</context>
+<context>
+    <name>UndoFeature</name>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Die letzte Änderung rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Make the change undone last again</source>
+        <translation>Die zuletzt rückgängig gemachte Änderung wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>%1 rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>%1 wiederholen</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::UndoHistory</name>
+    <message>
+        <source>&quot;%1&quot; could not be redone completely.</source>
+        <translation>„%1“ konnte nicht vollständig wiederholt werden.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be undone completely.</source>
+        <translation>„%1“ konnte nicht vollständig rückgängig gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Erinnerung löschen</translation>
+    </message>
+    <message>
+        <source>Delete Reminders</source>
+        <translation>Erinnerungen löschen</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Erinnerung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Reminders</source>
+        <translation>Erinnerungen hinzufügen</translation>
+    </message>
+    <message>
+        <source>Edit Reminders</source>
+        <translation>Erinnerungen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Enable Reminder</source>
+        <translation>Erinnerung einschalten</translation>
+    </message>
+    <message>
+        <source>Disable Reminder</source>
+        <translation>Erinnerung ausschalten</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <translation>Termin auslassen</translation>
+    </message>
+    <message>
+        <source>Move Occurrence</source>
+        <translation>Termin verschieben</translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <translation>Erinnerung zurückstellen</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Erinnerung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Add Todo Item</source>
+        <translation>Aufgabe hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Erledigte löschen</translation>
+    </message>
+    <message>
+        <source>Delete Todo Item</source>
+        <translation>Aufgabe löschen</translation>
+    </message>
+    <message>
+        <source>Delete Todo Items</source>
+        <translation>Aufgaben löschen</translation>
+    </message>
+    <message>
+        <source>Complete Todo Item</source>
+        <translation>Aufgabe erledigen</translation>
+    </message>
+    <message>
+        <source>Edit Todo Item</source>
+        <translation>Aufgabe bearbeiten</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Erledigte verschieben</translation>
+    </message>
+    <message>
+        <source>Reorder Todo Items</source>
+        <translation>Aufgaben umordnen</translation>
+    </message>
+    <message>
+        <source>Edit Todo Items</source>
+        <translation>Aufgaben bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Notiz löschen</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Notiz bearbeiten</translation>
+    </message>
+    <message>
+        <source>Delete Notes</source>
+        <translation>Notizen löschen</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Notizen bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit Special Events</source>
+        <translation>Besondere Ereignisse bearbeiten</translation>
     </message>
 </context>
 </TS>

@@ -1149,6 +1149,10 @@ El registro (Ctrl+F11) indica el motivo.</translation>
         <translation>&amp;Archivo</translation>
     </message>
     <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;Ver</translation>
     </message>
@@ -2735,6 +2739,155 @@ Send the items of this computer to it? Nothing here is deleted.</source>
     <message>
         <source>&amp;Lock Desklet</source>
         <translation>&amp;Bloquear el desklet</translation>
+    </message>
+</context>
+<context>
+    <name>UndoFeature</name>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Deshacer el último cambio</translation>
+    </message>
+    <message>
+        <source>Make the change undone last again</source>
+        <translation>Rehacer el último cambio deshecho</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Deshacer %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rehacer %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::UndoHistory</name>
+    <message>
+        <source>&quot;%1&quot; could not be redone completely.</source>
+        <translation>«%1» no se pudo rehacer por completo.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be undone completely.</source>
+        <translation>«%1» no se pudo deshacer por completo.</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Eliminar recordatorio</translation>
+    </message>
+    <message>
+        <source>Delete Reminders</source>
+        <translation>Eliminar recordatorios</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Añadir recordatorio</translation>
+    </message>
+    <message>
+        <source>Add Reminders</source>
+        <translation>Añadir recordatorios</translation>
+    </message>
+    <message>
+        <source>Edit Reminders</source>
+        <translation>Editar recordatorios</translation>
+    </message>
+    <message>
+        <source>Enable Reminder</source>
+        <translation>Activar recordatorio</translation>
+    </message>
+    <message>
+        <source>Disable Reminder</source>
+        <translation>Desactivar recordatorio</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <translation>Omitir repetición</translation>
+    </message>
+    <message>
+        <source>Move Occurrence</source>
+        <translation>Mover repetición</translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <translation>Posponer recordatorio</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Editar recordatorio</translation>
+    </message>
+    <message>
+        <source>Add Todo Item</source>
+        <translation>Añadir tarea</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Eliminar completadas</translation>
+    </message>
+    <message>
+        <source>Delete Todo Item</source>
+        <translation>Eliminar tarea</translation>
+    </message>
+    <message>
+        <source>Delete Todo Items</source>
+        <translation>Eliminar tareas</translation>
+    </message>
+    <message>
+        <source>Complete Todo Item</source>
+        <translation>Completar tarea</translation>
+    </message>
+    <message>
+        <source>Edit Todo Item</source>
+        <translation>Editar tarea</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Mover completadas</translation>
+    </message>
+    <message>
+        <source>Reorder Todo Items</source>
+        <translation>Reordenar tareas</translation>
+    </message>
+    <message>
+        <source>Edit Todo Items</source>
+        <translation>Editar tareas</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Eliminar nota</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Editar nota</translation>
+    </message>
+    <message>
+        <source>Delete Notes</source>
+        <translation>Eliminar notas</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Editar notas</translation>
+    </message>
+    <message>
+        <source>Edit Special Events</source>
+        <translation>Editar eventos especiales</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFeature</name>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>¿Restaurar la copia de seguridad %1, como se pidió en la línea de órdenes? Todo lo cambiado desde entonces se sustituye; la base de datos actual se guarda entre las copias.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurar desde copia de seguridad</translation>
     </message>
 </context>
 </TS>

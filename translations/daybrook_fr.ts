@@ -1149,6 +1149,10 @@ Le journal (Ctrl+F11) en donne la raison.</translation>
         <translation>&amp;Fichier</translation>
     </message>
     <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
         <source>&amp;View</source>
         <translation>&amp;Affichage</translation>
     </message>
@@ -2735,6 +2739,155 @@ Envoyer les éléments de cet ordinateur vers lui ? Rien n&apos;est supprimé i
     <message>
         <source>&amp;Lock Desklet</source>
         <translation>&amp;Verrouiller le desklet</translation>
+    </message>
+</context>
+<context>
+    <name>UndoFeature</name>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo the last change</source>
+        <translation>Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <source>Make the change undone last again</source>
+        <translation>Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <source>Undo %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <source>Redo %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>daybrook::UndoHistory</name>
+    <message>
+        <source>&quot;%1&quot; could not be redone completely.</source>
+        <translation>« %1 » n’a pas pu être rétabli entièrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; could not be undone completely.</source>
+        <translation>« %1 » n’a pas pu être annulé entièrement.</translation>
+    </message>
+    <message>
+        <source>Delete Reminder</source>
+        <translation>Supprimer le rappel</translation>
+    </message>
+    <message>
+        <source>Delete Reminders</source>
+        <translation>Supprimer les rappels</translation>
+    </message>
+    <message>
+        <source>Add Reminder</source>
+        <translation>Ajouter le rappel</translation>
+    </message>
+    <message>
+        <source>Add Reminders</source>
+        <translation>Ajouter les rappels</translation>
+    </message>
+    <message>
+        <source>Edit Reminders</source>
+        <translation>Modifier les rappels</translation>
+    </message>
+    <message>
+        <source>Enable Reminder</source>
+        <translation>Activer le rappel</translation>
+    </message>
+    <message>
+        <source>Disable Reminder</source>
+        <translation>Désactiver le rappel</translation>
+    </message>
+    <message>
+        <source>Skip Occurrence</source>
+        <translation>Sauter l’occurrence</translation>
+    </message>
+    <message>
+        <source>Move Occurrence</source>
+        <translation>Déplacer l’occurrence</translation>
+    </message>
+    <message>
+        <source>Snooze Reminder</source>
+        <translation>Reporter le rappel</translation>
+    </message>
+    <message>
+        <source>Edit Reminder</source>
+        <translation>Modifier le rappel</translation>
+    </message>
+    <message>
+        <source>Add Todo Item</source>
+        <translation>Ajouter la tâche</translation>
+    </message>
+    <message>
+        <source>Delete Completed</source>
+        <translation>Supprimer les tâches terminées</translation>
+    </message>
+    <message>
+        <source>Delete Todo Item</source>
+        <translation>Supprimer la tâche</translation>
+    </message>
+    <message>
+        <source>Delete Todo Items</source>
+        <translation>Supprimer les tâches</translation>
+    </message>
+    <message>
+        <source>Complete Todo Item</source>
+        <translation>Terminer la tâche</translation>
+    </message>
+    <message>
+        <source>Edit Todo Item</source>
+        <translation>Modifier la tâche</translation>
+    </message>
+    <message>
+        <source>Move Completed</source>
+        <translation>Déplacer les tâches terminées</translation>
+    </message>
+    <message>
+        <source>Reorder Todo Items</source>
+        <translation>Réordonner les tâches</translation>
+    </message>
+    <message>
+        <source>Edit Todo Items</source>
+        <translation>Modifier les tâches</translation>
+    </message>
+    <message>
+        <source>Delete Note</source>
+        <translation>Supprimer la note</translation>
+    </message>
+    <message>
+        <source>Edit Note</source>
+        <translation>Modifier la note</translation>
+    </message>
+    <message>
+        <source>Delete Notes</source>
+        <translation>Supprimer les notes</translation>
+    </message>
+    <message>
+        <source>Edit Notes</source>
+        <translation>Modifier les notes</translation>
+    </message>
+    <message>
+        <source>Edit Special Events</source>
+        <translation>Modifier les événements spéciaux</translation>
+    </message>
+</context>
+<context>
+    <name>BackupFeature</name>
+    <message>
+        <source>Restore the backup %1, as asked on the command line? Everything changed since then is replaced; the database as it is now is kept among the backups.</source>
+        <translation>Restaurer la sauvegarde %1, comme demandé en ligne de commande ? Tout ce qui a changé depuis est remplacé ; la base de données actuelle est conservée parmi les sauvegardes.</translation>
+    </message>
+    <message>
+        <source>Restore from Backup</source>
+        <translation>Restaurer depuis une sauvegarde</translation>
     </message>
 </context>
 </TS>

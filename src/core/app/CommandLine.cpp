@@ -81,8 +81,8 @@ const std::vector<CommandLineOption>& CommandLineOptions()
         {{"restore"},
          "FILE",
          "Put the backup FILE (a path, or a name in the Backups folder) in the database's place, "
-         "after saving the current database as a backup, and end. Refused while Daybrook runs. "
-         "Exit status 0, or 1 on failure.",
+         "after saving the current database as a backup, and end. While Daybrook runs, the running "
+         "copy asks its user and restores it. Exit status 0, or 1 on failure or when declined.",
          &CommandLine::restore},
         // Qt's own options, which QApplication takes out before Daybrook reads the rest.
         {{"platform"}, "NAME", "", {}},

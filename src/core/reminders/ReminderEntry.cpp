@@ -115,6 +115,22 @@ bool ReminderEntry::Decode(const ReminderRecord& record, ReminderEntry& entry)
     return true;
 }
 
+ReminderRecord ReminderEntry::ToRecord() const
+{
+    ReminderRecord record;
+    record.id = id;
+    record.recur = static_cast<std::uint8_t>(kind);
+    record.date = kind == RecurKind::Weekly ? Format("%d", weekdays)
+                                            : Format("%02d%02d%04d", month, day, year);
+    record.time = Format("%02d%02d", hour, minute);
+    record.priority = priority;
+    record.text = text;
+    record.enabled = enabled;
+    record.soundFile = soundFile;
+    record.flags = flags;
+    return record;
+}
+
 void ReminderEntry::ComputeNext(const CalDateTime& now)
 {
     ComputeScheduledNext(now);

@@ -41,6 +41,9 @@ struct ReminderEntry {
 
     // Fills entry from a stored row; false when the row is not a reminder Daybrook can keep.
     static bool Decode(const ReminderRecord& record, ReminderEntry& entry);
+    // The stored row of this reminder: Decode gives this entry back (a daily reminder's date,
+    // which nothing reads, is stored as zeros).
+    ReminderRecord ToRecord() const;
 
     // Sets next to the first occurrence that is not earlier than now (a one-time reminder keeps
     // its own time, even a past one). Days a month or year lacks move on to the next month or

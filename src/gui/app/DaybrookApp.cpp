@@ -9,6 +9,7 @@
 #include "db/DbBackup.h"
 #include "gui/app/CommandLineReader.h"
 #include "gui/app/FeatureList.h"
+#include "gui/backup/BackupFeature.h"
 #include "gui/frame/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/platform/Prompt.h"
@@ -231,6 +232,20 @@ void DaybrookApp::CreateMainWindow()
     m_frame = new MainWindow(m_objects.Context(), features);
     connect(m_frame, &MainWindow::closedForGood, this, &DaybrookApp::finished);
     connect(m_instance, &SingleInstance::showRequested, m_frame, &MainWindow::ShowAndRaise);
+    // Queued: the question to the user runs its own loop, not inside the socket's handler.
+    connect(
+        m_instance, &SingleInstance::restoreRequested, m_frame,
+        [this](int request, const QString& file) {
+            m_frame->ShowAndRaise();
+            QString message = QStringLiteral("The running Daybrook cannot restore backups.");
+            bool restored = false;
+            for (const auto& feature : m_features) {
+                if (auto* backups = dynamic_cast<BackupFeature*>(feature.get()))
+                    restored = backups->RestoreAsked(file, message);
+            }
+            m_instance->AnswerRestore(request, restored, message);
+        },
+        Qt::QueuedConnection);
 }
 
 // Placement, hidden with "-min".

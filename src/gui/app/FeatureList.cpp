@@ -16,6 +16,7 @@
 #include "gui/sync/SyncFeature.h"
 #include "gui/theme/ThemeFeature.h"
 #include "gui/todo/TodoFeature.h"
+#include "gui/undo/UndoFeature.h"
 #include "gui/weather/WeatherFeature.h"
 
 namespace daybrook {
@@ -40,6 +41,7 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context)
     features.push_back(std::make_unique<NotesFeature>(context));
     features.push_back(std::make_unique<ThemeFeature>(context));
     features.push_back(std::make_unique<HelpFeature>(context));
+    features.push_back(std::make_unique<UndoFeature>(context));
     return features;
 }
 

@@ -14,6 +14,7 @@
 #include "gui/frame/StoreSignals.h"
 #include "gui/platform/WallClock.h"
 #include "gui/todo/TodoModel.h"
+#include "gui/undo/UndoHistory.h"
 #include "gui/weather/WeatherIconCache.h"
 #include "notes/NoteCache.h"
 #include "platform/LocalZone.h"
@@ -46,9 +47,11 @@ struct ProcessObjects::Objects {
     std::unique_ptr<TodoModel> todoModel;
     std::unique_ptr<StoreSignals> storeSignals;
     std::unique_ptr<WallClock> wallClock;
+    std::unique_ptr<UndoHistory> history;
 
     ~Objects()
     {
+        history.reset();
         wallClock.reset();
         // Nothing is announced to the signals' receivers while the stores go.
         storeSignals.reset();
@@ -111,10 +114,12 @@ AppContext& ProcessObjects::CreateObjects()
     o.storeSignals->Watch(*o.settings);
     o.storeSignals->Watch(*o.weather);
     o.wallClock = std::make_unique<WallClock>();
+    o.history = std::make_unique<UndoHistory>(*o.database, *o.reminders, *o.todo, *o.notes,
+                                              *o.specialEvents, *o.storeSignals);
     m_context.reset(new AppContext{*m_log, *o.settings, *o.weather, *o.database, *o.specialEvents,
                                    *o.reminders, *o.todo, *o.notes, *o.theme, *o.themePack,
                                    *o.themeViews, *o.storeSignals, *o.todoModel, *o.weatherIcons,
-                                   *o.wallClock, m_services});
+                                   *o.wallClock, *o.history, m_services});
     return *m_context;
 }
 

@@ -22,6 +22,7 @@
 #include "sync/SyncSetup.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLocale>
 #include <clocale>
 #include <cstdio>
@@ -53,6 +54,23 @@ std::string ReadPassword()
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     return line;
+}
+
+// "--restore FILE" while Daybrook runs: the running copy asks its user, restores and reloads
+// its views. 0 restored, 1 declined or failed, -1 when no copy runs (the command restores).
+int RestoreThroughRunningCopy(const std::string& file, std::string& output)
+{
+    const QString given = QString::fromLocal8Bit(file.c_str());
+    const QFileInfo here(given);
+    // A file of the present folder goes by its full path; a bare name may be one of the backups.
+    const QString sent = here.exists() ? here.absoluteFilePath() : given;
+    QString message;
+    const daybrook::SingleInstance instance(daybrook::SingleInstance::DefaultName());
+    const auto answer = instance.AskRestore(sent, message);
+    if (answer == daybrook::SingleInstance::RestoreAnswer::NoCopy)
+        return -1;
+    output = message.toLocal8Bit().toStdString() + "\n";
+    return answer == daybrook::SingleInstance::RestoreAnswer::Restored ? 0 : 1;
 }
 
 // The commands that run without a window (and without a display) and answer on the terminal:
@@ -106,10 +124,12 @@ int RunWithoutWindow(const daybrook::CommandLine& commandLine, int& argc, char* 
         const daybrook::QuickEntryLanguage language =
             daybrook::QuickEntryParser::LanguageFor(QLocale::system().name().toStdString());
         result = daybrook::RunAddCommand(settings, commandLine.add, language, output);
+    } else if (commandLine.backup) {
+        result = daybrook::RunBackupCommand(settings, output);
     } else if (backups) {
-        result = commandLine.backup
-                     ? daybrook::RunBackupCommand(settings, output)
-                     : daybrook::RunRestoreCommand(settings, commandLine.restore, output);
+        result = RestoreThroughRunningCopy(commandLine.restore, output);
+        if (result < 0)
+            result = daybrook::RunRestoreCommand(settings, commandLine.restore, output);
     } else if (commandLine.sync) {
         result = daybrook::RunSyncCommand(settings, daybrook::SecretService::Answers(), output,
                                           commandLine.allowMassDelete);

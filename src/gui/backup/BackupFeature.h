@@ -3,9 +3,11 @@
 
 #pragma once
 
+#include "db/DbBackup.h"
 #include "gui/frame/Feature.h"
 
 #include <QCoreApplication>
+#include <QString>
 #include <memory>
 
 namespace daybrook {
@@ -30,6 +32,13 @@ public:
 
     // Made at Attach; nullptr before and after Detach.
     BackupScheduler* Scheduler() const { return m_scheduler.get(); }
+
+    // Puts the backup copy in place of the database, the current one kept among the backups
+    // first, and reads every store again; the undo history starts anew.
+    static BackupResult RestoreCopy(AppContext& context, const std::string& copy);
+    // A restore asked from the command line while Daybrook runs: the user confirms it in the
+    // window first. True when restored; message says what happened, for the command line.
+    bool RestoreAsked(const QString& file, QString& message);
 
 private:
     void OpenRestore();

@@ -5,6 +5,7 @@
 
 #include "app/BackupRestore.h"
 #include "db/Database.h"
+#include "gui/backup/BackupFeature.h"
 #include "gui/frame/AppContext.h"
 #include "gui/platform/Prompt.h"
 #include "platform/LocaleText.h"
@@ -88,8 +89,7 @@ void RestoreBackupDialog::Restore()
             tr("Confirm"), Prompter::Buttons::YesNo,
             Prompter::Icon::Question) != Prompter::Answer::Yes)
         return;
-    const BackupResult result = BackupRestore::Restore(
-        copy.path, m_context.database, m_context.reminders, m_context.todo, m_context.notes);
+    const BackupResult result = BackupFeature::RestoreCopy(m_context, copy.path);
     if (!result.Ok()) {
         m_context.services.prompter.Ask(
             this,

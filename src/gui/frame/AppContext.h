@@ -19,6 +19,7 @@ class ThemePack;
 class ThemeViews;
 class TodoModel;
 class TodoStore;
+class UndoHistory;
 class WallClock;
 class WeatherFeeds;
 class WeatherIconCache;
@@ -42,6 +43,7 @@ struct AppContext {
     TodoModel& todoModel;       // the one todo model the todo view and the desklet share
     WeatherIconCache& weatherIcons;
     WallClock& wallClock; // the minute ticks and jumps of the time the windows show
+    UndoHistory& history; // the undo history of the user's changes
     // Questions, opening addresses, sounds, notifications and the tray's presence: the
     // desktop's, or a test's stand-ins.
     DesktopServices& services;

@@ -9,6 +9,7 @@
 #include "gui/frame/NamedAction.h"
 #include "gui/ical/IcalReportDialog.h"
 #include "gui/platform/Prompt.h"
+#include "gui/undo/UndoHistory.h"
 #include "ical/IcalExport.h"
 #include "ical/IcalImport.h"
 #include "notes/NoteCache.h"
@@ -91,6 +92,7 @@ QStringList IcalFeature::ReloadStores()
     // views repaint from those announcements; the notes go first, as the cells that show a
     // reminder or an event show the day's note too.
     QStringList failures;
+    const UndoHistory::Unrecorded notTheUsers(m_context.history);
     m_context.notes.Reload();
     if (!m_context.reminders.Load()) {
         failures << QCoreApplication::translate(

@@ -12,9 +12,9 @@
 #include "gui/frame/NamedAction.h"
 #include "gui/frame/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
-#include "gui/platform/AltBackspaceUndo.h"
 #include "gui/platform/Prompt.h"
 #include "gui/platform/ShellOpener.h"
+#include "gui/platform/TextUndoKeys.h"
 #include "gui/platform/TrayIcon.h"
 #include "gui/platform/WallClock.h"
 #include "gui/theme/AppIcon.h"
@@ -76,7 +76,7 @@ MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWid
     for (Feature* feature : m_features)
         feature->Attach(*this);
     // Alt+Backspace undoes in every text field of the program, dialogs and desklet included.
-    qApp->installEventFilter(new AltBackspaceUndo(this));
+    qApp->installEventFilter(new TextUndoKeys(this));
 }
 
 MainWindow::~MainWindow()
@@ -159,7 +159,7 @@ void MainWindow::CreateActions()
         {"editCopy", "copy", {key("Ctrl+C"), key("Ctrl+Ins")}},
         {"editCut", "cut", {key("Ctrl+X"), key("Shift+Del")}},
         {"editPaste", "paste", {key("Ctrl+V"), key("Shift+Ins")}},
-        {"editUndo", "undo", {key("Ctrl+Z"), key("Alt+Backspace")}},
+        {"editUndo", "undo", {key("Alt+Backspace")}},
     };
     for (const auto& edit : edits) {
         make(edit.name, QString(), {}, edit.keys, [this, method = edit.method] {
@@ -194,6 +194,7 @@ void MainWindow::CreateMenus()
          {"loadTheme", nullptr, "importIcs", "exportIcs", nullptr, "subscribeCalendar",
           "refreshSubscriptions", "manageSubscriptions", nullptr, "syncNow", nullptr,
           "restoreBackup", nullptr, "exit"}},
+        {QT_TR_NOOP("&Edit"), {"undo", "redo"}},
         {QT_TR_NOOP("&View"), {"toggleStatusBar"}},
         {QT_TR_NOOP("&Weather"), {"setLocation", "updateWeather"}},
         {QT_TR_NOOP("&Notes"), {"find", nullptr, "deleteOldNotes", "deleteAllNotes"}},

@@ -24,8 +24,12 @@ namespace daybrook {
 namespace {
 const QByteArray kShowRequest = "show\n";
 const QByteArray kPingRequest = "ping\n";
-// A request is one short line; anything longer is not from Daybrook.
-constexpr qsizetype kLongestRequest = 64;
+// "restore PATH": the path to the end of the line.
+const QByteArray kRestoreRequest = "restore ";
+const QByteArray kRestoredAnswer = "restored ";
+const QByteArray kDeclinedAnswer = "declined ";
+// A request is one line of at most a path's length; anything longer is not from Daybrook.
+constexpr qsizetype kLongestRequest = 4096 + 16;
 constexpr int kKnockWaitMs = 1000;
 
 // The address of a socket file; false when the path does not fit one.
@@ -177,8 +181,18 @@ void SingleInstance::ReadRequest(int fd, QSocketNotifier* notifier,
             continue;
         // A whole line, the end of the connection, an error or too much: this one is done.
         const bool show = line->startsWith(kShowRequest.trimmed());
+        const bool restore = end > 0 && line->startsWith(kRestoreRequest);
         notifier->setEnabled(false);
         notifier->deleteLater();
+        if (restore) {
+            // The connection stays open for the answer.
+            const int request = ++m_lastRequest;
+            m_waiting[request] = fd;
+            emit restoreRequested(
+                request,
+                QFile::decodeName(line->mid(kRestoreRequest.size(), end - kRestoreRequest.size())));
+            return;
+        }
         ::close(fd);
         if (show)
             emit showRequested();
@@ -186,8 +200,75 @@ void SingleInstance::ReadRequest(int fd, QSocketNotifier* notifier,
     }
 }
 
+SingleInstance::RestoreAnswer SingleInstance::AskRestore(const QString& file, QString& message,
+                                                         int waitMs) const
+{
+    message.clear();
+    sockaddr_un address;
+    if (!Address(QFile::encodeName(m_path), address))
+        return RestoreAnswer::NoCopy;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return RestoreAnswer::NoCopy;
+    LimitWaits(fd, kKnockWaitMs);
+    const QByteArray request = kRestoreRequest + QFile::encodeName(file) + '\n';
+    if (request.size() > kLongestRequest ||
+        ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::send(fd, request.constData(), static_cast<std::size_t>(request.size()), MSG_NOSIGNAL) !=
+            request.size()) {
+        ::close(fd);
+        return RestoreAnswer::NoCopy;
+    }
+    // The running copy asks its user first: the answer may take a while.
+    const timeval limit{waitMs / 1000, (waitMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    QByteArray answer;
+    char buffer[512];
+    for (;;) {
+        const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        answer.append(buffer, got);
+        if (answer.contains('\n') || answer.size() > kLongestRequest)
+            break;
+    }
+    ::close(fd);
+    const qsizetype end = answer.indexOf('\n');
+    if (end < 0)
+        return RestoreAnswer::NoCopy;
+    const bool restored = answer.startsWith(kRestoredAnswer);
+    if (!restored && !answer.startsWith(kDeclinedAnswer))
+        return RestoreAnswer::NoCopy;
+    const qsizetype start = restored ? kRestoredAnswer.size() : kDeclinedAnswer.size();
+    message = QString::fromUtf8(answer.mid(start, end - start))
+                  .replace(QLatin1Char('\x1f'), QLatin1Char('\n'));
+    return restored ? RestoreAnswer::Restored : RestoreAnswer::Declined;
+}
+
+void SingleInstance::AnswerRestore(int request, bool restored, const QString& message)
+{
+    const auto waiting = m_waiting.find(request);
+    if (waiting == m_waiting.end())
+        return;
+    const int fd = waiting->second;
+    m_waiting.erase(waiting);
+    // One line: the message's own line breaks travel as unit separators.
+    QString text = message;
+    text.replace(QLatin1Char('\n'), QLatin1Char('\x1f'));
+    const QByteArray answer = (restored ? kRestoredAnswer : kDeclinedAnswer) + text.toUtf8() + '\n';
+    // The asking copy may have given up meanwhile; the answer then goes nowhere.
+    LimitWaits(fd, kKnockWaitMs);
+    ::send(fd, answer.constData(), static_cast<std::size_t>(answer.size()), MSG_NOSIGNAL);
+    ::close(fd);
+}
+
 void SingleInstance::StopListening()
 {
+    for (const auto& [request, fd] : m_waiting)
+        ::close(fd);
+    m_waiting.clear();
     // Connections still being read.
     for (QSocketNotifier* notifier : findChildren<QSocketNotifier*>(Qt::FindDirectChildrenOnly)) {
         if (notifier == m_notifier || !notifier->isEnabled())

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <map>
 #include <memory>
 #include <sys/types.h>
 
@@ -35,15 +36,30 @@ public:
     // Starts answering later copies; false when the socket cannot be made.
     bool Listen();
 
+    // What the running copy answered to a request to restore a backup.
+    enum class RestoreAnswer { NoCopy, Restored, Declined };
+    // Asks the running copy to restore the backup file and waits for its answer (the user is
+    // asked there first), at most waitMs. NoCopy when none runs, or it went before answering;
+    // message receives the copy's own words.
+    RestoreAnswer AskRestore(const QString& file, QString& message, int waitMs = 600000) const;
+    // Answers the restore request numbered request (see restoreRequested) and ends it.
+    void AnswerRestore(int request, bool restored, const QString& message);
+
 signals:
     // A later copy asked this one to come forward.
     void showRequested();
+    // A later copy asks this one to restore the backup file; answer with AnswerRestore.
+    void restoreRequested(int request, const QString& file);
 
 private:
     bool Knock(const QByteArray& request) const;
     void AcceptConnections();
     void ReadRequest(int fd, QSocketNotifier* notifier, const std::shared_ptr<QByteArray>& line);
     void StopListening();
+
+    // The connections of restore requests waiting for their answer, by request number.
+    std::map<int, int> m_waiting;
+    int m_lastRequest = 0;
 
     QString m_path;
     int m_listener = -1;

@@ -13,6 +13,7 @@
 #include "gui/frame/NamedAction.h"
 #include "gui/frame/StoreSignals.h"
 #include "gui/platform/Prompt.h"
+#include "gui/undo/UndoHistory.h"
 #include "notes/NoteCache.h"
 #include "platform/Paths.h"
 #include "platform/SecretService.h"
@@ -369,6 +370,7 @@ void SyncFeature::CheckDatabase()
 void SyncFeature::ReloadStores()
 {
     m_reloading = true;
+    const UndoHistory::Unrecorded notTheUsers(m_context.history);
     m_context.notes.Reload();
     if (!m_context.reminders.Load())
         Log("Sync", "the reminders could not be read again after a synchronisation");

@@ -30,6 +30,29 @@ ReminderEntry Decoded(int recur, const std::string& date, const std::string& tim
     return entry;
 }
 
+TEST(ReminderEntryTest, ToRecordGivesBackTheStoredRow)
+{
+    // id, recur, date, time, priority, text, enabled, sound, flags
+    const ReminderRecord rows[] = {
+        {7, 0, "03202025", "1430", 2, "Dentist~`~s", 0, "/sounds/bell.wav", 3},
+        {8, 0, "00150000", "0000", 0, "Mid-month", 1, "", 0},
+        {9, 1, "00000000", "0700", 1, "Stretch", 1, "", 1},
+        {10, 2, "42", "2359", 0, "Gym", 1, "", 0},
+        {11, 3, "00310000", "0900", 0, "Rent", 1, "", 0},
+        {12, 4, "02290000", "1200", 0, "Leap day", 1, "", 0},
+    };
+    for (const ReminderRecord& row : rows) {
+        SCOPED_TRACE(row.text);
+        ReminderEntry entry;
+        ASSERT_TRUE(ReminderEntry::Decode(row, entry));
+        EXPECT_EQ(entry.ToRecord(), row);
+    }
+    // A daily reminder's date is not read, and not kept.
+    ReminderEntry daily;
+    ASSERT_TRUE(ReminderEntry::Decode({1, 1, "12312024", "0800", 0, "Walk", 1, "", 0}, daily));
+    EXPECT_EQ(daily.ToRecord().date, "00000000");
+}
+
 TEST(ReminderEntryTest, DecodeKeepsValidRowsAndRefusesInvalidOnes)
 {
     struct Case {

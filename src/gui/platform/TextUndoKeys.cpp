@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Daybrook developers
 
-#include "gui/platform/AltBackspaceUndo.h"
+#include "gui/platform/TextUndoKeys.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -26,7 +27,7 @@ bool IsUndoKey(const QKeyEvent& key)
 
 } // namespace
 
-QObject* AltBackspaceUndo::UndoTarget(QObject* object)
+QObject* TextUndoKeys::UndoTarget(QObject* object)
 {
     if (auto* line = qobject_cast<QLineEdit*>(object))
         return line->isReadOnly() ? nullptr : line;
@@ -43,9 +44,26 @@ QObject* AltBackspaceUndo::UndoTarget(QObject* object)
     return nullptr;
 }
 
-bool AltBackspaceUndo::eventFilter(QObject* watched, QEvent* event)
+bool TextUndoKeys::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride || type == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        const bool undoKey = pressed == QKeySequence(QStringLiteral("Ctrl+Z")) ||
+                             pressed == QKeySequence(QStringLiteral("Ctrl+Shift+Z"));
+        const bool redoY = pressed == QKeySequence(QStringLiteral("Ctrl+Y"));
+        if ((undoKey || redoY) && UndoTarget(watched)) {
+            if (type == QEvent::ShortcutOverride) {
+                key->accept();
+                return false;
+            }
+            if (redoY) {
+                QMetaObject::invokeMethod(UndoTarget(watched), "redo");
+                return true;
+            }
+        }
+    }
     if (type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return QObject::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
