@@ -313,8 +313,9 @@ bool SyncFeature::AskToGoOn(const SyncReport& report)
                    "again.");
     }
     const bool yes =
-        Prompts().Ask(m_frame ? m_frame->Window() : nullptr, text, tr("Synchronization"),
-                      Prompter::Buttons::YesNo, Prompter::Icon::Warning) == Prompter::Answer::Yes;
+        m_context.services.prompter.Ask(m_frame ? m_frame->Window() : nullptr, text,
+                                        tr("Synchronization"), Prompter::Buttons::YesNo,
+                                        Prompter::Icon::Warning) == Prompter::Answer::Yes;
     if (!yes)
         return false;
     if (report.question == SyncQuestion::OtherCalendar)

@@ -83,11 +83,14 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
              {QStringLiteral("Log"), "log"},
              {QStringLiteral("About"), "about"}})
         visit(name, [&frame, action = action] { Trigger(frame, action); });
-    visit(QStringLiteral("Reminder editor"),
-          [&] { ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, 0); });
+    visit(QStringLiteral("Reminder editor"), [&] {
+        ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, context.services,
+                                   0);
+    });
     visit(QStringLiteral("Edit notes"), [&] {
-        EditNotesDialog dialog(context.notes, CalDate(2025, 3, 15), &frame);
-        Prompts().RunDialog(dialog);
+        EditNotesDialog dialog(context.notes, context.services.prompter, CalDate(2025, 3, 15),
+                               &frame);
+        context.services.prompter.RunDialog(dialog);
     });
     visit(QStringLiteral("Reminder alarm"), [&] {
         ReminderBox box(QStringLiteral("Dentist at 3"), context.settings, &frame);
