@@ -27,9 +27,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <clocale>
-#include <malloc.h>
 #include <cstdio>
 #include <iostream>
+#include <malloc.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>

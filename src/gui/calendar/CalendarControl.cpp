@@ -437,7 +437,7 @@ void CalendarControl::VeilBehind(QPainter& painter, const QRect& box,
 {
     // The header's picture may be light where its text is light (clouds behind a white title):
     // the veil gives the text back what the picture took, and nothing where it took nothing.
-    if (m_image.isNull() || m_backgroundPixels.isNull())
+    if (m_imageFile.isEmpty() || m_backgroundPixels.isNull())
         return;
     const QRect area = box.adjusted(-3, -1, 3, 1);
     const qreal ratio = m_background.devicePixelRatio();

@@ -426,7 +426,8 @@ void SyncFeature::ReloadStores()
     if (!stores.ReloadAll())
         Log("Sync", "the data could not be read again after another program wrote it");
     if (!m_context.accountCalendars.Reload())
-        Log("Sync", "the account's calendars could not be read again after another program wrote them");
+        Log("Sync",
+            "the account's calendars could not be read again after another program wrote them");
     m_reloading = false;
 }
 

@@ -207,7 +207,7 @@ TEST_F(FaultMessagesTest, ADatabaseDamagedPastItsFirstPagesIsReplacedByTheBackup
 
     m_prompter.asked.clear();
     m_prompter.answers = {Prompter::Answer::Yes};
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted) << Asked().join("|").toStdString();
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Restore from Backup"));

@@ -207,7 +207,7 @@ TEST_F(SyncFeatureTest, StopEndsALongRunAndTheNextCompletesIt)
     StoreSettings([&server](SettingsStore& settings) {
         SyncAccount{server.Collection(), server.Collection(), ""}.Save(settings);
     });
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
     auto* stop = frame.statusBar()->findChild<QPushButton*>(QStringLiteral("syncStopRun"));
