@@ -5,6 +5,7 @@
 #include "core/db/DbTestSupport.h"
 #include "db/Database.h"
 #include "db/DbTodo.h"
+#include "gui/platform/MessageBoxPrompter.h"
 #include "gui/todo/TodoListView.h"
 #include "gui/todo/TodoModel.h"
 #include "todo/TodoStore.h"
@@ -54,7 +55,8 @@ private:
     Database m_database;
     TodoStore m_store{m_database};
     TodoModel m_model;
-    TodoListView m_list{m_model};
+    MessageBoxPrompter m_prompter;
+    TodoListView m_list{m_model, m_prompter};
 };
 
 // The rows read again from the store (as after a change to the list's order), with the

@@ -18,9 +18,12 @@
 #include "gui/frame/StoreSignals.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/ViewNavigation.h"
+#include "gui/platform/DesktopNotification.h"
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/Prompt.h"
-#include "gui/platform/Sound.h"
-#include "gui/platform/TrayIcon.h"
+#include "gui/platform/ShellOpener.h"
+#include "gui/platform/SoundPlayer.h"
+#include "gui/platform/TrayAvailability.h"
 #include "gui/reminders/ReminderAlarmClock.h"
 #include "gui/reminders/ViewReminders.h"
 #include "gui/todo/TodoModel.h"
@@ -53,6 +56,13 @@ namespace daybrook {
 namespace {
 
 // Dialogs are shown and painted once, then closed: what the user waits for is the first paint.
+// Counts the sounds instead of playing them.
+class CountingSound : public SoundPlayer {
+public:
+    int played = 0;
+    void Play(const QString&) override { ++played; }
+};
+
 class PaintOncePrompter : public Prompter {
 public:
     Answer Ask(QWidget*, const QString&, const QString&, Buttons, Icon) override
@@ -108,13 +118,11 @@ int DataScale()
 // The program as DaybrookApp starts it, over a fresh copy of the measuring data folder.
 class StartedFrame {
 public:
-    StartedFrame()
+    StartedFrame() : m_objects(m_services)
     {
         PerfDataFolder::Make(DAYBROOK_PROGRAM_DIR, m_data.Path(),
                              DAYBROOK_SOURCE_DIR "/tests/data/weather",
                              PerfDataFolder::CountsAt(DataScale()));
-        SetPrompter(&m_prompter);
-        TrayIcon::SetTrayAvailability(true);
         m_objects.CreateSettings({});
         m_objects.CreateObjects();
         if (!m_objects.CreateDatabaseFile())
@@ -143,16 +151,20 @@ public:
         m_objects.Save();
         m_features.clear();
         m_objects.Shutdown();
-        TrayIcon::SetTrayAvailability(std::nullopt);
-        SetPrompter(nullptr);
     }
     MainWindow& Frame() { return *m_frame; }
     AppContext& Context() { return m_objects.Context(); }
     int Dialogs() const { return m_prompter.dialogs; }
+    int Sounds() const { return m_sound.played; }
 
 private:
     test::TempFolder m_data;
     PaintOncePrompter m_prompter;
+    ShellOpener m_shell;
+    CountingSound m_sound;
+    DesktopNotification m_notifications;
+    TrayAvailability m_tray{true};
+    DesktopServices m_services{m_prompter, m_shell, m_sound, m_notifications, m_tray};
     ProcessObjects m_objects;
     std::vector<std::unique_ptr<Feature>> m_features;
     std::unique_ptr<MainWindow> m_frame;
@@ -382,8 +394,7 @@ void BM_SimulatedWeek(benchmark::State& state)
     AppContext& context = Started().Context();
     auto* reminders = static_cast<ViewReminders*>(frame.View(ViewId::Reminders));
     WeekWeather weather(frame, context);
-    int sounds = 0;
-    SetSoundHandler([&sounds](const QString&) { ++sounds; });
+    const int soundsBefore = Started().Sounds();
     const int dialogsBefore = Started().Dialogs();
     auto* alarms = reminders->findChild<ReminderAlarmClock*>();
     auto* announce = alarms->findChild<QTimer*>("announceTimer");
@@ -425,7 +436,6 @@ void BM_SimulatedWeek(benchmark::State& state)
             }
         }
     }
-    SetSoundHandler({});
     for (int day = 0; day < 7; ++day) {
         state.counters[Format("rss_day%d_MB", day + 1)] = resident[day];
         state.counters[Format("fd_day%d", day + 1)] = files[day];
@@ -434,7 +444,7 @@ void BM_SimulatedWeek(benchmark::State& state)
     state.counters["fd_growth_2to7_pct"] = (files[6] / files[1] - 1) * 100;
     state.counters["weather_updates"] = weather.Forecasts();
     state.counters["alarm_boxes"] = Started().Dialogs() - dialogsBefore;
-    state.counters["alarm_sounds"] = sounds;
+    state.counters["alarm_sounds"] = Started().Sounds() - soundsBefore;
     if (!weather.Downloads())
         state.SkipWithError("no weather service: the week ran on the cached feeds");
 }

@@ -11,6 +11,7 @@
 #include "calendar/SpecialEventList.h"
 #include "core/db/DbTestSupport.h"
 #include "db/DbNotes.h"
+#include "gui/app/InteractiveServices.h"
 #include "gui/app/ProcessObjects.h"
 #include "gui/calendar/ViewCalendar.h"
 #include "platform/Clock.h"
@@ -113,7 +114,8 @@ public:
 private:
     test::SandboxFolders m_folders;
     test::FixedClock m_clock;
-    ProcessObjects m_objects;
+    InteractiveServices m_services;
+    ProcessObjects m_objects{m_services.Services()};
     std::unique_ptr<ViewCalendar> m_view;
 };
 

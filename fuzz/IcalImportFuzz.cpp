@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     IcalReport report;
     const IcalItems items = IcalImport::Parse(std::string(fuzz::AsText(data, size)), "", report);
     if (!report.ok) {
-        if (report.error.empty() || !items.reminders.empty() || !items.events.empty())
+        if (report.failure == IcalFailure::None || !items.reminders.empty() ||
+            !items.events.empty())
             std::abort();
         return 0;
     }

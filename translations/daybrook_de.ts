@@ -75,13 +75,6 @@
     </message>
 </context>
 <context>
-    <name>DesktopNotification</name>
-    <message>
-        <source>Notify</source>
-        <translation>Benachrichtigen</translation>
-    </message>
-</context>
-<context>
     <name>EventEditor</name>
     <message>
         <source>Event Editor</source>
@@ -3498,6 +3491,143 @@ Die Einträge dieses Computers an ihn senden? Hier wird nichts gelöscht.</trans
     <message>
         <source>Taken with changes (%1):</source>
         <translation>Mit Änderungen übernommen (%1):</translation>
+    </message>
+</context>
+<context>
+    <name>NotesFeature</name>
+    <message>
+        <source>Delete &amp;Old Notes...</source>
+        <translation>&amp;Alte Notizen löschen...</translation>
+    </message>
+    <message>
+        <source>Delete all notes</source>
+        <translation>Alle Notizen löschen</translation>
+    </message>
+    <message>
+        <source>Delete &amp;All Notes...</source>
+        <translation>Alle &amp;Notizen löschen...</translation>
+    </message>
+    <message>
+        <source>Delete all notes older than today</source>
+        <translation>Alle Notizen vor dem heutigen Tag löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete ALL notes?</source>
+        <translation>Wollen Sie wirklich ALLE Notizen löschen?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all notes older than today?
+
+Today is: %1</source>
+        <translation>Wollen Sie wirklich alle Notizen vor dem heutigen Tag löschen?
+
+Heute ist: %1</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Bestätigen</translation>
+    </message>
+    <message>
+        <source>The notes could not be deleted.
+
+The Log (Ctrl+F11) tells why.</source>
+        <translation>Die Notizen konnten nicht gelöscht werden.
+
+Das Protokoll (Strg+F11) nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>ThemeFeature</name>
+    <message>
+        <source>Load Theme...</source>
+        <translation>Design &amp;laden...</translation>
+    </message>
+    <message>
+        <source>Change the current Calendar Theme</source>
+        <translation>Das Design des Kalenders wechseln</translation>
+    </message>
+    <message>
+        <source>Themes and Packs (*.wct; *.wtp)</source>
+        <translation>Designs und Designpakete (*.wct; *.wtp)</translation>
+    </message>
+    <message>
+        <source>Theme Packs (*.wtp)</source>
+        <translation>Designpakete (*.wtp)</translation>
+    </message>
+    <message>
+        <source>Themes (*.wct)</source>
+        <translation>Designs (*.wct)</translation>
+    </message>
+    <message>
+        <source>Open Theme</source>
+        <translation>Design öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>HelpFeature</name>
+    <message>
+        <source>&amp;Help...</source>
+        <translation>&amp;Hilfe...</translation>
+    </message>
+    <message>
+        <source>Open the Help File</source>
+        <translation>Die Hilfe öffnen</translation>
+    </message>
+    <message>
+        <source>Daybrook Home</source>
+        <translation>Daybrook-Startseite</translation>
+    </message>
+    <message>
+        <source>Visit Daybrook online</source>
+        <translation>Daybrook im Internet besuchen</translation>
+    </message>
+    <message>
+        <source>Support Forum</source>
+        <translation>Hilfeforum</translation>
+    </message>
+    <message>
+        <source>Online Support Forum</source>
+        <translation>Hilfeforum im Internet</translation>
+    </message>
+    <message>
+        <source>FAQ</source>
+        <translation>Häufige Fragen</translation>
+    </message>
+    <message>
+        <source>Online FAQ</source>
+        <translation>Häufige Fragen im Internet</translation>
+    </message>
+    <message>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <source>Online contact page</source>
+        <translation>Kontaktseite im Internet</translation>
+    </message>
+    <message>
+        <source>Check for updates</source>
+        <translation>Nach Aktualisierungen suchen</translation>
+    </message>
+    <message>
+        <source>Check for new updates</source>
+        <translation>Nach neuen Versionen suchen</translation>
+    </message>
+    <message>
+        <source>Get more themes</source>
+        <translation>Weitere Designs holen</translation>
+    </message>
+    <message>
+        <source>Download additional themes</source>
+        <translation>Weitere Designs herunterladen</translation>
+    </message>
+    <message>
+        <source>&amp;About Daybrook...</source>
+        <translation>Ü&amp;ber Daybrook...</translation>
     </message>
 </context>
 <context>

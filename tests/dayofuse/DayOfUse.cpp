@@ -25,7 +25,12 @@
 #include "gui/calendar/EditNotesDialog.h"
 #include "gui/frame/AppContext.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/DesktopNotification.h"
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/Prompt.h"
+#include "gui/platform/ShellOpener.h"
+#include "gui/platform/SoundPlayer.h"
+#include "gui/platform/TrayAvailability.h"
 #include "notes/NoteCache.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
@@ -153,7 +158,11 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
     });
 
     DriverPrompter prompter;
-    SetPrompter(&prompter);
+    ShellOpener shell;
+    SoundPlayer sound;
+    DesktopNotification notifications;
+    TrayAvailability tray;
+    DesktopServices services{prompter, shell, sound, notifications, tray};
     {
         SettingsStore settings;
         settings.Set(setting::kWeatherHost, server.Host());
@@ -168,7 +177,7 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
         }
     }
 
-    DaybrookApp app(QStringLiteral("daybrook-day-of-use-%1").arg(::getpid()));
+    DaybrookApp app(QStringLiteral("daybrook-day-of-use-%1").arg(::getpid()), services);
     if (app.Start({}) != DaybrookApp::kStarted) {
         std::fprintf(stderr, "day_of_use: start-up failed\n");
         return 4;
@@ -190,7 +199,7 @@ int Run(const std::string& folder, const std::string& journalPath, int run)
             const CalDate day = NoteDay(random());
             const std::string text = (step % 5 == 4) ? std::string() : "note " + tag;
             journal.Line("begin note " + DayText(day) + " " + text);
-            EditNotesDialog dialog(context.notes, day, &frame);
+            EditNotesDialog dialog(context.notes, prompter, day, &frame);
             auto* edit = dialog.findChild<QPlainTextEdit*>(QStringLiteral("noteText"));
             if (!edit) {
                 std::fprintf(stderr, "day_of_use: the notes dialog has no text field\n");

@@ -7,8 +7,6 @@
 #include "base/SettingsStore.h"
 #include "gui/app/FeatureList.h"
 #include "gui/app/Translations.h"
-#include "gui/platform/ShellOpen.h"
-#include "gui/platform/TrayIcon.h"
 #include "platform/FileSystem.h"
 #include "platform/Paths.h"
 
@@ -67,7 +65,15 @@ int ScriptedPrompter::RunDialog(QDialog& dialog)
     return dialogScript ? dialogScript(dialog) : static_cast<int>(QDialog::Rejected);
 }
 
-TestObjects::TestObjects()
+bool RecordingShell::Open(const QString& addressOrPath)
+{
+    if (addressOrPath.isEmpty())
+        return false;
+    opened << addressOrPath;
+    return true;
+}
+
+TestObjects::TestObjects(DesktopServices& services) : m_objects(services)
 {
     CreateAndOpen(m_objects);
     Load(m_objects);
@@ -75,7 +81,7 @@ TestObjects::TestObjects()
 
 TestObjects::~TestObjects() = default;
 
-TestFrame::TestFrame()
+TestFrame::TestFrame(DesktopServices& services) : m_objects(services)
 {
     CreateAndOpen(m_objects);
     m_features = MakeFeatures(m_objects.Context());
@@ -101,26 +107,17 @@ TestFrame::~TestFrame()
 GuiTest::GuiTest()
 {
     CopyTestData(std::string(DAYBROOK_PROGRAM_DIR) + "/bldc.wcd", "bldc.wcd");
-    SetPrompter(&m_prompter);
-    SetShellOpenHandler([this](const QString& address) {
-        m_opened << address;
-        return true;
-    });
-    TrayIcon::SetTrayAvailability(true);
 }
 
 GuiTest::~GuiTest()
 {
     m_objects.reset();
-    TrayIcon::SetTrayAvailability(std::nullopt);
-    SetShellOpenHandler({});
-    SetPrompter(nullptr);
 }
 
 AppContext& GuiTest::Objects()
 {
     if (!m_objects)
-        m_objects = std::make_unique<TestObjects>();
+        m_objects = std::make_unique<TestObjects>(Services());
     return m_objects->Context();
 }
 

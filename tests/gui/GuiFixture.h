@@ -8,7 +8,12 @@
 #include "gui/frame/AppContext.h"
 #include "gui/frame/Feature.h"
 #include "gui/mainwindow/MainWindow.h"
+#include "gui/platform/DesktopNotification.h"
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/Prompt.h"
+#include "gui/platform/ShellOpener.h"
+#include "gui/platform/SoundPlayer.h"
+#include "gui/platform/TrayAvailability.h"
 #include "gui/platform/WindowSystem.h"
 #include "support/TestSupport.h"
 
@@ -65,13 +70,44 @@ public:
     int RunDialog(QDialog& dialog) override;
 };
 
+// Keeps the addresses and files handed to the desktop instead of opening them.
+class RecordingShell : public ShellOpener {
+public:
+    QStringList opened;
+    bool Open(const QString& addressOrPath) override;
+};
+
+// Keeps the sound files instead of playing them.
+class RecordingSound : public SoundPlayer {
+public:
+    QStringList played;
+    void Play(const QString& path) override { played << path; }
+};
+
+// The desktop's services as tests hand them to the program: scripted answers, recorded addresses
+// and sounds, a tray that counts as present, and the real notifications (NotificationBus points
+// them at a private bus).
+class TestServices {
+public:
+    TestServices() = default;
+    TestServices(const TestServices&) = delete;
+    TestServices& operator=(const TestServices&) = delete;
+
+    ScriptedPrompter prompter;
+    RecordingShell shell;
+    RecordingSound sound;
+    DesktopNotification notifications;
+    TrayAvailability tray{true};
+    DesktopServices services{prompter, shell, sound, notifications, tray};
+};
+
 // The process-wide objects made and loaded through the owner in the order DaybrookApp follows:
 // the settings and weather feeds, the database (made from the blank copy when missing, and
 // opened), the special events, the reminders, the todo list and the themes. A step that fails
 // fails the test. Without features and without a main window.
 class TestObjects {
 public:
-    TestObjects();
+    explicit TestObjects(DesktopServices& services);
     ~TestObjects();
     TestObjects(const TestObjects&) = delete;
     TestObjects& operator=(const TestObjects&) = delete;
@@ -88,7 +124,7 @@ private:
 // with it in the program's shutdown order.
 class TestFrame {
 public:
-    TestFrame();
+    explicit TestFrame(DesktopServices& services);
     ~TestFrame();
     TestFrame(const TestFrame&) = delete;
     TestFrame& operator=(const TestFrame&) = delete;
@@ -113,8 +149,8 @@ private:
     std::unique_ptr<MainWindow> m_frame;
 };
 
-// A fresh program folder (with the blank database) and data folder for each test, scripted
-// prompts, recorded shell opens and a tray that counts as present.
+// A fresh program folder (with the blank database) and data folder for each test, and the test's
+// services: scripted prompts, recorded shell opens and sounds, and a tray that counts as present.
 class GuiTest : public ::testing::Test {
 protected:
     GuiTest();
@@ -135,9 +171,14 @@ protected:
     // A name for the single-copy socket that no other test or running copy uses.
     static QString UniqueInstanceName();
 
+    // What the program is handed as the desktop's services.
+    DesktopServices& Services() { return m_services.services; }
+
     SandboxFolders m_sandbox;
-    ScriptedPrompter m_prompter;
-    QStringList m_opened; // addresses and files handed to the desktop
+    TestServices m_services;
+    ScriptedPrompter& m_prompter = m_services.prompter;
+    QStringList& m_opened = m_services.shell.opened; // addresses and files handed to the desktop
+    QStringList& m_played = m_services.sound.played; // sounds the program played
 
 private:
     std::unique_ptr<TestObjects> m_objects;

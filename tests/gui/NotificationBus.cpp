@@ -16,7 +16,8 @@ namespace {
 const QString kServiceConnection = QStringLiteral("fake-notifications");
 } // namespace
 
-NotificationBus::NotificationBus()
+NotificationBus::NotificationBus(DesktopNotification& notifications)
+    : m_notifications(notifications)
 {
     m_bus.start(QStringLiteral("dbus-run-session"),
                 {QStringLiteral("--"), QStringLiteral("sh"), QStringLiteral("-c"),
@@ -24,12 +25,12 @@ NotificationBus::NotificationBus()
     if (m_bus.waitForStarted(5000) && m_bus.waitForReadyRead(5000))
         m_address = QString::fromUtf8(m_bus.readLine()).trimmed();
     if (!m_address.isEmpty())
-        DesktopNotification::UseBus(m_address);
+        m_notifications.UseBus(m_address);
 }
 
 NotificationBus::~NotificationBus()
 {
-    DesktopNotification::UseBus({});
+    m_notifications.UseBus({});
     QDBusConnection::disconnectFromBus(kServiceConnection);
     m_bus.closeWriteChannel();
     if (!m_bus.waitForFinished(5000))

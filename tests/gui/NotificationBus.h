@@ -10,9 +10,13 @@
 #include <QVariantMap>
 #include <vector>
 
+namespace daybrook {
+class DesktopNotification;
+}
+
 namespace daybrook::test {
 
-// A private session bus (dbus-run-session) that DesktopNotification talks to while this object
+// A private session bus (dbus-run-session) that notifications talks to while this object
 // lives, optionally with a stand-in for the desktop's notification service that records what
 // it is sent and can click an action of a notification. Without the service on it, the bus has
 // no notifications to offer.
@@ -28,7 +32,7 @@ public:
         uint id;
     };
 
-    NotificationBus();
+    explicit NotificationBus(DesktopNotification& notifications);
     ~NotificationBus();
 
     // Empty when dbus-run-session could not start a bus.
@@ -55,6 +59,7 @@ private:
         bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
     };
 
+    DesktopNotification& m_notifications;
     QProcess m_bus;
     QString m_address;
     Service m_service;

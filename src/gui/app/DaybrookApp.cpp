@@ -58,8 +58,8 @@ void Step(const char* text)
 }
 } // namespace
 
-DaybrookApp::DaybrookApp(const QString& instanceName, QObject* parent)
-    : QObject(parent), m_instanceName(instanceName)
+DaybrookApp::DaybrookApp(const QString& instanceName, DesktopServices& services, QObject* parent)
+    : QObject(parent), m_instanceName(instanceName), m_objects(services)
 {
 }
 
@@ -373,8 +373,9 @@ bool DaybrookApp::OfferNewestBackup()
             tr("There was an error opening the database.\n\nThe backup of %1 can be read. "
                "Restore it? The database as it is now is kept among the backups.")
                 .arg(QString::fromStdString(made));
-        if (Prompts().Ask(nullptr, question, tr("Restore from Backup"), Prompter::Buttons::YesNo,
-                          Prompter::Icon::Question) != Prompter::Answer::Yes)
+        if (m_objects.Services().prompter.Ask(nullptr, question, tr("Restore from Backup"),
+                                              Prompter::Buttons::YesNo,
+                                              Prompter::Icon::Question) != Prompter::Answer::Yes)
             return false;
         const BackupResult restored = DbBackup::Restore(copy.path, path);
         if (!restored.Ok()) {
@@ -390,7 +391,8 @@ bool DaybrookApp::OfferNewestBackup()
 bool DaybrookApp::Fail(const QString& message)
 {
     Log(kPlace, message.toStdString());
-    Prompts().Ask(m_frame, message, tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+    m_objects.Services().prompter.Ask(m_frame, message, tr("Error"), Prompter::Buttons::Ok,
+                                      Prompter::Icon::Error);
     Shutdown();
     return false;
 }

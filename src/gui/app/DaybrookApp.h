@@ -26,8 +26,9 @@ class DaybrookApp : public QObject {
 public:
     enum StartResult { kStarted, kAnotherCopyRuns, kFailed };
 
-    // instanceName names the single-copy socket (one per user normally).
-    explicit DaybrookApp(const QString& instanceName, QObject* parent = nullptr);
+    // instanceName names the single-copy socket (one per user normally); services are the
+    // desktop's (or a test's) and outlive this object.
+    DaybrookApp(const QString& instanceName, DesktopServices& services, QObject* parent = nullptr);
     ~DaybrookApp() override;
 
     // Runs every start-up step up to the message loop. arguments are those after the

@@ -8,11 +8,14 @@
 #include "gui/calendars/AccountCalendarsFeature.h"
 #include "gui/desktop/DesktopFeature.h"
 #include "gui/find/FindFeature.h"
+#include "gui/help/HelpFeature.h"
 #include "gui/ical/IcalFeature.h"
 #include "gui/ical/SubscriptionsFeature.h"
+#include "gui/notes/NotesFeature.h"
 #include "gui/options/OptionsFeature.h"
 #include "gui/reminders/RemindersFeature.h"
 #include "gui/sync/SyncFeature.h"
+#include "gui/theme/ThemeFeature.h"
 #include "gui/todo/TodoFeature.h"
 #include "gui/undo/UndoFeature.h"
 #include "gui/weather/WeatherFeature.h"
@@ -37,6 +40,9 @@ std::vector<std::unique_ptr<Feature>> MakeFeatures(AppContext& context)
     features.push_back(std::make_unique<AccountCalendarsFeature>(context));
     features.push_back(std::make_unique<SyncFeature>(context));
     features.push_back(std::make_unique<BackupFeature>(context));
+    features.push_back(std::make_unique<NotesFeature>(context));
+    features.push_back(std::make_unique<ThemeFeature>(context));
+    features.push_back(std::make_unique<HelpFeature>(context));
     features.push_back(std::make_unique<UndoFeature>(context));
     return features;
 }

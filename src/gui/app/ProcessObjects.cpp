@@ -75,7 +75,10 @@ struct ProcessObjects::Objects {
     }
 };
 
-ProcessObjects::ProcessObjects() : m_log(std::make_unique<AppLog>()) {}
+ProcessObjects::ProcessObjects(DesktopServices& services)
+    : m_log(std::make_unique<AppLog>()), m_services(services)
+{
+}
 
 ProcessObjects::~ProcessObjects()
 {
@@ -121,7 +124,7 @@ AppContext& ProcessObjects::CreateObjects()
     m_context.reset(new AppContext{*m_log, *o.settings, *o.weather, *o.database, *o.specialEvents,
                                    *o.reminders, *o.todo, *o.notes, *o.theme, *o.themePack,
                                    *o.themeViews, *o.storeSignals, *o.todoModel, *o.weatherIcons,
-                                   *o.wallClock, *o.history, *o.accountCalendars});
+                                   *o.wallClock, *o.history, *o.accountCalendars, m_services});
     return *m_context;
 }
 

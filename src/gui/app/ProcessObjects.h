@@ -17,8 +17,9 @@ namespace daybrook {
 // then deletes the objects in the reverse order of making, the log last.
 class ProcessObjects {
 public:
-    // Makes the log (the process's log while this object lives).
-    ProcessObjects();
+    // Makes the log (the process's log while this object lives). services are handed out in the
+    // context and outlive this object.
+    explicit ProcessObjects(DesktopServices& services);
     ~ProcessObjects();
     ProcessObjects(const ProcessObjects&) = delete;
     ProcessObjects& operator=(const ProcessObjects&) = delete;
@@ -45,6 +46,9 @@ public:
     // The theme named in the settings and the month's theme pack.
     void LoadThemes();
 
+    // The desktop's services, from the start.
+    DesktopServices& Services() { return m_services; }
+
     // Whether CreateObjects ran (and Shutdown did not yet).
     bool HasContext() const { return m_context != nullptr; }
     // The context CreateObjects made.
@@ -59,6 +63,7 @@ public:
 private:
     struct Objects;
     std::unique_ptr<AppLog> m_log;
+    DesktopServices& m_services;
     std::unique_ptr<Objects> m_objects;
     std::unique_ptr<AppContext> m_context;
 };

@@ -11,6 +11,7 @@
 #include "gui/app/CommandLineReader.h"
 #include "gui/app/DaybrookApp.h"
 #include "gui/app/FontWarmUp.h"
+#include "gui/app/InteractiveServices.h"
 #include "gui/app/TerminationSignals.h"
 #include "gui/app/Translations.h"
 #include "gui/ical/IcalReportText.h"
@@ -26,9 +27,9 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <clocale>
-#include <malloc.h>
 #include <cstdio>
 #include <iostream>
+#include <malloc.h>
 #include <string>
 #include <termios.h>
 #include <unistd.h>
@@ -191,7 +192,8 @@ int main(int argc, char* argv[])
     daybrook::InstallTranslations(app, QLocale());
     daybrook::InstallCoreTexts();
 
-    daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName());
+    daybrook::InteractiveServices services;
+    daybrook::DaybrookApp daybrookApp(daybrook::SingleInstance::DefaultName(), services.Services());
     daybrookApp.SetStartsWeatherService(true);
     daybrookApp.SetDefersStartWork(true);
     const daybrook::DaybrookApp::StartResult started =

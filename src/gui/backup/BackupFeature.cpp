@@ -55,7 +55,7 @@ void BackupFeature::CreateActions(QWidget& owner)
 void BackupFeature::OpenRestore()
 {
     RestoreBackupDialog dialog(m_context, m_frame);
-    Prompts().RunDialog(dialog);
+    m_context.services.prompter.RunDialog(dialog);
 }
 
 BackupResult BackupFeature::RestoreCopy(AppContext& context, const std::string& copy)
@@ -83,13 +83,14 @@ bool BackupFeature::RestoreAsked(const QString& file, QString& message)
         message = QStringLiteral("There is no backup '%1'.").arg(file);
         return false;
     }
-    if (Prompts().Ask(m_frame,
-                      tr("Restore the backup %1, as asked on the command line? Everything "
-                         "changed since then is replaced; the database as it is now is kept "
-                         "among the backups.")
-                          .arg(QString::fromStdString(copy)),
-                      tr("Restore from Backup"), Prompter::Buttons::YesNo,
-                      Prompter::Icon::Question) != Prompter::Answer::Yes) {
+    if (m_context.services.prompter.Ask(
+            m_frame,
+            tr("Restore the backup %1, as asked on the command line? Everything "
+               "changed since then is replaced; the database as it is now is kept "
+               "among the backups.")
+                .arg(QString::fromStdString(copy)),
+            tr("Restore from Backup"), Prompter::Buttons::YesNo,
+            Prompter::Icon::Question) != Prompter::Answer::Yes) {
         message = QStringLiteral("The running Daybrook did not restore the backup: its user "
                                  "declined.");
         return false;

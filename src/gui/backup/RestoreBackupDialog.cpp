@@ -82,16 +82,17 @@ void RestoreBackupDialog::Restore()
     if (row < 0 || row >= static_cast<int>(m_copies.size()) || !m_copies[row].readable)
         return;
     const BackupCopy& copy = m_copies[static_cast<std::size_t>(row)];
-    if (Prompts().Ask(this,
-                      tr("Restore the backup of %1? Everything changed since then is replaced; "
-                         "the database as it is now is kept among the backups.")
-                          .arg(MadeText(copy)),
-                      tr("Confirm"), Prompter::Buttons::YesNo,
-                      Prompter::Icon::Question) != Prompter::Answer::Yes)
+    if (m_context.services.prompter.Ask(
+            this,
+            tr("Restore the backup of %1? Everything changed since then is replaced; "
+               "the database as it is now is kept among the backups.")
+                .arg(MadeText(copy)),
+            tr("Confirm"), Prompter::Buttons::YesNo,
+            Prompter::Icon::Question) != Prompter::Answer::Yes)
         return;
     const BackupResult result = BackupFeature::RestoreCopy(m_context, copy.path);
     if (!result.Ok()) {
-        Prompts().Ask(
+        m_context.services.prompter.Ask(
             this,
             tr("The backup could not be restored: %1").arg(QString::fromStdString(result.error)),
             tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);

@@ -53,8 +53,8 @@ void CalendarFeature::CreateActions(QWidget& owner)
 
 void CalendarFeature::EditEvents()
 {
-    EventEditorDialog dialog(m_frame->Window());
-    if (Prompts().RunDialog(dialog) != QDialog::Accepted)
+    EventEditorDialog dialog(m_context.services.prompter, m_frame->Window());
+    if (m_context.services.prompter.RunDialog(dialog) != QDialog::Accepted)
         return;
     // The editor wrote the file; reading it again announces the new events to every view.
     m_context.specialEvents.Reload();

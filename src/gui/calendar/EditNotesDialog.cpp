@@ -18,8 +18,9 @@
 
 namespace daybrook {
 
-EditNotesDialog::EditNotesDialog(NoteCache& notes, const CalDate& day, QWidget* parent)
-    : QDialog(parent), m_notes(notes)
+EditNotesDialog::EditNotesDialog(NoteCache& notes, Prompter& prompter, const CalDate& day,
+                                 QWidget* parent)
+    : QDialog(parent), m_notes(notes), m_prompter(prompter)
 {
     setWindowTitle(tr("Edit Notes"));
     setObjectName(QStringLiteral("editNotesDialog"));
@@ -107,8 +108,8 @@ void EditNotesDialog::accept()
     const std::string text = m_text->toPlainText().toStdString();
     if (m_notes.SetNote(day, text) != 1) {
         // The text stays in the dialog: the user can try again or copy it elsewhere.
-        Prompts().Ask(this, tr("The note could not be saved."), tr("Error"), Prompter::Buttons::Ok,
-                      Prompter::Icon::Error);
+        m_prompter.Ask(this, tr("The note could not be saved."), tr("Error"), Prompter::Buttons::Ok,
+                       Prompter::Icon::Error);
         return;
     }
     QDialog::accept();

@@ -15,6 +15,7 @@ class QPushButton;
 namespace daybrook {
 
 class NoteCache;
+class Prompter;
 
 // "Edit Notes": one day's note, with "<" and ">" and a date picker to step between days. Text
 // typed for a day and not stored with OK is dropped when another day is shown. OK stores the
@@ -23,7 +24,8 @@ class EditNotesDialog : public QDialog {
     Q_OBJECT
 
 public:
-    EditNotesDialog(NoteCache& notes, const CalDate& day, QWidget* parent = nullptr);
+    EditNotesDialog(NoteCache& notes, Prompter& prompter, const CalDate& day,
+                    QWidget* parent = nullptr);
 
     // The day shown in the dialog.
     CalDate Day() const;
@@ -35,6 +37,7 @@ private:
     void Step(int days);
 
     NoteCache& m_notes;
+    Prompter& m_prompter;
     QPushButton* m_previous;
     QDateEdit* m_picker;
     QPushButton* m_next;

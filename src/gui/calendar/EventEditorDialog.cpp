@@ -33,14 +33,14 @@ QString Q(const char* value)
 
 } // namespace
 
-EventEditorDialog::EventEditorDialog(QWidget* parent)
-    : EventEditorDialog(EventsReadPath(), EventsFilePath(), parent)
+EventEditorDialog::EventEditorDialog(Prompter& prompter, QWidget* parent)
+    : EventEditorDialog(EventsReadPath(), EventsFilePath(), prompter, parent)
 {
 }
 
 EventEditorDialog::EventEditorDialog(const std::string& readPath, const std::string& writePath,
-                                     QWidget* parent)
-    : QDialog(parent), m_writePath(writePath)
+                                     Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_writePath(writePath), m_prompter(prompter)
 {
     setWindowTitle(Q(text::kCaption));
     setObjectName(QStringLiteral("eventEditor"));
@@ -194,8 +194,8 @@ bool EventEditorDialog::Set()
     const SpecialEventFields fields = ReadFields();
     const SpecialEventCheck check = CheckFields(fields);
     if (!check.Passed()) {
-        Prompts().Ask(this, Q(check.message), Q(text::kErrorCaption), Prompter::Buttons::Ok,
-                      Prompter::Icon::Error);
+        m_prompter.Ask(this, Q(check.message), Q(text::kErrorCaption), Prompter::Buttons::Ok,
+                       Prompter::Icon::Error);
         switch (check.field) {
         case EventField::Description:
             m_description->setFocus();
@@ -260,8 +260,8 @@ bool EventEditorDialog::SaveOrDropCurrent()
     if (!m_dirty)
         return true;
     const Prompter::Answer answer =
-        Prompts().Ask(this, Q(text::kSaveEventQuestion), Q(text::kSaveCaption),
-                      Prompter::Buttons::YesNo, Prompter::Icon::Question);
+        m_prompter.Ask(this, Q(text::kSaveEventQuestion), Q(text::kSaveCaption),
+                       Prompter::Buttons::YesNo, Prompter::Icon::Question);
     if (answer == Prompter::Answer::Yes)
         return Set();
     m_dirty = false;
@@ -316,8 +316,8 @@ void EventEditorDialog::OnDelete()
     for (int row : rows)
         descriptions.push_back(m_events->item(row)->text().toStdString());
     const Prompter::Answer answer =
-        Prompts().Ask(this, QString::fromStdString(DeleteEventsQuestion(descriptions)),
-                      Q(text::kDeleteCaption), Prompter::Buttons::YesNo, Prompter::Icon::Question);
+        m_prompter.Ask(this, QString::fromStdString(DeleteEventsQuestion(descriptions)),
+                       Q(text::kDeleteCaption), Prompter::Buttons::YesNo, Prompter::Icon::Question);
     if (answer != Prompter::Answer::Yes)
         return;
     m_list.Delete(rows); // the unsaved new event's row is no list index and is ignored
@@ -333,7 +333,7 @@ bool EventEditorDialog::Save()
     if (!m_list.IsModified() || m_list.Save(m_writePath))
         return true;
     // The changes stay in the dialog: nothing the user set is lost.
-    Prompts().Ask(
+    m_prompter.Ask(
         this, tr("The events could not be saved to %1.").arg(QString::fromStdString(m_writePath)),
         Q(text::kErrorCaption), Prompter::Buttons::Ok, Prompter::Icon::Error);
     return false;
@@ -355,8 +355,8 @@ void EventEditorDialog::reject()
         return;
     }
     const Prompter::Answer answer =
-        Prompts().Ask(this, Q(text::kSaveQuestion), Q(text::kSaveCaption),
-                      Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
+        m_prompter.Ask(this, Q(text::kSaveQuestion), Q(text::kSaveCaption),
+                       Prompter::Buttons::YesNoCancel, Prompter::Icon::Question);
     if (answer == Prompter::Answer::Yes)
         accept();
     else if (answer == Prompter::Answer::No)

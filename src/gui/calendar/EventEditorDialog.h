@@ -18,6 +18,8 @@ class QPushButton;
 
 namespace daybrook {
 
+class Prompter;
+
 // "Event Editor": adds, changes and deletes the fixed-date special events of events.dat on a
 // copy of the list; OK writes the file. Week-day rules can only be deleted.
 class EventEditorDialog : public QDialog {
@@ -25,10 +27,11 @@ class EventEditorDialog : public QDialog {
 
 public:
     // Edits the events read from readPath and writes them to writePath.
-    EventEditorDialog(const std::string& readPath, const std::string& writePath,
+    // Questions and messages go through prompter.
+    EventEditorDialog(const std::string& readPath, const std::string& writePath, Prompter& prompter,
                       QWidget* parent = nullptr);
     // The usual files: the user's copy of events.dat (or the shipped one) and where it goes.
-    explicit EventEditorDialog(QWidget* parent = nullptr);
+    explicit EventEditorDialog(Prompter& prompter, QWidget* parent = nullptr);
 
     const SpecialEventList& Events() const { return m_list; }
     // -1 none, -2 a new event not stored yet, else the list index.
@@ -62,6 +65,7 @@ private:
 
     SpecialEventList m_list;
     std::string m_writePath;
+    Prompter& m_prompter;
     int m_current = kNone;
     bool m_dirty = false;
     bool m_loading = false;

@@ -44,8 +44,8 @@ QString LongDate(const CalDate& day)
 } // namespace
 
 ViewCalendar::ViewCalendar(AppContext& context, QWidget* parent)
-    : CalendarViewBase(parent), m_notes(context.notes), m_settings(context.settings),
-      m_themePack(context.themePack), m_control(context)
+    : CalendarViewBase(parent), m_notes(context.notes), m_prompter(context.services.prompter),
+      m_settings(context.settings), m_themePack(context.themePack), m_control(context)
 {
     CalendarAccessible::Install();
     setObjectName(QStringLiteral("calendarView"));
@@ -299,8 +299,8 @@ QAction* ViewCalendar::Action(const char* name) const
 
 bool ViewCalendar::EditNote(const CalDate& day)
 {
-    EditNotesDialog dialog(m_notes, day, this);
-    return Prompts().RunDialog(dialog) == QDialog::Accepted;
+    EditNotesDialog dialog(m_notes, m_prompter, day, this);
+    return m_prompter.RunDialog(dialog) == QDialog::Accepted;
 }
 
 void ViewCalendar::ClearNote()
@@ -399,11 +399,11 @@ void ViewCalendar::AddOccurrenceMenus(QMenu& menu, const CalDate& day)
             QString::fromStdString(TimeText(hour, minute) + " - " + entry.text).left(64);
         connect(
             skip->addAction(text), &QAction::triggered, this,
-            [this, &store, id, due] { OccurrenceCommands::Skip(this, store, id, due); },
+            [this, &store, id, due] { OccurrenceCommands::Skip(this, m_prompter, store, id, due); },
             Qt::QueuedConnection);
         connect(
             move->addAction(text), &QAction::triggered, this,
-            [this, &store, id, due] { OccurrenceCommands::Move(this, store, id, due); },
+            [this, &store, id, due] { OccurrenceCommands::Move(this, m_prompter, store, id, due); },
             Qt::QueuedConnection);
     }
 }
@@ -445,11 +445,11 @@ void ViewCalendar::Print(bool preview)
         QPrintPreviewDialog dialog(&printer, this);
         connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
                 [this](QPrinter* target) { PrintTo(*target); });
-        Prompts().RunDialog(dialog);
+        m_prompter.RunDialog(dialog);
         return;
     }
     QPrintDialog dialog(&printer, this);
-    if (Prompts().RunDialog(dialog) == QDialog::Accepted)
+    if (m_prompter.RunDialog(dialog) == QDialog::Accepted)
         PrintTo(printer);
 }
 

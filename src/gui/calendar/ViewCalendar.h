@@ -17,6 +17,7 @@ class QPrinter;
 namespace daybrook {
 
 struct AppContext;
+class Prompter;
 class NoteCache;
 class SettingsStore;
 class ThemePack;
@@ -107,6 +108,7 @@ private:
     void OnFirstWeekdayChanged();
 
     NoteCache& m_notes;
+    Prompter& m_prompter;
     SettingsStore& m_settings;
     ThemePack& m_themePack;
     CalendarControl m_control;

@@ -61,8 +61,8 @@ void AccountCalendarsFeature::OnMinute()
 
 void AccountCalendarsFeature::OpenEvent(std::int64_t calendarId, const std::string& uid)
 {
-    CalendarEventDialog::Edit(m_context.accountCalendars, m_frame ? m_frame->Window() : nullptr,
-                              calendarId, uid);
+    CalendarEventDialog::Edit(m_context.accountCalendars, m_context.services.prompter,
+                              m_frame ? m_frame->Window() : nullptr, calendarId, uid);
 }
 
 } // namespace daybrook

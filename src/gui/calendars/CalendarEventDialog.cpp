@@ -35,8 +35,8 @@ int MinuteOf(const QTime& time)
 } // namespace
 
 CalendarEventDialog::CalendarEventDialog(const CalendarRow& calendar, const EventFields& fields,
-                                         QWidget* parent)
-    : QDialog(parent), m_fields(fields), m_readOnly(calendar.readOnly)
+                                         Prompter& prompter, QWidget* parent)
+    : QDialog(parent), m_prompter(prompter), m_fields(fields), m_readOnly(calendar.readOnly)
 {
     setObjectName(QStringLiteral("calendarEventDialog"));
     setWindowTitle(m_readOnly ? tr("Event") : tr("Edit Event"));
@@ -152,15 +152,15 @@ void CalendarEventDialog::accept()
     }
     const EventFields fields = Fields();
     if (!fields.allDay && fields.extraDays == 0 && fields.endMinute < fields.startMinute) {
-        Prompts().Ask(this, tr("The event cannot end before it starts."), windowTitle(),
-                      Prompter::Buttons::Ok, Prompter::Icon::Warning);
+        m_prompter.Ask(this, tr("The event cannot end before it starts."), windowTitle(),
+                       Prompter::Buttons::Ok, Prompter::Icon::Warning);
         m_end->setFocus();
         return;
     }
     QDialog::accept();
 }
 
-void CalendarEventDialog::Edit(AccountCalendars& calendars, QWidget* window,
+void CalendarEventDialog::Edit(AccountCalendars& calendars, Prompter& prompter, QWidget* window,
                                std::int64_t calendarId, const std::string& uid)
 {
     const CalendarRow* calendar = calendars.Calendar(calendarId);
@@ -168,25 +168,25 @@ void CalendarEventDialog::Edit(AccountCalendars& calendars, QWidget* window,
     const std::optional<EventFields> before =
         event ? EventEdit::Read(event->ics) : std::optional<EventFields>();
     if (!calendar || !before || event->deletedHere) {
-        Prompts().Ask(window, tr("This event is no longer in its calendar."), tr("Event"),
-                      Prompter::Buttons::Ok, Prompter::Icon::Warning);
+        prompter.Ask(window, tr("This event is no longer in its calendar."), tr("Event"),
+                     Prompter::Buttons::Ok, Prompter::Icon::Warning);
         return;
     }
     // The row may go with a reload while the dialog is open.
     const CalendarRow shown = *calendar;
-    CalendarEventDialog dialog(shown, *before, window);
-    if (Prompts().RunDialog(dialog) != QDialog::Accepted || shown.readOnly)
+    CalendarEventDialog dialog(shown, *before, prompter, window);
+    if (prompter.RunDialog(dialog) != QDialog::Accepted || shown.readOnly)
         return;
     const QString name = QString::fromStdString(before->summary);
     if (dialog.DeleteChosen()) {
         const QString question = tr("Delete \"%1\" from the calendar \"%2\"?")
                                      .arg(name, QString::fromStdString(shown.displayName));
-        if (Prompts().Ask(window, question, tr("Delete Event"), Prompter::Buttons::YesNo,
-                          Prompter::Icon::Question) != Prompter::Answer::Yes)
+        if (prompter.Ask(window, question, tr("Delete Event"), Prompter::Buttons::YesNo,
+                         Prompter::Icon::Question) != Prompter::Answer::Yes)
             return;
         if (!calendars.Delete(calendarId, uid))
-            Prompts().Ask(window, tr("\"%1\" could not be deleted.").arg(name), tr("Delete Event"),
-                          Prompter::Buttons::Ok, Prompter::Icon::Error);
+            prompter.Ask(window, tr("\"%1\" could not be deleted.").arg(name), tr("Delete Event"),
+                         Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
     const EventFields after = dialog.Fields();
@@ -194,8 +194,8 @@ void CalendarEventDialog::Edit(AccountCalendars& calendars, QWidget* window,
         return;
     event->ics = EventEdit::Apply(event->ics, *before, after);
     if (!calendars.StoreEdited(*event))
-        Prompts().Ask(window, tr("The changes to \"%1\" could not be saved.").arg(name),
-                      tr("Edit Event"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+        prompter.Ask(window, tr("The changes to \"%1\" could not be saved.").arg(name),
+                     tr("Edit Event"), Prompter::Buttons::Ok, Prompter::Icon::Error);
 }
 
 } // namespace daybrook

@@ -19,6 +19,7 @@ class QTimeEdit;
 namespace daybrook {
 
 class AccountCalendars;
+class Prompter;
 
 // The small editor of an event of another calendar of the account: its summary, day, start and
 // end time and description. A read-only calendar's event is shown without a way to change it,
@@ -27,13 +28,14 @@ class CalendarEventDialog : public QDialog {
     Q_OBJECT
 
 public:
-    CalendarEventDialog(const CalendarRow& calendar, const EventFields& fields,
+    CalendarEventDialog(const CalendarRow& calendar, const EventFields& fields, Prompter& prompter,
                         QWidget* parent = nullptr);
 
     // Opens the event in its editor over window; an edit or a deletion is kept to be sent to
-    // its calendar, a failure told. A read-only calendar's event opens read-only.
-    static void Edit(AccountCalendars& calendars, QWidget* window, std::int64_t calendarId,
-                     const std::string& uid);
+    // its calendar, a failure told through prompter. A read-only calendar's event opens
+    // read-only.
+    static void Edit(AccountCalendars& calendars, Prompter& prompter, QWidget* window,
+                     std::int64_t calendarId, const std::string& uid);
 
     // The fields as the user left them.
     EventFields Fields() const;
@@ -43,6 +45,7 @@ public:
     void accept() override;
 
 private:
+    Prompter& m_prompter;
     EventFields m_fields;
     bool m_readOnly = false;
     bool m_delete = false;

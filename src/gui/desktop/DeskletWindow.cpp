@@ -235,7 +235,7 @@ void DeskletWindow::CreateControls()
     m_note->installEventFilter(this);
     m_controls[DeskletLayout::kNote] = m_note;
 
-    m_todo = new TodoListView(m_context.todoModel, this);
+    m_todo = new TodoListView(m_context.todoModel, m_context.services.prompter, this);
     m_todo->setObjectName(QStringLiteral("todoList"));
     m_controls[DeskletLayout::kTodoList] = m_todo;
     // The style's frame of a text box loses sides at fractional scales (150 %); the desklet
@@ -731,10 +731,10 @@ void DeskletWindow::StoreNote()
     // Stored, the note reaches the calendar and this desklet through the cache's announcement.
     if (m_context.notes.SetNote(m_shownDay, text) == 0) {
         // The text stays in the edit, so nothing typed is lost.
-        Prompts().Ask(this,
-                      tr("The note could not be saved.\n\nThe Log (Ctrl+F11) "
-                         "tells why."),
-                      tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+        m_context.services.prompter.Ask(this,
+                                        tr("The note could not be saved.\n\nThe Log (Ctrl+F11) "
+                                           "tells why."),
+                                        tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
     if (text.empty())

@@ -39,7 +39,7 @@ void DesktopFeature::CreateActions(QWidget& owner)
 {
     // The tray icon is made with the actions, so that the window and every feature have it
     // when attached; its menu is filled once all of them have made their actions.
-    m_tray = new TrayIcon(owner, QString(), TrayPicture());
+    m_tray = new TrayIcon(owner, m_context.services.tray, QString(), TrayPicture());
     if (m_context.settings.Get(setting::kTrayEnabled))
         m_tray->Show();
     else

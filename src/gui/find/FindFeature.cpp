@@ -114,8 +114,8 @@ void FindFeature::GoTo(const FindMatch& match)
         view->setFocus();
         // An event of the account's calendars opens in its editor.
         if (match.calendarId != 0)
-            CalendarEventDialog::Edit(m_context.accountCalendars, m_frame->Window(),
-                                      match.calendarId, match.uid);
+            CalendarEventDialog::Edit(m_context.accountCalendars, m_context.services.prompter,
+                                      m_frame->Window(), match.calendarId, match.uid);
         break;
     }
     case FindMatch::Kind::Reminder: {

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "gui/platform/DesktopServices.h"
+
 namespace daybrook {
 
 class AccountCalendars;
@@ -44,6 +46,9 @@ struct AppContext {
     WallClock& wallClock;               // the minute ticks and jumps of the time the windows show
     UndoHistory& history;               // the undo history of the user's changes
     AccountCalendars& accountCalendars; // the account's calendars and their events
+    // Questions, opening addresses, sounds, notifications and the tray's presence: the
+    // desktop's, or a test's stand-ins.
+    DesktopServices& services;
 };
 
 } // namespace daybrook

@@ -28,10 +28,11 @@ QString FileFilter()
     return QCoreApplication::translate("IcalFeature", "iCalendar files (*.ics *.ical *.ifb)");
 }
 
-void ShowReport(QWidget* parent, const QString& title, const IcalReport& report, bool import)
+void ShowReport(Prompter& prompter, QWidget* parent, const QString& title, const IcalReport& report,
+                bool import)
 {
     IcalReportDialog dialog(title, IcalReportText::Text(report, import), parent);
-    Prompts().RunDialog(dialog);
+    prompter.RunDialog(dialog);
 }
 
 } // namespace
@@ -52,7 +53,7 @@ void IcalFeature::CreateActions(QWidget& owner)
 void IcalFeature::Import()
 {
     int filter = 0;
-    const QString path = Prompts().OpenFile(
+    const QString path = m_context.services.prompter.OpenFile(
         m_frame->Window(), QStringLiteral("Import iCalendar"), QDir::homePath(),
         {FileFilter(), QCoreApplication::translate("IcalFeature", "All files (*)")}, filter);
     if (path.isEmpty())
@@ -65,8 +66,8 @@ void IcalFeature::Import()
         const UndoHistory::Unrecorded notTheUsers(m_context.history);
         report = IcalImport::ImportFile(stores, m_context.settings, path.toStdString());
     }
-    ShowReport(m_frame->Window(), QCoreApplication::translate("IcalFeature", "Import iCalendar"),
-               report, true);
+    ShowReport(m_context.services.prompter, m_frame->Window(),
+               QCoreApplication::translate("IcalFeature", "Import iCalendar"), report, true);
 }
 
 void IcalFeature::Export()
@@ -76,12 +77,13 @@ void IcalFeature::Export()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("ics"));
     dialog.selectFile(QStringLiteral("daybrook.ics"));
-    if (Prompts().RunDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (m_context.services.prompter.RunDialog(dialog) != QDialog::Accepted ||
+        dialog.selectedFiles().isEmpty())
         return;
     const IcalReport report =
         IcalExport::ExportFile(m_context.database, dialog.selectedFiles().first().toStdString());
-    ShowReport(m_frame->Window(), QCoreApplication::translate("IcalFeature", "Export iCalendar"),
-               report, false);
+    ShowReport(m_context.services.prompter, m_frame->Window(),
+               QCoreApplication::translate("IcalFeature", "Export iCalendar"), report, false);
 }
 
 } // namespace daybrook

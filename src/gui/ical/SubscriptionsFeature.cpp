@@ -26,11 +26,11 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-void Tell(QWidget* parent, const QString& text, Prompter::Icon icon = Prompter::Icon::Error)
+void Tell(Prompter& prompter, QWidget* parent, const QString& text,
+          Prompter::Icon icon = Prompter::Icon::Error)
 {
-    Prompts().Ask(parent, text,
-                  QCoreApplication::translate("SubscriptionsFeature", "Subscriptions"),
-                  Prompter::Buttons::Ok, icon);
+    prompter.Ask(parent, text, QCoreApplication::translate("SubscriptionsFeature", "Subscriptions"),
+                 Prompter::Buttons::Ok, icon);
 }
 
 } // namespace
@@ -96,7 +96,7 @@ void SubscriptionsFeature::RefreshAll()
     for (const CalendarSubscription& s : m_subscriptions.List())
         ids.push_back(s.id);
     if (ids.empty())
-        Tell(Window(),
+        Tell(m_context.services.prompter, Window(),
              tr("You subscribe to no calendar yet: File, Subscribe to "
                 "Calendar... adds one."),
              Prompter::Icon::Information);
@@ -108,7 +108,7 @@ void SubscriptionsFeature::Subscribe()
     SubscribeDialog dialog(Window());
     QString address;
     // A refused address is asked for again, with what the user typed kept.
-    while (Prompts().RunDialog(dialog) == QDialog::Accepted) {
+    while (m_context.services.prompter.RunDialog(dialog) == QDialog::Accepted) {
         address = dialog.Address();
         std::string why;
         const std::string id = m_subscriptions.Add(address.toStdString(), why);
@@ -118,7 +118,7 @@ void SubscriptionsFeature::Subscribe()
                 m_manage->Fill();
             return;
         }
-        Tell(Window(), Q(why));
+        Tell(m_context.services.prompter, Window(), Q(why));
         dialog.SetAddress(address);
     }
 }
@@ -132,7 +132,7 @@ void SubscriptionsFeature::Manage()
     m_manage = &dialog;
     const QMetaObject::Connection fill =
         connect(this, &SubscriptionsFeature::refreshed, &dialog, [&dialog] { dialog.Fill(); });
-    Prompts().RunDialog(dialog);
+    m_context.services.prompter.RunDialog(dialog);
     disconnect(fill);
     m_manage = nullptr;
 }
@@ -145,12 +145,14 @@ void SubscriptionsFeature::Unsubscribe(const std::string& id)
     const QString question = tr("Unsubscribe from \"%1\"? Its events leave the "
                                 "calendar; your own items stay as they are.")
                                  .arg(Q(s->name));
-    if (Prompts().Ask(Window(), question, tr("Manage Subscriptions"), Prompter::Buttons::YesNo,
-                      Prompter::Icon::Question) != Prompter::Answer::Yes)
+    if (m_context.services.prompter.Ask(Window(), question, tr("Manage Subscriptions"),
+                                        Prompter::Buttons::YesNo,
+                                        Prompter::Icon::Question) != Prompter::Answer::Yes)
         return;
     if (!m_subscriptions.Remove(id)) {
-        Tell(Window(), tr("The list of subscriptions could not be written: the "
-                          "subscription stays.\n\nThe Log (Ctrl+F11) tells why."));
+        Tell(m_context.services.prompter, Window(),
+             tr("The list of subscriptions could not be written: the "
+                "subscription stays.\n\nThe Log (Ctrl+F11) tells why."));
         return;
     }
     m_reported.erase(id);
@@ -217,7 +219,7 @@ void SubscriptionsFeature::OnFetched(const CalendarSubscriptions::Fetched& fetch
     if (m_fetching.empty() && !m_failures.isEmpty()) {
         const QString text = m_failures.join(QStringLiteral("\n\n"));
         m_failures.clear();
-        Tell(Window(), text);
+        Tell(m_context.services.prompter, Window(), text);
     }
 }
 

@@ -5,7 +5,6 @@
 
 #include "base/SettingsStore.h"
 #include "calendar/CalDate.h"
-#include "gui/dialogs/AboutDialog.h"
 #include "gui/dialogs/LogDialog.h"
 #include "gui/frame/AppContext.h"
 #include "gui/frame/AppView.h"
@@ -13,62 +12,36 @@
 #include "gui/frame/NamedAction.h"
 #include "gui/frame/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
-#include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
-#include "gui/platform/ShellOpen.h"
+#include "gui/platform/ShellOpener.h"
+#include "gui/platform/TextUndoKeys.h"
 #include "gui/platform/TrayIcon.h"
 #include "gui/platform/WallClock.h"
 #include "gui/theme/AppIcon.h"
-#include "notes/NoteCache.h"
-#include "platform/Paths.h"
 #include "platform/Text.h"
 #include "themes/Theme.h"
-#include "themes/ThemePack.h"
 #include "themes/ThemeViews.h"
 #include "weather/ConditionsTexts.h"
 #include "weather/WeatherFeeds.h"
 #include "weather/WeatherUpdater.h"
 
-#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDate>
-#include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QScreen>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QStatusTipEvent>
 #include <QSystemTrayIcon>
-#include <QTextEdit>
 #include <QTimer>
-#include <QUrl>
 
 namespace daybrook {
-
-namespace {
-
-// The shipped help guide in the user's language ("index.fr.html") when there is one, else the
-// English one.
-QString HelpGuidePath()
-{
-    const QString folder = QString::fromStdString(ProgramFolder()) + QStringLiteral("/help/");
-    const QString language = QLocale().name().section(u'_', 0, 0);
-    const QString own = folder + QStringLiteral("index.%1.html").arg(language);
-    return QFileInfo::exists(own) ? own : folder + QStringLiteral("index.html");
-}
-
-} // namespace
 
 MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWidget* parent)
     : QMainWindow(parent), m_context(context), m_features(std::move(features))
@@ -103,7 +76,7 @@ MainWindow::MainWindow(AppContext& context, std::vector<Feature*> features, QWid
     for (Feature* feature : m_features)
         feature->Attach(*this);
     // Alt+Backspace undoes in every text field of the program, dialogs and desklet included.
-    qApp->installEventFilter(this);
+    qApp->installEventFilter(new TextUndoKeys(this));
 }
 
 MainWindow::~MainWindow()
@@ -161,8 +134,6 @@ void MainWindow::CreateActions()
         return action;
     };
 
-    make("loadTheme", tr("Load Theme..."), tr("Change the current Calendar Theme"),
-         {QKeySequence(QStringLiteral("Ctrl+T"))}, &MainWindow::OpenTheme);
     make("exit", tr("E&xit"), {}, {}, &MainWindow::Exit);
     later("exitDaybrook", tr("E&xit Daybrook"), &MainWindow::Exit);
     later("trayOpen", tr("Open"), &MainWindow::ToggleShown);
@@ -173,41 +144,9 @@ void MainWindow::CreateActions()
     statusBarAction->setCheckable(true);
     statusBarAction->setChecked(m_context.settings.Get(setting::kStatusBar));
 
-    make("deleteOldNotes", tr("Delete &Old Notes..."), tr("Delete all notes older than today"), {},
-         [this] { DeleteNotes(false); });
-    make("deleteAllNotes", tr("Delete &All Notes..."), tr("Delete all notes"), {},
-         [this] { DeleteNotes(true); });
-
-    make("help", tr("&Help..."), tr("Open the Help File"), {}, [] { ShellOpen(HelpGuidePath()); });
-    struct WebPage {
-        const char* name;
-        QString text;
-        QString prompt;
-        const char* path;    // on the user's web site
-        const char* section; // of the shipped help guide
-    };
-    const WebPage pages[] = {
-        {"webHome", tr("Daybrook Home"), tr("Visit Daybrook online"), "/", "about"},
-        {"webForum", tr("Support Forum"), tr("Online Support Forum"), "/forum/", "get-help"},
-        {"webFaq", tr("FAQ"), tr("Online FAQ"), "/faq/", "faq"},
-        {"webContact", tr("Contact"), tr("Online contact page"), "/contact/", "report"},
-        {"webUpdates", tr("Check for updates"), tr("Check for new updates"), "/download/",
-         "updates"},
-        {"webThemes", tr("Get more themes"), tr("Download additional themes"), "/themes/",
-         "themes-make"},
-    };
-    for (const WebPage& page : pages) {
-        const bool themes = std::string_view(page.name) == "webThemes";
-        make(page.name, page.text, page.prompt, {},
-             [this, page, themes] { OpenWebPage(page.path, page.section, themes); });
-    }
-    make("about", tr("&About Daybrook..."), {}, {}, [this] {
-        AboutDialog dialog(this);
-        Prompts().RunDialog(dialog);
-    });
     make("log", QString(), {}, {QKeySequence(QStringLiteral("Ctrl+F11"))}, [this] {
         LogDialog dialog(m_context.log, this);
-        Prompts().RunDialog(dialog);
+        m_context.services.prompter.RunDialog(dialog);
     });
 
     // The edit keys belong to the focused text field; the actions only pass them on.
@@ -522,27 +461,6 @@ void MainWindow::SwitchPane()
         m_navigation->setFocus(Qt::TabFocusReason);
 }
 
-void MainWindow::OpenWebPage(const char* path, const char* section, bool themes)
-{
-    std::string site(TrimWhiteSpace(m_context.settings.Get(setting::kWebSite)));
-    if (!site.empty()) {
-        while (!site.empty() && site.back() == '/')
-            site.pop_back();
-        ShellOpen(QString::fromStdString(site + path));
-        return;
-    }
-    // Without a site of the user's the shipped guide answers: it has a section for each page.
-    QUrl guide = QUrl::fromLocalFile(HelpGuidePath());
-    guide.setFragment(QString::fromLatin1(section));
-    ShellOpen(guide.toString());
-    if (themes) {
-        // Where the guide says to put the themes one makes or gets.
-        const QString folder = QString::fromStdString(UserThemesFolder());
-        QDir().mkpath(folder);
-        ShellOpen(folder);
-    }
-}
-
 void MainWindow::PrintShownView()
 {
     if (m_shownView != ViewId::Calendar)
@@ -552,102 +470,12 @@ void MainWindow::PrintShownView()
         Calendar(), [calendar = Calendar()] { calendar->PrintMonth(); }, Qt::QueuedConnection);
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
-    // A text field keeps its own undo and redo keys from the Edit menu's, which undo changes
-    // of the stored items. It knows Ctrl+Z and Ctrl+Shift+Z itself, but not Ctrl+Y.
-    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const QKeySequence pressed(key->keyCombination());
-        const bool undoKey = pressed == QKeySequence(QStringLiteral("Ctrl+Z")) ||
-                             pressed == QKeySequence(QStringLiteral("Ctrl+Shift+Z"));
-        const bool redoY = pressed == QKeySequence(QStringLiteral("Ctrl+Y"));
-        if ((undoKey || redoY) && UndoTarget(watched)) {
-            if (event->type() == QEvent::ShortcutOverride) {
-                key->accept();
-                return false;
-            }
-            if (redoY) {
-                QMetaObject::invokeMethod(UndoTarget(watched), "redo");
-                return true;
-            }
-        }
-    }
-    // The text fields take Alt+Backspace for a Backspace.
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::AltModifier) {
-            if (QObject* field = UndoTarget(watched)) {
-                QMetaObject::invokeMethod(field, "undo");
-                return true;
-            }
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-QObject* MainWindow::UndoTarget(QObject* object)
-{
-    if (auto* line = qobject_cast<QLineEdit*>(object))
-        return line->isReadOnly() ? nullptr : line;
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(object))
-        return plain->isReadOnly() ? nullptr : plain;
-    if (auto* rich = qobject_cast<QTextEdit*>(object))
-        return rich->isReadOnly() ? nullptr : rich;
-    // Combo boxes and spin boxes hand their keys to the line edit inside them
-    // directly, past the application's filters: the undo goes to that line edit.
-    if (auto* combo = qobject_cast<QComboBox*>(object))
-        return combo->isEditable() ? combo->lineEdit() : nullptr;
-    if (auto* spin = qobject_cast<QAbstractSpinBox*>(object))
-        return spin->isReadOnly() ? nullptr : spin->findChild<QLineEdit*>();
-    return nullptr;
-}
-
 void MainWindow::ForwardEditCommand(const char* method)
 {
     QWidget* target = QApplication::focusWidget();
     if (!target)
         return;
     QMetaObject::invokeMethod(target, method);
-}
-
-void MainWindow::OpenTheme()
-{
-    const QString folder = QString::fromStdString(ProgramFolder()) + QStringLiteral("/Themes/");
-    const QStringList filters = {tr("Themes and Packs (*.wct; *.wtp)"), tr("Theme Packs (*.wtp)"),
-                                 tr("Themes (*.wct)")};
-    int filter = 0;
-    const QString chosen = Prompts().OpenFile(this, tr("Open Theme"), folder, filters, filter);
-    if (chosen.isEmpty())
-        return;
-    // A failure keeps the theme in force and says nothing.
-    m_context.themePack.OpenChosen(chosen.toStdString(), static_cast<ThemeFileFilter>(filter + 1),
-                                   Calendar()->ShownMonth());
-}
-
-void MainWindow::DeleteNotes(bool allNotes)
-{
-    const CalDate today = CalDate::Today();
-    const QString question =
-        allNotes
-            ? tr("Are you sure you want to delete ALL notes?")
-            : tr("Are you sure you want to delete all notes older than "
-                 "today?\n\nToday is: %1")
-                  .arg(LocaleKeepsEnglish()
-                           ? QString::fromStdString(today.LongDateText())
-                           : QLocale().toString(QDate(today.Year(), today.Month(), today.Day()),
-                                                QLocale::LongFormat));
-    if (Prompts().Ask(this, question, tr("Confirm"), Prompter::Buttons::OkCancel,
-                      Prompter::Icon::Question) != Prompter::Answer::Ok)
-        return;
-    // The cache announces the deletion: the calendar and the desklet show it from there.
-    const int deleted = m_context.notes.DeleteRange(CalDate(), allNotes ? CalDate() : today);
-    if (deleted == 0) {
-        Prompts().Ask(this,
-                      tr("The notes could not be deleted.\n\nThe Log (Ctrl+F11) "
-                         "tells why."),
-                      tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
-    }
 }
 
 } // namespace daybrook

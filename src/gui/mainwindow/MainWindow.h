@@ -77,12 +77,8 @@ protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // The field whose undo Alt+Backspace runs when object has the keys: an editable text field,
-    // or the line edit inside an editable combo box or spin box; nullptr otherwise.
-    static QObject* UndoTarget(QObject* object);
     // The window's own commands: files, notes, help, the edit keys, panes and views.
     void CreateActions();
     void CreateMenus();
@@ -90,8 +86,6 @@ private:
     void CreateClientArea();
 
     bool TrayHolds() const;
-    void OpenTheme();
-    void DeleteNotes(bool allNotes);
     void OnWeatherChanged();
     // Runs method ("copy", "cut", "paste", "undo") on the focused field.
     void ForwardEditCommand(const char* method);
@@ -104,9 +98,6 @@ private:
     void SwitchPane();
     // Ctrl+P prints the month when the calendar is the view shown.
     void PrintShownView();
-    // A Help menu web page: on the user's web site (at path), else in the shipped help guide
-    // (at section); the themes page also opens the folder themes go into.
-    void OpenWebPage(const char* path, const char* section, bool themes);
 
     AppContext& m_context;
     std::vector<Feature*> m_features;

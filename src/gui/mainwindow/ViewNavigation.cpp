@@ -9,7 +9,7 @@
 #include "gui/mainwindow/NavButton.h"
 #include "gui/mainwindow/SegmentClock.h"
 #include "gui/platform/ElidedText.h"
-#include "gui/platform/ShellOpen.h"
+#include "gui/platform/ShellOpener.h"
 #include "gui/platform/WallClock.h"
 #include "gui/theme/TextVeil.h"
 #include "platform/Clock.h"
@@ -254,7 +254,7 @@ bool ViewNavigation::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (watched == m_alert && !m_conditions.alertLink.empty()) {
-            ShellOpen(QString::fromStdString(m_conditions.alertLink));
+            m_context.services.shell.Open(QString::fromStdString(m_conditions.alertLink));
             return true;
         }
     }
@@ -266,7 +266,7 @@ void ViewNavigation::OpenServicePage()
     std::string host = WeatherHost(m_context.settings);
     while (!host.empty() && host.back() == '/')
         host.pop_back();
-    ShellOpen(QString::fromStdString(host + "/?prod=xoap&par=" + kPartnerId));
+    m_context.services.shell.Open(QString::fromStdString(host + "/?prod=xoap&par=" + kPartnerId));
 }
 
 void ViewNavigation::Relayout()

@@ -13,8 +13,8 @@
 
 namespace daybrook {
 
-ColourButton::ColourButton(std::uint32_t colour, QWidget* parent)
-    : QPushButton(parent), m_colour(colour)
+ColourButton::ColourButton(std::uint32_t colour, Prompter& prompter, QWidget* parent)
+    : QPushButton(parent), m_colour(colour), m_prompter(prompter)
 {
     setFixedSize(48, 22);
     connect(this, &QPushButton::clicked, this, &ColourButton::Choose);
@@ -33,7 +33,7 @@ void ColourButton::Choose()
 {
     QColorDialog dialog(ToQColor(m_colour), this);
     dialog.setObjectName(QStringLiteral("colourChooser"));
-    if (Prompts().RunDialog(dialog) == QDialog::Accepted && dialog.selectedColor().isValid())
+    if (m_prompter.RunDialog(dialog) == QDialog::Accepted && dialog.selectedColor().isValid())
         SetColour(FromQColor(dialog.selectedColor()));
 }
 

@@ -8,13 +8,16 @@
 
 namespace daybrook {
 
+class Prompter;
+
 // A button showing a colour that opens a colour chooser when clicked. Colours are 32-bit values
 // with red in the low byte, as the settings keep them.
 class ColourButton : public QPushButton {
     Q_OBJECT
 
 public:
-    explicit ColourButton(std::uint32_t colour, QWidget* parent = nullptr);
+    // The chooser runs through prompter.
+    ColourButton(std::uint32_t colour, Prompter& prompter, QWidget* parent = nullptr);
 
     std::uint32_t Colour() const { return m_colour; }
     void SetColour(std::uint32_t colour);
@@ -29,6 +32,7 @@ private:
     void Choose();
 
     std::uint32_t m_colour;
+    Prompter& m_prompter;
 };
 
 } // namespace daybrook

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "gui/platform/DesktopServices.h"
+
 #include <functional>
 
 namespace daybrook {
@@ -22,6 +24,8 @@ struct OptionsContext {
     Database& database;
     // The current conditions the tray tip example is made from.
     WeatherFeeds& weather;
+    // Questions, sounds and notifications.
+    DesktopServices& services;
     // The main window's tray icon, shown or hidden by the Tray Icon page; may be null.
     TrayIcon* tray = nullptr;
     // The desktop integration (login entry, hot keys, desklet, tray texts); without it the pages

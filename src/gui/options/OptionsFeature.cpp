@@ -60,6 +60,7 @@ OptionsContext OptionsFeature::ContextFor(FeatureHost& frame) const
         .settings = m_context.settings,
         .database = m_context.database,
         .weather = m_context.weather,
+        .services = m_context.services,
         .tray = frame.Tray(),
         .desktop = m_desktop,
         // The location dialog opens once the button's click is over, on top of the sheet.
@@ -82,7 +83,7 @@ OptionsContext OptionsFeature::ContextFor(FeatureHost& frame) const
 std::unique_ptr<OptionsSheet> OptionsFeature::MakeSheet(const OptionsContext& context,
                                                         QWidget* parent)
 {
-    const bool balloons = BalloonsAvailable(context.tray);
+    const bool balloons = BalloonsAvailable(context.tray, context.services.notifications);
     auto sheet = std::make_unique<OptionsSheet>(
         QCoreApplication::translate("OptionsFeature", "Options"), parent);
     sheet->AddPage(new PageOptionsGeneral(context));
@@ -104,9 +105,10 @@ void OptionsFeature::OpenOptions()
     if (!m_frame)
         return;
     const std::unique_ptr<OptionsSheet> sheet = MakeSheet(ContextFor(*m_frame), m_frame->Window());
-    if (Prompts().RunDialog(*sheet) == QDialog::Accepted && !m_context.settings.Flush()) {
+    if (m_context.services.prompter.RunDialog(*sheet) == QDialog::Accepted &&
+        !m_context.settings.Flush()) {
         // The new settings stay in force for this session; the user learns they are not stored.
-        Prompts().Ask(
+        m_context.services.prompter.Ask(
             m_frame->Window(),
             QCoreApplication::translate("OptionsFeature",
                                         "The settings could not be saved.\n\nThe Log (Ctrl+F11) "

@@ -30,7 +30,8 @@ OptionsReminder::OptionsReminder(const OptionsContext& context, bool balloonsAva
                             "Daybrook starts or the computer wakes"),
                          m_settings.Get(setting::kMissedNotice));
     m_sound =
-        new SoundChooser(tr("Specify a default sound to use, which can be overriden per reminder"));
+        new SoundChooser(tr("Specify a default sound to use, which can be overriden per reminder"),
+                         context.services);
     m_sound->setObjectName(QStringLiteral("defaultSound"));
 
     // The sounds used lately, then the shipped ones.

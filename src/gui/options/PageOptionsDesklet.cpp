@@ -17,7 +17,8 @@ namespace daybrook {
 
 PageOptionsDesklet::PageOptionsDesklet(const OptionsContext& context, QWidget* parent)
     : OptionsPage(tr("Desklet"), parent), m_context(context),
-      m_colour(new ColourButton(context.settings.Get(setting::kDeskletColour))),
+      m_colour(new ColourButton(context.settings.Get(setting::kDeskletColour),
+                                context.services.prompter)),
       m_translucency(new TickSlider({25, 50, 75})), m_percent(new QLabel)
 {
     const SettingsStore& settings = m_context.settings;

@@ -89,10 +89,10 @@ void PageOptionsGeneral::CompactDatabase()
     const int compacted = DbCompact::CompactCommand(m_context.database);
     QApplication::restoreOverrideCursor();
     if (compacted == 0) {
-        Prompts().Ask(this,
-                      tr("The database could not be compacted.\n\nThe Log "
-                         "(Ctrl+F11) tells why."),
-                      tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+        m_context.services.prompter.Ask(this,
+                                        tr("The database could not be compacted.\n\nThe Log "
+                                           "(Ctrl+F11) tells why."),
+                                        tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
     }
 }
 

@@ -23,7 +23,8 @@ PageOptionsSevere::PageOptionsSevere(const OptionsContext& context, bool balloon
                           tr("Change the desklet color when there is a severe "
                              "weather alert"),
                           settings.Get(setting::kSevereDesklet));
-    m_colour = new ColourButton(settings.Get(setting::kSevereDeskletColour));
+    m_colour =
+        new ColourButton(settings.Get(setting::kSevereDeskletColour), context.services.prompter);
     m_colour->setObjectName(QStringLiteral("rgbDesklet"));
     m_colour->setAccessibleName(tr("Desklet color"));
     m_colour->setToolTip(
@@ -38,7 +39,8 @@ PageOptionsSevere::PageOptionsSevere(const OptionsContext& context, bool balloon
     m_sound = MakeCheck(tr("Play Sound:"), "sound",
                         tr("Play a sound when there is a severe weather alert"),
                         settings.Get(setting::kSevereSound));
-    m_soundFile = new SoundChooser(tr("Plays this sound when there is a severe weather alert"));
+    m_soundFile = new SoundChooser(tr("Plays this sound when there is a severe weather alert"),
+                                   context.services);
     m_soundFile->setObjectName(QStringLiteral("soundFile"));
     const QString file = QString::fromStdString(settings.Get(setting::kSevereSoundFile));
     m_soundFile->SetFiles(SoundChooser::ShippedSounds(), file);

@@ -40,8 +40,10 @@ QStringList PageOptionsTrayInfo::ValueNames()
 
 PageOptionsTrayInfo::PageOptionsTrayInfo(const OptionsContext& context, QWidget* parent)
     : OptionsPage(tr("Tray Icon::Tray Info"), parent), m_context(context),
-      m_colour1(new ColourButton(context.settings.Get(setting::kTrayInfo1Colour))),
-      m_colour2(new ColourButton(context.settings.Get(setting::kTrayInfo2Colour)))
+      m_colour1(new ColourButton(context.settings.Get(setting::kTrayInfo1Colour),
+                                 context.services.prompter)),
+      m_colour2(new ColourButton(context.settings.Get(setting::kTrayInfo2Colour),
+                                 context.services.prompter))
 {
     const SettingsStore& settings = m_context.settings;
     m_info1 = MakeList("info1", settings.Get(setting::kTrayInfo1));

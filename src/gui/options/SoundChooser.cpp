@@ -3,8 +3,9 @@
 
 #include "gui/options/SoundChooser.h"
 
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/Prompt.h"
-#include "gui/platform/Sound.h"
+#include "gui/platform/SoundPlayer.h"
 #include "platform/Paths.h"
 
 #include <QComboBox>
@@ -15,8 +16,9 @@
 
 namespace daybrook {
 
-SoundChooser::SoundChooser(const QString& listTip, QWidget* parent)
-    : QWidget(parent), m_list(new QComboBox), m_browse(new QToolButton), m_play(new QToolButton)
+SoundChooser::SoundChooser(const QString& listTip, DesktopServices& services, QWidget* parent)
+    : QWidget(parent), m_services(services), m_list(new QComboBox), m_browse(new QToolButton),
+      m_play(new QToolButton)
 {
     m_list->setObjectName(QStringLiteral("soundList"));
     m_list->setToolTip(listTip);
@@ -36,7 +38,7 @@ SoundChooser::SoundChooser(const QString& listTip, QWidget* parent)
     layout->addWidget(m_play);
 
     connect(m_browse, &QToolButton::clicked, this, &SoundChooser::Browse);
-    connect(m_play, &QToolButton::clicked, this, [this] { PlaySoundFile(File()); });
+    connect(m_play, &QToolButton::clicked, this, [this] { m_services.sound.Play(File()); });
     // The buttons show signs, which a screen reader would not say: they are named by their tips.
     m_browse->setAccessibleName(m_browse->toolTip());
     m_play->setAccessibleName(m_play->toolTip());
@@ -73,9 +75,9 @@ void SoundChooser::Select(const QString& file)
 void SoundChooser::Browse()
 {
     int filter = 0;
-    const QString chosen = Prompts().OpenFile(this, tr("Find Sound"),
-                                              QString::fromStdString(ProgramFolder()) + "/Sounds/",
-                                              {tr("Sound files (*.wav)")}, filter);
+    const QString chosen = m_services.prompter.OpenFile(
+        this, tr("Find Sound"), QString::fromStdString(ProgramFolder()) + "/Sounds/",
+        {tr("Sound files (*.wav)")}, filter);
     if (!chosen.isEmpty())
         Select(chosen);
 }

@@ -11,13 +11,16 @@ class QToolButton;
 
 namespace daybrook {
 
+struct DesktopServices;
+
 // A list of sound files with "..." to find another one and ">" to play the chosen one.
 class SoundChooser : public QWidget {
     Q_OBJECT
 
 public:
-    // listTip is the list's tool tip; the buttons have their own.
-    explicit SoundChooser(const QString& listTip, QWidget* parent = nullptr);
+    // listTip is the list's tool tip; the buttons have their own. services find and play the
+    // files.
+    SoundChooser(const QString& listTip, DesktopServices& services, QWidget* parent = nullptr);
 
     // Fills the list with files (empty and repeated names left out), current selected and
     // added at the top when it is not among them.
@@ -32,6 +35,7 @@ private:
     void Browse();
     void Select(const QString& file);
 
+    DesktopServices& m_services;
     QComboBox* m_list;
     QToolButton* m_browse;
     QToolButton* m_play;

@@ -15,16 +15,17 @@ bool TrayBalloonsAvailable(const TrayIcon* tray)
     return tray && tray->IsShown() && QSystemTrayIcon::supportsMessages();
 }
 
-bool BalloonsAvailable(const TrayIcon* tray)
+bool BalloonsAvailable(const TrayIcon* tray, DesktopNotification& notifications)
 {
-    return TrayBalloonsAvailable(tray) || DesktopNotification::Available();
+    return TrayBalloonsAvailable(tray) || notifications.Available();
 }
 
-bool ShowBalloon(TrayIcon* tray, const QString& title, const QString& text)
+bool ShowBalloon(TrayIcon* tray, DesktopNotification& notifications, const QString& title,
+                 const QString& text)
 {
     if (tray && tray->ShowBalloon(title, text))
         return true;
-    return DesktopNotification::Show(title, text, kBalloonTimeoutMs);
+    return notifications.Show(title, text, kBalloonTimeoutMs);
 }
 
 } // namespace daybrook

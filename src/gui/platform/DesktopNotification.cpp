@@ -4,36 +4,18 @@
 #include "gui/platform/DesktopNotification.h"
 
 #include "base/AppLog.h"
-#include "gui/platform/NotificationActions.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
 namespace daybrook {
 
 namespace {
-
-const QString kBusName = QStringLiteral("daybrook-notifications");
-QString g_address;
-
-// The notifications sent with actions, waiting for the user's click. The application owns
-// the listener, so it goes while the bus's thread still runs: the bus waits on that thread for
-// the end of every object whose signals it delivers, and a static object, ended at exit after
-// the thread has stopped, would wait for ever.
-NotificationActions& SentWithActions()
-{
-    static QPointer<NotificationActions> sent;
-    if (!sent)
-        sent = new NotificationActions(QCoreApplication::instance());
-    return *sent;
-}
 
 QDBusMessage NotifyCall(const QString& title, const QString& text, const QStringList& actions,
                         const QVariantMap& hints, int timeoutMs)
@@ -42,30 +24,41 @@ QDBusMessage NotifyCall(const QString& title, const QString& text, const QString
         QString::fromLatin1(DesktopNotification::kService),
         QString::fromLatin1(DesktopNotification::kPath),
         QString::fromLatin1(DesktopNotification::kService),
-        QCoreApplication::translate("DesktopNotification", "Notify"));
+        QStringLiteral("Notify")); // the method's name on the bus, never translated
     call << QStringLiteral("Daybrook") << 0u << QStringLiteral("dialog-information") << title
          << text << actions << hints << timeoutMs;
     return call;
 }
 
-QDBusConnection Bus()
+} // namespace
+
+DesktopNotification::DesktopNotification()
+    : m_busName(
+          QStringLiteral("daybrook-notifications-%1").arg(reinterpret_cast<quintptr>(this), 0, 16))
 {
-    if (g_address.isEmpty())
-        return QDBusConnection::sessionBus();
-    QDBusConnection bus(kBusName);
-    if (!bus.isConnected())
-        bus = QDBusConnection::connectToBus(g_address, kBusName);
-    return bus;
 }
 
-} // namespace
+DesktopNotification::~DesktopNotification()
+{
+    UseBus({});
+}
 
 void DesktopNotification::UseBus(const QString& address)
 {
-    if (!g_address.isEmpty())
-        QDBusConnection::disconnectFromBus(kBusName);
-    SentWithActions().Clear();
-    g_address = address;
+    if (!m_address.isEmpty())
+        QDBusConnection::disconnectFromBus(m_busName);
+    m_sent.Clear();
+    m_address = address;
+}
+
+QDBusConnection DesktopNotification::Bus()
+{
+    if (m_address.isEmpty())
+        return QDBusConnection::sessionBus();
+    QDBusConnection bus(m_busName);
+    if (!bus.isConnected())
+        bus = QDBusConnection::connectToBus(m_address, m_busName);
+    return bus;
 }
 
 bool DesktopNotification::Available()
@@ -87,7 +80,7 @@ bool DesktopNotification::Show(const QString& title, const QString& text, int ti
         return false;
     const QDBusMessage call = NotifyCall(title, text, {}, {}, timeoutMs);
     // The answer is only of interest when it is an error, for the log.
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), &m_sent);
     QObject::connect(
         watcher, &QDBusPendingCallWatcher::finished, watcher, [](QDBusPendingCallWatcher* done) {
             const QDBusPendingReply<uint> reply = *done;
@@ -109,9 +102,9 @@ bool DesktopNotification::Send(const Request& request)
     const QDBusMessage ask = QDBusMessage::createMethodCall(
         QString::fromLatin1(kService), QString::fromLatin1(kPath), QString::fromLatin1(kService),
         QStringLiteral("GetCapabilities"));
-    auto* asking = new QDBusPendingCallWatcher(bus.asyncCall(ask, kCapabilitiesTimeoutMs));
+    auto* asking = new QDBusPendingCallWatcher(bus.asyncCall(ask, kCapabilitiesTimeoutMs), &m_sent);
     QObject::connect(asking, &QDBusPendingCallWatcher::finished, asking,
-                     [bus, request](QDBusPendingCallWatcher* answered) {
+                     [this, bus, request](QDBusPendingCallWatcher* answered) {
                          const QDBusPendingReply<QStringList> capabilities = *answered;
                          answered->deleteLater();
                          const bool withActions =
@@ -137,17 +130,17 @@ void DesktopNotification::Notify(QDBusConnection bus, const Request& request, bo
         NotifyCall(request.title, request.text, actions, hints, request.timeoutMs);
     const bool listen = !actions.isEmpty() && request.onAction;
     if (listen)
-        SentWithActions().Listen(bus);
-    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call));
+        m_sent.Listen(bus);
+    auto* watcher = new QDBusPendingCallWatcher(bus.asyncCall(call), &m_sent);
     const auto onAction = request.onAction;
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [bus, listen, onAction](QDBusPendingCallWatcher* done) {
+                     [this, bus, listen, onAction](QDBusPendingCallWatcher* done) {
                          const QDBusPendingReply<uint> reply = *done;
                          if (reply.isError())
                              Log("DesktopNotification::Send()",
                                  reply.error().message().toStdString());
                          else if (listen)
-                             SentWithActions().Add(bus, reply.value(), onAction);
+                             m_sent.Add(bus, reply.value(), onAction);
                          done->deleteLater();
                      });
 }

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "gui/platform/NotificationActions.h"
+
 #include <QDBusConnection>
 #include <QString>
 #include <QStringList>
@@ -12,13 +14,19 @@
 namespace daybrook {
 
 // The desktop's notification service (org.freedesktop.Notifications on the session bus): where
-// a balloon goes when there is no tray to show it, and where alarms go with their actions.
+// a balloon goes when there is no tray to show it, and where alarms go with their actions. The
+// program makes one and hands it out with the desktop's other services.
 class DesktopNotification {
 public:
+    DesktopNotification();
+    ~DesktopNotification();
+    DesktopNotification(const DesktopNotification&) = delete;
+    DesktopNotification& operator=(const DesktopNotification&) = delete;
+
     // Whether the service runs or the bus can start it.
-    static bool Available();
+    bool Available();
     // Sends a notification and returns at once; false when there is no bus to send it on.
-    static bool Show(const QString& title, const QString& text, int timeoutMs);
+    bool Show(const QString& title, const QString& text, int timeoutMs);
 
     struct Action {
         QString key; // "default" is a click on the notification itself
@@ -38,10 +46,10 @@ public:
     // Sends the notification with the hint desktop-entry "daybrook" (and no sound hint:
     // Daybrook plays its own sounds), with its actions when the service's capabilities include
     // "actions", and returns at once; false when there is no bus.
-    static bool Send(const Request& request);
+    bool Send(const Request& request);
 
     // The bus to talk to, by address (tests start a private one); empty: the session bus.
-    static void UseBus(const QString& address);
+    void UseBus(const QString& address);
 
     static constexpr const char* kService = "org.freedesktop.Notifications";
     static constexpr const char* kPath = "/org/freedesktop/Notifications";
@@ -49,7 +57,15 @@ public:
     static constexpr int kCapabilitiesTimeoutMs = 1000;
 
 private:
-    static void Notify(QDBusConnection bus, const Request& request, bool withActions);
+    QDBusConnection Bus();
+    void Notify(QDBusConnection bus, const Request& request, bool withActions);
+
+    // The name of this object's connection to a private bus.
+    QString m_busName;
+    QString m_address;
+    // The notifications sent with actions, waiting for the user's click; also the parent of the
+    // calls still waiting for an answer, which go with this object.
+    NotificationActions m_sent;
 };
 
 } // namespace daybrook

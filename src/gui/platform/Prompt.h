@@ -11,9 +11,10 @@ class QWidget;
 
 namespace daybrook {
 
-// Every modal question, file choice and dialog of Daybrook goes through one Prompter. The
-// program uses message boxes and file dialogs; tests install a Prompter with scripted answers
-// so that no test ever waits for a click.
+// Every modal question, file choice and dialog of Daybrook goes through one Prompter, handed out
+// with the desktop's other services. The program asks with message boxes and file dialogs
+// (MessageBoxPrompter); tests hand it a Prompter with scripted answers so that no test ever
+// waits for a click.
 class Prompter {
 public:
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -34,10 +35,5 @@ public:
     // Runs a modal dialog and returns its result (QDialog::Accepted or Rejected).
     virtual int RunDialog(QDialog& dialog) = 0;
 };
-
-// The Prompter in use: the interactive one unless a test installed another.
-Prompter& Prompts();
-// Installs prompter (not owned); nullptr goes back to the interactive one.
-void SetPrompter(Prompter* prompter);
 
 } // namespace daybrook

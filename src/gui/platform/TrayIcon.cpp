@@ -4,6 +4,7 @@
 #include "gui/platform/TrayIcon.h"
 
 #include "gui/platform/ElidedText.h"
+#include "gui/platform/TrayAvailability.h"
 #include "gui/platform/WindowSystem.h"
 
 #include <QDBusConnection>
@@ -18,7 +19,6 @@ namespace {
 
 const QString kWatcherService = QStringLiteral("org.kde.StatusNotifierWatcher");
 
-std::optional<bool> g_availability;
 // Icons waiting for a tray: until one comes, Qt is not asked about trays at all.
 int g_waiting = 0;
 
@@ -33,9 +33,10 @@ bool StatusNotifierTray()
 
 } // namespace
 
-TrayIcon::TrayIcon(QWidget& window, const QString& tooltip, const QIcon& icon)
-    : QObject(&window), m_window(window), m_menu(new QMenu(&window)), m_picture(icon),
-      m_tooltip(tooltip), m_statusNotifier(StatusNotifierTray())
+TrayIcon::TrayIcon(QWidget& window, const TrayAvailability& availability, const QString& tooltip,
+                   const QIcon& icon)
+    : QObject(&window), m_window(window), m_availability(availability), m_menu(new QMenu(&window)),
+      m_picture(icon), m_tooltip(tooltip), m_statusNotifier(StatusNotifierTray())
 {
     m_menu->setObjectName(QStringLiteral("trayMenu"));
     if (m_statusNotifier || WindowSystem::ProgramPlacesWindows()) {
@@ -93,12 +94,8 @@ void TrayIcon::SetMenu(const QList<QAction*>& items, QAction* open)
 
 bool TrayIcon::IsCreated() const
 {
-    return g_availability.value_or(m_icon && QSystemTrayIcon::isSystemTrayAvailable());
-}
-
-void TrayIcon::SetTrayAvailability(std::optional<bool> available)
-{
-    g_availability = available;
+    // A decided availability stands whether or not Qt's icon exists yet.
+    return m_availability.Decided().value_or(m_icon && QSystemTrayIcon::isSystemTrayAvailable());
 }
 
 bool TrayIcon::IsShown() const

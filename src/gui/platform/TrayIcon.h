@@ -6,13 +6,14 @@
 #include <QIcon>
 #include <QObject>
 #include <QSystemTrayIcon>
-#include <optional>
 
 class QAction;
 class QMenu;
 class QWidget;
 
 namespace daybrook {
+
+class TrayAvailability;
 
 // The icon in the desktop's system tray. Its menu shows the program's own actions (the same
 // ones as the menu bar and the desklet); a double click triggers the default one, a single
@@ -21,7 +22,9 @@ class TrayIcon : public QObject {
     Q_OBJECT
 
 public:
-    TrayIcon(QWidget& window, const QString& tooltip, const QIcon& icon);
+    // availability tells whether the desktop has a tray to hold the icon.
+    TrayIcon(QWidget& window, const TrayAvailability& availability, const QString& tooltip,
+             const QIcon& icon);
     ~TrayIcon() override;
 
     // True when a system tray is there to hold the icon.
@@ -42,10 +45,6 @@ public:
     // A balloon message beside the icon; false when the tray cannot show one.
     bool ShowBalloon(const QString& title, const QString& text);
 
-    // Tests and desktops without a tray protocol decide whether a tray counts as present;
-    // nothing means ask the desktop.
-    static void SetTrayAvailability(std::optional<bool> available);
-
     // A click on the icon: a double click shows or hides the main window, a single one raises
     // a window that shows. In a StatusNotifierItem tray, which sends no double clicks, the
     // click shows or hides the window.
@@ -64,6 +63,7 @@ private:
     void CreateIcon();
 
     QWidget& m_window;
+    const TrayAvailability& m_availability;
     QSystemTrayIcon* m_icon = nullptr; // nullptr while waiting for a tray to start
     QMenu* m_menu;
     QAction* m_open = nullptr;

@@ -6,8 +6,9 @@
 #include "base/AppLog.h"
 #include "gui/platform/BalloonsAvailable.h"
 #include "gui/platform/DesktopNotification.h"
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/Prompt.h"
-#include "gui/platform/Sound.h"
+#include "gui/platform/SoundPlayer.h"
 #include "gui/platform/TrayIcon.h"
 #include "gui/reminders/MissedRemindersWindow.h"
 #include "gui/reminders/ReminderBox.h"
@@ -20,8 +21,8 @@
 namespace daybrook {
 
 GuiReminderAnnouncer::GuiReminderAnnouncer(QWidget* popupOwner, ReminderStore& store,
-                                           SettingsStore& settings)
-    : m_owner(popupOwner), m_store(store), m_settings(settings)
+                                           SettingsStore& settings, DesktopServices& services)
+    : m_owner(popupOwner), m_store(store), m_settings(settings), m_services(services)
 {
 }
 
@@ -41,19 +42,19 @@ bool GuiReminderAnnouncer::BalloonsAvailable() const
 {
     // Without a tray the desktop's notifications stand in for balloons, so that the defaults
     // still give a visible announcement; with neither, the message box is the default.
-    return daybrook::BalloonsAvailable(m_tray.data());
+    return daybrook::BalloonsAvailable(m_tray.data(), m_services.notifications);
 }
 
 void GuiReminderAnnouncer::PlaySound(const std::string& path)
 {
-    PlaySoundFile(QString::fromStdString(path));
+    m_services.sound.Play(QString::fromStdString(path));
 }
 
 void GuiReminderAnnouncer::ShowBalloon(const ReminderEntry& alarm, const std::string& title,
                                        const std::string& text)
 {
     // The notification service takes actions where a tray balloon takes none: it goes first.
-    if (DesktopNotification::Available()) {
+    if (m_services.notifications.Available()) {
         DesktopNotification::Request request;
         request.title = QString::fromStdString(title);
         request.text = QString::fromStdString(text);
@@ -84,18 +85,19 @@ void GuiReminderAnnouncer::ShowBalloon(const ReminderEntry& alarm, const std::st
             if (action == QLatin1String("default") && openDay)
                 openDay(day);
         };
-        if (DesktopNotification::Send(request))
+        if (m_services.notifications.Send(request))
             return;
     }
     // A tray that cannot show it now is not asked: the notification stands in at once.
     TrayIcon* tray = TrayBalloonsAvailable(m_tray.data()) ? m_tray.data() : nullptr;
-    daybrook::ShowBalloon(tray, QString::fromStdString(title), QString::fromStdString(text));
+    daybrook::ShowBalloon(tray, m_services.notifications, QString::fromStdString(title),
+                          QString::fromStdString(text));
 }
 
 int GuiReminderAnnouncer::ShowReminderBox(const ReminderEntry& alarm)
 {
     ReminderBox box(QString::fromStdString(alarm.text), m_settings, m_owner);
-    Prompts().RunDialog(box);
+    m_services.prompter.RunDialog(box);
     return box.SnoozeMinutes();
 }
 

@@ -14,6 +14,7 @@ namespace daybrook {
 
 class CalDate;
 class MissedRemindersWindow;
+struct DesktopServices;
 class ReminderStore;
 class SettingsStore;
 class TrayIcon;
@@ -24,7 +25,8 @@ class TrayIcon;
 // window, owned by the reminders view.
 class GuiReminderAnnouncer : public ReminderAnnouncer {
 public:
-    GuiReminderAnnouncer(QWidget* popupOwner, ReminderStore& store, SettingsStore& settings);
+    GuiReminderAnnouncer(QWidget* popupOwner, ReminderStore& store, SettingsStore& settings,
+                         DesktopServices& services);
     ~GuiReminderAnnouncer() override;
 
     void SetTrayIcon(TrayIcon* tray);
@@ -42,6 +44,7 @@ private:
     QWidget* m_owner;
     ReminderStore& m_store;
     SettingsStore& m_settings;
+    DesktopServices& m_services;
     QPointer<TrayIcon> m_tray;
     QPointer<MissedRemindersWindow> m_missed;
     std::function<void(const CalDate&)> m_openDay;

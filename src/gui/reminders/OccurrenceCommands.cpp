@@ -16,11 +16,10 @@ namespace daybrook {
 
 namespace {
 
-void TellFailure(QWidget* parent)
+void TellFailure(QWidget* parent, Prompter& prompter)
 {
-    Prompts().Ask(parent,
-                  OccurrenceCommands::tr("The change of the occurrence could not be saved."),
-                  OccurrenceCommands::tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+    prompter.Ask(parent, OccurrenceCommands::tr("The change of the occurrence could not be saved."),
+                 OccurrenceCommands::tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
 }
 
 } // namespace
@@ -47,15 +46,17 @@ std::optional<CalDate> OccurrenceCommands::NextOccurrence(const ReminderStore& s
     return OccurrenceOn(store, id, entry.next.Date());
 }
 
-bool OccurrenceCommands::Skip(QWidget* parent, ReminderStore& store, int id, const CalDate& day)
+bool OccurrenceCommands::Skip(QWidget* parent, Prompter& prompter, ReminderStore& store, int id,
+                              const CalDate& day)
 {
     if (store.SetOccurrence(id, day, std::nullopt))
         return true;
-    TellFailure(parent);
+    TellFailure(parent, prompter);
     return false;
 }
 
-bool OccurrenceCommands::Move(QWidget* parent, ReminderStore& store, int id, const CalDate& day)
+bool OccurrenceCommands::Move(QWidget* parent, Prompter& prompter, ReminderStore& store, int id,
+                              const CalDate& day)
 {
     ReminderEntry entry;
     if (!store.Get(id, entry))
@@ -82,14 +83,14 @@ bool OccurrenceCommands::Move(QWidget* parent, ReminderStore& store, int id, con
     layout->addWidget(buttons);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (Prompts().RunDialog(dialog) != QDialog::Accepted)
+    if (prompter.RunDialog(dialog) != QDialog::Accepted)
         return false;
     const QDateTime to = edit->dateTime();
     const CalDateTime target(to.date().year(), to.date().month(), to.date().day(), to.time().hour(),
                              to.time().minute());
     if (store.SetOccurrence(id, day, target))
         return true;
-    TellFailure(parent);
+    TellFailure(parent, prompter);
     return false;
 }
 

@@ -12,6 +12,7 @@ class QWidget;
 
 namespace daybrook {
 
+class Prompter;
 class ReminderStore;
 
 // "Skip This Occurrence" and "Move This Occurrence..." of a repeating reminder, from the
@@ -28,10 +29,12 @@ public:
     static std::optional<CalDate> NextOccurrence(const ReminderStore& store, int id);
 
     // Skips the occurrence due on day; a failure is told. True when stored.
-    static bool Skip(QWidget* parent, ReminderStore& store, int id, const CalDate& day);
+    static bool Skip(QWidget* parent, Prompter& prompter, ReminderStore& store, int id,
+                     const CalDate& day);
     // Asks for the new date and time of the occurrence due on day and stores it; false when
     // cancelled or not stored (told).
-    static bool Move(QWidget* parent, ReminderStore& store, int id, const CalDate& day);
+    static bool Move(QWidget* parent, Prompter& prompter, ReminderStore& store, int id,
+                     const CalDate& day);
 };
 
 } // namespace daybrook

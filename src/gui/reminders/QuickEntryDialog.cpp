@@ -3,6 +3,7 @@
 
 #include "gui/reminders/QuickEntryDialog.h"
 
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/ReminderEditorDialog.h"
 #include "reminders/ReminderSettings.h"
@@ -18,8 +19,8 @@
 namespace daybrook {
 
 QuickEntryDialog::QuickEntryDialog(ReminderStore& reminders, SettingsStore& settings,
-                                   QWidget* parent)
-    : QDialog(parent), m_reminders(reminders), m_settings(settings),
+                                   DesktopServices& services, QWidget* parent)
+    : QDialog(parent), m_reminders(reminders), m_settings(settings), m_services(services),
       m_language(QuickEntryParser::LanguageFor(QLocale().name().toStdString())),
       m_text(new QLineEdit(this)), m_preview(new QLabel(this)), m_unplaced(new QLabel(this)),
       m_editor(new QPushButton(tr("Open in &Editor..."), this))
@@ -67,10 +68,11 @@ QuickEntryDialog::QuickEntryDialog(ReminderStore& reminders, SettingsStore& sett
     Reread();
 }
 
-bool QuickEntryDialog::Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings)
+bool QuickEntryDialog::Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings,
+                           DesktopServices& services)
 {
-    QuickEntryDialog dialog(reminders, settings, parent);
-    return Prompts().RunDialog(dialog) == QDialog::Accepted;
+    QuickEntryDialog dialog(reminders, settings, services, parent);
+    return services.prompter.RunDialog(dialog) == QDialog::Accepted;
 }
 
 void QuickEntryDialog::Reread()
@@ -104,9 +106,9 @@ bool QuickEntryDialog::OpenEditor()
 {
     ReminderForm form = m_entry.form;
     form.sound = DefaultReminderSound(m_settings);
-    ReminderEditorDialog editor(m_reminders, m_settings, -1, this);
+    ReminderEditorDialog editor(m_reminders, m_settings, m_services, -1, this);
     editor.LoadForm(form);
-    return Prompts().RunDialog(editor) == QDialog::Accepted;
+    return m_services.prompter.RunDialog(editor) == QDialog::Accepted;
 }
 
 void QuickEntryDialog::accept()
@@ -127,8 +129,8 @@ void QuickEntryDialog::accept()
     ReminderRecord record = m_entry.Record();
     record.soundFile = DefaultReminderSound(m_settings);
     if (!m_reminders.Add(record)) {
-        Prompts().Ask(this, tr("The reminder could not be saved."), tr("Error"),
-                      Prompter::Buttons::Ok, Prompter::Icon::Error);
+        m_services.prompter.Ask(this, tr("The reminder could not be saved."), tr("Error"),
+                                Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
     QDialog::accept();

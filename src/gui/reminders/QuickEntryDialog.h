@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace daybrook {
 
+struct DesktopServices;
 class ReminderStore;
 class SettingsStore;
 
@@ -24,10 +25,12 @@ class QuickEntryDialog : public QDialog {
     Q_OBJECT
 
 public:
-    QuickEntryDialog(ReminderStore& reminders, SettingsStore& settings, QWidget* parent = nullptr);
+    QuickEntryDialog(ReminderStore& reminders, SettingsStore& settings, DesktopServices& services,
+                     QWidget* parent = nullptr);
 
     // Opens the dialog modally; true when a reminder was stored (here or in the editor).
-    static bool Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings);
+    static bool Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings,
+                    DesktopServices& services);
 
     const QuickEntry& Entry() const { return m_entry; }
     // Opens the editor filled with what was read; true when it stored the reminder.
@@ -42,6 +45,7 @@ private:
 
     ReminderStore& m_reminders;
     SettingsStore& m_settings;
+    DesktopServices& m_services;
     QuickEntryLanguage m_language;
     QuickEntry m_entry;
     QLineEdit* m_text;

@@ -4,6 +4,7 @@
 #include "gui/reminders/QuickSetDialog.h"
 
 #include "base/SettingsStore.h"
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/SoundPicker.h"
@@ -25,12 +26,13 @@
 namespace daybrook {
 
 QuickSetDialog::QuickSetDialog(Mode mode, ReminderStore& reminders, SettingsStore& settings,
-                               const QString& description, const QString& sound, QWidget* parent)
-    : QDialog(parent), m_mode(mode), m_reminders(reminders), m_text(new QLineEdit(this)),
-      m_hours(new QSpinBox(this)), m_minutes(new QSpinBox(this)), m_time(new QTimeEdit(this)),
-      m_sound(new SoundPicker(settings, this)), m_currentTime(new QLabel(this)),
-      m_reminderTimeLabel(new QLabel(tr("Reminder Time:"), this)), m_reminderTime(new QLabel(this)),
-      m_ok(nullptr), m_timer(new QTimer(this))
+                               DesktopServices& services, const QString& description,
+                               const QString& sound, QWidget* parent)
+    : QDialog(parent), m_mode(mode), m_reminders(reminders), m_services(services),
+      m_text(new QLineEdit(this)), m_hours(new QSpinBox(this)), m_minutes(new QSpinBox(this)),
+      m_time(new QTimeEdit(this)), m_sound(new SoundPicker(settings, services, this)),
+      m_currentTime(new QLabel(this)), m_reminderTimeLabel(new QLabel(tr("Reminder Time:"), this)),
+      m_reminderTime(new QLabel(this)), m_ok(nullptr), m_timer(new QTimer(this))
 {
     setWindowTitle(tr("Reminder: Quick Set"));
     setObjectName(QStringLiteral("quickSetDialog"));
@@ -86,12 +88,13 @@ QuickSetDialog::QuickSetDialog(Mode mode, ReminderStore& reminders, SettingsStor
     OnMinuteTimer();
 }
 
-bool QuickSetDialog::Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings)
+bool QuickSetDialog::Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings,
+                         DesktopServices& services)
 {
-    QuickSetDialog dialog(Mode::Store, reminders, settings, {}, {}, parent);
+    QuickSetDialog dialog(Mode::Store, reminders, settings, services, {}, {}, parent);
     dialog.raise();
     dialog.activateWindow();
-    return Prompts().RunDialog(dialog) == QDialog::Accepted;
+    return services.prompter.RunDialog(dialog) == QDialog::Accepted;
 }
 
 QString QuickSetDialog::Description() const
@@ -172,8 +175,8 @@ void QuickSetDialog::accept()
             QuickSet::Record(Target(), Description().toStdString(), Sound().toStdString());
         if (!m_reminders.Add(record)) {
             // Nothing typed is lost: the dialog stays open with the values.
-            Prompts().Ask(this, tr("The reminder could not be saved."), tr("Error"),
-                          Prompter::Buttons::Ok, Prompter::Icon::Error);
+            m_services.prompter.Ask(this, tr("The reminder could not be saved."), tr("Error"),
+                                    Prompter::Buttons::Ok, Prompter::Icon::Error);
             return;
         }
     }

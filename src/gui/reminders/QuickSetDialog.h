@@ -16,6 +16,7 @@ class QTimer;
 
 namespace daybrook {
 
+struct DesktopServices;
 class ReminderStore;
 class SettingsStore;
 class SoundPicker;
@@ -32,10 +33,12 @@ public:
     };
 
     QuickSetDialog(Mode mode, ReminderStore& reminders, SettingsStore& settings,
-                   const QString& description, const QString& sound, QWidget* parent = nullptr);
+                   DesktopServices& services, const QString& description, const QString& sound,
+                   QWidget* parent = nullptr);
 
     // Opens the dialog from the main window; true when a reminder was stored.
-    static bool Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings);
+    static bool Run(QWidget* parent, ReminderStore& reminders, SettingsStore& settings,
+                    DesktopServices& services);
 
     QString Description() const;
     QString Sound() const;
@@ -55,6 +58,7 @@ private:
 
     Mode m_mode;
     ReminderStore& m_reminders;
+    DesktopServices& m_services;
     QLineEdit* m_text;
     QSpinBox* m_hours;
     QSpinBox* m_minutes;

@@ -12,9 +12,9 @@
 namespace daybrook {
 
 ReminderAlarmClock::ReminderAlarmClock(ReminderStore& reminders, SettingsStore& settings,
-                                       QWidget& popupOwner)
+                                       DesktopServices& services, QWidget& popupOwner)
     : QObject(&popupOwner), m_store(reminders), m_alarmTimer(new QTimer(this)),
-      m_announceTimer(new QTimer(this)), m_announcer(&popupOwner, reminders, settings)
+      m_announceTimer(new QTimer(this)), m_announcer(&popupOwner, reminders, settings, services)
 {
     setObjectName(QStringLiteral("alarmClock"));
     m_alarmTimer->setObjectName(QStringLiteral("alarmTimer"));

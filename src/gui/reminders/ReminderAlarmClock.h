@@ -16,6 +16,7 @@ namespace daybrook {
 
 class AlarmScheduler;
 class CalDate;
+struct DesktopServices;
 class ReminderStore;
 class SettingsStore;
 class TrayIcon;
@@ -28,7 +29,8 @@ class ReminderAlarmClock : public QObject {
 
 public:
     // The alarms read their settings through the store.
-    ReminderAlarmClock(ReminderStore& reminders, SettingsStore& settings, QWidget& popupOwner);
+    ReminderAlarmClock(ReminderStore& reminders, SettingsStore& settings, DesktopServices& services,
+                       QWidget& popupOwner);
     ~ReminderAlarmClock() override;
 
     void SetTrayIcon(TrayIcon* tray);

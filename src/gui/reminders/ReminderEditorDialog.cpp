@@ -4,6 +4,7 @@
 #include "gui/reminders/ReminderEditorDialog.h"
 
 #include "base/SettingsStore.h"
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/LocaleFormats.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/QuickSetDialog.h"
@@ -46,13 +47,13 @@ constexpr WeekdayBox kWeekdayBoxes[7] = {
 } // namespace
 
 ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsStore& settings,
-                                           int id, QWidget* parent)
-    : QDialog(parent), m_reminders(reminders), m_settings(settings), m_id(id),
+                                           DesktopServices& services, int id, QWidget* parent)
+    : QDialog(parent), m_reminders(reminders), m_settings(settings), m_services(services), m_id(id),
       m_description(new QLineEdit(this)), m_date(new QDateEdit(this)),
       m_dayLabel(new QLabel(tr("Day:"), this)), m_day(new QLineEdit(this)),
       m_monthLabel(new QLabel(tr("Month:"), this)), m_month(new QComboBox(this)),
       m_time(new QTimeEdit(this)), m_quickSet(new QPushButton(tr("&Quick Set..."), this)),
-      m_sound(new SoundPicker(settings, this)),
+      m_sound(new SoundPicker(settings, services, this)),
       m_display(new QCheckBox(tr("Display on Calendar Interface"), this))
 {
     setWindowTitle(tr("Edit Reminder"));
@@ -179,10 +180,10 @@ ReminderEditorDialog::ReminderEditorDialog(ReminderStore& reminders, SettingsSto
 }
 
 bool ReminderEditorDialog::Edit(QWidget* parent, ReminderStore& reminders, SettingsStore& settings,
-                                int id)
+                                DesktopServices& services, int id)
 {
-    ReminderEditorDialog dialog(reminders, settings, id, parent);
-    return Prompts().RunDialog(dialog) == QDialog::Accepted;
+    ReminderEditorDialog dialog(reminders, settings, services, id, parent);
+    return services.prompter.RunDialog(dialog) == QDialog::Accepted;
 }
 
 void ReminderEditorDialog::SetWhen(const CalDateTime& when)
@@ -286,9 +287,9 @@ ReminderForm ReminderEditorDialog::Form() const
 
 void ReminderEditorDialog::QuickSetFromEditor()
 {
-    QuickSetDialog quick(QuickSetDialog::Mode::ReturnValues, m_reminders, m_settings,
+    QuickSetDialog quick(QuickSetDialog::Mode::ReturnValues, m_reminders, m_settings, m_services,
                          m_description->text(), m_sound->Sound(), this);
-    if (Prompts().RunDialog(quick) != QDialog::Accepted)
+    if (m_services.prompter.RunDialog(quick) != QDialog::Accepted)
         return;
     m_description->setText(quick.Description());
     m_sound->SetSound(quick.Sound());
@@ -301,8 +302,8 @@ void ReminderEditorDialog::accept()
     const ReminderForm form = Form();
     const std::string problem = form.Check(Clock::Now());
     if (!problem.empty()) {
-        Prompts().Ask(this, QString::fromStdString(problem), tr("Error"), Prompter::Buttons::Ok,
-                      Prompter::Icon::Error);
+        m_services.prompter.Ask(this, QString::fromStdString(problem), tr("Error"),
+                                Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
     ReminderRecord record = form.ToRecord();
@@ -310,8 +311,8 @@ void ReminderEditorDialog::accept()
     m_sound->Remember();
     if (!stored) {
         // Nothing typed is lost: the dialog stays open with the values.
-        Prompts().Ask(this, tr("The reminder could not be saved."), tr("Error"),
-                      Prompter::Buttons::Ok, Prompter::Icon::Error);
+        m_services.prompter.Ask(this, tr("The reminder could not be saved."), tr("Error"),
+                                Prompter::Buttons::Ok, Prompter::Icon::Error);
         return;
     }
     m_id = record.id;

@@ -19,6 +19,7 @@ class QTimeEdit;
 
 namespace daybrook {
 
+struct DesktopServices;
 class ReminderStore;
 class SettingsStore;
 class SoundPicker;
@@ -29,11 +30,12 @@ class ReminderEditorDialog : public QDialog {
     Q_OBJECT
 
 public:
-    ReminderEditorDialog(ReminderStore& reminders, SettingsStore& settings, int id,
-                         QWidget* parent = nullptr);
+    ReminderEditorDialog(ReminderStore& reminders, SettingsStore& settings,
+                         DesktopServices& services, int id, QWidget* parent = nullptr);
 
     // Opens the editor modally; true when the reminder was stored.
-    static bool Edit(QWidget* parent, ReminderStore& reminders, SettingsStore& settings, int id);
+    static bool Edit(QWidget* parent, ReminderStore& reminders, SettingsStore& settings,
+                     DesktopServices& services, int id);
     // The controls read into a form.
     ReminderForm Form() const;
     // Fills the controls from a form (a reminder typed in words, say), as Load does from a
@@ -54,6 +56,7 @@ private:
 
     ReminderStore& m_reminders;
     SettingsStore& m_settings;
+    DesktopServices& m_services;
     int m_id;
     int m_enabled = 1;
     std::int32_t m_otherFlags = 0;

@@ -23,9 +23,11 @@ RemindersFeature::RemindersFeature(AppContext& context) : m_context(context) {}
 
 AppView* RemindersFeature::CreateView(QWidget* parent)
 {
-    m_view = new ViewReminders(m_context.reminders, m_context.settings, m_context.theme, parent);
+    m_view = new ViewReminders(m_context.reminders, m_context.settings, m_context.theme,
+                               m_context.services, parent);
     // The reminder boxes belong to the view, which lives from start-up to exit.
-    m_alarms = new ReminderAlarmClock(m_context.reminders, m_context.settings, *m_view);
+    m_alarms = new ReminderAlarmClock(m_context.reminders, m_context.settings, m_context.services,
+                                      *m_view);
     return m_view;
 }
 
@@ -75,13 +77,15 @@ void RemindersFeature::CreateActions(QWidget& owner)
 void RemindersFeature::NewFromText()
 {
     if (m_frame)
-        QuickEntryDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings);
+        QuickEntryDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings,
+                              m_context.services);
 }
 
 void RemindersFeature::QuickReminder()
 {
     if (m_frame)
-        QuickSetDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings);
+        QuickSetDialog::Run(m_frame->Window(), m_context.reminders, m_context.settings,
+                            m_context.services);
 }
 
 } // namespace daybrook

@@ -4,8 +4,9 @@
 #include "gui/reminders/SoundPicker.h"
 
 #include "base/SettingsStore.h"
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/Prompt.h"
-#include "gui/platform/Sound.h"
+#include "gui/platform/SoundPlayer.h"
 #include "platform/Paths.h"
 
 #include <QComboBox>
@@ -15,8 +16,8 @@
 
 namespace daybrook {
 
-SoundPicker::SoundPicker(SettingsStore& settings, QWidget* parent)
-    : QWidget(parent), m_settings(settings), m_sound(new QComboBox(this)),
+SoundPicker::SoundPicker(SettingsStore& settings, DesktopServices& services, QWidget* parent)
+    : QWidget(parent), m_settings(settings), m_services(services), m_sound(new QComboBox(this)),
       m_browse(new QPushButton(QStringLiteral("..."), this)),
       m_play(new QPushButton(QStringLiteral(">"), this))
 {
@@ -46,7 +47,7 @@ SoundPicker::SoundPicker(SettingsStore& settings, QWidget* parent)
     layout->addWidget(m_play);
 
     connect(m_browse, &QPushButton::clicked, this, &SoundPicker::Browse);
-    connect(m_play, &QPushButton::clicked, this, [this] { PlaySoundFile(Sound()); });
+    connect(m_play, &QPushButton::clicked, this, [this] { m_services.sound.Play(Sound()); });
     // The buttons show signs, which a screen reader would not say: they are named by their tips.
     m_browse->setAccessibleName(m_browse->toolTip());
     m_play->setAccessibleName(m_play->toolTip());
@@ -74,7 +75,7 @@ void SoundPicker::Browse()
     const QString start =
         current.isEmpty() ? QString::fromStdString(ProgramFolder() + "/Sounds/") : current;
     int filter = 0;
-    const QString chosen = Prompts().OpenFile(
+    const QString chosen = m_services.prompter.OpenFile(
         this, tr("Find Sound"), start, {tr("Sound files (*.wav)"), tr("All files (*.*)")}, filter);
     if (!chosen.isEmpty())
         SetSound(chosen);

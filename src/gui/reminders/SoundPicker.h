@@ -10,6 +10,7 @@ class QPushButton;
 
 namespace daybrook {
 
+struct DesktopServices;
 class SettingsStore;
 
 // The sound row of the reminder dialogs: an editable list of the recently used sounds, "..." to
@@ -18,7 +19,7 @@ class SoundPicker : public QWidget {
     Q_OBJECT
 
 public:
-    explicit SoundPicker(SettingsStore& settings, QWidget* parent = nullptr);
+    SoundPicker(SettingsStore& settings, DesktopServices& services, QWidget* parent = nullptr);
 
     QString Sound() const;
     void SetSound(const QString& path);
@@ -31,6 +32,7 @@ private:
     void Browse();
 
     SettingsStore& m_settings;
+    DesktopServices& m_services;
     QComboBox* m_sound;
     QPushButton* m_browse;
     QPushButton* m_play;

@@ -4,6 +4,7 @@
 #include "gui/reminders/ViewReminders.h"
 
 #include "base/AppLog.h"
+#include "gui/platform/DesktopServices.h"
 #include "gui/platform/ElidedText.h"
 #include "gui/platform/Prompt.h"
 #include "gui/reminders/OccurrenceCommands.h"
@@ -37,9 +38,9 @@ constexpr int kMinLastColumn = 15;
 } // namespace
 
 ViewReminders::ViewReminders(ReminderStore& reminders, SettingsStore& settings, Theme& theme,
-                             QWidget* parent)
-    : AppView(parent), m_store(reminders), m_settings(settings), m_theme(theme),
-      m_rows(new ReminderListModel(reminders, this)),
+                             DesktopServices& services, QWidget* parent)
+    : AppView(parent), m_store(reminders), m_settings(settings), m_services(services),
+      m_theme(theme), m_rows(new ReminderListModel(reminders, this)),
       m_shown(new ReminderFilterModel(*m_rows, this)),
       m_showOneTime(new QCheckBox(tr("Show One-Time Reminders"), this)),
       m_showRecurring(new QCheckBox(tr("Show Recurring Reminders"), this)),
@@ -204,9 +205,9 @@ void ViewReminders::RunAction(ListAction action)
         const int id = m_rows->IdAt(rows.front());
         if (const std::optional<CalDate> day = OccurrenceCommands::NextOccurrence(m_store, id)) {
             if (action == ListAction::SkipOccurrence)
-                OccurrenceCommands::Skip(this, m_store, id, *day);
+                OccurrenceCommands::Skip(this, m_services.prompter, m_store, id, *day);
             else
-                OccurrenceCommands::Move(this, m_store, id, *day);
+                OccurrenceCommands::Move(this, m_services.prompter, m_store, id, *day);
         }
         break;
     }
@@ -215,7 +216,7 @@ void ViewReminders::RunAction(ListAction action)
 
 void ViewReminders::AddReminder()
 {
-    ReminderEditorDialog::Edit(this, m_store, m_settings, -1);
+    ReminderEditorDialog::Edit(this, m_store, m_settings, m_services, -1);
 }
 
 void ViewReminders::EditSelected()
@@ -223,7 +224,8 @@ void ViewReminders::EditSelected()
     // The first selected row in the list's order, not in the order of selecting.
     const std::vector<int> rows = SelectedSourceRows();
     if (!rows.empty())
-        ReminderEditorDialog::Edit(this, m_store, m_settings, m_rows->IdAt(rows.front()));
+        ReminderEditorDialog::Edit(this, m_store, m_settings, m_services,
+                                   m_rows->IdAt(rows.front()));
 }
 
 void ViewReminders::DeleteSelected()
@@ -231,9 +233,9 @@ void ViewReminders::DeleteSelected()
     const std::vector<int> rows = SelectedSourceRows();
     if (rows.empty())
         return;
-    if (Prompts().Ask(this, tr("Are you sure you want to delete the selected reminder(s)?"),
-                      tr("Delete?"), Prompter::Buttons::OkCancel,
-                      Prompter::Icon::Question) != Prompter::Answer::Ok)
+    if (m_services.prompter.Ask(
+            this, tr("Are you sure you want to delete the selected reminder(s)?"), tr("Delete?"),
+            Prompter::Buttons::OkCancel, Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
     std::vector<int> ids;
     for (int row : rows)

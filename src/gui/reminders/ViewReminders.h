@@ -16,6 +16,7 @@ namespace daybrook {
 
 class ReminderFilterModel;
 class ReminderListModel;
+struct DesktopServices;
 class ReminderStore;
 class SettingsStore;
 class Theme;
@@ -39,7 +40,7 @@ public:
     };
 
     ViewReminders(ReminderStore& reminders, SettingsStore& settings, Theme& theme,
-                  QWidget* parent = nullptr);
+                  DesktopServices& services, QWidget* parent = nullptr);
     ~ViewReminders() override;
 
     void ApplyTheme() override;
@@ -78,6 +79,7 @@ private:
 
     ReminderStore& m_store;
     SettingsStore& m_settings;
+    DesktopServices& m_services;
     Theme& m_theme;
     ReminderListModel* m_rows;
     ReminderFilterModel* m_shown;

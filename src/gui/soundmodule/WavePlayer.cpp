@@ -12,11 +12,13 @@
 
 extern "C" Q_DECL_EXPORT void daybrook_play_wave(const char* path)
 {
-    // One effect for the session: a new sound replaces the one playing.
-    static QSoundEffect* effect = nullptr;
+    // One effect for the session, kept by the application: a new sound replaces the one playing.
+    const QString name = QStringLiteral("daybrookSound");
+    QSoundEffect* effect = qApp->findChild<QSoundEffect*>(name, Qt::FindDirectChildrenOnly);
     if (!effect) {
         effect = new QSoundEffect(qApp);
-        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [] {
+        effect->setObjectName(name);
+        QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
             // A file that looked right but did not load; without an audio device it stays quiet.
             if (effect->status() == QSoundEffect::Error && !QMediaDevices::audioOutputs().isEmpty())
                 QApplication::beep();

@@ -313,8 +313,9 @@ bool SyncFeature::AskToGoOn(const SyncReport& report)
                    "again.");
     }
     const bool yes =
-        Prompts().Ask(m_frame ? m_frame->Window() : nullptr, text, tr("Synchronization"),
-                      Prompter::Buttons::YesNo, Prompter::Icon::Warning) == Prompter::Answer::Yes;
+        m_context.services.prompter.Ask(m_frame ? m_frame->Window() : nullptr, text,
+                                        tr("Synchronization"), Prompter::Buttons::YesNo,
+                                        Prompter::Icon::Warning) == Prompter::Answer::Yes;
     if (!yes)
         return false;
     if (report.question == SyncQuestion::OtherCalendar)
@@ -425,7 +426,8 @@ void SyncFeature::ReloadStores()
     if (!stores.ReloadAll())
         Log("Sync", "the data could not be read again after another program wrote it");
     if (!m_context.accountCalendars.Reload())
-        Log("Sync", "the account's calendars could not be read again after another program wrote them");
+        Log("Sync",
+            "the account's calendars could not be read again after another program wrote them");
     m_reloading = false;
 }
 

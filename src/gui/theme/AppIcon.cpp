@@ -17,7 +17,7 @@ QIcon AppIcon()
     // Adding a file decodes it: the eight pictures are decoded once per process, not for
     // every window that takes the icon. Never deleted, so no picture outlives the application
     // object in a destructor at exit.
-    static const QIcon* icon = [] {
+    static const QIcon* const icon = [] {
         InitIconResources();
         auto* made = new QIcon;
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})

@@ -13,7 +13,8 @@ TodoFeature::TodoFeature(AppContext& context) : m_context(context) {}
 
 AppView* TodoFeature::CreateView(QWidget* parent)
 {
-    m_view = new ViewTodo(m_context.todoModel, m_context.theme, parent);
+    m_view =
+        new ViewTodo(m_context.todoModel, m_context.theme, m_context.services.prompter, parent);
     return m_view;
 }
 

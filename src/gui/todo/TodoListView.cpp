@@ -106,7 +106,8 @@ QStyleOptionViewItem TodoListView::CellLook(int row, int column) const
     return static_cast<const CheckBoxDelegate*>(itemDelegate())->Look(option, index);
 }
 
-TodoListView::TodoListView(TodoModel& model, QWidget* parent) : QTreeView(parent), m_model(model)
+TodoListView::TodoListView(TodoModel& model, Prompter& prompter, QWidget* parent)
+    : QTreeView(parent), m_model(model), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("todoList"));
     setAccessibleName(tr("Todo list"));
@@ -243,8 +244,8 @@ void TodoListView::selectionChanged(const QItemSelection& selected,
 
 void TodoListView::TellNotStored()
 {
-    Prompts().Ask(this, tr("The todo list could not be saved. Your change was not stored."),
-                  tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+    m_prompter.Ask(this, tr("The todo list could not be saved. Your change was not stored."),
+                   tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
 }
 
 bool TodoListView::ChangeStore(int hint, const std::function<bool()>& change)
@@ -260,7 +261,7 @@ bool TodoListView::StoreFromDialog(TodoItem& item, bool adding)
     TodoDialog dialog(this);
     dialog.SetItem(item);
     TodoStore& store = m_model.Store();
-    while (Prompts().RunDialog(dialog) == QDialog::Accepted) {
+    while (m_prompter.RunDialog(dialog) == QDialog::Accepted) {
         TodoItem edited = dialog.Item();
         if (adding) {
             edited.id = -1;
@@ -299,9 +300,9 @@ void TodoListView::DeleteTodo()
 {
     if (SelectedRow() < 0)
         return;
-    if (Prompts().Ask(this, tr("Are you sure you want to delete the selected item(s)?"),
-                      tr("Delete?"), Prompter::Buttons::OkCancel,
-                      Prompter::Icon::Question) != Prompter::Answer::Ok)
+    if (m_prompter.Ask(this, tr("Are you sure you want to delete the selected item(s)?"),
+                       tr("Delete?"), Prompter::Buttons::OkCancel,
+                       Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
     const std::vector<int> ids = SelectedIds();
     // The row that takes the place of the first deleted one is selected.
@@ -318,9 +319,9 @@ void TodoListView::DeleteCompleted()
     }
     if (ids.empty())
         return;
-    if (Prompts().Ask(this, tr("Are you sure you want to delete all completed item(s)?"),
-                      tr("Delete?"), Prompter::Buttons::OkCancel,
-                      Prompter::Icon::Question) != Prompter::Answer::Ok)
+    if (m_prompter.Ask(this, tr("Are you sure you want to delete all completed item(s)?"),
+                       tr("Delete?"), Prompter::Buttons::OkCancel,
+                       Prompter::Icon::Question) != Prompter::Answer::Ok)
         return;
     if (!m_model.Store().DeleteMany(ids))
         TellNotStored();

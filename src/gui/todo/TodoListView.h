@@ -15,6 +15,7 @@ class QMenu;
 
 namespace daybrook {
 
+class Prompter;
 class TodoModel;
 struct TodoItem;
 
@@ -30,7 +31,8 @@ public:
     static constexpr int kCompletionWidth = 75;
     static constexpr int kMinDescriptionWidth = 15;
 
-    explicit TodoListView(TodoModel& model, QWidget* parent = nullptr);
+    // Questions and failures go through prompter.
+    TodoListView(TodoModel& model, Prompter& prompter, QWidget* parent = nullptr);
     ~TodoListView() override;
 
     TodoModel& Model() const { return m_model; }
@@ -103,6 +105,7 @@ private:
     bool OnCheckBox(const QPoint& position) const;
 
     TodoModel& m_model;
+    Prompter& m_prompter;
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     // The selection before a reset, to select again after it.

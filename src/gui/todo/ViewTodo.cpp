@@ -45,9 +45,10 @@ std::string PlainLineEnds(std::string text)
 
 } // namespace
 
-ViewTodo::ViewTodo(TodoModel& model, Theme& theme, QWidget* parent)
-    : AppView(parent), m_theme(theme), m_list(new TodoListView(model, this)),
-      m_notes(new LimitedTextEdit(kNotesChars)), m_notesLabel(new QLabel(tr("Notes:")))
+ViewTodo::ViewTodo(TodoModel& model, Theme& theme, Prompter& prompter, QWidget* parent)
+    : AppView(parent), m_theme(theme), m_prompter(prompter),
+      m_list(new TodoListView(model, prompter, this)), m_notes(new LimitedTextEdit(kNotesChars)),
+      m_notesLabel(new QLabel(tr("Notes:")))
 {
     setObjectName(QStringLiteral("todoView"));
 
@@ -214,8 +215,8 @@ bool ViewTodo::KeepNotes()
         return true;
     }
     // The pane keeps the text, so that the user can try again.
-    Prompts().Ask(this, tr("The notes could not be saved."), tr("Error"), Prompter::Buttons::Ok,
-                  Prompter::Icon::Error);
+    m_prompter.Ask(this, tr("The notes could not be saved."), tr("Error"), Prompter::Buttons::Ok,
+                   Prompter::Icon::Error);
     return false;
 }
 

@@ -13,6 +13,7 @@ namespace daybrook {
 class LimitedTextEdit;
 class Theme;
 class TodoListView;
+class Prompter;
 class TodoModel;
 
 // The todo view of the main window: buttons over the todo list, and under it a pane with the
@@ -24,7 +25,7 @@ class ViewTodo : public AppView {
 public:
     static constexpr int kNotesChars = 2048;
 
-    ViewTodo(TodoModel& model, Theme& theme, QWidget* parent = nullptr);
+    ViewTodo(TodoModel& model, Theme& theme, Prompter& prompter, QWidget* parent = nullptr);
 
     TodoListView* List() const { return m_list; }
     LimitedTextEdit* Notes() const { return m_notes; }
@@ -51,6 +52,7 @@ private:
     void OnItemChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight);
 
     Theme& m_theme;
+    Prompter& m_prompter;
     TodoListView* m_list;
     LimitedTextEdit* m_notes;
     QLabel* m_notesLabel;

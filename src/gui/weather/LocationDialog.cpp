@@ -25,9 +25,9 @@ namespace {
 constexpr int kIdRole = Qt::UserRole;
 } // namespace
 
-LocationDialog::LocationDialog(SettingsStore& settings, const std::string& currentId,
-                               QWidget* parent)
-    : QDialog(parent), m_settings(settings), m_currentId(currentId),
+LocationDialog::LocationDialog(SettingsStore& settings, Prompter& prompter,
+                               const std::string& currentId, QWidget* parent)
+    : QDialog(parent), m_settings(settings), m_prompter(prompter), m_currentId(currentId),
       m_prompt(new QLabel(tr("Enter your city or zip code and press search:"), this)),
       m_searchText(new QLineEdit(this)), m_search(new QPushButton(tr("Search"), this)),
       m_matches(new QListWidget(this)),
@@ -114,15 +114,15 @@ void LocationDialog::Search()
     }
     if (!found) {
         if (!errorText.empty())
-            Prompts().Ask(this,
-                          tr("The following error was returned by the server:\n\n- %1\n\n"
-                             "Enter a valid search string (zip code or city with optional "
-                             "state) and try again.")
-                              .arg(QString::fromStdString(errorText)),
-                          tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
+            m_prompter.Ask(this,
+                           tr("The following error was returned by the server:\n\n- %1\n\n"
+                              "Enter a valid search string (zip code or city with optional "
+                              "state) and try again.")
+                               .arg(QString::fromStdString(errorText)),
+                           tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Error);
         else
-            Prompts().Ask(this, tr("No locations were found for your search request."), tr("Error"),
-                          Prompter::Buttons::Ok, Prompter::Icon::Warning);
+            m_prompter.Ask(this, tr("No locations were found for your search request."),
+                           tr("Error"), Prompter::Buttons::Ok, Prompter::Icon::Warning);
     }
     if (m_matches->count() > 0)
         m_matches->setCurrentRow(0);

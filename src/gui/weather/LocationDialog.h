@@ -15,6 +15,7 @@ class QPushButton;
 namespace daybrook {
 
 class LocationSearch;
+class Prompter;
 class SettingsStore;
 
 // "Find Location": the user searches the weather service for a city or postal code and picks
@@ -26,7 +27,7 @@ class LocationDialog : public QDialog {
 public:
     // currentId: the location now in use; it is selected when it is among the matches. The
     // settings name the weather service and the cache folder of the last search.
-    LocationDialog(SettingsStore& settings, const std::string& currentId,
+    LocationDialog(SettingsStore& settings, Prompter& prompter, const std::string& currentId,
                    QWidget* parent = nullptr);
 
     // After OK: the chosen location id, "0" when weather was switched off.
@@ -42,6 +43,7 @@ private:
     void UpdateControls();
 
     SettingsStore& m_settings;
+    Prompter& m_prompter;
     std::string m_currentId;
     std::string m_chosenId;
     QLabel* m_prompt;

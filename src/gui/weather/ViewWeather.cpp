@@ -4,7 +4,7 @@
 #include "gui/weather/ViewWeather.h"
 
 #include "calendar/CalDateTime.h"
-#include "gui/platform/ShellOpen.h"
+#include "gui/platform/ShellOpener.h"
 #include "gui/weather/ForecastChart.h"
 #include "gui/weather/WeatherBrowser.h"
 #include "platform/Paths.h"
@@ -38,8 +38,8 @@ constexpr std::array<PageButton, 3> kPageButtons = {{
 } // namespace
 
 ViewWeather::ViewWeather(WeatherFeeds& feeds, SettingsStore& settings, const Theme& theme,
-                         QWidget* parent)
-    : AppView(parent), m_theme(theme), m_feeds(feeds), m_pages(feeds, settings),
+                         ShellOpener& shell, QWidget* parent)
+    : AppView(parent), m_theme(theme), m_feeds(feeds), m_shell(shell), m_pages(feeds, settings),
       m_browser(new WeatherBrowser(this)),
       m_hoursChart(new ForecastChart(ForecastChart::Kind::Hours, this)),
       m_daysChart(new ForecastChart(ForecastChart::Kind::Days, this))
@@ -163,9 +163,9 @@ void ViewWeather::Display()
 void ViewWeather::OpenLink(const QUrl& url)
 {
     if (url.isLocalFile())
-        ShellOpen(url.toLocalFile());
+        m_shell.Open(url.toLocalFile());
     else
-        ShellOpen(url.toString());
+        m_shell.Open(url.toString());
 }
 
 } // namespace daybrook

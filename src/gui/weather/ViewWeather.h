@@ -16,6 +16,7 @@ namespace daybrook {
 
 class ForecastChart;
 class SettingsStore;
+class ShellOpener;
 class Theme;
 class WeatherFeeds;
 
@@ -29,8 +30,9 @@ class ViewWeather : public AppView {
 
 public:
     // The pages are built from feeds into the settings' cache folder in the theme's styles.
+    // Links open through shell.
     ViewWeather(WeatherFeeds& feeds, SettingsStore& settings, const Theme& theme,
-                QWidget* parent = nullptr);
+                ShellOpener& shell, QWidget* parent = nullptr);
 
     // Shows page (WeatherPages::kCurrent, kForecast, kHourly) as its button does.
     void ShowPage(int page);
@@ -56,6 +58,7 @@ private:
 
     const Theme& m_theme;
     WeatherFeeds& m_feeds;
+    ShellOpener& m_shell;
     WeatherPages m_pages;
     int m_page = WeatherPages::kCurrent;
     bool m_active = false;

@@ -11,7 +11,7 @@
 #include "gui/platform/BalloonsAvailable.h"
 #include "gui/platform/DesktopNotification.h"
 #include "gui/platform/Prompt.h"
-#include "gui/platform/Sound.h"
+#include "gui/platform/SoundPlayer.h"
 #include "gui/platform/TrayIcon.h"
 #include "gui/weather/LocationDialog.h"
 #include "gui/weather/ViewWeather.h"
@@ -33,7 +33,8 @@ WeatherFeature::~WeatherFeature()
 
 AppView* WeatherFeature::CreateView(QWidget* parent)
 {
-    m_view = new ViewWeather(m_context.weather, m_context.settings, m_context.theme, parent);
+    m_view = new ViewWeather(m_context.weather, m_context.settings, m_context.theme,
+                             m_context.services.shell, parent);
     return m_view;
 }
 
@@ -159,9 +160,9 @@ void WeatherFeature::SetLocation()
     if (!m_frame || !m_updater || m_choosingLocation)
         return;
     m_choosingLocation = true;
-    LocationDialog dialog(m_context.settings, m_context.settings.Get(setting::kLocationId),
-                          m_frame->Window());
-    const bool chosen = Prompts().RunDialog(dialog) == QDialog::Accepted;
+    LocationDialog dialog(m_context.settings, m_context.services.prompter,
+                          m_context.settings.Get(setting::kLocationId), m_frame->Window());
+    const bool chosen = m_context.services.prompter.RunDialog(dialog) == QDialog::Accepted;
     m_choosingLocation = false;
     if (chosen && !dialog.ChosenId().empty()) {
         m_showWhenNew = dialog.ChosenId() != "0";
@@ -172,7 +173,7 @@ void WeatherFeature::SetLocation()
 void WeatherFeature::ShowSevereBalloon(TrayIcon* tray, const QString& caption, const QString& title)
 {
     // The notification service goes first: a click on its notification opens the weather view.
-    if (DesktopNotification::Available()) {
+    if (m_context.services.notifications.Available()) {
         DesktopNotification::Request request;
         request.title = caption;
         request.text = title;
@@ -187,11 +188,11 @@ void WeatherFeature::ShowSevereBalloon(TrayIcon* tray, const QString& caption, c
             frame->ShowAndRaise();
             frame->ShowView(ViewId::Weather);
         };
-        if (DesktopNotification::Send(request))
+        if (m_context.services.notifications.Send(request))
             return;
     }
     // Without a tray that shows balloons, the desktop's notification shows it.
-    ShowBalloon(tray, caption, title);
+    ShowBalloon(tray, m_context.services.notifications, caption, title);
 }
 
 void WeatherFeature::AnnounceSevereAlert()
@@ -201,18 +202,18 @@ void WeatherFeature::AnnounceSevereAlert()
     TrayIcon* tray = m_frame->Tray();
     const SevereAlertPlan plan = PlanSevereAlert(
         m_context.settings, WeatherPlainText(m_context.weather.Current().AlertTitle()),
-        BalloonsAvailable(tray));
+        BalloonsAvailable(tray, m_context.services.notifications));
     if (!plan.announce)
         return;
     const QString title = QString::fromStdString(plan.title);
     const QString caption = QString::fromLatin1(kSevereAlertCaption);
     if (!plan.soundFile.empty())
-        PlaySoundFile(QString::fromStdString(plan.soundFile));
+        m_context.services.sound.Play(QString::fromStdString(plan.soundFile));
     if (plan.balloon)
         ShowSevereBalloon(tray, caption, title);
     if (plan.popup)
-        Prompts().Ask(m_frame->Window(), title, caption, Prompter::Buttons::Ok,
-                      Prompter::Icon::Warning);
+        m_context.services.prompter.Ask(m_frame->Window(), title, caption, Prompter::Buttons::Ok,
+                                        Prompter::Icon::Warning);
 }
 
 } // namespace daybrook

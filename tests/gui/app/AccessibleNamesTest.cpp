@@ -91,7 +91,7 @@ protected:
 
 TEST_F(AccessibleNamesTest, EveryFocusableControlOfEveryWindowHasAName)
 {
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *app.Frame();
     AppContext& context = app.Objects().Context();

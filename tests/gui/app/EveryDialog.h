@@ -83,15 +83,18 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
              {QStringLiteral("Log"), "log"},
              {QStringLiteral("About"), "about"}})
         visit(name, [&frame, action = action] { Trigger(frame, action); });
-    visit(QStringLiteral("Reminder editor"),
-          [&] { ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, 0); });
+    visit(QStringLiteral("Reminder editor"), [&] {
+        ReminderEditorDialog::Edit(&frame, context.reminders, context.settings, context.services,
+                                   0);
+    });
     visit(QStringLiteral("Edit notes"), [&] {
-        EditNotesDialog dialog(context.notes, CalDate(2025, 3, 15), &frame);
-        Prompts().RunDialog(dialog);
+        EditNotesDialog dialog(context.notes, context.services.prompter, CalDate(2025, 3, 15),
+                               &frame);
+        context.services.prompter.RunDialog(dialog);
     });
     visit(QStringLiteral("Reminder alarm"), [&] {
         ReminderBox box(QStringLiteral("Dentist at 3"), context.settings, &frame);
-        Prompts().RunDialog(box);
+        context.services.prompter.RunDialog(box);
     });
     visit(QStringLiteral("Missed reminders"), [&] {
         MissedRemindersWindow window(context.reminders, context.settings, &frame);
@@ -100,7 +103,7 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
         missed.text = "Dentist";
         missed.next = CalDateTime(2025, 3, 15, 9, 30);
         window.AddAlarms({missed});
-        Prompts().RunDialog(window);
+        context.services.prompter.RunDialog(window);
     });
     visit(QStringLiteral("Move occurrence"), [&] {
         ReminderRecord weekly;
@@ -109,12 +112,13 @@ inline void ForEveryDialog(MainWindow& frame, AppContext& context,
         weekly.time = "0900";
         weekly.text = "Standup";
         if (context.reminders.Add(weekly) == 1)
-            OccurrenceCommands::Move(&frame, context.reminders, weekly.id, CalDate(2025, 3, 17));
+            OccurrenceCommands::Move(&frame, context.services.prompter, context.reminders,
+                                     weekly.id, CalDate(2025, 3, 17));
     });
     visit(QStringLiteral("Import report"), [&] {
         IcalReportDialog dialog(QCoreApplication::translate("IcalFeature", "Import iCalendar"),
                                 QStringLiteral("1 reminder added."), &frame);
-        Prompts().RunDialog(dialog);
+        context.services.prompter.RunDialog(dialog);
     });
 }
 

@@ -72,7 +72,7 @@ protected:
         std::string before;
         ReadFile(path, before);
         m_prompter.asked.clear();
-        DaybrookApp app(UniqueInstanceName());
+        DaybrookApp app(UniqueInstanceName(), Services());
         EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
         EXPECT_EQ(Asked(), QStringList{kOpenError});
         std::string after;
@@ -105,7 +105,8 @@ protected:
     static bool TypeNote(DaybrookApp& app, const CalDate& day, const QString& text,
                          QString* left = nullptr)
     {
-        EditNotesDialog dialog(app.Objects().Context().notes, day, app.Frame());
+        EditNotesDialog dialog(app.Objects().Context().notes, app.Objects().Services().prompter,
+                               day, app.Frame());
         auto* edit = dialog.findChild<QPlainTextEdit*>("noteText");
         EXPECT_NE(edit, nullptr);
         if (!edit)
@@ -158,7 +159,7 @@ TEST_F(FaultMessagesTest, ADatabaseThatDoesNotOpenOffersTheNewestBackupThatDoes)
     m_prompter.asked.clear();
     m_prompter.answers = {Prompter::Answer::No};
     {
-        DaybrookApp app(UniqueInstanceName());
+        DaybrookApp app(UniqueInstanceName(), Services());
         EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
     }
     ASSERT_EQ(m_prompter.asked.size(), 2u);
@@ -170,7 +171,7 @@ TEST_F(FaultMessagesTest, ADatabaseThatDoesNotOpenOffersTheNewestBackupThatDoes)
     m_prompter.asked.clear();
     m_prompter.answers = {Prompter::Answer::Yes};
     {
-        DaybrookApp app(UniqueInstanceName());
+        DaybrookApp app(UniqueInstanceName(), Services());
         ASSERT_EQ(app.Start({}), DaybrookApp::kStarted) << Asked().join("|").toStdString();
         EXPECT_EQ(app.Objects().Context().notes.Note(CalDate(2026, 12, 24)), "stored note");
         app.Shutdown();
@@ -206,7 +207,7 @@ TEST_F(FaultMessagesTest, ADatabaseDamagedPastItsFirstPagesIsReplacedByTheBackup
 
     m_prompter.asked.clear();
     m_prompter.answers = {Prompter::Answer::Yes};
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted) << Asked().join("|").toStdString();
     ASSERT_EQ(m_prompter.asked.size(), 1u);
     EXPECT_EQ(m_prompter.asked[0].caption, QStringLiteral("Restore from Backup"));
@@ -226,7 +227,7 @@ TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheB
 
     QElapsedTimer timer;
     timer.start();
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
     EXPECT_LT(timer.elapsed(), 10000);
     EXPECT_EQ(Asked(), QStringList{kOpenError});
@@ -234,7 +235,7 @@ TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheB
 
     // The other program gone, the next start finds everything.
     m_prompter.asked.clear();
-    DaybrookApp again(UniqueInstanceName());
+    DaybrookApp again(UniqueInstanceName(), Services());
     ASSERT_EQ(again.Start({}), DaybrookApp::kStarted);
     NoteCache& notes = again.Objects().Context().notes;
     EXPECT_EQ(notes.Note(CalDate(2026, 12, 24)), "stored note");
@@ -245,7 +246,7 @@ TEST_F(FaultMessagesTest, ADatabaseAnotherProcessKeepsLockedIsReportedWithinTheB
 TEST_F(FaultMessagesTest, WritesWhileAnotherProcessHoldsTheDatabaseAreReportedAndKeptInTheDialogs)
 {
     const std::string path = StoredDatabase();
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     test::LockingProcess other(path, "BEGIN IMMEDIATE; INSERT INTO Notes VALUES ('2000-01-01', "
                                      "'theirs')");
@@ -257,7 +258,7 @@ TEST_F(FaultMessagesTest, WritesWhileAnotherProcessHoldsTheDatabaseAreReportedAn
     EXPECT_FALSE(TypeNote(app, CalDate(2026, 12, 25), QStringLiteral("typed"), &left));
     EXPECT_EQ(left, QStringLiteral("typed"));
     AppContext& context = app.Objects().Context();
-    ReminderEditorDialog reminder(context.reminders, context.settings, -1, app.Frame());
+    ReminderEditorDialog reminder(context.reminders, context.settings, Services(), -1, app.Frame());
     reminder.findChild<QLineEdit*>("description")->setText(QStringLiteral("Call the bank"));
     reminder.findChild<QRadioButton*>("daily")->setChecked(true);
     reminder.accept();
@@ -283,7 +284,7 @@ TEST_F(FaultMessagesTest, AMissingBlankDatabaseMattersOnlyWhenADatabaseMustBeMad
 {
     StoredDatabase();
     ASSERT_TRUE(RemoveFile(m_sandbox.Program().File("bldc.wcd")));
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     EXPECT_EQ(app.Objects().Context().notes.Note(CalDate(2026, 12, 24)), "stored note");
     EXPECT_TRUE(m_prompter.asked.empty());
@@ -296,7 +297,7 @@ TEST_F(FaultMessagesTest, AFullDiskTellsTheUserAndKeepsTheTypedNoteAndTheDatabas
     if (!disk.Ok())
         GTEST_SKIP() << "no small disk: " << disk.Why();
     const std::string path = StoredDatabase();
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     AppContext& context = app.Objects().Context();
     {
@@ -340,7 +341,7 @@ TEST_F(FaultMessagesTest, AFullDiskTellsTheUserAndKeepsTheTypedNoteAndTheDatabas
 TEST_F(FaultMessagesTest, AReadOnlyFolderWhileRunningTellsTheUserOfSettingsAndEvents)
 {
     StoredDatabase();
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     AppContext& context = app.Objects().Context();
     ASSERT_TRUE(context.settings.SetString("Test", "Typed", "value"));
@@ -358,7 +359,7 @@ TEST_F(FaultMessagesTest, AReadOnlyFolderWhileRunningTellsTheUserOfSettingsAndEv
     EXPECT_EQ(context.settings.GetString("Test", "Typed"), "changed");
 
     m_prompter.asked.clear();
-    EventEditorDialog editor(eventsPath, eventsPath, app.Frame());
+    EventEditorDialog editor(eventsPath, eventsPath, m_prompter, app.Frame());
     // A change the user made: the stored event deleted.
     m_prompter.answers = {Prompter::Answer::Yes, Prompter::Answer::Ok};
     auto* list = editor.findChild<QListWidget*>("events");

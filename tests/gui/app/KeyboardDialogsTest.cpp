@@ -285,7 +285,7 @@ protected:
 
 TEST_F(KeyboardDialogsTest, EveryDialogTabsInReadingOrderAndKnowsReturnAndEscape)
 {
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *app.Frame();
     AppContext& context = app.Objects().Context();

@@ -267,7 +267,7 @@ TEST_P(LanguagesTest, TheMenusAreTranslatedAndNoTwoItemsOfAMenuShareAnAccelerato
     EXPECT_EQ(QCoreApplication::translate("daybrook::SnoozeChoice", "%n minutes", nullptr, 5),
               QString::fromUtf8(language.fiveMinutes));
 
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     const QList<QAction*> titles = frame.menuBar()->actions();
@@ -313,7 +313,7 @@ TEST_P(LanguagesTest, NoLabelOfTheMainWindowOrItsDialogsIsCut)
     const InLanguage in(GetParam().locale);
     ASSERT_EQ(in.Installed(), GetParam().translated);
     InstallCurrentConditions();
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     for (const ViewId view : {ViewId::Calendar, ViewId::Weather, ViewId::Reminders, ViewId::Todo}) {

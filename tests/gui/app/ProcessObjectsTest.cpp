@@ -134,7 +134,7 @@ TEST_F(ProcessObjectsTest, ShutdownSavesOnceAndTheLogGoesLast)
 {
     AppLog* outer = CurrentLog();
     {
-        ProcessObjects objects;
+        ProcessObjects objects(Services());
         AppLog* own = CurrentLog();
         EXPECT_NE(own, outer);
         objects.CreateSettings({});

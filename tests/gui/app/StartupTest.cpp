@@ -78,7 +78,7 @@ protected:
         std::string before;
         ReadFile(path, before);
         m_prompter.asked.clear();
-        DaybrookApp app(UniqueInstanceName());
+        DaybrookApp app(UniqueInstanceName(), Services());
         app.SetObjectsMadeHook(objectsMade);
         EXPECT_EQ(app.Start({}), DaybrookApp::kFailed);
         // Whatever is left of the user's data is never replaced by a blank database.
@@ -97,7 +97,7 @@ protected:
 
 TEST_F(StartupTest, MissingDatabaseIsMadeFromTheBlankCopyBeforeTheOtherObjects)
 {
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
 
     AppContext& context = app.Objects().Context();
@@ -139,7 +139,7 @@ DeskletWindow* OpenDesklet()
 TEST_F(StartupTest, TheDeskletOpensAfterTheMainWindowWithTheStoredItems)
 {
     {
-        DaybrookApp earlier(UniqueInstanceName());
+        DaybrookApp earlier(UniqueInstanceName(), Services());
         ASSERT_EQ(earlier.Start({}), DaybrookApp::kStarted);
         for (const char* text : {"Buy winter tyres", "Call the dentist"}) {
             TodoItem item;
@@ -149,7 +149,7 @@ TEST_F(StartupTest, TheDeskletOpensAfterTheMainWindowWithTheStoredItems)
         earlier.Shutdown();
     }
 
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     app.SetDefersStartWork(true);
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     EXPECT_FALSE(app.StartWorkDone());
@@ -176,7 +176,7 @@ TEST_F(StartupTest, AReminderDueInTheFirstSecondGoesOffWhileTheStartWorkWaits)
     test::FixedClock clock(2025, 3, 15, 8, 59, 59);
     StoreSettings([](SettingsStore& settings) { settings.Set(setting::kReminderPopup, true); });
     {
-        DaybrookApp earlier(UniqueInstanceName());
+        DaybrookApp earlier(UniqueInstanceName(), Services());
         ASSERT_EQ(earlier.Start({}), DaybrookApp::kStarted);
         ReminderRecord reminder;
         reminder.date = "03152025";
@@ -193,7 +193,7 @@ TEST_F(StartupTest, AReminderDueInTheFirstSecondGoesOffWhileTheStartWorkWaits)
         return dialog.result();
     };
 
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     app.SetDefersStartWork(true);
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     // The first tick finds nothing due yet and arms the timer for the next minute.
@@ -259,7 +259,7 @@ TEST_F(StartupTest, AReadErrorOrAFailedUpdateStopsTheStartWithItsMessage)
 {
     // A database with a reminder and a todo item, as an earlier run left it.
     {
-        TestObjects earlier;
+        TestObjects earlier(Services());
         ReminderRecord reminder;
         reminder.recur = 1; // daily
         reminder.date = "00000000";
@@ -297,7 +297,7 @@ TEST_F(StartupTest, AReadErrorOrAFailedUpdateStopsTheStartWithItsMessage)
 
     // Nothing was lost: the next start has both.
     m_prompter.asked.clear();
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     EXPECT_EQ(app.Objects().Context().reminders.Entries().size(), 1u);
     EXPECT_EQ(app.Objects().Context().todo.Count(), 1);
@@ -308,7 +308,7 @@ TEST_F(StartupTest, StoredMaximisedPlacementComesBackWithItsNormalRectangle)
 {
     StoreSettings(
         [](SettingsStore& settings) { settings.Set(setting::kWindow, "100 80 900 700 3"); });
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow* frame = app.Frame();
     EXPECT_TRUE(frame->isVisible());
@@ -320,7 +320,7 @@ TEST_F(StartupTest, MinHidesTheWindowButKeepsTheMaximisedStateForTheNextShow)
 {
     StoreSettings(
         [](SettingsStore& settings) { settings.Set(setting::kWindow, "100 80 900 700 3"); });
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({QStringLiteral("-min")}), DaybrookApp::kStarted);
     MainWindow* frame = app.Frame();
     EXPECT_FALSE(frame->isVisible());
@@ -339,7 +339,7 @@ TEST_F(StartupTest, ClosingAMinimisedWindowStoresTheStateItComesBackIn)
                           Case{Qt::WindowMaximized, "100 80 900 700 3"}}) {
         StoreSettings(
             [](SettingsStore& settings) { settings.Set(setting::kWindow, "100 80 900 700 1"); });
-        DaybrookApp app(UniqueInstanceName());
+        DaybrookApp app(UniqueInstanceName(), Services());
         ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
         MainWindow* frame = app.Frame();
         frame->setWindowState(c.before);
@@ -353,7 +353,7 @@ TEST_F(StartupTest, ClosingAMinimisedWindowStoresTheStateItComesBackIn)
 TEST_F(StartupTest, ASecondCopyBringsTheFirstForwardAndEnds)
 {
     const QString name = UniqueInstanceName();
-    DaybrookApp first(name);
+    DaybrookApp first(name, Services());
     ASSERT_EQ(first.Start({QStringLiteral("-min")}), DaybrookApp::kStarted);
     ASSERT_FALSE(first.Frame()->isVisible());
 
@@ -422,7 +422,7 @@ TEST_F(StartupTest, ANameTooLongForASocketNeitherFindsNorListens)
 
 TEST_F(StartupTest, CloseBoxHidesToTheTrayWhileExitEndsTheProgram)
 {
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow* frame = app.Frame();
     QSignalSpy finished(&app, &DaybrookApp::finished);
@@ -441,7 +441,7 @@ TEST_F(StartupTest, CloseBoxHidesToTheTrayWhileExitEndsTheProgram)
 TEST_F(StartupTest, CloseBoxEndsTheProgramWhenNoTrayIconCouldBringItBack)
 {
     StoreSettings([](SettingsStore& settings) { settings.Set(setting::kTrayEnabled, false); });
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     QSignalSpy finished(&app, &DaybrookApp::finished);
     app.Frame()->close();
@@ -451,7 +451,7 @@ TEST_F(StartupTest, CloseBoxEndsTheProgramWhenNoTrayIconCouldBringItBack)
 TEST_F(StartupTest, SwitchedOffWeatherNeitherFetchesNorAsksForALocation)
 {
     StoreSettings([](SettingsStore& settings) { settings.Set(setting::kLocationId, "0"); });
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     QCoreApplication::processEvents();
     EXPECT_EQ(app.Frame()->statusBar()->currentMessage(), QStringLiteral("Ready"));

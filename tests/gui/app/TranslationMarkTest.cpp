@@ -139,7 +139,7 @@ TEST_F(TranslationMarkTest, EveryTextOnEveryWindowGoesThroughTranslation)
     QCoreApplication::installTranslator(&marker);
     const auto remove = qScopeGuard([&marker] { QCoreApplication::removeTranslator(&marker); });
 
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *app.Frame();
     AppContext& context = app.Objects().Context();
@@ -186,7 +186,7 @@ TEST_F(TranslationMarkTest, MonthViewSpeechAndReminderPopupGoThroughTranslation)
         QCoreApplication::removeTranslator(&marker);
     });
 
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *app.Frame();
     ReminderRecord record;

@@ -55,7 +55,7 @@ protected:
 TEST_F(RestoreRequestTest, TheRunningCopyRestoresWhatTheCommandLineAsksOnceItsUserAgrees)
 {
     const QString instance = UniqueInstanceName();
-    DaybrookApp app(instance);
+    DaybrookApp app(instance, Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     m_prompter.dialogScript = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     MainWindow& frame = *app.Frame();
@@ -115,7 +115,7 @@ TEST_F(RestoreRequestTest, DaybrookRestoreAsksTheRunningCopyAndExitsWithItsAnswe
     // touches the test's data folder only.
     const QString program = folder + QStringLiteral("/daybrook");
     ASSERT_TRUE(QFile::copy(QStringLiteral(DAYBROOK_PROGRAM_DIR "/daybrook"), program));
-    DaybrookApp app(QDir(temp).absoluteFilePath(SingleInstance::DefaultName()));
+    DaybrookApp app(QDir(temp).absoluteFilePath(SingleInstance::DefaultName()), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     m_prompter.dialogScript = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     AppContext& context = app.Frame()->Context();

@@ -30,7 +30,7 @@ class CalendarFeatureTest : public test::GuiTest {
 protected:
     CalendarFeatureTest() : m_clock(2025, 3, 15, 10, 0)
     {
-        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     }
 

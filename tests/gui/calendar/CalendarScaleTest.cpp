@@ -124,7 +124,7 @@ TEST_F(CalendarScaleTest, ACellAtTwoPixelsPerPointIsDrawnAtTwiceTheResolution)
 // (less the desktop's panel), and its views can be shown at that size.
 TEST_F(CalendarScaleTest, TheMainWindowFitsASmallScreen)
 {
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *app.Frame();
     const QSize smallest = frame.minimumSizeHint().expandedTo(frame.minimumSize());

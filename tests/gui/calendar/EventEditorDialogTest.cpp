@@ -31,8 +31,8 @@ protected:
 
     std::unique_ptr<EventEditorDialog> Open(const std::string& writePath = {})
     {
-        auto dialog =
-            std::make_unique<EventEditorDialog>(m_path, writePath.empty() ? m_path : writePath);
+        auto dialog = std::make_unique<EventEditorDialog>(
+            m_path, writePath.empty() ? m_path : writePath, m_prompter);
         dialog->open();
         return dialog;
     }

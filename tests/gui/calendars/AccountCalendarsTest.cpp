@@ -44,7 +44,7 @@ class AccountCalendarsTest : public test::GuiTest {
 protected:
     AccountCalendarsTest() : m_clock(2025, 3, 15, 10, 0)
     {
-        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
         m_work = Calendar("Work", 0x3366CC, false, true);
         m_holidays = Calendar("Holidays", 0xCC3333, true, true);
@@ -221,6 +221,7 @@ TEST_F(AccountCalendarsTest, TheSynchronizationPageListsTheCalendarsWithTheirTic
     PageOptionsSync page(OptionsContext{.settings = app.settings,
                                         .database = app.database,
                                         .weather = app.weather,
+                                        .services = app.services,
                                         .chooseLocation = {},
                                         .syncNow = {},
                                         .calendars = &app.accountCalendars});

@@ -56,7 +56,7 @@ protected:
     // Starts Daybrook and returns its desklet (nullptr when it has none).
     DeskletWindow* Start()
     {
-        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
         QCoreApplication::processEvents();
         return Desklet();

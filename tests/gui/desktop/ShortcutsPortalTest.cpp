@@ -199,12 +199,12 @@ protected:
 
     DesktopFeature& Start()
     {
-        m_frame = std::make_unique<test::TestFrame>();
+        m_frame = std::make_unique<test::TestFrame>(Services());
         return *m_frame->FeatureOf<DesktopFeature>();
     }
 
     test::FixedClock m_clock;
-    test::NotificationBus m_bus;
+    test::NotificationBus m_bus{m_services.notifications};
     PortalStandIn m_portal;
     std::unique_ptr<test::TestFrame> m_frame;
 };

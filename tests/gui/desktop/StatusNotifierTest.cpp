@@ -175,7 +175,7 @@ protected:
             GTEST_SKIP() << "the offscreen platform has no tray of any kind";
         m_thread.start();
         m_watcher.moveToThread(&m_thread);
-        TrayIcon::SetTrayAvailability(std::nullopt); // ask the desktop
+        m_services.tray.Decide(std::nullopt); // ask the desktop
     }
 
     // The desktop's tray starts.
@@ -249,7 +249,7 @@ TEST_F(StatusNotifierTest, OnWaylandTheIconWaitsForATrayThatStartsLater)
     if (WindowSystem::ProgramPlacesWindows())
         GTEST_SKIP() << "under X11 Qt decides when the icon is made, and an X11 tray may take it";
     InstallCurrentConditions();
-    m_frame = std::make_unique<test::TestFrame>();
+    m_frame = std::make_unique<test::TestFrame>(Services());
     TrayIcon* tray = (*m_frame)->Tray();
     EXPECT_FALSE(tray->IsShown());
     StartWatcher();
@@ -271,7 +271,7 @@ TEST_F(StatusNotifierTest, TheIconRegistersAndShowsTheWeatherTooltipAndMenu)
     StartWatcher();
     InstallCurrentConditions();
     StoreSettings([](SettingsStore& settings) { settings.SetString("TrayIcon", "Info2", "3"); });
-    m_frame = std::make_unique<test::TestFrame>();
+    m_frame = std::make_unique<test::TestFrame>(Services());
     MainWindow& frame = **m_frame;
     DesktopFeature& desktop = *m_frame->FeatureOf<DesktopFeature>();
     desktop.RefreshTray();
@@ -346,14 +346,14 @@ using TrayAbsentTest = test::GuiTest;
 
 TEST_F(TrayAbsentTest, TheWindowOnlyHidesWhereATrayCanBringItBack)
 {
-    TrayIcon::SetTrayAvailability(std::nullopt);
-    test::TestFrame frame;
+    m_services.tray.Decide(std::nullopt);
+    test::TestFrame frame(Services());
     if (frame->Tray()->IsCreated())
         GTEST_SKIP() << "this desktop has a tray";
     for (const bool tray : {false, true}) {
         SCOPED_TRACE(tray ? "with a tray" : "without a tray");
         if (tray)
-            TrayIcon::SetTrayAvailability(true);
+            m_services.tray.Decide(true);
         SettingsStore& settings = frame.Context().settings;
         settings.Set(setting::kCloseToTray, true);
         settings.Set(setting::kMinToTray, true);

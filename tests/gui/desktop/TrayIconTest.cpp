@@ -25,7 +25,7 @@ protected:
 
     MainWindow* Start()
     {
-        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
         QCoreApplication::processEvents();
         return m_app->Frame();

@@ -36,7 +36,7 @@ protected:
                        {QStringLiteral("--edge"), QStringLiteral("bottom"),
                         QStringLiteral("--align"), QStringLiteral("right")});
         ASSERT_TRUE(m_trayer.waitForStarted(3000));
-        TrayIcon::SetTrayAvailability(std::nullopt);
+        m_services.tray.Decide(std::nullopt);
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 5000);
     }
 
@@ -71,7 +71,7 @@ TEST_F(X11DeskletTest, FirstStartPutsTheDeskletInTheTopRightCorner)
     StoreSettings(
         [&](SettingsStore& settings) { path = test::NewTestDatabase(m_sandbox, settings); });
     test::RawDb(path).Exec("INSERT INTO Notes VALUES ('2026-12-13', 'Dentist 3pm')");
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({QStringLiteral("-min")}), DaybrookApp::kStarted);
     DeskletWindow* desklet = Desklet();
     ASSERT_NE(desklet, nullptr);

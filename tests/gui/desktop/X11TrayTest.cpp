@@ -61,7 +61,7 @@ protected:
                        {QStringLiteral("--edge"), QStringLiteral("bottom"),
                         QStringLiteral("--align"), QStringLiteral("right")});
         ASSERT_TRUE(m_trayer.waitForStarted(3000));
-        TrayIcon::SetTrayAvailability(std::nullopt); // ask the real tray
+        m_services.tray.Decide(std::nullopt); // ask the real tray
         QTRY_VERIFY_WITH_TIMEOUT(QSystemTrayIcon::isSystemTrayAvailable(), 5000);
     }
 
@@ -81,7 +81,7 @@ TEST_F(X11TrayTest, IconWithWeatherTextIsEmbeddedInTheTray)
 #ifdef DAYBROOK_HAVE_XCB
     InstallCurrentConditions();
     StoreSettings([](SettingsStore& settings) { settings.SetString("TrayIcon", "Info2", "3"); });
-    TestFrame frame;
+    TestFrame frame(Services());
     ASSERT_TRUE(frame->Tray()->IsShown());
     EXPECT_FALSE(frame->Tray()->Tooltip().isEmpty());
     EXPECT_FALSE(

@@ -47,7 +47,7 @@ protected:
 
 TEST_F(FindFeatureTest, TypingAndEnterSelectTheNotesDayInTheMonthView)
 {
-    test::TestFrame frame;
+    test::TestFrame frame(Services());
     QAction* find = frame->Action("find");
     ASSERT_NE(find, nullptr);
     EXPECT_EQ(find->text(), QStringLiteral("&Find..."));
@@ -83,7 +83,7 @@ TEST_F(FindFeatureTest, TypingAndEnterSelectTheNotesDayInTheMonthView)
 
 TEST_F(FindFeatureTest, AReminderFoundIsSelectedInTheRemindersList)
 {
-    test::TestFrame frame;
+    test::TestFrame frame(Services());
     AppContext& context = frame.Context();
     ReminderRecord reminder;
     reminder.text = "Dentist at noon";
@@ -106,7 +106,7 @@ TEST_F(FindFeatureTest, AReminderFoundIsSelectedInTheRemindersList)
 
 TEST_F(FindFeatureTest, ATodoItemFoundIsSelectedInTheTodoList)
 {
-    test::TestFrame frame;
+    test::TestFrame frame(Services());
     AppContext& context = frame.Context();
     for (const char* desc : {"Paint the fence", "Buy oat milk", "Call the bank"}) {
         TodoItem item;

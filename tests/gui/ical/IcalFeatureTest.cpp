@@ -38,7 +38,7 @@ protected:
 
     MainWindow& StartFrame()
     {
-        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
         return *m_app->Frame();
     }

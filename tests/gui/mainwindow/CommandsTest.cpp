@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimeEdit>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -34,7 +36,7 @@ protected:
 
     MainWindow& StartFrame()
     {
-        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
         return *m_app->Frame();
     }
@@ -160,6 +162,30 @@ TEST_F(CommandsTest, AltBackspaceUndoesInTextFields)
     }
     EXPECT_EQ(combo->currentText(), QStringLiteral("chimes.wav"));
     EXPECT_EQ(spin->text(), QStringLiteral("5"));
+
+    // Date and time fields rewrite their text at every key: the value before the last key that
+    // changed it comes back, and a second Alt+Backspace puts the change back.
+    auto* date = new QDateEdit(QDate(2025, 3, 15), &dialog);
+    date->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    auto* time = new QTimeEdit(QTime(9, 30), &dialog);
+    time->setDisplayFormat(QStringLiteral("HH:mm"));
+    for (QAbstractSpinBox* field :
+         {static_cast<QAbstractSpinBox*>(date), static_cast<QAbstractSpinBox*>(time)}) {
+        QTest::keyClick(field, Qt::Key_Up); // the first section steps up: the year, the hour
+        QTest::keyClick(field, Qt::Key_Up);
+        QTest::keyClick(field, Qt::Key_Backspace, Qt::AltModifier);
+    }
+    EXPECT_EQ(date->date(), QDate(2026, 3, 15));
+    EXPECT_EQ(time->time(), QTime(10, 30));
+    QTest::keyClick(date, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(date->date(), QDate(2027, 3, 15)) << "the undone step is done again";
+    QTest::keyClick(date, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(date->date(), QDate(2026, 3, 15));
+    auto* fixedDate = new QDateEdit(QDate(2025, 3, 15), &dialog);
+    fixedDate->setReadOnly(true);
+    QTest::keyClick(fixedDate, Qt::Key_Up);
+    QTest::keyClick(fixedDate, Qt::Key_Backspace, Qt::AltModifier);
+    EXPECT_EQ(fixedDate->date(), QDate(2025, 3, 15));
 }
 
 TEST_F(CommandsTest, HelpAndWebPagesOpenWithTheDesktop)

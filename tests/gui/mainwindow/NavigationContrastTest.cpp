@@ -32,7 +32,7 @@ protected:
 TEST_F(NavigationContrastTest, EveryTextReadsOverEveryShippedPicture)
 {
     InstallCurrentConditions();
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.resize(1000, 680);
     frame.show();

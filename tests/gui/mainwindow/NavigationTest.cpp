@@ -29,7 +29,7 @@ TEST_F(NavigationTest, DetailLinesFollowTheirKeywordsAndEmptyOnesCloseTheGap)
 {
     InstallCurrentConditions();
     StoreSettings([](SettingsStore& settings) { settings.Set(setting::kNavLines[1], "uv"); });
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     ViewNavigation* panel = frame.Navigation();
@@ -56,7 +56,7 @@ TEST_F(NavigationTest, InGermanEveryButtonNameFitsTheNarrowestPanel)
     const test::InGerman german;
     ASSERT_TRUE(german.Installed());
     InstallCurrentConditions();
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     ViewNavigation* panel = frame.Navigation();
@@ -82,7 +82,7 @@ TEST_F(NavigationTest, UpdateWeatherButtonStaysHiddenAndTheCommandStays)
 {
     InstallCurrentConditions();
     StoreSettings([](SettingsStore& settings) { settings.Set(setting::kLocationId, "US0001"); });
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     auto* button = frame.Navigation()->findChild<QAbstractButton*>("updateWeather");
@@ -103,7 +103,7 @@ TEST_F(NavigationTest, RemindersAndTodoListsTakeTheThemesNavigationColours)
     const std::string themes = std::string(DAYBROOK_PROGRAM_DIR) + "/Themes/";
     StoreSettings(
         [&](SettingsStore& settings) { settings.Set(setting::kTheme, themes + "BlueSky.wct"); });
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     QWidget* lists[] = {frame.View(ViewId::Reminders)->findChild<QTreeView*>(),
@@ -125,7 +125,7 @@ TEST_F(NavigationTest, RemindersAndTodoListsTakeTheThemesNavigationColours)
 TEST_F(NavigationTest, NewConditionsReachThePanelAndTheStatusPanesAfterTheUpdatersEvent)
 {
     InstallCurrentConditions();
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     auto* temperature = frame.Navigation()->findChild<QLabel*>("temperature");
@@ -153,7 +153,7 @@ TEST_F(NavigationTest, NewConditionsReachThePanelAndTheStatusPanesAfterTheUpdate
 
 TEST_F(NavigationTest, ChoosingTheShownViewAgainChangesNothing)
 {
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     auto* weather = static_cast<ViewWeather*>(frame.View(ViewId::Weather));
@@ -176,7 +176,7 @@ TEST_F(NavigationTest, ChoosingTheShownViewAgainChangesNothing)
 TEST_F(NavigationTest, PassingMidnightMovesTheTodayFrameAndTheEndedMonth)
 {
     test::FixedClock clock(2025, 1, 31, 23, 59, 58);
-    test::TestFrame window;
+    test::TestFrame window(Services());
     MainWindow& frame = *window;
     frame.show();
     CalendarViewBase* calendar = frame.Calendar();

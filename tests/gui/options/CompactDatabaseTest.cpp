@@ -47,7 +47,7 @@ protected:
 
 TEST_F(CompactDatabaseTest, CompactsTheOpenDatabaseAndEverythingIsStillThere)
 {
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     AppContext& context = app.Frame()->Context();
     NoteCache& notes = context.notes;

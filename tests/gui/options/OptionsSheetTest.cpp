@@ -14,7 +14,7 @@
 #include "gui/options/OptionsPage.h"
 #include "gui/options/PageOptionsHotKeys.h"
 #include "gui/options/PageOptionsTrayTips.h"
-#include "gui/platform/Sound.h"
+#include "gui/platform/SoundPlayer.h"
 #include "gui/platform/TrayIcon.h"
 #include "gui/platform/WallClock.h"
 #include "gui/reminders/GuiReminderAnnouncer.h"
@@ -87,6 +87,7 @@ protected:
         return OptionsContext{.settings = app.settings,
                               .database = app.database,
                               .weather = app.weather,
+                              .services = app.services,
                               .tray = tray,
                               .desktop = &m_link,
                               .chooseLocation = {},
@@ -208,7 +209,7 @@ TEST_F(OptionsSheetTest, OkAppliesOnlyThePagesShownAndCancelTakesNothing)
 
 TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
 {
-    test::TestFrame frame;
+    test::TestFrame frame(Services());
     ASSERT_TRUE(frame->Action("options")->isEnabled());
     auto* weatherTimer = frame->findChild<QTimer*>(QStringLiteral("weatherUpdateTimer"));
     ASSERT_NE(weatherTimer, nullptr);
@@ -240,7 +241,7 @@ TEST_F(OptionsSheetTest, TheOptionsCommandRunsTheSheetAndSavesTheSettingsOnOk)
 
 TEST_F(OptionsSheetTest, SetLocationOpensTheLocationDialogOnceTheClickIsOver)
 {
-    test::TestFrame frame;
+    test::TestFrame frame(Services());
     std::vector<std::string> dialogs;
     m_prompter.dialogScript = [&dialogs](QDialog& dialog) {
         dialogs.push_back(dialog.metaObject()->className());
@@ -261,7 +262,7 @@ TEST_F(OptionsSheetTest, SetLocationOpensTheLocationDialogOnceTheClickIsOver)
 TEST_F(OptionsSheetTest, BalloonDefaultsFollowWhetherBalloonsCanBeShown)
 {
     // No tray here: whether the desktop's notification service runs decides.
-    test::NotificationBus bus;
+    test::NotificationBus bus(m_services.notifications);
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     for (const bool balloons : {false, true}) {
         if (balloons) {
@@ -321,15 +322,11 @@ bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000)
 // message box.
 TEST_F(OptionsSheetTest, TheReminderPageDefaultsAreWhatTheAlarmsDo)
 {
-    test::NotificationBus bus;
+    test::NotificationBus bus(m_services.notifications);
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     test::FixedClock clock(2025, 3, 15, 8, 59, 30);
-    QStringList sounds;
-    struct SoundsRestored {
-        ~SoundsRestored() { SetSoundHandler({}); }
-    } restored;
-    SetSoundHandler([&sounds](const QString& path) { sounds << path; });
-    test::TestFrame frame;
+    const QStringList& sounds = m_played;
+    test::TestFrame frame(Services());
     QCoreApplication::processEvents(); // the window's own alarm clock starts before 9:00
     AppContext& objects = frame.Context();
     TrayIcon* tray = frame->Tray();
@@ -338,7 +335,7 @@ TEST_F(OptionsSheetTest, TheReminderPageDefaultsAreWhatTheAlarmsDo)
     QObject::connect(tray, &TrayIcon::balloonShown, [&trayBalloons] { ++trayBalloons; });
 
     // The alarms as the reminders view runs them.
-    GuiReminderAnnouncer announcer(&*frame, objects.reminders, objects.settings);
+    GuiReminderAnnouncer announcer(&*frame, objects.reminders, objects.settings, Services());
     QStringList boxes; // the "Reminder" boxes shown
     m_prompter.dialogScript = [&boxes](QDialog& dialog) {
         boxes << dialog.findChild<QLabel*>(QStringLiteral("text"))->text();
@@ -613,7 +610,7 @@ TEST_F(OptionsSheetTest, WithoutTheDesktopLinkThePagesStillStoreTheirSettings)
 
 TEST_F(OptionsSheetTest, TrayPagesShowOrHideTheIconAndStoreTheLines)
 {
-    test::TestFrame frame;
+    test::TestFrame frame(Services());
     TrayIcon* tray = frame->Tray();
     ASSERT_TRUE(tray->IsShown());
     const auto sheet = Sheet(&frame.Context(), tray);

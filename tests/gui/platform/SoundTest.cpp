@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Daybrook developers
 
-#include "gui/platform/Sound.h"
-
+#include "gui/platform/SoundPlayer.h"
 #include "platform/Paths.h"
 
 #include <QApplication>
@@ -28,12 +27,13 @@ TEST(SoundPlayerTest, PlaysWavesThroughThePlayerBesideTheProgram)
         ~FolderRestored() { SetProgramFolder(""); }
     } restored;
     SetProgramFolder(DAYBROOK_PROGRAM_DIR);
-    ASSERT_TRUE(SoundPlayerAvailable());
+    SoundPlayer player;
+    ASSERT_TRUE(player.Available());
 
     // The shipped sounds are 16-bit PCM; one effect plays them all in turn.
     for (const char* name : {"chimes.wav", "siren.wav"}) {
         const QString path = QStringLiteral(DAYBROOK_PROGRAM_DIR "/Sounds/") + QLatin1String(name);
-        PlaySoundFile(path);
+        player.Play(path);
         const QList<QObject*> effects = SoundEffects();
         ASSERT_EQ(effects.size(), 1) << name;
         EXPECT_EQ(effects.front()->property("source").toUrl().toLocalFile(), path);

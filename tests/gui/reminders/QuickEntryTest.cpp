@@ -45,7 +45,7 @@ bool Holds(const ReminderStore& store, const std::string& text)
 
 TEST_F(QuickEntryTest, AReminderAddedFromTheCommandLineShowsInTheRunningProgram)
 {
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     AppContext& context = m_app->Frame()->Context();
 
@@ -62,7 +62,7 @@ TEST_F(QuickEntryTest, AReminderAddedFromTheCommandLineShowsInTheRunningProgram)
 // The dialog as the user meets it: shown, the line typed key by key.
 struct TypedDialog {
     TypedDialog(AppContext& context, const QString& line)
-        : dialog(context.reminders, context.settings)
+        : dialog(context.reminders, context.settings, context.services)
     {
         dialog.show();
         text = dialog.findChild<QLineEdit*>(QStringLiteral("quickEntryText"));
@@ -144,7 +144,7 @@ TEST_F(QuickEntryTest, WhatTheRemindersCannotHoldOpensTheEditorFilledIn)
 
 TEST_F(QuickEntryTest, TheRemindersMenuAndTheDeskletOfferItWithAShortcutOfItsOwn)
 {
-    test::TestFrame frame;
+    test::TestFrame frame(Services());
     QAction* action = frame->Action("newFromText");
     ASSERT_NE(action, nullptr);
     EXPECT_EQ(action->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+R")));

@@ -73,7 +73,7 @@ TEST_F(ReminderDialogsTest, EditorRefusesWhatCannotGoOffAndKeepsTheDialogOpen)
     };
     for (const Case& c : cases) {
         m_prompter.asked.clear();
-        ReminderEditorDialog dialog(Reminders(), Settings(), -1);
+        ReminderEditorDialog dialog(Reminders(), Settings(), Services(), -1);
         c.fill(dialog);
         dialog.accept();
         ASSERT_EQ(m_prompter.asked.size(), 1u) << c.name;
@@ -132,7 +132,7 @@ TEST_F(ReminderDialogsTest, EditorStoresTheDateTextOfEachKind)
          0, "03162025", "1000"},
     };
     for (const Case& c : cases) {
-        ReminderEditorDialog dialog(Reminders(), Settings(), -1);
+        ReminderEditorDialog dialog(Reminders(), Settings(), Services(), -1);
         Child<QLineEdit>(dialog, "description")->setText(QString::fromLatin1(c.name));
         c.fill(dialog);
         dialog.accept();
@@ -157,7 +157,7 @@ TEST_F(ReminderDialogsTest, EditorLoadsAStoredReminderAndUpdatesItInPlace)
 {
     const int id = AddReminder(4, "12250000", "0730", "Christmas", 0);
     ASSERT_EQ(Reminders().SetEnabled(id, 0), 1);
-    ReminderEditorDialog dialog(Reminders(), Settings(), id);
+    ReminderEditorDialog dialog(Reminders(), Settings(), Services(), id);
     EXPECT_TRUE(Child<QRadioButton>(dialog, "yearly")->isChecked());
     EXPECT_EQ(Child<QComboBox>(dialog, "month")->currentText(), QStringLiteral("December"));
     EXPECT_EQ(Child<QLineEdit>(dialog, "day")->text(), QStringLiteral("25"));
@@ -188,7 +188,7 @@ TEST_F(ReminderDialogsTest, EditorLoadsAStoredReminderAndUpdatesItInPlace)
 
 TEST_F(ReminderDialogsTest, ReminderTheDatabaseRefusesStaysInTheOpenDialog)
 {
-    ReminderEditorDialog dialog(Reminders(), Settings(), -1);
+    ReminderEditorDialog dialog(Reminders(), Settings(), Services(), -1);
     Child<QLineEdit>(dialog, "description")->setText(QStringLiteral("Call the bank"));
     Child<QRadioButton>(dialog, "daily")->setChecked(true);
     const std::string path = Context().database.Path();
@@ -211,7 +211,7 @@ TEST_F(ReminderDialogsTest, ReminderTheDatabaseRefusesStaysInTheOpenDialog)
 
 TEST_F(ReminderDialogsTest, EditorTextsAreLimitedAndBrowseStartsInTheShippedSounds)
 {
-    ReminderEditorDialog dialog(Reminders(), Settings(), -1);
+    ReminderEditorDialog dialog(Reminders(), Settings(), Services(), -1);
     EXPECT_EQ(Child<QLineEdit>(dialog, "description")->maxLength(), 512);
     EXPECT_EQ(Child<QLineEdit>(dialog, "description")->text(), QStringLiteral("Reminder!"));
     Child<QComboBox>(dialog, "sound")->setEditText({});
@@ -241,7 +241,7 @@ TEST_F(ReminderDialogsTest, QuickSetJustBeforeMidnightRollsIntoTheNextDay)
         dialog.accept();
         return dialog.result();
     };
-    EXPECT_TRUE(QuickSetDialog::Run(nullptr, Reminders(), Settings()));
+    EXPECT_TRUE(QuickSetDialog::Run(nullptr, Reminders(), Settings(), Services()));
     const std::vector<ReminderRecord> rows = AllStored();
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].recur, 0);
@@ -261,7 +261,7 @@ TEST_F(ReminderDialogsTest, QuickSetTimePickerGivesTheOffsetUpToTomorrow)
     };
     const Case cases[] = {
         {QTime(9, 59), 23, 59}, {QTime(10, 30), 0, 30}, {QTime(0, 0), 14, 0}, {QTime(10, 0), 0, 0}};
-    QuickSetDialog dialog(QuickSetDialog::Mode::Store, Reminders(), Settings(), {}, {});
+    QuickSetDialog dialog(QuickSetDialog::Mode::Store, Reminders(), Settings(), Services(), {}, {});
     for (const Case& c : cases) {
         Child<QTimeEdit>(dialog, "time")->setTime(c.picked);
         EXPECT_EQ(Child<QSpinBox>(dialog, "hours")->value(), c.hours)
@@ -273,7 +273,7 @@ TEST_F(ReminderDialogsTest, QuickSetTimePickerGivesTheOffsetUpToTomorrow)
 
 TEST_F(ReminderDialogsTest, QuickSetOkNeedsAnOffsetAndAText)
 {
-    QuickSetDialog dialog(QuickSetDialog::Mode::Store, Reminders(), Settings(), {}, {});
+    QuickSetDialog dialog(QuickSetDialog::Mode::Store, Reminders(), Settings(), Services(), {}, {});
     auto* ok = Child<QPushButton>(dialog, "ok");
     EXPECT_EQ(Child<QLineEdit>(dialog, "reminder")->text(), QStringLiteral("Reminder!"));
     EXPECT_EQ(Child<QLineEdit>(dialog, "reminder")->maxLength(), 512);
@@ -289,7 +289,7 @@ TEST_F(ReminderDialogsTest, QuickSetOkNeedsAnOffsetAndAText)
 
 TEST_F(ReminderDialogsTest, QuickSetOffsetFollowsTheClockToThePickedTime)
 {
-    QuickSetDialog dialog(QuickSetDialog::Mode::Store, Reminders(), Settings(), {}, {});
+    QuickSetDialog dialog(QuickSetDialog::Mode::Store, Reminders(), Settings(), Services(), {}, {});
     auto* timer = Child<QTimer>(dialog, "minuteTimer");
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 31000) << "one second after the next minute";
@@ -306,7 +306,7 @@ TEST_F(ReminderDialogsTest, QuickSetOffsetFollowsTheClockToThePickedTime)
 
 TEST_F(ReminderDialogsTest, QuickSetFromTheEditorHandsBackTextSoundAndTime)
 {
-    ReminderEditorDialog editor(Reminders(), Settings(), -1);
+    ReminderEditorDialog editor(Reminders(), Settings(), Services(), -1);
     Child<QRadioButton>(editor, "monthly")->setChecked(true);
     Child<QLineEdit>(editor, "description")->setText(QStringLiteral("Pay rent"));
     m_prompter.dialogScript = [](QDialog& dialog) {

@@ -4,22 +4,11 @@
 #include "gui/reminders/ReminderGuiFixture.h"
 
 #include "db/Database.h"
-#include "gui/platform/Sound.h"
 #include "reminders/ReminderStore.h"
 
 #include <sqlite3.h>
 
 namespace daybrook::test {
-
-ReminderGuiTest::ReminderGuiTest()
-{
-    SetSoundHandler([this](const QString& path) { m_sounds << path; });
-}
-
-ReminderGuiTest::~ReminderGuiTest()
-{
-    SetSoundHandler({});
-}
 
 AppContext& ReminderGuiTest::Context()
 {

@@ -16,9 +16,6 @@ namespace daybrook::test {
 // test fixed its clock), or are those of the test's main window once UseFrame was called.
 class ReminderGuiTest : public GuiTest {
 protected:
-    ReminderGuiTest();
-    ~ReminderGuiTest() override;
-
     // The objects the reminders go through.
     AppContext& Context();
     // From now on the reminders go through the frame's objects (nullptr: back to Objects()).
@@ -32,7 +29,7 @@ protected:
     // Every row of the table, by id.
     std::vector<ReminderRecord> AllStored();
 
-    QStringList m_sounds; // files handed to the sound device
+    QStringList& m_sounds = m_played; // files handed to the sound device
 
 private:
     TestFrame* m_frame = nullptr;

@@ -34,7 +34,7 @@ protected:
 
     test::TestFrame& MakeFrame()
     {
-        m_frame = std::make_unique<test::TestFrame>();
+        m_frame = std::make_unique<test::TestFrame>(Services());
         UseFrame(m_frame.get());
         return *m_frame;
     }
@@ -78,7 +78,7 @@ const QStringList kReminderActions = {"default",          "Open",      "snooze-5
 
 TEST_F(ReminderNotificationTest, TheNotificationCarriesItsActionsAndSnoozeFiveGoesOffAgain)
 {
-    test::NotificationBus bus;
+    test::NotificationBus bus(m_services.notifications);
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     ASSERT_TRUE(bus.StartService());
     test::TestFrame& frame = MakeFrame();
@@ -127,9 +127,29 @@ TEST_F(ReminderNotificationTest, TheNotificationCarriesItsActionsAndSnoozeFiveGo
     EXPECT_EQ(bus.Notes().size(), 2u);
 }
 
+// In German the alarm still reaches the service (the bus method keeps its name) and its
+// actions speak German.
+TEST_F(ReminderNotificationTest, InGermanTheNotificationArrivesWithGermanActions)
+{
+    test::InGerman german;
+    ASSERT_TRUE(german.Installed());
+    test::NotificationBus bus(m_services.notifications);
+    ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
+    ASSERT_TRUE(bus.StartService());
+    MakeFrame();
+    AddReminder(1, "00000000", "0900", "Stand-up");
+    RunFirstTick();
+    m_clock.Advance(31);
+    Tick();
+    QTRY_COMPARE_WITH_TIMEOUT(bus.Notes().size(), std::size_t{1}, 5000);
+    EXPECT_EQ(bus.Notes()[0].body, QStringLiteral("Stand-up"));
+    ASSERT_EQ(bus.Notes()[0].actions.size(), kReminderActions.size());
+    EXPECT_EQ(bus.Notes()[0].actions[1], QStringLiteral("Öffnen"));
+}
+
 TEST_F(ReminderNotificationTest, DismissAndDefaultDoWhatTheySay)
 {
-    test::NotificationBus bus;
+    test::NotificationBus bus(m_services.notifications);
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     ASSERT_TRUE(bus.StartService());
     test::TestFrame& frame = MakeFrame();
@@ -158,7 +178,7 @@ TEST_F(ReminderNotificationTest, DismissAndDefaultDoWhatTheySay)
 
 TEST_F(ReminderNotificationTest, AServiceWithoutActionsGetsAPlainNotification)
 {
-    test::NotificationBus bus;
+    test::NotificationBus bus(m_services.notifications);
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     ASSERT_TRUE(bus.StartService(false));
     MakeFrame();
@@ -177,7 +197,7 @@ TEST_F(ReminderNotificationTest, AServiceWithoutActionsGetsAPlainNotification)
 // and with the notice on, the alarm missed while closed is listed once.
 TEST_F(ReminderNotificationTest, ABoxSnoozeOutlivesARestartAndTheMissedAlarmIsListed)
 {
-    TrayIcon::SetTrayAvailability(false);
+    m_services.tray.Decide(false);
     StoreSettings([](SettingsStore& settings) {
         settings.Set(setting::kReminderPopup, true);
         settings.Set(setting::kReminderBalloon, false);

@@ -71,22 +71,17 @@ protected:
 
 class RemindersAlarmTest : public test::ReminderGuiTest {
 protected:
-    RemindersAlarmTest() : m_clock(2025, 3, 15, 8, 59, 30)
-    {
-        SetPrompter(&m_timed);
-        m_timed.clock.start();
-    }
+    RemindersAlarmTest() : m_clock(2025, 3, 15, 8, 59, 30) { m_timed.clock.start(); }
     ~RemindersAlarmTest() override
     {
         UseFrame(nullptr);
         m_frame.reset();
-        SetPrompter(&m_prompter);
     }
 
     // A main window whose objects the reminders and settings of the test go to.
     test::TestFrame& MakeFrame()
     {
-        m_frame = std::make_unique<test::TestFrame>();
+        m_frame = std::make_unique<test::TestFrame>(m_timedServices);
         UseFrame(m_frame.get());
         return *m_frame;
     }
@@ -96,6 +91,9 @@ protected:
     test::FixedClock m_clock;
     std::unique_ptr<test::TestFrame> m_frame;
     TimedPrompter m_timed;
+    // The test's services with the timed prompter.
+    DesktopServices m_timedServices{m_timed, m_services.shell, m_services.sound,
+                                    m_services.notifications, m_services.tray};
 };
 
 // The reminders' first tick has run (as the event loop starts) and armed the minute timer.

@@ -34,10 +34,11 @@ protected:
     ViewReminders& MakeView()
     {
         AppContext& context = Context();
-        m_view =
-            std::make_unique<ViewReminders>(context.reminders, context.settings, context.theme);
+        m_view = std::make_unique<ViewReminders>(context.reminders, context.settings, context.theme,
+                                                 context.services);
         // The alarm clock goes with the view, as in the program.
-        m_alarms = new ReminderAlarmClock(context.reminders, context.settings, *m_view);
+        m_alarms =
+            new ReminderAlarmClock(context.reminders, context.settings, context.services, *m_view);
         m_view->resize(800, 400);
         m_view->show();
         return *m_view;

@@ -32,7 +32,7 @@ bool Holds(const TodoStore& todo, const std::string& desc)
 
 TEST_F(DatabaseWatchTest, AnotherProgramsWritesReachTheWindowEachTimeReadOnce)
 {
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     AppContext& context = app.Frame()->Context();
     QSignalSpy reloads(&context.storeSignals, &StoreSignals::todoChanged);

@@ -87,7 +87,7 @@ protected:
 TEST_F(SyncFeatureTest, RunsAtStartAfterAChangeAndOnSyncNowWithoutBlockingTheWindow)
 {
     StoreAccount();
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
     ASSERT_TRUE(frame.Action("syncNow"));
@@ -158,7 +158,7 @@ TEST_F(SyncFeatureTest, AMassDeletionIsAskedFirst)
                              {}, etag)
                         .Ok());
     }
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
     AppContext& context = frame.Context();
@@ -207,7 +207,7 @@ TEST_F(SyncFeatureTest, StopEndsALongRunAndTheNextCompletesIt)
     StoreSettings([&server](SettingsStore& settings) {
         SyncAccount{server.Collection(), server.Collection(), ""}.Save(settings);
     });
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
     auto* stop = frame.statusBar()->findChild<QPushButton*>(QStringLiteral("syncStopRun"));
@@ -253,7 +253,7 @@ TEST_F(SyncFeatureTest, TheRunsMessagesAreTranslated)
 TEST_F(SyncFeatureTest, TheOptionsPageSetsThePeriodOfTheRunningProgram)
 {
     StoreAccount();
-    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+    m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
     ASSERT_EQ(m_app->Start({}), DaybrookApp::kStarted);
     MainWindow& frame = *m_app->Frame();
     auto* timer = frame.findChild<QTimer*>(QStringLiteral("syncPeriodTimer"));
@@ -313,6 +313,7 @@ TEST_F(SyncFeatureTest, StopSynchronizingForgetsTheAccountAndKeepsTheItems)
     OptionsContext options{.settings = context.settings,
                            .database = context.database,
                            .weather = context.weather,
+                           .services = context.services,
                            .tray = nullptr,
                            .desktop = nullptr,
                            .chooseLocation = {},

@@ -135,7 +135,7 @@ protected:
 TEST_F(TodoListTest, TheCheckBoxCompletesAndReopensAnItem)
 {
     AddItems({"A:50%", "B:0%"});
-    TodoListView list(m_model);
+    TodoListView list(m_model, m_prompter);
     Show(list);
     list.SelectRow(0);
     list.setFocus();
@@ -159,8 +159,8 @@ TEST_F(TodoListTest, TheCheckBoxCompletesAndReopensAnItem)
 TEST_F(TodoListTest, ListsSharingTheModelFollowEveryChangeOfTheStore)
 {
     AddItems({"A:0%", "B:0%", "C:0%"});
-    TodoListView view(m_model);
-    TodoListView desklet(m_model);
+    TodoListView view(m_model, m_prompter);
+    TodoListView desklet(m_model, m_prompter);
     view.SelectRow(2);
     desklet.SelectRow(0);
     QSignalSpy resets(&m_model, &QAbstractItemModel::modelReset);
@@ -206,7 +206,7 @@ TEST_F(TodoListTest, MoveCompletedSendsTheDoneItemsAboveTheLastOpenOneDown)
     for (const Case& c : cases) {
         DeleteAll();
         AddItems(c.items);
-        ViewTodo view(m_model, m_context.theme);
+        ViewTodo view(m_model, m_context.theme, m_prompter);
         Show(view);
         auto* button = view.findChild<QPushButton*>(QStringLiteral("moveCompleted"));
         ASSERT_TRUE(button->isEnabled());
@@ -220,7 +220,7 @@ TEST_F(TodoListTest, MoveCompletedSendsTheDoneItemsAboveTheLastOpenOneDown)
 TEST_F(TodoListTest, AMouseDragMovesARowBeforeTheRowItIsDroppedOn)
 {
     AddItems({"A:0%", "B:0%", "C:0%", "D:0%"});
-    TodoListView list(m_model);
+    TodoListView list(m_model, m_prompter);
     Show(list);
     QWidget* viewport = list.viewport();
     const auto drag = [&](int from, QPoint to) {
@@ -258,7 +258,7 @@ TEST_F(TodoListTest, AMouseDragMovesARowBeforeTheRowItIsDroppedOn)
 TEST_F(TodoListTest, DeleteAsksFirstAndSelectsTheRowThatTookThePlace)
 {
     AddItems({"A:0%", "B:100%", "C:0%"});
-    TodoListView list(m_model);
+    TodoListView list(m_model, m_prompter);
     Show(list);
     list.SelectRow(2);
     list.setFocus();
@@ -294,7 +294,7 @@ TEST_F(TodoListTest, DeleteAsksFirstAndSelectsTheRowThatTookThePlace)
 TEST_F(TodoListTest, HeaderSortingBecomesTheListsOwnOrder)
 {
     AddItems({"c:25%", "a:100%", "B:5%"});
-    TodoListView list(m_model);
+    TodoListView list(m_model, m_prompter);
     Show(list);
     QWidget* header = list.header()->viewport();
     const auto clickHeader = [&](int column) {
@@ -317,7 +317,7 @@ TEST_F(TodoListTest, HeaderSortingBecomesTheListsOwnOrder)
 
 TEST_F(TodoListTest, ATypedCompletionIsStoredAsTypedAndOfferedFirstNextTime)
 {
-    TodoListView list(m_model);
+    TodoListView list(m_model, m_prompter);
     Show(list);
     QStringList offered;
     m_prompter.dialogScript = [&](QDialog& dialog) {
@@ -352,7 +352,7 @@ TEST_F(TodoListTest, ATypedCompletionIsStoredAsTypedAndOfferedFirstNextTime)
 
 TEST_F(TodoListTest, AnAddTheTableRefusesKeepsWhatWasTyped)
 {
-    TodoListView list(m_model);
+    TodoListView list(m_model, m_prompter);
     RefuseInserts();
     int runs = 0;
     m_prompter.dialogScript = [&](QDialog& dialog) {
@@ -375,7 +375,7 @@ TEST_F(TodoListTest, AnAddTheTableRefusesKeepsWhatWasTyped)
 TEST_F(TodoListTest, CtrlArrowsMoveTheSelectedItemAndTheOrderIsKept)
 {
     AddItems({"A:0%", "B:0%", "C:0%"});
-    TodoListView list(m_model);
+    TodoListView list(m_model, m_prompter);
     Show(list);
     list.SelectRow(0);
     list.setFocus();
@@ -395,7 +395,7 @@ TEST_F(TodoListTest, CtrlArrowsMoveTheSelectedItemAndTheOrderIsKept)
 TEST_F(TodoListTest, TheMenuAndTheButtonsGreyWhatCannotRun)
 {
     AddItems({"A:0%", "B:0%"});
-    ViewTodo view(m_model, m_context.theme);
+    ViewTodo view(m_model, m_context.theme, m_prompter);
     Show(view);
     TodoListView& list = *view.List();
     list.clearSelection();
@@ -426,7 +426,7 @@ TEST_F(TodoListTest, TheNotesPaneShowsAndKeepsTheSelectedItemsNotes)
 {
     DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     AddItems({"A:0%", "B:0%"});
-    ViewTodo view(m_model, m_context.theme);
+    ViewTodo view(m_model, m_context.theme, m_prompter);
     Show(view);
     TodoListView& list = *view.List();
     LimitedTextEdit& notes = *view.Notes();

@@ -81,7 +81,7 @@ protected:
 
 TEST_F(UndoSyncTest, WhatAnUndoBringsBackIsSentByTheNextSynchronisation)
 {
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     m_prompter.dialogScript = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };
     MainWindow& frame = *app.Frame();

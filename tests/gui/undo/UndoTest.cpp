@@ -35,7 +35,7 @@ protected:
 
     MainWindow& StartFrame()
     {
-        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName());
+        m_app = std::make_unique<DaybrookApp>(UniqueInstanceName(), Services());
         EXPECT_EQ(m_app->Start({}), DaybrookApp::kStarted);
         // The first start asks for a weather location; nothing else is answered.
         m_prompter.dialogScript = [](QDialog&) { return static_cast<int>(QDialog::Rejected); };

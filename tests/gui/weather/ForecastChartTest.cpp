@@ -46,7 +46,8 @@ protected:
     ViewWeather& MakeView()
     {
         AppContext& context = Objects();
-        m_view = std::make_unique<ViewWeather>(context.weather, context.settings, context.theme);
+        m_view = std::make_unique<ViewWeather>(context.weather, context.settings, context.theme,
+                                               context.services.shell);
         m_view->resize(900, 600);
         m_view->show();
         m_view->OnActivateView(true);

@@ -45,7 +45,7 @@ ControlStates StatesOf(LocationDialog& dialog)
 
 TEST_F(LocationDialogTest, ControlsFollowTheCheckBoxTheTextAndTheSelection)
 {
-    LocationDialog dialog(m_settings, "0", nullptr);
+    LocationDialog dialog(m_settings, m_prompter, "0", nullptr);
     auto* enabled = dialog.findChild<QCheckBox*>("enableWeather");
     auto* text = dialog.findChild<QLineEdit*>("searchText");
     auto* list = dialog.findChild<QListWidget*>("matches");
@@ -73,7 +73,7 @@ TEST_F(LocationDialogTest, ControlsFollowTheCheckBoxTheTextAndTheSelection)
 TEST_F(LocationDialogTest, OpensOnTheLastSearchWithTheCurrentLocationSelected)
 {
     CacheLastSearch();
-    LocationDialog dialog(m_settings, "US0039", nullptr);
+    LocationDialog dialog(m_settings, m_prompter, "US0039", nullptr);
     auto* list = dialog.findChild<QListWidget*>("matches");
     ASSERT_EQ(list->count(), 2);
     EXPECT_EQ(list->currentRow(), 1);
@@ -84,14 +84,14 @@ TEST_F(LocationDialogTest, OpensOnTheLastSearchWithTheCurrentLocationSelected)
     EXPECT_EQ(dialog.ChosenId(), "US0039");
 
     // Unticked, Select gives "0" even with a match selected.
-    LocationDialog off(m_settings, "US0039", nullptr);
+    LocationDialog off(m_settings, m_prompter, "US0039", nullptr);
     off.findChild<QCheckBox*>("enableWeather")->setChecked(false);
     off.findChild<QPushButton*>("select")->click();
     EXPECT_EQ(off.result(), QDialog::Accepted);
     EXPECT_EQ(off.ChosenId(), "0");
 
     // A location not among the matches selects nothing.
-    LocationDialog other(m_settings, "US0001", nullptr);
+    LocationDialog other(m_settings, m_prompter, "US0001", nullptr);
     EXPECT_EQ(other.findChild<QListWidget*>("matches")->currentRow(), -1);
     EXPECT_FALSE(StatesOf(other).select);
 }

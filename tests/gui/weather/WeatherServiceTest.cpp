@@ -11,7 +11,6 @@
 #include "gui/frame/AppContext.h"
 #include "gui/frame/StoreSignals.h"
 #include "gui/mainwindow/ViewNavigation.h"
-#include "gui/platform/Sound.h"
 #include "gui/platform/TrayIcon.h"
 #include "gui/weather/LocationDialog.h"
 #include "gui/weather/ViewWeather.h"
@@ -97,13 +96,8 @@ protected:
         for (const char* name : {"current.wmt", "forecast.wmt", "hourly.wmt"})
             CopyTestData(std::string(DAYBROOK_PROGRAM_DIR) + "/" + name, name);
         Store("Weather", "Host", "http://127.0.0.1:" + std::to_string(m_service->Port()));
-        SetSoundHandler([this](const QString& file) { m_sounds << file; });
     }
-    ~WeatherServiceTest() override
-    {
-        m_frame.reset();
-        SetSoundHandler({});
-    }
+    ~WeatherServiceTest() override { m_frame.reset(); }
 
     void SetUp() override { ASSERT_GT(m_service->Port(), 0); }
 
@@ -116,7 +110,7 @@ protected:
     MainWindow& Frame()
     {
         if (!m_frame) {
-            m_frame = std::make_unique<test::TestFrame>();
+            m_frame = std::make_unique<test::TestFrame>(Services());
             m_log = std::make_unique<UpdateLog>(**m_frame);
         }
         return **m_frame;
@@ -171,7 +165,7 @@ protected:
     std::unique_ptr<weatherd::ServiceProcess> m_service;
     std::unique_ptr<test::TestFrame> m_frame;
     std::unique_ptr<UpdateLog> m_log;
-    QStringList m_sounds;
+    QStringList& m_sounds = m_played;
 };
 
 TEST_F(WeatherServiceTest, FirstStartWithoutALocationOpensFindLocation)
@@ -181,7 +175,7 @@ TEST_F(WeatherServiceTest, FirstStartWithoutALocationOpensFindLocation)
         opened << dialog.windowTitle();
         return static_cast<int>(QDialog::Rejected);
     };
-    DaybrookApp app(UniqueInstanceName());
+    DaybrookApp app(UniqueInstanceName(), Services());
     ASSERT_EQ(app.Start({}), DaybrookApp::kStarted);
     QCoreApplication::processEvents();
     EXPECT_EQ(opened, QStringList{QStringLiteral("Find Location")});
@@ -483,10 +477,10 @@ TEST_F(AlertServiceTest, SettingsChooseSoundBalloonAndMessageBox)
 
 TEST_F(AlertServiceTest, WithoutATrayTheBalloonIsADesktopNotification)
 {
-    test::NotificationBus bus;
+    test::NotificationBus bus(m_services.notifications);
     ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-run-session gave no bus";
     ASSERT_TRUE(bus.StartService());
-    TrayIcon::SetTrayAvailability(false);
+    m_services.tray.Decide(false);
     // The defaults where the desktop shows notifications: a balloon, and no message box.
     UpdateAndWait();
     ASSERT_TRUE(WaitFor([&bus] { return !bus.Notes().empty(); }, 5000));

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026 The Daybrook developers
 
-#include "gui/platform/Sound.h"
+#include "gui/platform/SoundPlayer.h"
 
 #include "base/AppLog.h"
-#include "gui/platform/SoundModule.h"
 #include "platform/Paths.h"
 #include "platform/WaveFile.h"
 
@@ -16,21 +15,10 @@
 
 namespace daybrook {
 
-namespace {
-std::function<void(const QString&)>& Handler()
+sound_module::PlayFunction SoundPlayer::Player()
 {
-    static std::function<void(const QString&)> handler;
-    return handler;
-}
-
-// The player module's function, opened on the first sound. A failed attempt is tried again at
-// the next sound (the module may be installed meanwhile) and reported once.
-sound_module::PlayFunction Player()
-{
-    static sound_module::PlayFunction play = nullptr;
-    static bool reported = false;
-    if (play)
-        return play;
+    if (m_play)
+        return m_play;
     QStringList tried;
     QString reason;
     for (const QString& folder :
@@ -43,37 +31,34 @@ sound_module::PlayFunction Player()
             reason = path + QStringLiteral(" is missing");
             continue;
         }
-        // Kept open for the rest of the session: its sound may still be playing.
+        // Kept open for the rest of the session: its sound may still be playing. A second
+        // player opens the same module again, which the loader counts, and finds the same
+        // function.
         void* module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
         if (!module) {
             reason = QString::fromLocal8Bit(::dlerror());
             continue;
         }
-        play = reinterpret_cast<sound_module::PlayFunction>(
+        m_play = reinterpret_cast<sound_module::PlayFunction>(
             ::dlsym(module, sound_module::kPlayFunction));
-        if (play)
-            return play;
+        if (m_play)
+            return m_play;
         reason = path + QStringLiteral(" has no player");
     }
-    if (!reported) {
-        reported = true;
+    if (!m_reported) {
+        m_reported = true;
         Log("Sound", "Sounds beep instead: " + reason.toStdString());
     }
     return nullptr;
 }
-} // namespace
 
-bool SoundPlayerAvailable()
+bool SoundPlayer::Available()
 {
     return Player() != nullptr;
 }
 
-void PlaySoundFile(const QString& path)
+void SoundPlayer::Play(const QString& path)
 {
-    if (Handler()) {
-        Handler()(path);
-        return;
-    }
     const QFileInfo file(path);
     // A file the player cannot decode would play nothing at all: the default sound instead.
     if (path.isEmpty() || !file.isFile() ||
@@ -85,11 +70,6 @@ void PlaySoundFile(const QString& path)
         play(file.absoluteFilePath().toUtf8().constData());
     else
         QApplication::beep();
-}
-
-void SetSoundHandler(std::function<void(const QString&)> handler)
-{
-    Handler() = std::move(handler);
 }
 
 } // namespace daybrook
