@@ -109,19 +109,6 @@ std::string WhenText(const LocalTime& local)
     return Format("%s %02d:%02d", DayText(local.day).c_str(), local.hour, local.minute);
 }
 
-// An occurrence's identity: its date, or its time in UTC, or its floating time.
-std::string OccurrenceId(const icaltimetype& t)
-{
-    if (t.is_date)
-        return Format("%04d%02d%02d", t.year, t.month, t.day);
-    if (t.zone) {
-        const icaltimetype utc = icaltime_convert_to_zone(t, icaltimezone_get_utc_timezone());
-        return Format("%04d%02d%02dT%02d%02d%02dZ", utc.year, utc.month, utc.day, utc.hour,
-                      utc.minute, utc.second);
-    }
-    return Format("%04d%02d%02dT%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
-}
-
 // The component's UID; without one, a stable hash of its text stands in so that a second
 // import of the same file still finds it.
 std::string UidOf(icalcomponent* component)
