@@ -259,6 +259,7 @@ TEST_F(UndoTest, EveryKindOfChangeIsUndoneAndRedoneThroughTheStores)
 
 TEST_F(UndoTest, CtrlZInTheTodoViewBringsADeletedItemBackWithItsPlaceCompletionAndNotes)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     MainWindow& frame = StartFrame();
     Fill();
     AppContext& context = Context();
@@ -315,6 +316,7 @@ TEST_F(UndoTest, CtrlZInTheTodoViewBringsADeletedItemBackWithItsPlaceCompletionA
 
 TEST_F(UndoTest, CtrlZInTheRemindersViewBringsADeletedReminderBackWithItsAlarmAndExceptions)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     MainWindow& frame = StartFrame();
     Fill();
     AppContext& context = Context();
@@ -370,6 +372,7 @@ TEST_F(UndoTest, CtrlZInTheRemindersViewBringsADeletedReminderBackWithItsAlarmAn
 
 TEST_F(UndoTest, ATextFieldWithTheFocusKeepsItsOwnUndoAndRedo)
 {
+    DAYBROOK_SKIP_WHERE_COMPOSITOR_ACTIVATES();
     MainWindow& frame = StartFrame();
     Fill();
     AppContext& context = Context();
