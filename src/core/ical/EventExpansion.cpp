@@ -310,13 +310,18 @@ std::vector<EventOccurrence> EventExpansion::Between(const CalDate& from, const 
             occurrences.push_back(std::move(piece));
         }
     }
+    SortByDayAndStart(occurrences);
+    return occurrences;
+}
+
+void SortByDayAndStart(std::vector<EventOccurrence>& occurrences)
+{
     std::stable_sort(occurrences.begin(), occurrences.end(),
                      [](const EventOccurrence& a, const EventOccurrence& b) {
                          if (!(a.day == b.day))
                              return b.day.IsLaterThan(a.day);
                          return a.startMinute < b.startMinute;
                      });
-    return occurrences;
 }
 
 } // namespace daybrook

@@ -52,4 +52,7 @@ private:
     std::vector<icalcomponent*> m_overrides;
 };
 
+// Orders occurrences by day, then by start (all-day ones first), keeping the order of equals.
+void SortByDayAndStart(std::vector<EventOccurrence>& occurrences);
+
 } // namespace daybrook

@@ -56,12 +56,7 @@ std::vector<EventOccurrence> OccurrencesBetween(const DbEvents& events,
     // One transaction for all: a first view after a large synchronisation records thousands.
     if (!spans.empty())
         static_cast<void>(events.SetSpans(spans));
-    std::stable_sort(occurrences.begin(), occurrences.end(),
-                     [](const EventOccurrence& a, const EventOccurrence& b) {
-                         if (!(a.day == b.day))
-                             return b.day.IsLaterThan(a.day);
-                         return a.startMinute < b.startMinute;
-                     });
+    SortByDayAndStart(occurrences);
     return occurrences;
 }
 
